@@ -1,0 +1,5 @@
+# Files of this folder: core (no Qt) and windows.
+list(APPEND ZOLM_CORE_SOURCES
+)
+list(APPEND ZOLM_UI_SOURCES
+)

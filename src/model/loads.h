@@ -1,0 +1,131 @@
+// The load lists of the three load cases G, Q1 and Q2, rebuilt from the load dialogs before every analysis.
+// Rows are indexed from 1 (element 0 unused); span numbers are 16-bit, values single precision,
+// positions in m from the left end of the span, loads positive downward, moments positive clockwise.
+#pragma once
+#include <cstdint>
+
+#include "model/beam.h"
+
+constexpr int max_uniform_loads = 5;
+constexpr int max_trap_loads = 10;
+constexpr int max_point_loads = 10;
+constexpr int max_moment_loads = 6;
+
+struct Load_state {
+    int16_t load_g_uniform_span[max_uniform_loads + 1] = {};
+    float load_g_uniform_q[max_uniform_loads + 1] = {};
+    int16_t n_load_g_uniform = 0;
+    int16_t load_g_trap_span[max_trap_loads + 1] = {};
+    float load_g_trap_q1[max_trap_loads + 1] = {};
+    float load_g_trap_q2[max_trap_loads + 1] = {};
+    float load_g_trap_x1[max_trap_loads + 1] = {};
+    float load_g_trap_x2[max_trap_loads + 1] = {};
+    int16_t n_load_g_trap = 0;
+    int16_t load_g_point_span[max_point_loads + 1] = {};
+    float load_g_point_p[max_point_loads + 1] = {};
+    float load_g_point_x[max_point_loads + 1] = {};
+    int16_t n_load_g_point = 0;
+    int16_t load_g_moment_span[max_moment_loads + 1] = {};
+    float load_g_moment_m[max_moment_loads + 1] = {};
+    float load_g_moment_x[max_moment_loads + 1] = {};
+    int16_t n_load_g_moment = 0;
+    int16_t load_q1_uniform_span[max_uniform_loads + 1] = {};
+    float load_q1_uniform_q[max_uniform_loads + 1] = {};
+    int16_t n_load_q1_uniform = 0;
+    int16_t load_q1_trap_span[max_trap_loads + 1] = {};
+    float load_q1_trap_q1[max_trap_loads + 1] = {};
+    float load_q1_trap_q2[max_trap_loads + 1] = {};
+    float load_q1_trap_x1[max_trap_loads + 1] = {};
+    float load_q1_trap_x2[max_trap_loads + 1] = {};
+    int16_t n_load_q1_trap = 0;
+    int16_t load_q1_point_span[max_point_loads + 1] = {};
+    float load_q1_point_p[max_point_loads + 1] = {};
+    float load_q1_point_x[max_point_loads + 1] = {};
+    int16_t n_load_q1_point = 0;
+    int16_t load_q1_moment_span[max_moment_loads + 1] = {};
+    float load_q1_moment_m[max_moment_loads + 1] = {};
+    float load_q1_moment_x[max_moment_loads + 1] = {};
+    int16_t n_load_q1_moment = 0;
+    int16_t load_q2_uniform_span[max_uniform_loads + 1] = {};
+    float load_q2_uniform_q[max_uniform_loads + 1] = {};
+    int16_t n_load_q2_uniform = 0;
+    int16_t load_q2_trap_span[max_trap_loads + 1] = {};
+    float load_q2_trap_q1[max_trap_loads + 1] = {};
+    float load_q2_trap_q2[max_trap_loads + 1] = {};
+    float load_q2_trap_x1[max_trap_loads + 1] = {};
+    float load_q2_trap_x2[max_trap_loads + 1] = {};
+    int16_t n_load_q2_trap = 0;
+    int16_t load_q2_point_span[max_point_loads + 1] = {};
+    float load_q2_point_p[max_point_loads + 1] = {};
+    float load_q2_point_x[max_point_loads + 1] = {};
+    int16_t n_load_q2_point = 0;
+    int16_t load_q2_moment_span[max_moment_loads + 1] = {};
+    float load_q2_moment_m[max_moment_loads + 1] = {};
+    float load_q2_moment_x[max_moment_loads + 1] = {};
+    int16_t n_load_q2_moment = 0;
+    bool no_loads = false;
+    bool load_input_error = false;
+    bool no_load_g = false;
+    bool no_load_q1 = false;
+    bool span_loaded[max_spans + 1] = {};
+    float load_uniform_factored_sum[max_spans + 1] = {}; // kN/m, 6.10a factors
+};
+extern Load_state load_state;
+
+inline auto& load_g_uniform_span = load_state.load_g_uniform_span;
+inline auto& load_g_uniform_q = load_state.load_g_uniform_q;
+inline auto& n_load_g_uniform = load_state.n_load_g_uniform;
+inline auto& load_g_trap_span = load_state.load_g_trap_span;
+inline auto& load_g_trap_q1 = load_state.load_g_trap_q1;
+inline auto& load_g_trap_q2 = load_state.load_g_trap_q2;
+inline auto& load_g_trap_x1 = load_state.load_g_trap_x1;
+inline auto& load_g_trap_x2 = load_state.load_g_trap_x2;
+inline auto& n_load_g_trap = load_state.n_load_g_trap;
+inline auto& load_g_point_span = load_state.load_g_point_span;
+inline auto& load_g_point_p = load_state.load_g_point_p;
+inline auto& load_g_point_x = load_state.load_g_point_x;
+inline auto& n_load_g_point = load_state.n_load_g_point;
+inline auto& load_g_moment_span = load_state.load_g_moment_span;
+inline auto& load_g_moment_m = load_state.load_g_moment_m;
+inline auto& load_g_moment_x = load_state.load_g_moment_x;
+inline auto& n_load_g_moment = load_state.n_load_g_moment;
+inline auto& load_q1_uniform_span = load_state.load_q1_uniform_span;
+inline auto& load_q1_uniform_q = load_state.load_q1_uniform_q;
+inline auto& n_load_q1_uniform = load_state.n_load_q1_uniform;
+inline auto& load_q1_trap_span = load_state.load_q1_trap_span;
+inline auto& load_q1_trap_q1 = load_state.load_q1_trap_q1;
+inline auto& load_q1_trap_q2 = load_state.load_q1_trap_q2;
+inline auto& load_q1_trap_x1 = load_state.load_q1_trap_x1;
+inline auto& load_q1_trap_x2 = load_state.load_q1_trap_x2;
+inline auto& n_load_q1_trap = load_state.n_load_q1_trap;
+inline auto& load_q1_point_span = load_state.load_q1_point_span;
+inline auto& load_q1_point_p = load_state.load_q1_point_p;
+inline auto& load_q1_point_x = load_state.load_q1_point_x;
+inline auto& n_load_q1_point = load_state.n_load_q1_point;
+inline auto& load_q1_moment_span = load_state.load_q1_moment_span;
+inline auto& load_q1_moment_m = load_state.load_q1_moment_m;
+inline auto& load_q1_moment_x = load_state.load_q1_moment_x;
+inline auto& n_load_q1_moment = load_state.n_load_q1_moment;
+inline auto& load_q2_uniform_span = load_state.load_q2_uniform_span;
+inline auto& load_q2_uniform_q = load_state.load_q2_uniform_q;
+inline auto& n_load_q2_uniform = load_state.n_load_q2_uniform;
+inline auto& load_q2_trap_span = load_state.load_q2_trap_span;
+inline auto& load_q2_trap_q1 = load_state.load_q2_trap_q1;
+inline auto& load_q2_trap_q2 = load_state.load_q2_trap_q2;
+inline auto& load_q2_trap_x1 = load_state.load_q2_trap_x1;
+inline auto& load_q2_trap_x2 = load_state.load_q2_trap_x2;
+inline auto& n_load_q2_trap = load_state.n_load_q2_trap;
+inline auto& load_q2_point_span = load_state.load_q2_point_span;
+inline auto& load_q2_point_p = load_state.load_q2_point_p;
+inline auto& load_q2_point_x = load_state.load_q2_point_x;
+inline auto& n_load_q2_point = load_state.n_load_q2_point;
+inline auto& load_q2_moment_span = load_state.load_q2_moment_span;
+inline auto& load_q2_moment_m = load_state.load_q2_moment_m;
+inline auto& load_q2_moment_x = load_state.load_q2_moment_x;
+inline auto& n_load_q2_moment = load_state.n_load_q2_moment;
+inline auto& no_loads = load_state.no_loads;
+inline auto& load_input_error = load_state.load_input_error;
+inline auto& no_load_g = load_state.no_load_g;
+inline auto& no_load_q1 = load_state.no_load_q1;
+inline auto& span_loaded = load_state.span_loaded;
+inline auto& load_uniform_factored_sum = load_state.load_uniform_factored_sum;

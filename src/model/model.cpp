@@ -1,0 +1,19 @@
+// Storage of the model groups and their reset.
+#include "model/model.h"
+
+Program_state program_state;
+Beam_state beam_state;
+Load_state load_state;
+Annex_state annex_state;
+Section_input_state section_input_state;
+Current_section_state current_section_state;
+
+void model_reset()
+{
+    program_state = {};
+    beam_state = {};
+    load_state = {};
+    annex_state = {};
+    section_input_state = {};
+    current_section_state = {};
+}

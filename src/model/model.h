@@ -1,0 +1,12 @@
+// The shared data model: every group of global variables, and model_reset() to return all of them to
+// their program-start values.
+#pragma once
+#include "model/annex_settings.h"
+#include "model/beam.h"
+#include "model/current_section.h"
+#include "model/loads.h"
+#include "model/program_state.h"
+#include "model/section_input.h"
+
+// Returns every variable of the model to its program-start value (tests start from here).
+void model_reset();

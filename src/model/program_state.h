@@ -1,0 +1,23 @@
+// Program-wide state: language, busy flag, title, folders and the decimal mark of the system.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct Program_state {
+    std::string version = "1.1.0";
+    std::string language_code = "Eng";  // "Eng" or "Nor"
+    bool busy = false;                  // the program itself is filling controls: input handlers return at once
+    std::string program_title;          // title chosen by annex and language
+    std::string program_folder;         // the data folder (tables, shipped defaults)
+    std::string current_file_name = "New file";
+    int16_t decimal_comma = 0;          // 0: the system writes 1.1 with a point; otherwise with a comma
+};
+extern Program_state program_state;
+
+inline auto& version = program_state.version;
+inline auto& language_code = program_state.language_code;
+inline auto& busy = program_state.busy;
+inline auto& program_title = program_state.program_title;
+inline auto& program_folder = program_state.program_folder;
+inline auto& current_file_name = program_state.current_file_name;
+inline auto& decimal_comma = program_state.decimal_comma;

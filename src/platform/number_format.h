@@ -1,0 +1,12 @@
+// Numbers shown to the user: the format patterns of the windows and the report ("0", "0.00", "#0.000",
+// "#00", "##0.0", "0.000E+0", ...) and the shortest general form of a single (up to seven significant
+// digits), with the system's decimal mark (`decimal_comma`). Rounding is half away from zero on the
+// decimal value as written to 15 significant digits, in one place for every pattern.
+#pragma once
+#include <string>
+
+std::string Format_number(double value, const std::string& pattern);
+// Shortest general form of a single: "82.5", "0.0001", "1E-05", "1.234568E+07".
+std::string Format_general(float value);
+// Decimal mark in use: ',' when decimal_comma is not 0, else '.'.
+char Decimal_mark();

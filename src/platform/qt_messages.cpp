@@ -1,0 +1,36 @@
+// Modal QMessageBox with an explicit title: an empty title is the program title.
+#include "platform/qt_messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "model/program_state.h"
+
+Msg_answer Qt_messages::show(const std::string& text, const std::string& title, Msg_icon icon,
+                             Msg_buttons buttons)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setText(QString::fromStdString(text));
+    box.setWindowTitle(QString::fromStdString(title.empty() ? program_title : title));
+    switch (icon) {
+    case Msg_icon::none: box.setIcon(QMessageBox::NoIcon); break;
+    case Msg_icon::information: box.setIcon(QMessageBox::Information); break;
+    case Msg_icon::warning: box.setIcon(QMessageBox::Warning); break;
+    case Msg_icon::critical: box.setIcon(QMessageBox::Critical); break;
+    case Msg_icon::question: box.setIcon(QMessageBox::Question); break;
+    }
+    switch (buttons) {
+    case Msg_buttons::ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Msg_buttons::ok_cancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Msg_buttons::yes_no: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Msg_buttons::yes_no_cancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Cancel: return Msg_answer::cancel;
+    case QMessageBox::Yes: return Msg_answer::yes;
+    case QMessageBox::No: return Msg_answer::no;
+    default: return Msg_answer::ok;
+    }
+}

@@ -1,0 +1,238 @@
+// Fixed-length record reader and writer, Windows-1252 conversion and whole-file helpers.
+#include "platform/record_codec.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+// Windows-1252 0x80..0x9F; 0 marks the five unassigned codes.
+constexpr char16_t cp1252_high[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
+void append_utf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+}
+
+std::string Cp1252_to_utf8(const std::string& bytes)
+{
+    std::string out;
+    for (unsigned char b : bytes) {
+        if (b >= 0x80 && b <= 0x9F)
+            append_utf8(out, cp1252_high[b - 0x80] ? cp1252_high[b - 0x80] : u'?');
+        else
+            append_utf8(out, b);
+    }
+    return out;
+}
+
+std::string Utf8_to_cp1252(const std::string& utf8)
+{
+    std::string out;
+    for (size_t i = 0; i < utf8.size();) {
+        unsigned char b = static_cast<unsigned char>(utf8[i]);
+        char32_t c;
+        size_t n;
+        if (b < 0x80) {
+            c = b;
+            n = 1;
+        } else if ((b & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
+            c = ((b & 0x1F) << 6) | (utf8[i + 1] & 0x3F);
+            n = 2;
+        } else if ((b & 0xF0) == 0xE0 && i + 2 < utf8.size()) {
+            c = ((b & 0x0F) << 12) | ((utf8[i + 1] & 0x3F) << 6) | (utf8[i + 2] & 0x3F);
+            n = 3;
+        } else {
+            c = U'?';
+            n = (b & 0xF8) == 0xF0 ? 4 : 1;
+        }
+        i += n;
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        char mapped = '?';
+        for (int k = 0; k < 32; ++k)
+            if (cp1252_high[k] && cp1252_high[k] == c)
+                mapped = static_cast<char>(0x80 + k);
+        out += mapped;
+    }
+    return out;
+}
+
+Record_writer::Record_writer(size_t record_length) : bytes_(record_length, 0) {}
+
+bool Record_writer::room_for(size_t n)
+{
+    if (pos_ + n > bytes_.size()) {
+        overrun_ = true;
+        return false;
+    }
+    return true;
+}
+
+void Record_writer::put_bytes(const std::vector<uint8_t>& bytes)
+{
+    if (!room_for(bytes.size()))
+        return;
+    std::copy(bytes.begin(), bytes.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(pos_));
+    pos_ += bytes.size();
+}
+
+namespace {
+template <typename T> std::vector<uint8_t> little_endian(T v)
+{
+    uint8_t raw[sizeof(T)];
+    std::memcpy(raw, &v, sizeof(T));  // the machines we build for are little-endian, as the files are
+    return {raw, raw + sizeof(T)};
+}
+}
+
+void Record_writer::put_i16(int16_t v) { put_bytes(little_endian(v)); }
+void Record_writer::put_i32(int32_t v) { put_bytes(little_endian(v)); }
+void Record_writer::put_single(float v) { put_bytes(little_endian(v)); }
+void Record_writer::put_double(double v) { put_bytes(little_endian(v)); }
+void Record_writer::put_bool(bool v) { put_i16(v ? int16_t(-1) : int16_t(0)); }
+
+void Record_writer::put_fixed_text(const std::string& utf8, size_t length)
+{
+    std::string raw = Utf8_to_cp1252(utf8);
+    raw.resize(length, ' ');
+    put_bytes({raw.begin(), raw.end()});
+}
+
+void Record_writer::put_var_text(const std::string& utf8)
+{
+    std::string raw = Utf8_to_cp1252(utf8);
+    if (!room_for(2 + raw.size()))
+        return;
+    put_i16(static_cast<int16_t>(raw.size()));
+    put_bytes({raw.begin(), raw.end()});
+}
+
+Record_reader::Record_reader(std::vector<uint8_t> data, size_t record_length)
+    : data_(std::move(data)), length_(record_length)
+{
+}
+
+bool Record_reader::take(size_t n, uint8_t* out)
+{
+    if (pos_ + n > length_) {
+        overrun_ = true;
+        std::memset(out, 0, n);
+        return false;
+    }
+    for (size_t i = 0; i < n; ++i)
+        out[i] = pos_ + i < data_.size() ? data_[pos_ + i] : 0;
+    pos_ += n;
+    return true;
+}
+
+namespace {
+template <typename T> T from_bytes(const uint8_t* raw)
+{
+    T v;
+    std::memcpy(&v, raw, sizeof(T));
+    return v;
+}
+}
+
+int16_t Record_reader::i16()
+{
+    uint8_t raw[2];
+    take(2, raw);
+    return from_bytes<int16_t>(raw);
+}
+
+int32_t Record_reader::i32()
+{
+    uint8_t raw[4];
+    take(4, raw);
+    return from_bytes<int32_t>(raw);
+}
+
+float Record_reader::single()
+{
+    uint8_t raw[4];
+    take(4, raw);
+    return from_bytes<float>(raw);
+}
+
+double Record_reader::dbl()
+{
+    uint8_t raw[8];
+    take(8, raw);
+    return from_bytes<double>(raw);
+}
+
+bool Record_reader::boolean()
+{
+    return i16() != 0;
+}
+
+std::string Record_reader::fixed_text(size_t length)
+{
+    std::vector<uint8_t> raw(length);
+    if (!take(length, raw.data()))
+        return {};
+    std::string s(raw.begin(), raw.end());
+    while (!s.empty() && s.back() == '\0')
+        s.pop_back();
+    return Cp1252_to_utf8(s);
+}
+
+std::string Record_reader::var_text()
+{
+    int16_t n = i16();
+    if (overrun_ || n <= 0)
+        return {};
+    std::vector<uint8_t> raw(static_cast<size_t>(n));
+    if (!take(raw.size(), raw.data()))
+        return {};
+    return Cp1252_to_utf8(std::string(raw.begin(), raw.end()));
+}
+
+std::optional<std::vector<uint8_t>> Read_file_bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool Write_file_bytes_atomic(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    const std::string temp = path + ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return false;
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::remove(temp.c_str());
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}

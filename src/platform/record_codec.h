@@ -1,0 +1,74 @@
+// Fixed-length binary records as the project, defaults, scratch and table files store them: little-endian
+// 16- and 32-bit integers, 4-byte singles, 8-byte doubles, fixed-length texts (Windows-1252, blank-padded
+// when set, zero bytes when never set), variable texts (16-bit length, then the bytes) and booleans as
+// 16-bit -1/0. Writer and reader walk a cursor; a field that would run past the record length is not
+// written or read and sets overrun(), which the caller reports.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Record_writer {
+public:
+    explicit Record_writer(size_t record_length);
+
+    void seek(size_t offset) { pos_ = offset; }
+    size_t position() const { return pos_; }
+
+    void put_i16(int16_t v);
+    void put_i32(int32_t v);
+    void put_single(float v);
+    void put_double(double v);
+    void put_bool(bool v);  // -1 / 0
+    // Text converted to Windows-1252 and padded with blanks (or cut) to exactly `length` bytes.
+    void put_fixed_text(const std::string& utf8, size_t length);
+    void put_var_text(const std::string& utf8);
+    void put_bytes(const std::vector<uint8_t>& bytes);
+
+    bool overrun() const { return overrun_; }
+    const std::vector<uint8_t>& bytes() const { return bytes_; }
+
+private:
+    bool room_for(size_t n);
+    std::vector<uint8_t> bytes_;
+    size_t pos_ = 0;
+    bool overrun_ = false;
+};
+
+class Record_reader {
+public:
+    // `data` may be shorter than the record: what lies past its end reads as zeros.
+    Record_reader(std::vector<uint8_t> data, size_t record_length);
+
+    void seek(size_t offset) { pos_ = offset; }
+    size_t position() const { return pos_; }
+
+    int16_t i16();
+    int32_t i32();
+    float single();
+    double dbl();
+    bool boolean();  // any non-zero 16-bit value is true
+    // Windows-1252 text of `length` bytes as UTF-8; trailing zero bytes (never set) are dropped.
+    std::string fixed_text(size_t length);
+    std::string var_text();
+
+    bool overrun() const { return overrun_; }
+
+private:
+    bool take(size_t n, uint8_t* out);
+    std::vector<uint8_t> data_;
+    size_t length_;
+    size_t pos_ = 0;
+    bool overrun_ = false;
+};
+
+std::string Utf8_to_cp1252(const std::string& utf8);
+std::string Cp1252_to_utf8(const std::string& bytes);
+
+// Whole-file helpers. Reading gives nullopt when the file cannot be opened.
+std::optional<std::vector<uint8_t>> Read_file_bytes(const std::string& path);
+// Writes to a temporary file beside the target and renames it over the target only when every byte was
+// written, so a failed write leaves the old file as it was.
+[[nodiscard]] bool Write_file_bytes_atomic(const std::string& path, const std::vector<uint8_t>& bytes);

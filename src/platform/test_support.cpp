@@ -1,0 +1,12 @@
+// Reset of the recording services between tests.
+#include "platform/test_support.h"
+
+#include "platform/messages.h"
+#include "platform/windows.h"
+
+void platform_reset_recorded()
+{
+    Unload_all_windows();
+    Recorded_message_log().shown.clear();
+    Recorded_message_log().next_answer = Msg_answer::ok;
+}

@@ -1,0 +1,65 @@
+// The registry of loaded windows.
+#include "platform/windows.h"
+
+#include <cassert>
+#include <map>
+
+namespace {
+std::map<std::string, std::unique_ptr<Form>>& loaded()
+{
+    static std::map<std::string, std::unique_ptr<Form>> windows;
+    return windows;
+}
+
+Window_factory& factory()
+{
+    static Window_factory f;
+    return f;
+}
+}
+
+Form& Window(const std::string& window_name)
+{
+    auto& windows = loaded();
+    auto it = windows.find(window_name);
+    if (it != windows.end())
+        return *it->second;
+    std::unique_ptr<Form> form;
+    if (factory())
+        form = factory()(window_name);
+    if (!form)
+        form = std::make_unique<Recorded_form>();
+    return *(windows[window_name] = std::move(form));
+}
+
+Form& Main_form()
+{
+    return Window(main_window_name);
+}
+
+bool Window_loaded(const std::string& window_name)
+{
+    return loaded().count(window_name) != 0;
+}
+
+void Unload_window(const std::string& window_name)
+{
+    loaded().erase(window_name);
+}
+
+void Set_window_factory(Window_factory f)
+{
+    factory() = std::move(f);
+}
+
+void Unload_all_windows()
+{
+    loaded().clear();
+}
+
+Recorded_form& Recorded_window(const std::string& window_name)
+{
+    auto* form = dynamic_cast<Recorded_form*>(&Window(window_name));
+    assert(form && "window is not a recorded form");
+    return *form;
+}

@@ -1,0 +1,28 @@
+// Windows by name. Core code asks for a window's Form by the window's name ("frm_Zolm_EC3_Main",
+// "frm_B_egenlast", "p01"); writing to a window that is not open loads it hidden. The program installs a
+// factory that builds the real Qt windows; without one (tests, headless use) every window is a Recorded_form.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/form.h"
+
+// The Form of the named window, loaded hidden on first use.
+Form& Window(const std::string& window_name);
+// Convenience for the main window.
+Form& Main_form();
+constexpr const char* main_window_name = "frm_Zolm_EC3_Main";
+
+bool Window_loaded(const std::string& window_name);
+// Unloads the window: its next use loads it afresh.
+void Unload_window(const std::string& window_name);
+
+// A factory returns the Form of a newly loaded window, or nullptr to fall back to a Recorded_form.
+using Window_factory = std::function<std::unique_ptr<Form>(const std::string& window_name)>;
+void Set_window_factory(Window_factory factory);
+// Unloads every window (tests start clean).
+void Unload_all_windows();
+
+// The recorded form of a window, for tests (the window must be a Recorded_form).
+Recorded_form& Recorded_window(const std::string& window_name);
