@@ -1,4 +1,4 @@
-// Writes the designation of the current section into the model and the main window.
+// The designation of the current section.
 #include "sections/section_caption.h"
 
 #include "model/current_section.h"
