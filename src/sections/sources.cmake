@@ -1,5 +1,7 @@
 # Files of this folder: core (no Qt) and windows. Paths are relative to src/.
 list(APPEND ZOLM_CORE_SOURCES
+  sections/box_nonsymmetric_properties.cpp
+  sections/hat_box_properties.cpp
   sections/mono_i_properties.cpp
   sections/plate_buckling.cpp
   sections/plate_table.cpp
