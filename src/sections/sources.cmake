@@ -1,8 +1,11 @@
 # Files of this folder: core (no Qt) and windows. Paths are relative to src/.
 list(APPEND ZOLM_CORE_SOURCES
   sections/box_nonsymmetric_properties.cpp
+  sections/box_resistance.cpp
+  sections/class_limits.cpp
   sections/hat_box_properties.cpp
   sections/mono_i_properties.cpp
+  sections/mono_i_resistance.cpp
   sections/plate_buckling.cpp
   sections/plate_table.cpp
   sections/section_caption.cpp
