@@ -76,6 +76,81 @@ TEST(ShippedTables, Hea200IsRowFiveInTheStoredUnits)
     EXPECT_FLOAT_EQ(row[11], 108.0f);
 }
 
+struct Stored_value {
+    const char* label;
+    const char* file;
+    int k, records, row, column;
+    float expected;
+};
+
+class ShippedTableUnits : public testing::TestWithParam<Stored_value> {};
+
+TEST_P(ShippedTableUnits, ColumnHoldsTheCatalogueFigureInItsStoredUnit)
+{
+    const auto& v = GetParam();
+    const auto rows = load_table(v.file, v.k, v.records);
+    EXPECT_FLOAT_EQ(rows[v.row][v.column], v.expected);
+}
+
+// Catalogue figures of the first section of each table (IPE 80, UPE 80, INP 80, UNP 80, SHS 50x50x3.2,
+// RHS 50x30x3.2, CFSHS 25x25x2, CFRHS 70x40x3, UB 1016x305x494, J 254x203x82, PFC 430x100x64, CH 432x102x65),
+// converted by hand: 1 cm2 = 100 mm2 = 0.1 x 10^3 mm2, 1 cm4 = 0.01 x 10^6 mm4 = 10 x 10^3 mm4,
+// 1 cm6 = 0.001 x 10^9 mm6.
+INSTANTIATE_TEST_SUITE_P(
+    FirstRows, ShippedTableUnits,
+    testing::Values(
+        Stored_value{"ipe_h", "ipe.dat", 10, 18, 0, 1, 80.0f},
+        Stored_value{"ipe_a_mm2", "ipe.dat", 10, 18, 0, 6, 764.0f},
+        Stored_value{"ipe_iy_1e6mm4", "ipe.dat", 10, 18, 0, 7, 0.8013f},
+        Stored_value{"ipe_it_1e6mm4", "ipe.dat", 10, 18, 0, 9, 0.00672f},
+        Stored_value{"ipe_iw_1e9mm6", "ipe.dat", 10, 18, 0, 10, 0.117f},
+        Stored_value{"upe_a_mm2", "upe.dat", 14, 14, 0, 8, 1010.0f},
+        Stored_value{"upe_iy_cm4", "upe.dat", 14, 14, 0, 9, 107.0f},
+        Stored_value{"upe_wply_cm3", "upe.dat", 14, 14, 0, 11, 31.2f},
+        Stored_value{"upe_unused", "upe.dat", 14, 14, 0, 12, 0.0f},
+        Stored_value{"upe_it_1e3mm4", "upe.dat", 14, 14, 0, 13, 14.7f},
+        Stored_value{"upe_iw_1e9mm6", "upe.dat", 14, 14, 0, 14, 0.22f},
+        Stored_value{"inp_tf", "inp.dat", 11, 21, 0, 3, 5.9f},
+        Stored_value{"inp_tw", "inp.dat", 11, 21, 0, 4, 3.9f},
+        Stored_value{"inp_a_1e3mm2", "inp.dat", 11, 21, 0, 5, 0.758f},
+        Stored_value{"inp_iy_1e6mm4", "inp.dat", 11, 21, 0, 6, 0.778f},
+        Stored_value{"inp_wply_cm3", "inp.dat", 11, 21, 0, 7, 22.8f},
+        Stored_value{"inp_iz_1e6mm4", "inp.dat", 11, 21, 0, 8, 0.0629f},
+        Stored_value{"inp_it_1e3mm4", "inp.dat", 11, 21, 0, 10, 8.7f},
+        Stored_value{"inp_iw_1e9mm6", "inp.dat", 11, 21, 0, 11, 0.09f},
+        Stored_value{"unp_toe_radius", "unp.dat", 15, 16, 0, 6, 4.0f},
+        Stored_value{"unp_a_mm2", "unp.dat", 15, 16, 0, 9, 1102.0f},
+        Stored_value{"unp_iz_cm4", "unp.dat", 15, 16, 0, 11, 19.4f},
+        Stored_value{"unp_it_1e6mm4", "unp.dat", 15, 16, 0, 12, 0.022f},
+        Stored_value{"unp_iw_1e9mm6", "unp.dat", 15, 16, 0, 13, 0.18f},
+        Stored_value{"unp_wply_cm3", "unp.dat", 15, 16, 0, 14, 32.3f},
+        Stored_value{"shs_a_cm2", "shs.dat", 6, 101, 0, 3, 5.88f},
+        Stored_value{"shs_wpl_cm3", "shs.dat", 6, 101, 0, 5, 10.2f},
+        Stored_value{"shs_it_cm4", "shs.dat", 6, 101, 0, 6, 33.8f},
+        Stored_value{"rhs_iz_cm4", "rhs.dat", 9, 158, 0, 6, 6.2f},
+        Stored_value{"rhs_wplz_cm3", "rhs.dat", 9, 158, 0, 8, 5.0f},
+        Stored_value{"cfshs_it_cm4", "cfshs.dat", 7, 99, 0, 7, 2.53f},
+        Stored_value{"cfrhs_wply_cm3", "cfrhs.dat", 9, 116, 0, 7, 13.4f},
+        Stored_value{"ub_serial_b", "ub.dat", 19, 81, 0, 2, 305.0f},
+        Stored_value{"ub_mass", "ub.dat", 19, 81, 0, 4, 494.0f},
+        Stored_value{"ub_a_cm2", "ub.dat", 19, 81, 0, 10, 629.0f},
+        Stored_value{"ub_surface", "ub.dat", 19, 81, 0, 11, 3.24f},
+        Stored_value{"ub_welz_cm3", "ub.dat", 19, 81, 0, 16, 1740.0f},
+        Stored_value{"ub_it_cm4", "ub.dat", 19, 81, 0, 18, 4400.0f},
+        Stored_value{"ub_iw_1e9mm6", "ub.dat", 19, 81, 0, 19, 64000.0f},
+        Stored_value{"j_root_radius", "j.dat", 19, 13, 0, 9, 21.4f},
+        Stored_value{"j_area_after_root_radius", "j.dat", 19, 13, 0, 10, 104.46f},
+        Stored_value{"j_welz_empty", "j.dat", 19, 13, 0, 16, 0.0f},
+        Stored_value{"j_wplz_empty", "j.dat", 19, 13, 0, 17, 0.0f},
+        Stored_value{"pfc_iw_1e9mm6", "pfc.dat", 21, 16, 0, 19, 219.0f},
+        Stored_value{"pfc_ys_cm", "pfc.dat", 21, 16, 0, 20, 2.62f},
+        Stored_value{"pfc_ym_cm", "pfc.dat", 21, 16, 0, 21, 5.34f},
+        Stored_value{"ch_toe_radius", "ch.dat", 22, 17, 0, 10, 4.8f},
+        Stored_value{"ch_a_cm2", "ch.dat", 22, 17, 0, 11, 83.4f},
+        Stored_value{"ch_it_cm4", "ch.dat", 22, 17, 0, 19, 74.4f},
+        Stored_value{"ch_iw_1e9mm6", "ch.dat", 22, 17, 0, 20, 222.0f}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 TEST(ShippedTables, ChannelDistancesAreStoredAsTheDimensionsShowThem)
 {
     // UPE 80: ys 18.2 mm, e0 20.1 mm, tw 4 mm: back of the web to the shear centre e0 - tw/2 = 18.1 mm.
