@@ -4,11 +4,17 @@ list(APPEND ZOLM_CORE_SOURCES
   sections/box_resistance.cpp
   sections/class_limits.cpp
   sections/hat_box_properties.cpp
+  sections/material_table.cpp
+  sections/missing_data_files.cpp
   sections/mono_i_properties.cpp
   sections/mono_i_resistance.cpp
   sections/plate_buckling.cpp
   sections/plate_table.cpp
+  sections/profile_table_readers.cpp
   sections/section_caption.cpp
+  sections/section_dispatcher.cpp
+  sections/section_picture.cpp
+  sections/steel_strength.cpp
   sections/welded_box.cpp
   sections/welded_plates.cpp
 )
