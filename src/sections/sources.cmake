@@ -3,7 +3,9 @@ list(APPEND ZOLM_CORE_SOURCES
   sections/box_nonsymmetric_properties.cpp
   sections/box_resistance.cpp
   sections/class_limits.cpp
+  sections/flange_loading.cpp
   sections/hat_box_properties.cpp
+  sections/hat_box_resistance.cpp
   sections/material_table.cpp
   sections/missing_data_files.cpp
   sections/mono_i_properties.cpp
