@@ -1,6 +1,7 @@
 # Files of this folder: core (no Qt) and windows. Paths are relative to src/.
 list(APPEND ZOLM_CORE_SOURCES
   sections/box_nonsymmetric_properties.cpp
+  sections/box_nonsymmetric_resistance.cpp
   sections/box_resistance.cpp
   sections/class_limits.cpp
   sections/flange_loading.cpp

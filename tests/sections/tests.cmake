@@ -1,6 +1,7 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
   sections/box_nonsymmetric_properties_test.cpp
+  sections/box_nonsymmetric_resistance_test.cpp
   sections/box_resistance_test.cpp
   sections/flange_overload_check_test.cpp
   sections/hat_box_properties_test.cpp
