@@ -6,6 +6,7 @@ list(APPEND ZOLM_CORE_SOURCES
   sections/class_limits.cpp
   sections/flange_loading.cpp
   sections/hat_box_properties.cpp
+  sections/hollow_sections.cpp
   sections/hat_box_resistance.cpp
   sections/material_table.cpp
   sections/missing_data_files.cpp

@@ -6,6 +6,7 @@ list(APPEND ZOLM_CORE_TESTS
   sections/flange_overload_check_test.cpp
   sections/hat_box_properties_test.cpp
   sections/hat_box_resistance_test.cpp
+  sections/hollow_sections_test.cpp
   sections/material_table_test.cpp
   sections/mono_i_properties_test.cpp
   sections/mono_i_resistance_test.cpp
