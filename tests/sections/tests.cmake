@@ -18,6 +18,7 @@ list(APPEND ZOLM_CORE_TESTS
   sections/shipped_tables_test.cpp
   sections/steel_strength_test.cpp
   sections/welded_box_test.cpp
+  sections/welded_families_dispatch_test.cpp
   sections/welded_plates_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
