@@ -2,6 +2,9 @@
 list(APPEND ZOLM_CORE_SOURCES
   analysis/beam_supports.cpp
   analysis/calc_points.cpp
+  analysis/load_case_loads.cpp
+  analysis/load_part_forces.cpp
+  analysis/span_end_forces.cpp
   analysis/stiffness_solver.cpp
 )
 list(APPEND ZOLM_UI_SOURCES

@@ -2,6 +2,7 @@
 list(APPEND ZOLM_CORE_TESTS
   analysis/beam_supports_test.cpp
   analysis/calc_points_test.cpp
+  analysis/load_case_forces_test.cpp
   analysis/stiffness_solver_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
