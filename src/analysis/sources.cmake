@@ -1,9 +1,10 @@
-# Files of this folder: core (no Qt) and windows.
+# Files of this folder: core (no Qt) and windows. Paths are relative to src/.
 list(APPEND ZOLM_CORE_SOURCES
   analysis/beam_supports.cpp
   analysis/calc_points.cpp
   analysis/load_case_loads.cpp
   analysis/load_part_forces.cpp
+  analysis/message_catalogue.cpp
   analysis/span_end_forces.cpp
   analysis/stiffness_solver.cpp
 )
