@@ -1,7 +1,9 @@
 # Files of this folder: core (no Qt) and windows.
 list(APPEND ZOLM_CORE_SOURCES
+  analysis/beam_supports.cpp
   analysis/load_factors.cpp
   analysis/resistance_factors.cpp
+  analysis/stiffness_solver.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
 )

@@ -7,6 +7,8 @@ Load_state load_state;
 Annex_state annex_state;
 Section_input_state section_input_state;
 Current_section_state current_section_state;
+Calc_point_state calc_point_state;
+Analysis_state analysis_state;
 
 void model_reset()
 {
@@ -16,4 +18,6 @@ void model_reset()
     annex_state = {};
     section_input_state = {};
     current_section_state = {};
+    calc_point_state = {};
+    analysis_state = {};
 }

@@ -1,7 +1,9 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
+  analysis/beam_supports_test.cpp
   analysis/load_factors_test.cpp
   analysis/resistance_factors_test.cpp
+  analysis/stiffness_solver_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
 )
