@@ -1,6 +1,7 @@
 # Files of this folder: core (no Qt) and windows.
 list(APPEND ZOLM_CORE_SOURCES
   analysis/beam_supports.cpp
+  analysis/load_case_deflection.cpp
   analysis/load_factors.cpp
   analysis/resistance_factors.cpp
   analysis/stiffness_solver.cpp

@@ -1,6 +1,7 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
   analysis/beam_supports_test.cpp
+  analysis/load_case_deflection_test.cpp
   analysis/load_factors_test.cpp
   analysis/resistance_factors_test.cpp
   analysis/stiffness_solver_test.cpp
