@@ -1,8 +1,9 @@
-# Files of this folder: core (no Qt) and windows.
+# Files of this folder: core (no Qt) and windows. Paths are relative to src/.
 list(APPEND ZOLM_CORE_SOURCES
   analysis/beam_supports.cpp
   analysis/load_case_deflection.cpp
   analysis/load_factors.cpp
+  analysis/message_catalogue.cpp
   analysis/resistance_factors.cpp
   analysis/stiffness_solver.cpp
 )
