@@ -226,7 +226,8 @@ TEST(LoadCaseForces, TrapezoidWithEqualEndsEqualsUniformLoad)
         EXPECT_NEAR(case_vm[2][c], uniform[c - 1], 31.5 * tolerance) << "column " << c;
 }
 
-struct Self_weight_case {
+namespace {
+struct Self_weight_forces_case {
     const char* name;
     bool self_weight;
     std::vector<float> rows;  // q of the uniform rows on spans 1, 2, ...
@@ -234,11 +235,12 @@ struct Self_weight_case {
     bool no_load_g_after;
 };
 
-class Self_weight_rule : public testing::TestWithParam<Self_weight_case> {};
+class Self_weight_in_forces : public testing::TestWithParam<Self_weight_forces_case> {};
+}
 
-TEST_P(Self_weight_rule, EverySpanCarriesItsSelfWeightOnce)
+TEST_P(Self_weight_in_forces, EverySpanCarriesItsSelfWeightOnce)
 {
-    const Self_weight_case& c = GetParam();
+    const Self_weight_forces_case& c = GetParam();
     make_beam({5.0f, 5.0f}, "R", "R");
     self_weight_on = c.self_weight;
     self_weight_span[1] = 1.5f;
@@ -260,12 +262,12 @@ TEST_P(Self_weight_rule, EverySpanCarriesItsSelfWeightOnce)
     EXPECT_EQ(no_load_g, c.no_load_g_after);
 }
 
-INSTANTIATE_TEST_SUITE_P(LoadCaseForces, Self_weight_rule,
-                         testing::Values(Self_weight_case{"no_rows_self_weight_off", false, {}, 0, 0, true},
-                                         Self_weight_case{"no_rows", true, {}, 1.5, 1.5, false},
-                                         Self_weight_case{"row_on_span_1", true, {4.0f}, 5.5, 1.5, false},
-                                         Self_weight_case{"rows_on_all_spans", true, {4.0f, 2.0f}, 5.5, 3.5, false},
-                                         Self_weight_case{"rows_self_weight_off", false, {4.0f, 2.0f}, 4, 2, false}),
+INSTANTIATE_TEST_SUITE_P(LoadCaseForces, Self_weight_in_forces,
+                         testing::Values(Self_weight_forces_case{"no_rows_self_weight_off", false, {}, 0, 0, true},
+                                         Self_weight_forces_case{"no_rows", true, {}, 1.5, 1.5, false},
+                                         Self_weight_forces_case{"row_on_span_1", true, {4.0f}, 5.5, 1.5, false},
+                                         Self_weight_forces_case{"rows_on_all_spans", true, {4.0f, 2.0f}, 5.5, 3.5, false},
+                                         Self_weight_forces_case{"rows_self_weight_off", false, {4.0f, 2.0f}, 4, 2, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoadCaseForces, MomentsNextToANodeBecomeOneNodalMoment)
