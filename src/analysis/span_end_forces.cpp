@@ -3,6 +3,7 @@
 // fixed-end forces; FL = case_load_vm, END = case_end_vm.
 #include "analysis/span_end_forces.h"
 
+#include "analysis/load_case_deflection.h"
 #include "analysis/stiffness_solver.h"
 #include "model/model.h"
 
@@ -81,4 +82,11 @@ void Compute_span_shear_moment(int16_t span)
         total[2 * j - 1] = static_cast<float>(static_cast<double>(fl[2 * j - 1]) + end[2 * j - 1]);
         total[2 * j] = static_cast<float>(static_cast<double>(fl[2 * j]) + end[2 * j]);
     }
+}
+
+void Compute_span_results(int16_t span)
+{
+    Member_end_forces(span);
+    Compute_span_shear_moment(span);
+    Compute_span_deflection(span);
 }

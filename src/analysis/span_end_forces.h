@@ -11,3 +11,5 @@ void Assemble_load_vector();
 void Member_end_forces(int16_t span);
 // Fills case_end_vm (linear in x) and case_vm = case_load_vm + case_end_vm of the span.
 void Compute_span_shear_moment(int16_t span);
+// Member_end_forces, Compute_span_shear_moment and Compute_span_deflection of the span, in this order.
+void Compute_span_results(int16_t span);
