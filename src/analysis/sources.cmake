@@ -1,5 +1,6 @@
 # Files of this folder: core (no Qt) and windows. Paths are relative to src/.
 list(APPEND ZOLM_CORE_SOURCES
+  analysis/annex_layout.cpp
   analysis/beam_supports.cpp
   analysis/load_case_deflection.cpp
   analysis/load_factors.cpp

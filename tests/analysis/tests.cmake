@@ -1,5 +1,6 @@
 # Test files of this folder: headless and windows. Paths are relative to tests/.
 list(APPEND ZOLM_CORE_TESTS
+  analysis/annex_layout_test.cpp
   analysis/beam_supports_test.cpp
   analysis/extreme_values_test.cpp
   analysis/load_case_deflection_test.cpp
