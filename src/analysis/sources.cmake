@@ -5,6 +5,7 @@ list(APPEND ZOLM_CORE_SOURCES
   analysis/load_case_deflection.cpp
   analysis/load_factors.cpp
   analysis/message_catalogue.cpp
+  analysis/recalculation.cpp
   analysis/resistance_factors.cpp
   analysis/stiffness_solver.cpp
 )

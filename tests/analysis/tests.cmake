@@ -6,6 +6,7 @@ list(APPEND ZOLM_CORE_TESTS
   analysis/load_case_deflection_test.cpp
   analysis/load_factors_test.cpp
   analysis/message_catalogue_test.cpp
+  analysis/recalculation_test.cpp
   analysis/resistance_factors_test.cpp
   analysis/stiffness_solver_test.cpp
 )
