@@ -12,7 +12,7 @@
 #include "model/loads.h"
 
 namespace {
-// Width of the strips that stand in for a linearly varying load: 20 point loads.
+// A linearly varying load is taken as this many point loads, one at the centre of each strip of equal width.
 constexpr int trapezoid_strips = 20;
 
 // E I times the downward deflection at x of a fixed-fixed span under P at a (0 < a < L). The formula is

@@ -352,6 +352,25 @@ TEST(LoadCaseDeflection, TriangularLoadFollowsTheClosedFormWithinTheStripError)
     expect_span_matches(1, closed_form, 2e-5);
 }
 
+TEST(LoadCaseDeflection, TrapezoidStartingBeforeTheSpanStaysFinite)
+{
+    // The readers accept x1 < 0. From x1 = -0.025 to x2 = 0.975 the strips are 0.05 wide and the first
+    // strip centre lies exactly on the support, at the calculation point x = 0: that load bends nothing,
+    // and nothing may become NaN.
+    make_beam({4}, "R", "R", steel_e, 1e-5);
+    n_load_g_trap = 1;
+    load_g_trap_span[1] = 1;
+    load_g_trap_q1[1] = 5;
+    load_g_trap_q2[1] = 5;
+    load_g_trap_x1[1] = -0.025f;
+    load_g_trap_x2[1] = 0.975f;
+    Load_deflection_g();
+    for (int j = 1; j <= n_calc_points[1]; ++j)
+        EXPECT_TRUE(std::isfinite(case_load_deflection[1][j])) << j;
+    EXPECT_EQ(case_load_deflection[1][1], 0.0);
+    EXPECT_GT(case_load_deflection[1][3], 0.0);
+}
+
 TEST(LoadCaseDeflection, VariableLoadDriversTakeOnlyTheRowsOfTheirSpan)
 {
     // Load part alone (E I times the fixed-fixed deflection, textbook clamped-beam formulas): uniform
