@@ -10,6 +10,7 @@ Current_section_state current_section_state;
 Profile_table_state profile_table_state;
 Calc_point_state calc_point_state;
 Analysis_state analysis_state;
+Recalculation_state recalculation_state;
 
 void model_reset()
 {
@@ -22,4 +23,5 @@ void model_reset()
     profile_table_state = {};
     calc_point_state = {};
     analysis_state = {};
+    recalculation_state = {};
 }
