@@ -4,6 +4,7 @@
 #include "model/annex_settings.h"
 #include "model/beam.h"
 #include "model/current_section.h"
+#include "model/load_input.h"
 #include "model/loads.h"
 #include "model/program_state.h"
 #include "model/section_input.h"
