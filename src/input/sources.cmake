@@ -1,5 +1,10 @@
-# Files of this folder: core (no Qt) and windows.
+# Files of this folder: core (no Qt) and windows. Paths are relative to src/.
 list(APPEND ZOLM_CORE_SOURCES
+  input/load_field_rules.cpp
+  input/load_grids.cpp
+  input/load_row_reading.cpp
+  input/trapezoid_loads.cpp
+  input/uniform_loads.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
 )
