@@ -1,6 +1,7 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
   input/load_field_rules_test.cpp
+  input/uniform_loads_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
 )
