@@ -1,6 +1,9 @@
 # Files of this folder: core (no Qt) and windows. Paths are relative to src/.
 list(APPEND ZOLM_CORE_SOURCES
+  analysis/beam_supports.cpp
+  analysis/calc_points.cpp
   analysis/message_catalogue.cpp
+  analysis/stiffness_solver.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
 )

@@ -8,6 +8,8 @@ Load_input_state load_input_state;
 Annex_state annex_state;
 Section_input_state section_input_state;
 Current_section_state current_section_state;
+Calc_point_state calc_point_state;
+Analysis_state analysis_state;
 
 void model_reset()
 {
@@ -18,4 +20,6 @@ void model_reset()
     annex_state = {};
     section_input_state = {};
     current_section_state = {};
+    calc_point_state = {};
+    analysis_state = {};
 }
