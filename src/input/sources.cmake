@@ -1,8 +1,11 @@
 # Files of this folder: core (no Qt) and windows. Paths are relative to src/.
 list(APPEND ZOLM_CORE_SOURCES
   input/load_field_rules.cpp
+  input/load_case_reading.cpp
   input/load_grids.cpp
   input/load_row_reading.cpp
+  input/moment_loads.cpp
+  input/point_loads.cpp
   input/trapezoid_loads.cpp
   input/uniform_loads.cpp
 )
