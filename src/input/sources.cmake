@@ -1,8 +1,10 @@
 # Files of this folder: core (no Qt) and windows. Paths are relative to src/.
 list(APPEND ZOLM_CORE_SOURCES
-  input/load_field_rules.cpp
   input/load_case_reading.cpp
+  input/load_clearing.cpp
+  input/load_field_rules.cpp
   input/load_grids.cpp
+  input/load_row_compaction.cpp
   input/load_row_reading.cpp
   input/moment_loads.cpp
   input/point_loads.cpp
