@@ -1,5 +1,6 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
+  input/load_case_reading_test.cpp
   input/load_field_rules_test.cpp
   input/uniform_loads_test.cpp
   input/moment_loads_test.cpp
