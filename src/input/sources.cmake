@@ -4,6 +4,7 @@ list(APPEND ZOLM_CORE_SOURCES
   input/load_clearing.cpp
   input/load_field_rules.cpp
   input/load_grids.cpp
+  input/load_key_navigation.cpp
   input/load_row_compaction.cpp
   input/load_row_reading.cpp
   input/moment_loads.cpp

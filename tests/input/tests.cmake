@@ -2,6 +2,7 @@
 list(APPEND ZOLM_CORE_TESTS
   input/load_case_reading_test.cpp
   input/load_field_rules_test.cpp
+  input/load_key_navigation_test.cpp
   input/load_row_compaction_test.cpp
   input/uniform_loads_test.cpp
   input/moment_loads_test.cpp
