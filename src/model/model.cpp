@@ -10,6 +10,7 @@ Section_input_state section_input_state;
 Current_section_state current_section_state;
 Calc_point_state calc_point_state;
 Analysis_state analysis_state;
+Recalculation_state recalculation_state;
 
 void model_reset()
 {
@@ -22,4 +23,5 @@ void model_reset()
     current_section_state = {};
     calc_point_state = {};
     analysis_state = {};
+    recalculation_state = {};
 }

@@ -9,6 +9,7 @@
 #include "model/load_input.h"
 #include "model/loads.h"
 #include "model/program_state.h"
+#include "model/recalculation_state.h"
 #include "model/section_input.h"
 
 // Returns every variable of the model to its program-start value (tests start from here).
