@@ -4,6 +4,7 @@
 Program_state program_state;
 Beam_state beam_state;
 Load_state load_state;
+Load_input_state load_input_state;
 Annex_state annex_state;
 Section_input_state section_input_state;
 Current_section_state current_section_state;
@@ -17,6 +18,7 @@ void model_reset()
     program_state = {};
     beam_state = {};
     load_state = {};
+    load_input_state = {};
     annex_state = {};
     section_input_state = {};
     current_section_state = {};

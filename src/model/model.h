@@ -6,6 +6,7 @@
 #include "model/beam.h"
 #include "model/calc_points.h"
 #include "model/current_section.h"
+#include "model/load_input.h"
 #include "model/loads.h"
 #include "model/profile_tables.h"
 #include "model/program_state.h"
