@@ -1,8 +1,10 @@
-# Files of this folder: core (no Qt) and windows.
+# Files of this folder: core (no Qt) and windows. Paths are relative to src/.
 list(APPEND ZOLM_CORE_SOURCES
+  sections/mono_i_properties.cpp
   sections/plate_buckling.cpp
   sections/plate_table.cpp
   sections/section_caption.cpp
+  sections/welded_box.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
 )

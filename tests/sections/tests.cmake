@@ -1,7 +1,8 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
+  sections/mono_i_properties_test.cpp
   sections/plate_buckling_test.cpp
-  sections/plate_table_test.cpp
+  sections/welded_box_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
 )
