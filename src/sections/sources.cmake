@@ -1,6 +1,8 @@
 # Files of this folder: core (no Qt) and windows. Paths are relative to src/.
 list(APPEND ZOLM_CORE_SOURCES
+  sections/effective_modulus_i.cpp
   sections/mono_i_properties.cpp
+  sections/open_section_resistance.cpp
   sections/plate_buckling.cpp
   sections/plate_table.cpp
   sections/section_caption.cpp

@@ -1,6 +1,8 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
+  sections/effective_modulus_i_test.cpp
   sections/mono_i_properties_test.cpp
+  sections/open_section_resistance_test.cpp
   sections/plate_buckling_test.cpp
   sections/welded_box_test.cpp
 )
