@@ -8,6 +8,7 @@ list(APPEND ZOLM_CORE_SOURCES
   sections/plate_table.cpp
   sections/section_caption.cpp
   sections/welded_box.cpp
+  sections/welded_i_section.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
 )

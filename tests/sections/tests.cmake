@@ -6,6 +6,7 @@ list(APPEND ZOLM_CORE_TESTS
   sections/open_section_resistance_test.cpp
   sections/plate_buckling_test.cpp
   sections/welded_box_test.cpp
+  sections/welded_i_section_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
 )
