@@ -7,6 +7,7 @@ Load_state load_state;
 Annex_state annex_state;
 Section_input_state section_input_state;
 Current_section_state current_section_state;
+Tube_section_state tube_section_state;
 Section_family_state section_family_state;
 
 void model_reset()
@@ -17,5 +18,6 @@ void model_reset()
     annex_state = {};
     section_input_state = {};
     current_section_state = {};
+    tube_section_state = {};
     section_family_state = {};
 }

@@ -1,6 +1,7 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
   sections/channel_effective_modulus_test.cpp
+  sections/circular_tube_test.cpp
   sections/effective_modulus_i_test.cpp
   sections/mono_i_properties_test.cpp
   sections/open_section_resistance_test.cpp
