@@ -9,6 +9,7 @@ Section_input_state section_input_state;
 Current_section_state current_section_state;
 Tube_section_state tube_section_state;
 Section_family_state section_family_state;
+Profile_table_state profile_table_state;
 
 void model_reset()
 {
@@ -20,4 +21,5 @@ void model_reset()
     current_section_state = {};
     tube_section_state = {};
     section_family_state = {};
+    profile_table_state = {};
 }
