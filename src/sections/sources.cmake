@@ -10,6 +10,7 @@ list(APPEND ZOLM_CORE_SOURCES
   sections/plate_buckling.cpp
   sections/plate_table.cpp
   sections/profile_table_readers.cpp
+  sections/rolled_i_sections.cpp
   sections/section_caption.cpp
   sections/section_dispatcher.cpp
   sections/section_picture.cpp

@@ -8,6 +8,7 @@ list(APPEND ZOLM_CORE_TESTS
   sections/open_section_resistance_test.cpp
   sections/plate_buckling_test.cpp
   sections/profile_table_readers_test.cpp
+  sections/rolled_i_sections_test.cpp
   sections/section_dispatcher_test.cpp
   sections/section_picture_test.cpp
   sections/shipped_tables_test.cpp
