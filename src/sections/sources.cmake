@@ -1,6 +1,7 @@
 # Files of this folder: core (no Qt) and windows. Paths are relative to src/.
 list(APPEND ZOLM_CORE_SOURCES
   sections/channel_effective_modulus.cpp
+  sections/channels_and_inp.cpp
   sections/circular_tube.cpp
   sections/effective_modulus_i.cpp
   sections/material_table.cpp

@@ -1,6 +1,7 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
   sections/channel_effective_modulus_test.cpp
+  sections/channels_and_inp_test.cpp
   sections/circular_tube_test.cpp
   sections/effective_modulus_i_test.cpp
   sections/material_table_test.cpp
