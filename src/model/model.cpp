@@ -8,6 +8,8 @@ Load_input_state load_input_state;
 Annex_state annex_state;
 Section_input_state section_input_state;
 Current_section_state current_section_state;
+Tube_section_state tube_section_state;
+Section_family_state section_family_state;
 Profile_table_state profile_table_state;
 Calc_point_state calc_point_state;
 Analysis_state analysis_state;
@@ -22,6 +24,8 @@ void model_reset()
     annex_state = {};
     section_input_state = {};
     current_section_state = {};
+    tube_section_state = {};
+    section_family_state = {};
     profile_table_state = {};
     calc_point_state = {};
     analysis_state = {};

@@ -11,7 +11,9 @@
 #include "model/profile_tables.h"
 #include "model/program_state.h"
 #include "model/recalculation_state.h"
+#include "model/section_family_results.h"
 #include "model/section_input.h"
+#include "model/tube_section.h"
 
 // Returns every variable of the model to its program-start value (tests start from here).
 void model_reset();
