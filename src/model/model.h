@@ -7,6 +7,7 @@
 #include "model/loads.h"
 #include "model/program_state.h"
 #include "model/section_input.h"
+#include "model/start_up_state.h"
 
 // Returns every variable of the model to its program-start value (tests start from here).
 void model_reset();
