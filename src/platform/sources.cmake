@@ -13,5 +13,16 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/windows.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
+  platform/qt_colors.cpp
+  platform/qt_control_events.cpp
+  platform/qt_controls.cpp
+  platform/qt_fonts.cpp
+  platform/qt_form.cpp
+  platform/qt_input_field.cpp
   platform/qt_messages.cpp
+  platform/qt_picture.cpp
+  platform/qt_platform.cpp
+  platform/qt_settings.cpp
+  platform/qt_window.cpp
+  platform/qt_windows.cpp
 )
