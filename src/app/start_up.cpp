@@ -49,7 +49,7 @@ void Main_form_load()
     sls_switch_2 = true;
     sls_switch_3 = false;
     // Files are found through this folder; the current directory is left alone.
-    program_folder = Program_data_folder();
+    Set_program_folder();
 
     Form& main = Main_form();
     // Both sizes from the horizontal factor: the window is 1024 x 741.12 pixels on every screen.

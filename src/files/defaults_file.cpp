@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "model/model.h"
-#include "platform/data_folder.h"
+#include "platform/config_folder.h"
 #include "platform/messages.h"
 #include "platform/record_codec.h"
 

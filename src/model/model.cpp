@@ -8,6 +8,7 @@ Annex_state annex_state;
 Section_input_state section_input_state;
 Current_section_state current_section_state;
 Start_up_state start_up_state;
+Profile_table_state profile_table_state;
 
 void model_reset()
 {
@@ -18,4 +19,5 @@ void model_reset()
     section_input_state = {};
     current_section_state = {};
     start_up_state = {};
+    profile_table_state = {};
 }

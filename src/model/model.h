@@ -5,6 +5,7 @@
 #include "model/beam.h"
 #include "model/current_section.h"
 #include "model/loads.h"
+#include "model/profile_tables.h"
 #include "model/program_state.h"
 #include "model/section_input.h"
 #include "model/start_up_state.h"

@@ -1,28 +1,39 @@
-// The program's data folder and the user's configuration folder.
+// Finding the data folder from the executable's own path.
 #include "platform/data_folder.h"
 
-#include <cstdlib>
-#include <filesystem>
+#include <algorithm>
+
+#include "model/program_state.h"
 
 namespace fs = std::filesystem;
 
-std::string Program_data_folder()
+namespace {
+bool lies_within(const fs::path& inner, const fs::path& outer)
 {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path installed = exe.parent_path() / ".." / "share" / "zolm-ec3";
-        if (fs::is_directory(installed, ec))
-            return fs::weakly_canonical(installed, ec).string();
-    }
-    return ZOLM_BUILD_DATA_DIR;
+    const fs::path a = inner.lexically_normal();
+    const fs::path b = outer.lexically_normal();
+    return std::mismatch(b.begin(), b.end(), a.begin(), a.end()).first == b.end();
+}
 }
 
-std::string User_config_folder()
+std::string Program_data_folder_for(const fs::path& executable)
 {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && *xdg)
-        return (fs::path(xdg) / "zolm-ec3").string();
-    const char* home = std::getenv("HOME");
-    return (fs::path(home ? home : ".") / ".config" / "zolm-ec3").string();
+    const fs::path build_data(ZOLM_BUILD_DATA_DIR);
+    if (lies_within(executable, build_data.parent_path()))
+        return build_data.lexically_normal().string();
+    return (executable.parent_path().parent_path() / "share" / "zolm-ec3").lexically_normal().string();
+}
+
+std::string Program_data_folder()
+{
+    std::error_code error;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (error)
+        return fs::path(ZOLM_BUILD_DATA_DIR).lexically_normal().string();
+    return Program_data_folder_for(executable);
+}
+
+void Set_program_folder()
+{
+    program_folder = Program_data_folder();
 }

@@ -459,6 +459,20 @@ Picture& Qt_form::picture(const std::string& control)
     return fallback_.picture(control);
 }
 
+void Qt_form::set_icon(const std::string& control, const std::string& icon_name)
+{
+    if (QWidget* w = widget(control))
+        w->setProperty("zolm_icon", q(icon_name));
+    else
+        fallback_.set_icon(control, icon_name);
+}
+
+std::string Qt_form::icon(const std::string& control) const
+{
+    const QWidget* w = widget(control);
+    return w ? s(w->property("zolm_icon").toString()) : fallback_.icon(control);
+}
+
 void Qt_form::set_caption(const std::string& caption)
 {
     if (window_)

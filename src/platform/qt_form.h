@@ -55,6 +55,9 @@ public:
     double height(const std::string& control) const override;
 
     Picture& picture(const std::string& control) override;
+    // The icon's name is kept on the control; drawing the named icons is the icons' own code.
+    void set_icon(const std::string& control, const std::string& icon_name) override;
+    std::string icon(const std::string& control) const override;
 
     void set_caption(const std::string& caption) override;
     std::string caption() const override;

@@ -5,7 +5,6 @@
 #include "app/start_up.h"
 #include "files/defaults_file.h"
 #include "model/model.h"
-#include "platform/data_folder.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
