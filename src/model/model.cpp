@@ -10,6 +10,7 @@ Section_input_state section_input_state;
 Current_section_state current_section_state;
 Tube_section_state tube_section_state;
 Section_family_state section_family_state;
+Start_up_state start_up_state;
 Profile_table_state profile_table_state;
 Calc_point_state calc_point_state;
 Analysis_state analysis_state;
@@ -26,6 +27,7 @@ void model_reset()
     current_section_state = {};
     tube_section_state = {};
     section_family_state = {};
+    start_up_state = {};
     profile_table_state = {};
     calc_point_state = {};
     analysis_state = {};

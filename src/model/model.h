@@ -14,6 +14,7 @@
 #include "model/section_family_results.h"
 #include "model/section_input.h"
 #include "model/tube_section.h"
+#include "model/start_up_state.h"
 
 // Returns every variable of the model to its program-start value (tests start from here).
 void model_reset();
