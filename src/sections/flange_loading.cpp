@@ -85,7 +85,10 @@ bool Check_flange_overload()
                               : governing_thickness(hsq2_tw, hsq2_tf1, hsq2_tf2);
     Set_steel_strength(steel_grade_index);
 
-    if (!Flange_overloaded(Flange_load_moment(q), Flange_load_resistance(steel_fy, tf2)))
+    // No flange thickness or no yield strength: the section computation finds the section not verifiable,
+    // and an overload message would only mislead.
+    const float resistance = Flange_load_resistance(steel_fy, tf2);
+    if (!(resistance > 0) || !Flange_overloaded(Flange_load_moment(q), resistance))
         return false;
     if (language_code == "Eng")
         Show_message(" Flange overloaded! Program removes flangeloading ", "", Msg_icon::warning);

@@ -23,5 +23,6 @@
 // considered (hsq_flange_load_option 0), fy is set for this section's governing thickness and the line load
 // is checked: an overload shows " Flange overloaded! Program removes flangeloading " (English) or its
 // Norwegian text once, sets hsq_flange_overloaded (every span not verifiable in this pass) and returns true.
-// hsq_flange_load_option is never changed, so the next pass checks again. Returns false otherwise.
+// hsq_flange_load_option is never changed, so the next pass checks again. Returns false otherwise, also when
+// there is no flange thickness or yield strength to check with (the section is then not verifiable anyway).
 [[nodiscard]] bool Check_flange_overload();

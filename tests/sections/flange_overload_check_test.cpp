@@ -135,3 +135,15 @@ TEST(FlangeOverloadCheck, EqualFlangeBoxTakesTheShareOfOneProjection)
     load_uniform_factored_sum[1] = 800;
     EXPECT_TRUE(Check_flange_overload());
 }
+
+TEST(FlangeOverloadCheck, NoFlangeOrNoYieldStrengthGivesNoMessage)
+{
+    // Plates the section computation refuses, or a missing material table: not verifiable there, no warning.
+    Set_up({390});
+    hsq2_tf2 = 0;
+    EXPECT_FALSE(Check_flange_overload());
+    Set_up({390});
+    steel_fy_table[0][1] = 0;
+    EXPECT_FALSE(Check_flange_overload());
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
+}
