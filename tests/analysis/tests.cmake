@@ -11,6 +11,7 @@ list(APPEND ZOLM_CORE_TESTS
   analysis/load_factors_test.cpp
   analysis/message_catalogue_test.cpp
   analysis/resistance_factors_test.cpp
+  analysis/scratch_files_test.cpp
   analysis/stiffness_solver_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
