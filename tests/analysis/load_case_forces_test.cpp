@@ -366,3 +366,17 @@ TEST(LoadCaseForces, Q1AndQ2DriversTakeOnlyTheirSpan)
     Load_forces_q2_span(1);
     EXPECT_NEAR(case_load_vm[1][1], 2.5, 1e-5);  // P/2 at midspan
 }
+
+TEST(LoadCaseForces, ProppedCantileverUnderUniformLoad)
+{
+    // Fixed start, simple end, q = 10, L = 4: R1 = 5qL/8 = 25, R2 = 3qL/8 = 15, fixed-end moment qL^2/8 = 20
+    // (counterclockwise on the beam, hogging -20 in the span table).
+    make_beam({4.0f}, "I", "R");
+    add_g_uniform(1, 10.0f);
+    solve_case_g();
+    EXPECT_NEAR(case_support_force[1], 25.0, 25 * tolerance);
+    EXPECT_NEAR(case_support_force[2], 15.0, 25 * tolerance);
+    EXPECT_NEAR(case_support_moment[1], 20.0, 20 * tolerance);
+    EXPECT_NEAR(moment(1, 1), -20.0, 20 * tolerance);
+    EXPECT_NEAR(moment(1, 2), 0.0, 20 * tolerance);
+}
