@@ -5,6 +5,14 @@
 #include "model/current_section.h"
 #include "model/section_input.h"
 #include "platform/windows.h"
+#include "sections/channel_effective_modulus.h"
+#include "sections/channels_and_inp.h"
+#include "sections/circular_tube.h"
+#include "sections/effective_modulus_i.h"
+#include "sections/open_section_resistance.h"
+#include "sections/rolled_i_sections.h"
+#include "sections/steel_strength.h"
+#include "sections/welded_i_section.h"
 
 namespace {
 // Closed sections get no lateral-torsional buckling check. The box is set only when it is ticked, so a
@@ -14,6 +22,15 @@ void Untick_lateral_buckling()
     Form& main = Main_form();
     if (main.value("Check_vipping") != 0)
         main.set_value("Check_vipping", 0);
+}
+
+// Every family's second step. A grade row left 0 (a short material table) gives no epsilon: the steps after
+// it see an invalid section instead of dividing by it.
+void Steel_strength_of_section()
+{
+    Set_steel_strength(steel_grade_index);
+    if (!(steel_fy > 0))
+        sec_valid = false;
 }
 
 // A family whose procedures the program does not hold: nothing is computed, and the section left by the
@@ -26,17 +43,55 @@ void Family_not_available()
 
 void Calc_section(int16_t span)
 {
-    (void)span;
+    // Each family's first step decides whether its input forms a section; the later steps do nothing once
+    // it does not.
     sec_valid = true;
     switch (section_type) {
     case 1:  // HEA, HEB, HEM, IPE
     case 2:
     case 3:
     case 4:
+        Load_rolled_I_row();
+        Steel_strength_of_section();
+        Effective_modulus_I();
+        Rolled_class_and_resistance();
+        Store_self_weight(span);
+        break;
     case 5:  // UPE
+        Load_UPE_row();
+        Steel_strength_of_section();
+        Effective_modulus_channel_UPE();
+        Rolled_class_and_resistance();
+        Store_self_weight(span);
+        break;
     case 15:  // INP
+        Load_INP_row();
+        Steel_strength_of_section();
+        Effective_modulus_I();
+        Rolled_class_and_resistance();
+        Store_self_weight(span);
+        break;
     case 16:  // UNP
+        Load_UNP_row();
+        Steel_strength_of_section();
+        Effective_modulus_channel_UNP();
+        Rolled_class_and_resistance();
+        Store_self_weight(span);
+        break;
     case 21:  // welded doubly symmetric I
+        Plate_properties_welded_I();
+        Steel_strength_of_section();
+        Effective_modulus_I();
+        Rolled_class_and_resistance();
+        Store_self_weight(span);
+        break;
+    case 31:  // circular tube
+        Tube_properties();
+        Steel_strength_of_section();
+        Tube_class_and_resistance();
+        Store_self_weight(span);
+        Untick_lateral_buckling();
+        break;
     case 22:  // welded singly symmetric I
     case 41:  // general section
     case 101:  // UB, UC, UBP
@@ -52,7 +107,6 @@ void Calc_section(int16_t span)
     case 24:  // hat-shaped boxes
     case 25:
     case 27:  // box with unequal flanges
-    case 31:  // circular tube
         Family_not_available();
         Untick_lateral_buckling();
         break;
