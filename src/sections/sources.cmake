@@ -1,5 +1,6 @@
 # Files of this folder: core (no Qt) and windows. Paths are relative to src/.
 list(APPEND ZOLM_CORE_SOURCES
+  sections/british_sections.cpp
   sections/channel_effective_modulus.cpp
   sections/channels_and_inp.cpp
   sections/circular_tube.cpp

@@ -1,5 +1,6 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
+  sections/british_sections_test.cpp
   sections/channel_effective_modulus_test.cpp
   sections/channels_and_inp_test.cpp
   sections/circular_tube_test.cpp
