@@ -5,6 +5,7 @@ list(APPEND ZOLM_CORE_SOURCES
   sections/channels_and_inp.cpp
   sections/circular_tube.cpp
   sections/effective_modulus_i.cpp
+  sections/general_section.cpp
   sections/material_table.cpp
   sections/missing_data_files.cpp
   sections/mono_i_properties.cpp
