@@ -5,6 +5,7 @@ list(APPEND ZOLM_CORE_TESTS
   sections/channels_and_inp_test.cpp
   sections/circular_tube_test.cpp
   sections/effective_modulus_i_test.cpp
+  sections/family_neutral_values_test.cpp
   sections/general_section_test.cpp
   sections/material_table_test.cpp
   sections/mono_i_properties_test.cpp
