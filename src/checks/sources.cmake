@@ -1,5 +1,7 @@
 # Files of this folder: core (no Qt) and windows.
 list(APPEND ZOLM_CORE_SOURCES
+  checks/bending_resistance.cpp
+  checks/shear_resistance.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
 )

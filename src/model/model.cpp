@@ -7,6 +7,7 @@ Load_state load_state;
 Annex_state annex_state;
 Section_input_state section_input_state;
 Current_section_state current_section_state;
+Check_results_state check_results_state;
 
 void model_reset()
 {
@@ -16,4 +17,5 @@ void model_reset()
     annex_state = {};
     section_input_state = {};
     current_section_state = {};
+    check_results_state = {};
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include "model/annex_settings.h"
 #include "model/beam.h"
+#include "model/check_results.h"
 #include "model/current_section.h"
 #include "model/loads.h"
 #include "model/program_state.h"

@@ -1,5 +1,7 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
+  checks/bending_resistance_test.cpp
+  checks/shear_resistance_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
 )
