@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "model/analysis_results.h"
 #include "model/beam.h"
-
-constexpr int max_combinations = 50;
-constexpr int max_check_points = 211;
+#include "model/calc_points.h"
 
 // The running maximum of one kind of check along one span in one combination.
 struct Span_maximum_record {
@@ -21,7 +20,7 @@ struct Span_maximum_record {
 
 using Span_comb_table = float[max_spans + 1][max_combinations + 1];
 using Span_comb_flags = bool[max_spans + 1][max_combinations + 1];
-using Span_point_table = float[max_spans + 1][max_check_points + 1];
+using Span_point_table = float[max_spans + 1][max_calc_points + 1];
 
 struct Check_results_state {
     // |VEd| at the point under check, read by the bending-resistance routines for the reduction for shear.

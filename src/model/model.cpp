@@ -8,6 +8,8 @@ Annex_state annex_state;
 Section_input_state section_input_state;
 Current_section_state current_section_state;
 Check_results_state check_results_state;
+Calc_point_state calc_point_state;
+Analysis_state analysis_state;
 
 void model_reset()
 {
@@ -18,4 +20,6 @@ void model_reset()
     section_input_state = {};
     current_section_state = {};
     check_results_state = {};
+    calc_point_state = {};
+    analysis_state = {};
 }

@@ -1,9 +1,11 @@
 // The shared data model: every group of global variables, and model_reset() to return all of them to
 // their program-start values.
 #pragma once
+#include "model/analysis_results.h"
 #include "model/annex_settings.h"
 #include "model/beam.h"
 #include "model/check_results.h"
+#include "model/calc_points.h"
 #include "model/current_section.h"
 #include "model/loads.h"
 #include "model/program_state.h"
