@@ -16,14 +16,18 @@ struct Decimal {
     int exp = 0;
 };
 
+// A value that is exactly a single is taken as the decimal its seven significant digits stand for (the
+// single 0.9449999 nearest 0.945 shows as 0.95 with "0.00"); any other value to 15 digits.
 Decimal to_decimal(double a)
 {
     Decimal d;
     if (a == 0 || !std::isfinite(a))
         return d;
+    const bool single = static_cast<double>(static_cast<float>(a)) == a;
+    const int digits = single ? 7 : 15;
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", a);  // d.dddddddddddddde±XX
-    d.digits = std::string(1, buf[0]) + std::string(buf + 2, 14);
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, a);  // d.ddd...e±XX
+    d.digits = std::string(1, buf[0]) + std::string(buf + 2, static_cast<size_t>(digits - 1));
     d.exp = std::atoi(std::strchr(buf, 'e') + 1) + 1;
     return d;
 }
@@ -36,8 +40,8 @@ Decimal round_digits(Decimal d, int keep)
     if (keep < 0)
         return {};
     if (keep >= static_cast<int>(d.digits.size()))
-        return d;
-    bool up = d.digits[static_cast<size_t>(keep)] >= '5';
+        keep = static_cast<int>(d.digits.size());
+    bool up = keep < static_cast<int>(d.digits.size()) && d.digits[static_cast<size_t>(keep)] >= '5';
     d.digits.resize(static_cast<size_t>(keep));
     if (up) {
         int i = keep - 1;

@@ -1,7 +1,8 @@
 // Numbers shown to the user: the format patterns of the windows and the report ("0", "0.00", "#0.000",
 // "#00", "##0.0", "0.000E+0", ...) and the shortest general form of a single (up to seven significant
 // digits), with the system's decimal mark (`decimal_comma`). Rounding is half away from zero on the
-// decimal value as written to 15 significant digits, in one place for every pattern.
+// decimal value the number stands for (a single's seven significant digits, a double's fifteen), in one
+// place for every pattern.
 #pragma once
 #include <string>
 

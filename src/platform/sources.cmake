@@ -5,6 +5,7 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/number_format.cpp
   platform/number_input.cpp
   platform/picture.cpp
+  platform/picture_scale.cpp
   platform/record_codec.cpp
   platform/test_support.cpp
   platform/windows.cpp

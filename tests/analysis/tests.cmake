@@ -1,7 +1,9 @@
-# Test files of this folder: headless and windows.
+# Test files of this folder: headless and windows. Paths are relative to tests/.
 list(APPEND ZOLM_CORE_TESTS
   analysis/beam_supports_test.cpp
   analysis/stiffness_solver_test.cpp
+  analysis/extreme_values_test.cpp
+  analysis/message_catalogue_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
 )

@@ -1,0 +1,74 @@
+// The numbered messages: exact titles and texts, and numbers without an entry show nothing.
+#include <gtest/gtest.h>
+
+#include "analysis/message_catalogue.h"
+#include "model/model.h"
+#include "platform/messages.h"
+
+namespace {
+TEST(MessageCatalogue, EnglishLoadFactorMessage)
+{
+    Show_message_eng(102);
+    const auto& shown = Recorded_message_log().shown;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Loadfactors ");
+    EXPECT_EQ(shown[0].text, "Number is  <= 0 ");
+    EXPECT_EQ(shown[0].icon, Msg_icon::none);
+    EXPECT_EQ(shown[0].buttons, Msg_buttons::ok);
+}
+
+TEST(MessageCatalogue, StopMessageInBothLanguages)
+{
+    Show_message_eng(500);
+    Show_message_nor(500);
+    const auto& shown = Recorded_message_log().shown;
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].title, "Stiffness analysis");
+    EXPECT_EQ(shown[0].text, "Data  missing, no executing of stiffness analysis");
+    EXPECT_EQ(shown[1].title, "Stivhetsanalyse");
+    EXPECT_EQ(shown[1].text, "Der mangler data for å utføre beregningen,");
+}
+
+TEST(MessageCatalogue, NumbersWithoutEntryShowNothing)
+{
+    for (int16_t n : {int16_t(11), int16_t(50), int16_t(130), int16_t(0), int16_t(501)}) {
+        Show_message_eng(n);
+        Show_message_nor(n);
+    }
+    for (int16_t n : {int16_t(163), int16_t(166), int16_t(184)})
+        Show_message_nor(n);
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
+}
+
+TEST(MessageCatalogue, EntryCountsAndBlanks)
+{
+    int english = 0, norwegian = 0;
+    for (int n = 0; n <= 600; ++n) {
+        english += Find_message_eng(static_cast<int16_t>(n)) != nullptr;
+        norwegian += Find_message_nor(static_cast<int16_t>(n)) != nullptr;
+    }
+    EXPECT_EQ(english, 31);
+    EXPECT_EQ(norwegian, 28);
+    EXPECT_EQ(Find_message_eng(170)->title, "Point loads ");
+    EXPECT_EQ(Find_message_eng(168)->title, "Point loads  ");
+    EXPECT_EQ(Find_message_eng(116)->title, "Uniform loads  ");
+    EXPECT_EQ(Find_message_eng(112)->title, "Uniform loads");
+    // Two literals joined with exactly one blank between them.
+    EXPECT_EQ(Find_message_eng(200)->text, "The calculation will not be executed as permanent loads are not given");
+    EXPECT_EQ(Find_message_nor(200)->text, "Beregningen vil ikke utføres da egenlast mangler");
+}
+
+TEST(MessageCatalogue, CurrentLanguagePicksTheCatalogue)
+{
+    language_code = "Nor";
+    Show_message_current(170);
+    language_code = "Eng";
+    Show_message_current(170);
+    language_code = "Uk ";
+    Show_message_current(170);
+    const auto& shown = Recorded_message_log().shown;
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, "c = 0 elle c = feltlengde, last på oppleggspunkt");
+    EXPECT_EQ(shown[1].text, "c = 0 or c = lenght of span, load on support");
+}
+}

@@ -1,0 +1,82 @@
+// Fixed-length records: byte layout, round trip, short files and fields that run past the record.
+#include <gtest/gtest.h>
+
+#include "platform/record_codec.h"
+
+namespace {
+TEST(RecordCodec, RoundTripGivesTheSameBytes)
+{
+    Record_writer w(40);
+    w.put_i16(-2);
+    w.put_single(2.5f);
+    w.put_double(1.185216e9);
+    w.put_fixed_text("Uk", 3);
+    w.put_var_text("HEA 200");
+    w.put_bool(true);
+    w.put_i32(70000);
+    ASSERT_FALSE(w.overrun());
+    const auto bytes = w.bytes();
+    ASSERT_EQ(bytes.size(), 40u);
+    // Offsets: i16 0-1, single 2-5, double 6-13, fixed text 14-16, length 17-18, text 19-25, bool 26-27.
+    EXPECT_EQ(bytes[0], 0xFE);
+    EXPECT_EQ(bytes[1], 0xFF);
+    EXPECT_EQ(bytes[14], 'U');
+    EXPECT_EQ(bytes[15], 'k');
+    EXPECT_EQ(bytes[16], ' ');
+    EXPECT_EQ(bytes[17], 7);
+    EXPECT_EQ(bytes[26], 0xFF);
+    EXPECT_EQ(bytes[27], 0xFF);
+
+    Record_reader r(bytes, 40);
+    EXPECT_EQ(r.i16(), -2);
+    EXPECT_EQ(r.single(), 2.5f);
+    EXPECT_EQ(r.dbl(), 1.185216e9);
+    EXPECT_EQ(r.fixed_text(3), "Uk ");
+    EXPECT_EQ(r.var_text(), "HEA 200");
+    EXPECT_TRUE(r.boolean());
+    EXPECT_EQ(r.i32(), 70000);
+    EXPECT_FALSE(r.overrun());
+
+    Record_writer again(40);
+    again.put_i16(-2);
+    again.put_single(2.5f);
+    again.put_double(1.185216e9);
+    again.put_fixed_text("Uk ", 3);
+    again.put_var_text("HEA 200");
+    again.put_bool(true);
+    again.put_i32(70000);
+    EXPECT_EQ(again.bytes(), bytes);
+}
+
+TEST(RecordCodec, ShortFileReadsAsZerosPastItsEnd)
+{
+    Record_reader r({0x01, 0x00, 0x02}, 16);
+    EXPECT_EQ(r.i16(), 1);
+    EXPECT_EQ(r.i16(), 2);  // one byte from the file, one zero
+    EXPECT_EQ(r.dbl(), 0.0);
+    EXPECT_EQ(r.fixed_text(2), "");  // never written: zero bytes
+    EXPECT_FALSE(r.overrun());
+}
+
+TEST(RecordCodec, VariableTextPastTheRecordIsReported)
+{
+    Record_writer w(6);
+    w.put_var_text("ABCDEFGH");
+    EXPECT_TRUE(w.overrun());
+
+    // A stated length of 10 in a 6-byte record.
+    Record_reader r({10, 0, 'A', 'B', 'C', 'D'}, 6);
+    EXPECT_EQ(r.var_text(), "");
+    EXPECT_TRUE(r.overrun());
+}
+
+TEST(RecordCodec, NorwegianLettersAreWindows1252)
+{
+    Record_writer w(4);
+    w.put_fixed_text("Frå", 4);
+    EXPECT_EQ(w.bytes()[2], 0xE5);
+    Record_reader r(w.bytes(), 4);
+    EXPECT_EQ(r.fixed_text(4), "Frå ");
+    EXPECT_EQ(Cp1252_to_utf8("\x80"), "\xE2\x82\xAC");
+}
+}
