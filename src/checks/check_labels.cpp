@@ -77,9 +77,13 @@ void Show_check_results()
         Show_utilisation(Control_name("Lbl_mom", k), uf_m_max[s]);
         form.set_text(Control_name("Lbl_txl", k), Format_number(readback_point_x[s][v_point], "#0.000"));
         Show_utilisation(Control_name("Lbl_tau", k), uf_v_max[s]);
-        if (show_top)
+        if (show_top && ltb_top_not_verifiable[s])
+            Show_not_verifiable(Control_name("Lbl_vipp_top", k));
+        else if (show_top)
             Show_utilisation(Control_name("Lbl_vipp_top", k), uf_ltb_max_top[s]);
-        if (show_bot)
+        if (show_bot && ltb_bot_not_verifiable[s])
+            Show_not_verifiable(Control_name("Lbl_vipp_bot", k));
+        else if (show_bot)
             Show_utilisation(Control_name("Lbl_vipp_bot", k), uf_ltb_max_bot[s]);
     }
 }

@@ -90,6 +90,9 @@ struct Check_results_state {
     // The span could not be verified in the last check: a resistance or a slenderness that the section's
     // values cannot form (a zero divisor), or a section that is not valid. Its utilisations are not shown.
     bool span_not_verifiable[max_spans + 1] = {};
+    // The same for the lateral-torsional buckling of one flange: only that flange's utilisation is not shown.
+    bool ltb_top_not_verifiable[max_spans + 1] = {};
+    bool ltb_bot_not_verifiable[max_spans + 1] = {};
 
     // Lateral-torsional buckling bookkeeping: the flange of the pass under way (1 bottom, 2 top), whether
     // the last combination checked compressed each flange somewhere, and the last moment-diagram label.
@@ -160,6 +163,8 @@ inline auto& ltb_seg_max_top = check_results_state.ltb_seg_max_top;
 inline auto& ltb_seg_max_bot = check_results_state.ltb_seg_max_bot;
 inline auto& span_shear_resistance = check_results_state.span_shear_resistance;
 inline auto& span_not_verifiable = check_results_state.span_not_verifiable;
+inline auto& ltb_top_not_verifiable = check_results_state.ltb_top_not_verifiable;
+inline auto& ltb_bot_not_verifiable = check_results_state.ltb_bot_not_verifiable;
 inline auto& ltb_pass = check_results_state.ltb_pass;
 inline auto& span_no_positive_moment = check_results_state.span_no_positive_moment;
 inline auto& span_no_negative_moment = check_results_state.span_no_negative_moment;
