@@ -80,9 +80,6 @@ struct Current_section_state {
     bool sec_valid = true;  // false: the plates or table row cannot form a section; spans are not verifiable
     std::string sec_caption = "";  // designation shown in obeam
     float general_my_rd = 0;  // kNm, My,Rd of the general section
-    float hsq_flange_load_factor = 1;  // reduction for flange loading of the hat-shaped boxes, 1 when not governing
-    float ltb_psi_f_top = 0;  // flange ratio psi_f of type 22 with the top flange compressed, 0 for other types
-    float ltb_psi_f_bot = 0;  // the same with the bottom flange compressed
 };
 extern Current_section_state current_section_state;
 
@@ -161,6 +158,3 @@ inline auto& sec_zj_topc = current_section_state.sec_zj_topc;
 inline auto& sec_valid = current_section_state.sec_valid;
 inline auto& sec_caption = current_section_state.sec_caption;
 inline auto& general_my_rd = current_section_state.general_my_rd;
-inline auto& hsq_flange_load_factor = current_section_state.hsq_flange_load_factor;
-inline auto& ltb_psi_f_top = current_section_state.ltb_psi_f_top;
-inline auto& ltb_psi_f_bot = current_section_state.ltb_psi_f_bot;

@@ -10,6 +10,8 @@ Current_section_state current_section_state;
 Check_results_state check_results_state;
 Calc_point_state calc_point_state;
 Analysis_state analysis_state;
+Section_family_state section_family_state;
+Profile_table_state profile_table_state;
 
 void model_reset()
 {
@@ -22,4 +24,6 @@ void model_reset()
     check_results_state = {};
     calc_point_state = {};
     analysis_state = {};
+    section_family_state = {};
+    profile_table_state = {};
 }

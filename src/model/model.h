@@ -8,7 +8,9 @@
 #include "model/calc_points.h"
 #include "model/current_section.h"
 #include "model/loads.h"
+#include "model/profile_tables.h"
 #include "model/program_state.h"
+#include "model/section_family_results.h"
 #include "model/section_input.h"
 
 // Returns every variable of the model to its program-start value (tests start from here).

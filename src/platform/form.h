@@ -52,6 +52,9 @@ public:
     virtual double height(const std::string& control) const = 0;
 
     virtual Picture& picture(const std::string& control) = 0;
+    // The named icon a picture box or graphical button shows ("pic_hea"); our own code draws each icon.
+    virtual void set_icon(const std::string& control, const std::string& icon_name) = 0;
+    virtual std::string icon(const std::string& control) const = 0;
 
     // The window itself.
     virtual void set_caption(const std::string& caption) = 0;
@@ -74,6 +77,7 @@ public:
         int value = 0;
         std::vector<std::string> items;
         int list_index = -1;
+        std::string icon;
         double left = 0, top = 0, width = 0, height = 0;
         std::unique_ptr<Recorded_picture> picture;
     };
@@ -112,6 +116,8 @@ public:
 
     Picture& picture(const std::string& c) override;
     Recorded_picture& recorded_picture(const std::string& c) { return static_cast<Recorded_picture&>(picture(c)); }
+    void set_icon(const std::string& c, const std::string& icon_name) override { at(c).icon = icon_name; }
+    std::string icon(const std::string& c) const override { return get(c).icon; }
 
     void set_caption(const std::string& t) override { caption_ = t; }
     std::string caption() const override { return caption_; }

@@ -1,5 +1,6 @@
 # Files of this folder: core (no Qt) and windows. Paths are relative to src/.
 list(APPEND ZOLM_CORE_SOURCES
+  platform/data_folder.cpp
   platform/form.cpp
   platform/messages.cpp
   platform/number_format.cpp

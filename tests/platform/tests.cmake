@@ -1,5 +1,6 @@
 # Test files of this folder: headless and windows. Paths are relative to tests/.
 list(APPEND ZOLM_CORE_TESTS
+  platform/data_folder_test.cpp
   platform/number_format_test.cpp
   platform/number_input_test.cpp
   platform/record_codec_test.cpp
