@@ -2,6 +2,7 @@
 list(APPEND ZOLM_CORE_SOURCES
   checks/bending_resistance.cpp
   checks/check_labels.cpp
+  checks/code_check.cpp
   checks/ltb_check.cpp
   checks/ltb_resistance.cpp
   checks/ltb_unloaded_span.cpp
