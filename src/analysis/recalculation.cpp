@@ -3,12 +3,20 @@
 #include "analysis/recalculation.h"
 
 #include "analysis/annex_layout.h"
+#include "analysis/load_combinations.h"
 #include "analysis/load_factors.h"
+#include "analysis/message_catalogue.h"
 #include "analysis/resistance_factors.h"
+#include "analysis/scratch_files.h"
 #include "analysis/stiffness_solver.h"
+#include "checks/check_labels.h"
+#include "checks/code_check.h"
+#include "input/load_case_reading.h"
 #include "model/model.h"
 #include "platform/number_format.h"
 #include "platform/windows.h"
+#include "sections/flange_loading.h"
+#include "sections/section_dispatcher.h"
 
 namespace {
 constexpr int16_t section_type_tube = 31;
@@ -91,33 +99,67 @@ void show_buckling_labels(Form& form)
     }
 }
 
+// The section cannot be verified, or the spans cannot form a stiffness matrix: no load case may be solved.
+// The diagrams of the previous pass go, and the spans show as not verifiable where the checks can tell
+// (the geometry of this pass written, the section refused); otherwise their labels are emptied, so that
+// no utilisation of an earlier input stands beside this one.
+void end_pass_unanalysed(Form& form)
+{
+    form.picture("Picresult").clear();
+    form.picture("Picdisp").clear();
+    if (!sec_valid && Write_geometry_record())
+        Code_check_all();
+    else
+        Clear_check_labels();
+    stop_pass();
+}
+
 void run_pass()
 {
-    Form& form = Main_form();
+    if (Check_input_errors(any_input_error)) {
+        Show_message_current(500);
+        stop_pass();
+        return;
+    }
 
+    Form& form = Main_form();
     form.set_text("Fra_language", language_code == "Eng" ? "Language" : "Språk");
     show_web_stiffener_input(form);
     apply_annex_layout();
     apply_annex_factors(form);
 
-    // A load row refused by its dialog: the analysis would run on a half-read load input.
+    Read_all_load_cases();
+    // A refused load row has shown its dialog again; the analysis would run on a half-read load input.
     if (load_input_error) {
         stop_pass();
         return;
     }
 
     set_moduli();
+    // Types 24 and 25 only; an overload leaves the spans not verifiable for this pass, the pass goes on.
+    static_cast<void>(Check_flange_overload());
+    Calc_section_all_spans();
     set_span_inertia();
 
-    // Spans without stiffness cannot be solved; no load case may run on the unfactorised matrix.
-    if (!Prepare_stiffness()) {
-        stop_pass();
+    if (!sec_valid || !Prepare_stiffness()) {
+        end_pass_unanalysed(form);
+        return;
+    }
+    Clear_case_results();
+    Clear_combination();
+    Clear_envelopes();
+    // A scratch file that cannot be written has been reported by its writer; the member checks would read
+    // records of an earlier input.
+    const bool analysed = load_combination_type == 2 ? Run_pattern_combinations() : Run_single_combination();
+    if (!analysed) {
+        end_pass_unanalysed(form);
         return;
     }
 
     form.picture("Picresult").clear();
     form.picture("Picdisp").clear();
     show_buckling_labels(form);
+    Code_check_all();
 
     span_count_last = span_count;
     busy = false;

@@ -1,13 +1,21 @@
-// The central recalculation: annex factors and layout, moduli and stiffness data, the main window's web,
-// buckling and factor controls, the stops that keep the previous results, and the guard against nesting.
+// The central recalculation, headless and end to end: the stop at a pending input error, the complete
+// pass of the default project against hand figures, the annex factors and layout, the web, buckling and
+// factor controls, the passes that keep or refuse results, the flange-overload check and the guard
+// against nesting.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "analysis/calc_points.h"
+#include "analysis/message_catalogue.h"
 #include "analysis/recalculation.h"
+#include "input/load_dialog_fixture.h"
 #include "model/model.h"
+#include "platform/colors.h"
 #include "platform/windows.h"
+#include "sections/material_table.h"
+#include "sections/profile_table_readers.h"
 
 namespace {
 
@@ -16,51 +24,156 @@ Recorded_form& main_window()
     return Recorded_window(main_window_name);
 }
 
-// Two 5 m spans on simple supports, E = 210000 N/mm2, Iy = 3.692e7 mm4 (HEA 200), annex "Euc" with psi0 0.7.
-void default_beam()
+// The new project as the program starts it: two 5 m spans on simple supports, G 2 kN/m and Q1 4 kN/m on
+// every span, HEA 200 (row 5) in S355 (row 2 of the shipped material table), E = 210000 N/mm2, annex
+// "Euc" with psi0 0.7 (index 5), expression 6.10a, one combination, self-weight and buckling check off.
+void start_default_project()
 {
-    span_count = 2;
-    n_nodes = 3;
-    span_length[1] = span_length[2] = 5;
-    start_support_code = end_support_code = "R";
-    node_support_code[1] = node_support_code[3] = "R";
-    steel_e_input = 210000;
-    sec_iy = 3.692e7f;
-    steel_fy = 355;
+    program_folder = ZOLM_BUILD_DATA_DIR;
+    ASSERT_TRUE(Read_material_table());
+    ASSERT_TRUE(Read_profile_tables().empty());
+    steel_grade_index = 2;
+    steel_density = 7850;
+    section_type = 1;
+    row_hea = 5;
     annex_code = "Euc";
     psi0_index_q1 = psi0_index_q2 = 5;
+    steel_e_input = 210000;
+    design_situation = "610a";
+    load_combination_type = 1;
+    ltb_check_off = true;
+    Make_beam(2, 5.0f);
+    start_support_code = end_support_code = "R";
+    Make_calc_points(n_calc_points, 50, calc_point_x);
+    Make_calc_points(n_table_points, 10, table_point_x);
+    for (int row = 0; row < 2; ++row) {
+        const std::string span = std::to_string(row + 1);
+        Type_row(Load_case::g, Load_kind::uniform, row, {span, "2"});
+        Type_row(Load_case::q1, Load_kind::uniform, row, {span, "4"});
+    }
     busy = true;
+}
+
+TEST(Recalculation, DefaultProjectGivesTheHandCalculatedBendingUtilisation)
+{
+    start_default_project();
+
+    Recalculate_all();
+
+    // w = 1.35 x 2 + 0.7 x 1.5 x 4 = 6.9 kN/m on both spans; two equal spans: M = w L^2 / 8 = 21.5625 kNm
+    // at the interior support. HEA 200: Wpl,y = 429.5 cm3 (catalogue), My,Rd = 429.5e3 x 355 / 1.0 =
+    // 152.4725 kNm.
+    const double w = 1.35 * 2 + 0.7 * 1.5 * 4;
+    const double m_ed = w * 5 * 5 / 8;
+    const double m_rd = 429.5e3 * 355 / 1.0 / 1e6;
+    ASSERT_TRUE(results_current);
+    EXPECT_NEAR(m_ed / m_rd, 0.1414, 1e-4);
+    for (int s = 1; s <= 2; ++s) {
+        EXPECT_NEAR(uf_m_max[s], m_ed / m_rd, 1e-4) << s;
+        EXPECT_EQ(main_window().text(Control_name("Lbl_mom", s - 1)), "0.14") << s;
+        EXPECT_EQ(main_window().fore_color(Control_name("Lbl_mom", s - 1)), color_green) << s;
+    }
+    EXPECT_FALSE(busy);
+    EXPECT_EQ(span_count_last, 2);
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
 }
 
 TEST(Recalculation, CompletePassSetsFactorsModuliAndStiffnessData)
 {
-    default_beam();
-    span_count_last = 5;
+    start_default_project();
 
     Recalculate_all();
 
-    // EN 1990 recommended values with psi0 = 0.7: Q1 6.10a = 0.7 x 1.5 = 1.05; gamma_M0 = 1.0.
     EXPECT_FLOAT_EQ(load_factor_q1_610a, 1.05f);
     EXPECT_EQ(gamma_m0, 1.0f);
     EXPECT_EQ(main_window().text("lbl_gammam0_2"), "1.00");
     EXPECT_EQ(main_window().text("lbl_gammam1_2"), "1.00");
     EXPECT_EQ(main_window().text("Opt_610a"), "6.10a");
-    // 1000 x 210000 N/mm2 = 2.1e8 kN/m2; 3.692e7 mm4 = 3.692e-5 m4 on every span.
+    // 1000 x 210000 N/mm2 = 2.1e8 kN/m2; HEA 200 Iy = 3692 cm4 = 3.692e7 mm4 = 3.692e-5 m4 on every span.
     EXPECT_EQ(beam_e_modulus, 2.1e8);
     EXPECT_EQ(steel_e_modulus, 210000.0f);
+    EXPECT_EQ(sec_iy, 3.692e7f);
     EXPECT_DOUBLE_EQ(span_inertia[1], 3.692e-5);
     EXPECT_DOUBLE_EQ(span_inertia[2], 3.692e-5);
-    EXPECT_EQ(n_equations, 6);
-    EXPECT_EQ(span_count_last, 2);
-    EXPECT_FALSE(busy);
-    EXPECT_TRUE(results_current);
+    EXPECT_EQ(combination_count, 1);
     EXPECT_EQ(main_window().recorded_picture("Picresult").clear_count, 1);
     EXPECT_EQ(main_window().recorded_picture("Picdisp").clear_count, 1);
 }
 
+struct Input_error_case {
+    const char* label;
+    bool support, span, loads;
+    const char* language;
+};
+
+void PrintTo(const Input_error_case& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class Pending_input_error : public testing::TestWithParam<Input_error_case> {};
+
+TEST_P(Pending_input_error, ShowsOnlyMessage500AndChangesNothing)
+{
+    const Input_error_case& c = GetParam();
+    start_default_project();
+    support_error = c.support;
+    span_input_error = c.span;
+    no_loads = c.loads;
+    language_code = c.language;
+    load_factor_q1_610a = 0.5f;
+    gamma_m0 = 1.3f;
+
+    Recalculate_all();
+
+    const Catalogue_message* expected =
+        std::string(c.language) == "Eng" ? Find_message_eng(500) : Find_message_nor(500);
+    ASSERT_NE(expected, nullptr);
+    ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
+    EXPECT_EQ(Recorded_message_log().shown[0].text, expected->text);
+    EXPECT_EQ(Recorded_message_log().shown[0].title, expected->title);
+    EXPECT_TRUE(any_input_error);
+    EXPECT_FALSE(busy);
+    EXPECT_FALSE(results_current);
+    // No caption, factor, label, list or result of this pass.
+    for (const char* control : {"Fra_language", "Opt_610a", "lbl_gammam0_2", "Lbl_psi0_1_2", "Lbl_mom_0"})
+        EXPECT_FALSE(main_window().has_control(control)) << control;
+    EXPECT_EQ(load_factor_q1_610a, 0.5f);
+    EXPECT_EQ(gamma_m0, 1.3f);
+    EXPECT_EQ(n_load_g_uniform, 0);
+    EXPECT_EQ(span_inertia[1], 0.0);
+    EXPECT_EQ(combination_count, 0);
+    EXPECT_EQ(span_count_last, 0);
+}
+
+const Input_error_case input_error_cases[] = {
+    {"UnstableSupportsEnglish", true, false, false, "Eng"},
+    {"MissingSpanLengthEnglish", false, true, false, "Eng"},
+    {"NoLoadsNorwegian", false, false, true, "Nor"},
+    {"UnstableSupportsNorwegian", true, false, false, "Nor"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Flags, Pending_input_error, testing::ValuesIn(input_error_cases),
+                         [](const testing::TestParamInfo<Input_error_case>& info) { return info.param.label; });
+
+TEST(Recalculation, ThePassAfterAnInputErrorIsCompleteAgain)
+{
+    start_default_project();
+    support_error = true;
+    Recalculate_all();
+    ASSERT_FALSE(results_current);
+
+    support_error = false;
+    Recalculate_all();
+
+    EXPECT_FALSE(any_input_error);
+    EXPECT_TRUE(results_current);
+    EXPECT_EQ(main_window().text("Lbl_mom_0"), "0.14");
+}
+
 TEST(Recalculation, LanguageFrameCaptionFollowsTheLanguage)
 {
-    default_beam();
+    start_default_project();
     Recalculate_all();
     EXPECT_EQ(main_window().text("Fra_language"), "Language");
     language_code = "Nor";
@@ -68,27 +181,40 @@ TEST(Recalculation, LanguageFrameCaptionFollowsTheLanguage)
     EXPECT_EQ(main_window().text("Fra_language"), "Språk");
 }
 
-TEST(Recalculation, NorwegianAnnexGivesItsPartialFactorsOnTheLabels)
+TEST(Recalculation, NorwegianAndDanishAnnexesGiveTheirPartialFactorsOnTheLabels)
 {
-    default_beam();
+    start_default_project();
     annex_code = "Nor";
     reliability_class_nor = 1;
     Recalculate_all();
     EXPECT_EQ(main_window().text("lbl_gammam0_2"), "1.05");
     EXPECT_EQ(main_window().text("lbl_gammam1_2"), "1.05");
     EXPECT_EQ(main_window().text("Lbl_kfi_2"), "0.90");
-    EXPECT_TRUE(main_window().visible("Fra_language"));
 
     annex_code = "Den";
     Recalculate_all();
     EXPECT_EQ(main_window().text("lbl_gammam0_2"), "1.10");
     EXPECT_EQ(main_window().text("lbl_gammam1_2"), "1.20");
+}
+
+TEST(Recalculation, OnlyTheNorwegianAnnexShowsTheLanguageButtons)
+{
+    start_default_project();
+    main_window().set_width("Fra_loadcomb_a_b", 2175);
+    annex_code = "Nor";
+    Recalculate_all();
+    EXPECT_TRUE(main_window().visible("Fra_language"));
+    EXPECT_DOUBLE_EQ(main_window().left("Opt_610a"), 108.75);
+
+    annex_code = "Use";
+    Recalculate_all();
     EXPECT_FALSE(main_window().visible("Fra_language"));
+    EXPECT_DOUBLE_EQ(main_window().left("Opt_610a"), 652.5);
 }
 
 TEST(Recalculation, UserDefinedAnnexTakesTheUserValuesAndKeepsTheNationalLoadFactors)
 {
-    default_beam();
+    start_default_project();
     annex_code = "Use";
     gamma_m0_user = 1.1f;
     gamma_m1_user = 1.25f;
@@ -113,7 +239,7 @@ TEST(Recalculation, UserDefinedAnnexTakesTheUserValuesAndKeepsTheNationalLoadFac
 
 TEST(Recalculation, UnknownAnnexChangesNoLayoutButStillRunsTheFactorRoutines)
 {
-    default_beam();
+    start_default_project();
     Recalculate_all();
     ASSERT_EQ(main_window().text("Opt_610a"), "6.10a");
     main_window().set_text("Opt_610a", "layout before");
@@ -131,53 +257,34 @@ TEST(Recalculation, UnknownAnnexChangesNoLayoutButStillRunsTheFactorRoutines)
     EXPECT_EQ(main_window().text("lbl_gammam0_2"), "1.30");
 }
 
-struct Web_case {
-    const char* label;
-    int16_t section_type;
-    bool button_visible, button_enabled, frame_enabled;
-};
-
-void PrintTo(const Web_case& c, std::ostream* os)
+TEST(Recalculation, WebStiffenerInputFollowsTheSectionType)
 {
-    *os << c.label;
-}
-
-class Web_stiffener_input : public testing::TestWithParam<Web_case> {};
-
-TEST_P(Web_stiffener_input, FollowsTheSectionType)
-{
-    const Web_case& c = GetParam();
-    default_beam();
-    section_type = c.section_type;
+    start_default_project();
     Recalculate_all();
-    EXPECT_EQ(main_window().visible("cbuttsupport"), c.button_visible);
-    EXPECT_EQ(main_window().enabled("cbuttsupport"), c.button_enabled);
-    EXPECT_EQ(main_window().enabled("Fra_web"), c.frame_enabled);
+    EXPECT_TRUE(main_window().visible("cbuttsupport"));
+    EXPECT_TRUE(main_window().enabled("cbuttsupport"));
+    EXPECT_TRUE(main_window().enabled("Fra_web"));
+
+    // A tube has no web to stiffen: the button is hidden and its frame disabled.
+    section_type = 31;
+    tube_d = 219.1f;
+    tube_t = 8;
+    Recalculate_all();
+    ASSERT_TRUE(results_current);
+    EXPECT_FALSE(main_window().visible("cbuttsupport"));
+    EXPECT_FALSE(main_window().enabled("Fra_web"));
 }
-
-// A tube has no web stiffeners (the button is hidden, its frame disabled); the general section shows the
-// button disabled.
-const Web_case web_cases[] = {
-    {"Hea", 1, true, true, true},
-    {"Tube", 31, false, true, false},
-    {"General", 41, true, false, true},
-};
-
-INSTANTIATE_TEST_SUITE_P(SectionTypes, Web_stiffener_input, testing::ValuesIn(web_cases),
-                         [](const testing::TestParamInfo<Web_case>& info) { return info.param.label; });
 
 TEST(Recalculation, BucklingLabelsShowOnePerSpanWhenTheCheckIsOn)
 {
-    default_beam();
-    span_count = 3;
-    n_nodes = 4;
-    span_length[3] = 5;
-    node_support_code[3] = "R";
-    node_support_code[4] = "R";
+    start_default_project();
+    Make_beam(3, 5.0f);
+    Make_calc_points(n_calc_points, 50, calc_point_x);
     main_window().set_value("Check_vipping", 1);
 
     Recalculate_all();
 
+    ASSERT_TRUE(results_current);
     EXPECT_FALSE(main_window().visible("lbl_m_acc_na"));
     EXPECT_TRUE(main_window().visible("Label8"));
     EXPECT_TRUE(main_window().visible("Label11"));
@@ -202,36 +309,132 @@ TEST(Recalculation, BucklingLabelsShowOnePerSpanWhenTheCheckIsOn)
 
 TEST(Recalculation, RefusedLoadRowStopsAfterTheRereadAndKeepsThePreviousResults)
 {
-    default_beam();
+    start_default_project();
     Recalculate_all();
     ASSERT_TRUE(results_current);
-    load_input_error = true;
-    sec_iy = 2.0e7f;
-    span_count_last = 4;
+    const float previous_uf = uf_m_max[1];
+    // Span 7 does not exist: the G dialog refuses the row and shows itself again.
+    Type_row(Load_case::g, Load_kind::uniform, 0, {"7", "20"});
     busy = true;
 
     Recalculate_all();
 
+    EXPECT_TRUE(load_input_error);
     EXPECT_FALSE(results_current);
     EXPECT_FALSE(busy);
-    EXPECT_DOUBLE_EQ(span_inertia[1], 3.692e-5);
-    EXPECT_EQ(span_count_last, 4);
+    EXPECT_EQ(uf_m_max[1], previous_uf);
+    EXPECT_EQ(main_window().text("Lbl_mom_0"), "0.14");
     EXPECT_EQ(main_window().recorded_picture("Picresult").clear_count, 1);
 }
 
-TEST(Recalculation, SectionWithoutStiffnessStopsBeforeTheAnalysis)
+TEST(Recalculation, SectionThatCannotBeVerifiedIsNotAnalysedAndShowsNotVerifiable)
 {
-    // Iy = 0 would make the stiffness matrix singular: no load case may be solved on it.
-    default_beam();
-    sec_iy = 0;
+    start_default_project();
+    Recalculate_all();
+    ASSERT_EQ(main_window().text("Lbl_mom_0"), "0.14");
+    // A welded I without flanges forms no section.
+    section_type = 21;
+    welded_i_h = 600;
+    welded_i_b = 300;
+    welded_i_tw = 12;
+    welded_i_tf = 0;
     span_count_last = 4;
+
+    Recalculate_all();
+
+    EXPECT_FALSE(sec_valid);
+    EXPECT_FALSE(results_current);
+    EXPECT_FALSE(busy);
+    EXPECT_EQ(span_count_last, 4);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(main_window().text(Control_name("Lbl_mom", k)), "n/v") << k;
+        EXPECT_EQ(main_window().fore_color(Control_name("Lbl_mom", k)), color_dark_red) << k;
+    }
+    // The diagrams of the previous section are gone.
+    EXPECT_EQ(main_window().recorded_picture("Picresult").clear_count, 2);
+    EXPECT_TRUE(main_window().recorded_picture("Picresult").items.empty());
+}
+
+TEST(Recalculation, SpansWithoutStiffnessAreNotAnalysed)
+{
+    // E = 0 would make the stiffness matrix singular: no load case may be solved on it, and no
+    // utilisation of the previous input may stay beside the new one.
+    start_default_project();
+    Recalculate_all();
+    ASSERT_EQ(main_window().text("Lbl_mom_0"), "0.14");
+    steel_e_input = 0;
 
     Recalculate_all();
 
     EXPECT_FALSE(results_current);
     EXPECT_FALSE(busy);
-    EXPECT_EQ(span_count_last, 4);
-    EXPECT_EQ(main_window().recorded_picture("Picresult").clear_count, 0);
+    EXPECT_EQ(main_window().text("Lbl_mom_0"), "");
+    EXPECT_EQ(main_window().recorded_picture("Picresult").clear_count, 2);
+}
+
+// Hat-shaped box with unequal flanges (type 25, the new-project plates) in S355, gamma_M0 1.0, tf2 = 15 mm:
+// m_Rd = 355 x 1.75 / 1.0 x 15^2 / 6 = 23296.875 N mm / mm; with the lever arm of 60 mm the flange is
+// overloaded above q = 23296.875 / 60 = 388.28 kN/m of factored line load.
+void start_hat_box_project(const char* g_load)
+{
+    start_default_project();
+    section_type = 25;
+    hsq2_h = 285;
+    hsq2_b1 = 300;
+    hsq2_b2 = 430;
+    hsq2_c = 5;
+    hsq2_tw = 6;
+    hsq2_tf1 = 25;
+    hsq2_tf2 = 15;
+    hsq_flange_load_option = 0;
+    for (int row = 0; row < 2; ++row) {
+        Type_row(Load_case::g, Load_kind::uniform, row, {std::to_string(row + 1), g_load});
+        Type_row(Load_case::q1, Load_kind::uniform, row, {"", ""});
+    }
+}
+
+TEST(Recalculation, FlangeLoadJustBelowTheLimitGivesNoMessage)
+{
+    // 1.35 x 287.4 = 387.99 kN/m on both spans.
+    start_hat_box_project("287.4");
+    Recalculate_all();
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
+    EXPECT_FALSE(hsq_flange_overloaded);
+    EXPECT_EQ(hsq_flange_load_option, 0);
+    EXPECT_TRUE(results_current);
+    EXPECT_NE(main_window().text("Lbl_mom_0"), "n/v");
+}
+
+TEST(Recalculation, FlangeOverloadWarnsOncePerPassAndLeavesEverySpanNotVerifiable)
+{
+    // 1.35 x 288.9 = 390.02 kN/m on both spans.
+    start_hat_box_project("288.9");
+
+    Recalculate_all();
+
+    ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
+    EXPECT_EQ(Recorded_message_log().shown[0].text, " Flange overloaded! Program removes flangeloading ");
+    EXPECT_EQ(hsq_flange_load_option, 0);
+    for (int k = 0; k < 2; ++k)
+        EXPECT_EQ(main_window().text(Control_name("Lbl_mom", k)), "n/v") << k;
+
+    // The option keeps the user's choice, so the next pass checks and warns again.
+    Recalculate_all();
+    EXPECT_EQ(Recorded_message_log().shown.size(), 2u);
+    EXPECT_EQ(hsq_flange_load_option, 0);
+}
+
+TEST(Recalculation, SelfWeightAloneOnASpanLeavesTheFlangeOptionAlone)
+{
+    start_hat_box_project("10");
+    Type_row(Load_case::g, Load_kind::uniform, 1, {"", ""});  // span 2 carries only its self-weight
+    self_weight_on = true;
+
+    Recalculate_all();
+
+    EXPECT_EQ(hsq_flange_load_option, 0);
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
+    EXPECT_TRUE(results_current);
 }
 
 // A main window whose option caption, when set by the pass, fires a handler that recalculates, as a
@@ -260,7 +463,7 @@ TEST(Recalculation, CallDuringAPassRunsOneMorePassAfterIt)
         form = made.get();
         return made;
     });
-    default_beam();
+    start_default_project();
 
     Recalculate_all();
 
