@@ -3,6 +3,7 @@
 // the formulas are evaluated and accumulated in double, except the strip values of the linearly varying load.
 #include "analysis/load_case_deflection.h"
 
+#include <array>
 #include <cmath>
 
 #include "analysis/load_case_loads.h"
@@ -15,23 +16,69 @@ namespace {
 // A linearly varying load is taken as this many point loads, one at the centre of each strip of equal width.
 constexpr int trapezoid_strips = 20;
 
-// E I times the downward deflection at x of a fixed-fixed span under P at a (0 < a < L). The formula is
-// written for the part left of the load and mirrored about it for the part to the right:
-// for x <= a it is P b^2 x^2 (3 a L - (3 a + b) x) / (6 L^3).
-double fixed_fixed_point_load(double L, double x, double P, double a)
-{
-    const double f = x <= a ? a : L - a;
-    const double y = x <= a ? x : L - x;
-    // A strip centre exactly at the support (a load that starts before the span) acts on the support
-    // itself and bends nothing; without this the mirrored formula would divide 0 by 0 at x = a = 0.
-    if (f == 0)
-        return 0;
-    const double t = P * f * y * y / 6;
-    const double o = 3 * f * f / (L * L) + (3 - 6 * f / L);
-    const double m = y / f;
-    const double B = 1 - 3 * f * f / (L * L) + 2 * f * f * f / (L * L * L);
-    return (o - B * m) * t;
-}
+// E I times the downward deflection of a fixed-fixed span under P at a (0 < a < L). The formula is written
+// for the part left of the load and mirrored about it for the part to the right: with f the distance of
+// the load from the end on the point's side and y that of the point, for x <= a it is
+// P b^2 x^2 (3 a L - (3 a + b) x) / (6 L^3). The terms o and B depend on f alone; they are worked out once
+// per side, with the same expressions as at every point, so the result does not depend on where they are
+// formed.
+struct Fixed_fixed_point_load {
+    double L = 0, P = 0, a = 0;
+    double o_left = 0, B_left = 0;    // f = a
+    double o_right = 0, B_right = 0;  // f = L - a
+
+    Fixed_fixed_point_load() = default;
+    Fixed_fixed_point_load(double L_, double P_, double a_) : L(L_), P(P_), a(a_)
+    {
+        set_terms(a, o_left, B_left);
+        set_terms(L - a, o_right, B_right);
+    }
+
+    void set_terms(double f, double& o, double& B) const
+    {
+        o = 3 * f * f / (L * L) + (3 - 6 * f / L);
+        B = 1 - 3 * f * f / (L * L) + 2 * f * f * f / (L * L * L);
+    }
+
+    double at(double x) const
+    {
+        const bool left = x <= a;
+        const double f = left ? a : L - a;
+        const double y = left ? x : L - x;
+        // A strip centre exactly at the support (a load that starts before the span) acts on the support
+        // itself and bends nothing; without this the mirrored formula would divide 0 by 0 at x = a = 0.
+        if (f == 0)
+            return 0;
+        const double t = P * f * y * y / 6;
+        const double m = y / f;
+        return ((left ? o_left : o_right) - (left ? B_left : B_right) * m) * t;
+    }
+};
+
+// A linearly varying load from q1 at x1 to q2 at x2 as point loads at the strip centres: width w and step
+// g rounded to single precision; intensity, load and centre of strip i Singles.
+struct Strip_loads {
+    std::array<Fixed_fixed_point_load, trapezoid_strips> strips;
+
+    Strip_loads(float L, float x1, float x2, float q1, float q2)
+    {
+        const float w = static_cast<float>((static_cast<double>(x2) - x1) / trapezoid_strips);
+        const float g = static_cast<float>((static_cast<double>(q2) - q1) / trapezoid_strips);
+        for (int i = 1; i <= trapezoid_strips; ++i) {
+            const float qi = static_cast<float>(q1 + (i - 0.5) * g);
+            const float Pi = static_cast<float>(static_cast<double>(w) * qi);
+            const float ai = static_cast<float>((i - 1) * static_cast<double>(w) + (w / 2.0 + x1));
+            strips[i - 1] = Fixed_fixed_point_load(L, Pi, ai);
+        }
+    }
+
+    // Each strip is added on its own, in strip order.
+    void add_at(double x, double& value) const
+    {
+        for (const Fixed_fixed_point_load& strip : strips)
+            value += strip.at(x);
+    }
+};
 
 // Calls add(L, x, j) at every calculation point of the span.
 template <class Add>
@@ -77,16 +124,16 @@ void point_and_moment_loads(const Load_case_loads& loads, int16_t only_span)
     }
 }
 
+// The strips of a load are the same at every point of its span: they are formed once per load.
 void trapezoid_loads(const Load_case_loads& loads, int16_t only_span)
 {
     for (int16_t k = 1; k <= loads.n_trap; ++k) {
         const int16_t s = loads.trap_span[k];
         if (!selected(s, only_span))
             continue;
-        at_every_point(s, [&](float L, float x, int16_t j) {
-            Trapezoid_load_deflection(s, L, x, j, loads.trap_x1[k], loads.trap_x2[k], loads.trap_q1[k],
-                                      loads.trap_q2[k], case_load_deflection);
-        });
+        const Strip_loads strips(span_length[s], loads.trap_x1[k], loads.trap_x2[k], loads.trap_q1[k],
+                                 loads.trap_q2[k]);
+        at_every_point(s, [&](float, float x, int16_t j) { strips.add_at(x, case_load_deflection[s][j]); });
     }
 }
 
@@ -106,7 +153,7 @@ void Point_load_deflection(int16_t span, float L, float x, int16_t j, float P, f
     // bends nothing, and its share reaches the node through the fixed-end forces.
     if (!(a >= 0.001f && L - a >= 0.001f))
         return;
-    table[span][j] += fixed_fixed_point_load(L, x, P, a);
+    table[span][j] += Fixed_fixed_point_load(L, P, a).at(x);
 }
 
 void Uniform_load_deflection(int16_t span, float L, float x, int16_t j, float q, Load_deflection_table& table)
@@ -119,15 +166,7 @@ void Uniform_load_deflection(int16_t span, float L, float x, int16_t j, float q,
 void Trapezoid_load_deflection(int16_t span, float L, float x, int16_t j, float x1, float x2, float q1, float q2,
                                Load_deflection_table& table)
 {
-    const float w = static_cast<float>((static_cast<double>(x2) - x1) / trapezoid_strips);
-    const float g = static_cast<float>((static_cast<double>(q2) - q1) / trapezoid_strips);
-    for (int i = 1; i <= trapezoid_strips; ++i) {
-        // Intensity, load and centre of strip i, each a Single.
-        const float qi = static_cast<float>(q1 + (i - 0.5) * g);
-        const float Pi = static_cast<float>(static_cast<double>(w) * qi);
-        const float ai = static_cast<float>((i - 1) * static_cast<double>(w) + (w / 2.0 + x1));
-        table[span][j] += fixed_fixed_point_load(L, x, Pi, ai);
-    }
+    Strip_loads(L, x1, x2, q1, q2).add_at(x, table[span][j]);
 }
 
 void Moment_load_deflection(int16_t span, float L, float x, int16_t j, float M, float d, Load_deflection_table& table)
