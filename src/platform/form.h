@@ -52,11 +52,16 @@ public:
     virtual double height(const std::string& control) const = 0;
 
     virtual Picture& picture(const std::string& control) = 0;
+    // The named icon a picture box or graphical button shows ("pic_hea"); our own code draws each icon.
+    virtual void set_icon(const std::string& control, const std::string& icon_name) = 0;
+    virtual std::string icon(const std::string& control) const = 0;
 
     // The window itself.
     virtual void set_caption(const std::string& caption) = 0;
     virtual std::string caption() const = 0;
     virtual void show_window() = 0;
+    // Shows the window modally: returns when the user has closed or hidden it.
+    virtual void show_window_modal() = 0;
     virtual void hide_window() = 0;
     virtual bool window_visible() const = 0;
 };
@@ -74,6 +79,7 @@ public:
         int value = 0;
         std::vector<std::string> items;
         int list_index = -1;
+        std::string icon;
         double left = 0, top = 0, width = 0, height = 0;
         std::unique_ptr<Recorded_picture> picture;
     };
@@ -112,14 +118,23 @@ public:
 
     Picture& picture(const std::string& c) override;
     Recorded_picture& recorded_picture(const std::string& c) { return static_cast<Recorded_picture&>(picture(c)); }
+    void set_icon(const std::string& c, const std::string& icon_name) override { at(c).icon = icon_name; }
+    std::string icon(const std::string& c) const override { return get(c).icon; }
 
     void set_caption(const std::string& t) override { caption_ = t; }
     std::string caption() const override { return caption_; }
     void show_window() override { shown_ = true; }
+    // A recorded window cannot wait for the user: it counts as shown, and modal_shows counts the calls.
+    void show_window_modal() override
+    {
+        shown_ = true;
+        ++modal_shows;
+    }
     void hide_window() override { shown_ = false; }
     bool window_visible() const override { return shown_; }
 
     bool has_control(const std::string& c) const { return controls_.count(c) != 0; }
+    int modal_shows = 0;
 
 private:
     Control& at(const std::string& c) { return controls_[c]; }

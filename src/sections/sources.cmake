@@ -1,5 +1,23 @@
-# Files of this folder: core (no Qt) and windows.
+# Files of this folder: core (no Qt) and windows. Paths are relative to src/.
 list(APPEND ZOLM_CORE_SOURCES
+  sections/channel_effective_modulus.cpp
+  sections/channels_and_inp.cpp
+  sections/circular_tube.cpp
+  sections/effective_modulus_i.cpp
+  sections/material_table.cpp
+  sections/missing_data_files.cpp
+  sections/mono_i_properties.cpp
+  sections/open_section_resistance.cpp
+  sections/plate_buckling.cpp
+  sections/plate_table.cpp
+  sections/profile_table_readers.cpp
+  sections/rolled_i_sections.cpp
+  sections/section_caption.cpp
+  sections/section_dispatcher.cpp
+  sections/section_picture.cpp
+  sections/steel_strength.cpp
+  sections/welded_box.cpp
+  sections/welded_i_section.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
 )

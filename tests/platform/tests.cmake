@@ -1,8 +1,11 @@
 # Test files of this folder: headless and windows. Paths are relative to tests/.
 list(APPEND ZOLM_CORE_TESTS
+  platform/data_folder_test.cpp
   platform/number_format_test.cpp
   platform/number_input_test.cpp
   platform/record_codec_test.cpp
+  platform/twips_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  platform/input_field_test.cpp
 )

@@ -1,0 +1,30 @@
+// Readers of the seventeen profile tables of the data folder: headerless runs of 4-byte little-endian singles,
+// K values per record, a fixed number of records read into rows 0.. of the table (columns 1..K).
+#pragma once
+#include <string>
+#include <vector>
+
+// Each reader fills its table from program_folder and tells whether the file held all the records it reads.
+// A missing file leaves the table as it was (0 after the reset); values past the end of a short file read
+// as 0; records past the fixed count are not read.
+[[nodiscard]] bool Read_table_hea();
+[[nodiscard]] bool Read_table_heb();
+[[nodiscard]] bool Read_table_hem();
+[[nodiscard]] bool Read_table_ipe();
+[[nodiscard]] bool Read_table_upe();
+[[nodiscard]] bool Read_table_shs();
+[[nodiscard]] bool Read_table_rhs();
+[[nodiscard]] bool Read_table_cfshs();
+[[nodiscard]] bool Read_table_cfrhs();
+[[nodiscard]] bool Read_table_inp();
+[[nodiscard]] bool Read_table_unp();
+[[nodiscard]] bool Read_table_ub();
+[[nodiscard]] bool Read_table_ubp();
+[[nodiscard]] bool Read_table_uc();
+[[nodiscard]] bool Read_table_j();
+[[nodiscard]] bool Read_table_ch();
+[[nodiscard]] bool Read_table_pfc();
+
+// Reads the seventeen tables in their fixed order; returns the names of the files that were missing or
+// short (empty when every table is complete), for the one start-up message.
+[[nodiscard]] std::vector<std::string> Read_profile_tables();

@@ -1,0 +1,16 @@
+// The entry of the section library: computes the current section of the chosen family (section_type) and
+// hands its self-weight to the analysis.
+#pragma once
+#include <cstdint>
+
+// Computes the current section of section_type by the family's steps (loader or plate properties, steel
+// strength, effective modulus, class and resistance, self-weight); unticks the main window's lateral-
+// torsional buckling box for the closed families. sec_valid is false afterwards when the section cannot be
+// verified (a zero table row, plates that form no section, a zero yield strength, or a family the program
+// cannot compute); the spans are then not verifiable and the analysis must not run with it.
+// `span` (1..5) selects only the slot of self_weight_span that is filled.
+void Calc_section(int16_t span);
+// Calc_section for the spans 1 to span_count.
+void Calc_section_all_spans();
+// self_weight_span(span) := sec_mass / 100 (kg/m to kN/m, 100 kg/m counted as 1 kN/m); spans 1..5 only.
+void Store_self_weight(int16_t span);

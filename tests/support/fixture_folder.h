@@ -1,0 +1,41 @@
+// A fresh temporary folder for the fixture files of one test, removed with everything in it at the end.
+#pragma once
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+class Fixture_folder {
+public:
+    Fixture_folder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zolm-fixture-XXXXXX").string();
+        if (mkdtemp(pattern.data()))
+            path_ = pattern;
+    }
+    ~Fixture_folder()
+    {
+        std::error_code ignored;
+        if (!path_.empty())
+            std::filesystem::remove_all(path_, ignored);
+    }
+    Fixture_folder(const Fixture_folder&) = delete;
+    Fixture_folder& operator=(const Fixture_folder&) = delete;
+
+    std::string path() const { return path_.string(); }
+
+    void write_text(const std::string& name, const std::string& text) const
+    {
+        std::ofstream(path_ / name, std::ios::binary) << text;
+    }
+    void write_bytes(const std::string& name, const std::vector<uint8_t>& bytes) const
+    {
+        std::ofstream(path_ / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+private:
+    std::filesystem::path path_;
+};
