@@ -5,13 +5,14 @@
 
 #include <cmath>
 
+#include "analysis/load_case_loads.h"
 #include "model/analysis_results.h"
 #include "model/beam.h"
 #include "model/calc_points.h"
 #include "model/loads.h"
 
 namespace {
-// Width of the strips that stand in for a linearly varying load: 20 point loads.
+// A linearly varying load is taken as this many point loads, one at the centre of each strip of equal width.
 constexpr int trapezoid_strips = 20;
 
 // E I times the downward deflection at x of a fixed-fixed span under P at a (0 < a < L). The formula is
@@ -30,51 +31,6 @@ double fixed_fixed_point_load(double L, double x, double P, double a)
     const double m = y / f;
     const double B = 1 - 3 * f * f / (L * L) + 2 * f * f * f / (L * L * L);
     return (o - B * m) * t;
-}
-
-// The load lists of one load case.
-struct Load_case_lists {
-    const int16_t* point_span;
-    const float* point_p;
-    const float* point_x;
-    int16_t n_point;
-    const int16_t* moment_span;
-    const float* moment_m;
-    const float* moment_x;
-    int16_t n_moment;
-    const int16_t* uniform_span;
-    const float* uniform_q;
-    int16_t n_uniform;
-    const int16_t* trap_span;
-    const float* trap_q1;
-    const float* trap_q2;
-    const float* trap_x1;
-    const float* trap_x2;
-    int16_t n_trap;
-};
-
-Load_case_lists g_lists()
-{
-    return {load_g_point_span, load_g_point_p, load_g_point_x, n_load_g_point,
-            load_g_moment_span, load_g_moment_m, load_g_moment_x, n_load_g_moment,
-            load_g_uniform_span, load_g_uniform_q, n_load_g_uniform,
-            load_g_trap_span, load_g_trap_q1, load_g_trap_q2, load_g_trap_x1, load_g_trap_x2, n_load_g_trap};
-}
-
-Load_case_lists q1_lists()
-{
-    return {load_q1_point_span, load_q1_point_p, load_q1_point_x, n_load_q1_point,
-            load_q1_moment_span, load_q1_moment_m, load_q1_moment_x, n_load_q1_moment,
-            load_q1_uniform_span, load_q1_uniform_q, n_load_q1_uniform,
-            load_q1_trap_span, load_q1_trap_q1, load_q1_trap_q2, load_q1_trap_x1, load_q1_trap_x2, n_load_q1_trap};
-}
-
-Load_case_lists q2_lists()
-{
-    return {load_q2_point_span, load_q2_point_p, load_q2_point_x, n_load_q2_point,
-            load_q2_moment_span, load_q2_moment_m, load_q2_moment_x, n_load_q2_moment,
-            load_q2_uniform_span, load_q2_uniform_q, n_load_q2_uniform,
-            load_q2_trap_span, load_q2_trap_q1, load_q2_trap_q2, load_q2_trap_x1, load_q2_trap_x2, n_load_q2_trap};
 }
 
 // Calls add(L, x, j) at every calculation point of the span.
@@ -99,48 +55,48 @@ void uniform_on_span(int16_t span, float q)
     });
 }
 
-void point_and_moment_loads(const Load_case_lists& lists, int16_t only_span)
+void point_and_moment_loads(const Load_case_loads& loads, int16_t only_span)
 {
-    for (int16_t k = 1; k <= lists.n_point; ++k) {
-        const int16_t s = lists.point_span[k];
+    for (int16_t k = 1; k <= loads.n_point; ++k) {
+        const int16_t s = loads.point_span[k];
         if (!selected(s, only_span))
             continue;
         at_every_point(s, [&](float L, float x, int16_t j) {
-            Point_load_deflection(s, L, x, j, lists.point_p[k], lists.point_x[k], case_load_deflection);
+            Point_load_deflection(s, L, x, j, loads.point_p[k], loads.point_x[k], case_load_deflection);
         });
     }
     // Every moment load, also one at a support that the force routines turn into a nodal moment: its
     // load part is then nearly 0 and its effect comes through the nodal rotations.
-    for (int16_t k = 1; k <= lists.n_moment; ++k) {
-        const int16_t s = lists.moment_span[k];
+    for (int16_t k = 1; k <= loads.n_moment; ++k) {
+        const int16_t s = loads.moment_span[k];
         if (!selected(s, only_span))
             continue;
         at_every_point(s, [&](float L, float x, int16_t j) {
-            Moment_load_deflection(s, L, x, j, lists.moment_m[k], lists.moment_x[k], case_load_deflection);
+            Moment_load_deflection(s, L, x, j, loads.moment_m[k], loads.moment_x[k], case_load_deflection);
         });
     }
 }
 
-void trapezoid_loads(const Load_case_lists& lists, int16_t only_span)
+void trapezoid_loads(const Load_case_loads& loads, int16_t only_span)
 {
-    for (int16_t k = 1; k <= lists.n_trap; ++k) {
-        const int16_t s = lists.trap_span[k];
+    for (int16_t k = 1; k <= loads.n_trap; ++k) {
+        const int16_t s = loads.trap_span[k];
         if (!selected(s, only_span))
             continue;
         at_every_point(s, [&](float L, float x, int16_t j) {
-            Trapezoid_load_deflection(s, L, x, j, lists.trap_x1[k], lists.trap_x2[k], lists.trap_q1[k],
-                                      lists.trap_q2[k], case_load_deflection);
+            Trapezoid_load_deflection(s, L, x, j, loads.trap_x1[k], loads.trap_x2[k], loads.trap_q1[k],
+                                      loads.trap_q2[k], case_load_deflection);
         });
     }
 }
 
-void variable_load_deflection(const Load_case_lists& lists, int16_t span)
+void variable_load_deflection(const Load_case_loads& loads, int16_t span)
 {
-    point_and_moment_loads(lists, span);
-    for (int16_t k = 1; k <= lists.n_uniform; ++k)
-        if (lists.uniform_span[k] == span)
-            uniform_on_span(span, lists.uniform_q[k]);
-    trapezoid_loads(lists, span);
+    point_and_moment_loads(loads, span);
+    for (int16_t k = 1; k <= loads.n_uniform; ++k)
+        if (loads.uniform_span[k] == span)
+            uniform_on_span(span, loads.uniform_q[k]);
+    trapezoid_loads(loads, span);
 }
 }
 
@@ -192,12 +148,12 @@ void Moment_load_deflection(int16_t span, float L, float x, int16_t j, float M, 
 
 void Load_deflection_g()
 {
-    const Load_case_lists lists = g_lists();
-    point_and_moment_loads(lists, 0);
+    const Load_case_loads loads = Loads_of_case_g();
+    point_and_moment_loads(loads, 0);
 
     // Every span carries its self-weight exactly once when it is included: added to the span's own uniform
     // row when every span has one, else as a load of its own.
-    const int16_t n = n_load_g_uniform;
+    const int16_t n = loads.n_uniform;
     if (n == 0) {
         if (self_weight_on) {
             no_load_g = false;
@@ -210,26 +166,26 @@ void Load_deflection_g()
             for (int16_t s = 1; s <= span_count; ++s)
                 uniform_on_span(s, self_weight_span[s]);
         for (int16_t k = 1; k <= n; ++k)
-            uniform_on_span(load_g_uniform_span[k], load_g_uniform_q[k]);
+            uniform_on_span(loads.uniform_span[k], loads.uniform_q[k]);
     } else {
         no_load_g = false;
         for (int16_t k = 1; k <= n; ++k) {
-            const int16_t s = load_g_uniform_span[k];
-            uniform_on_span(s, self_weight_on ? load_g_uniform_q[k] + self_weight_span[s] : load_g_uniform_q[k]);
+            const int16_t s = loads.uniform_span[k];
+            uniform_on_span(s, self_weight_on ? loads.uniform_q[k] + self_weight_span[s] : loads.uniform_q[k]);
         }
     }
 
-    trapezoid_loads(lists, 0);
+    trapezoid_loads(loads, 0);
 }
 
 void Load_deflection_q1_span(int16_t span)
 {
-    variable_load_deflection(q1_lists(), span);
+    variable_load_deflection(Loads_of_case_q1(), span);
 }
 
 void Load_deflection_q2_span(int16_t span)
 {
-    variable_load_deflection(q2_lists(), span);
+    variable_load_deflection(Loads_of_case_q2(), span);
 }
 
 void Compute_span_deflection(int16_t span)

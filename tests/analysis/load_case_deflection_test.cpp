@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "analysis/beam_supports.h"
+#include "analysis/calc_points.h"
 #include "analysis/load_case_deflection.h"
+#include "analysis/load_part_forces.h"
+#include "analysis/span_end_forces.h"
 #include "analysis/stiffness_solver.h"
 #include "model/model.h"
 
@@ -349,6 +352,25 @@ TEST(LoadCaseDeflection, TriangularLoadFollowsTheClosedFormWithinTheStripError)
     expect_span_matches(1, closed_form, 2e-5);
 }
 
+TEST(LoadCaseDeflection, TrapezoidStartingBeforeTheSpanStaysFinite)
+{
+    // The readers accept x1 < 0. From x1 = -0.025 to x2 = 0.975 the strips are 0.05 wide and the first
+    // strip centre lies exactly on the support, at the calculation point x = 0: that load bends nothing,
+    // and nothing may become NaN.
+    make_beam({4}, "R", "R", steel_e, 1e-5);
+    n_load_g_trap = 1;
+    load_g_trap_span[1] = 1;
+    load_g_trap_q1[1] = 5;
+    load_g_trap_q2[1] = 5;
+    load_g_trap_x1[1] = -0.025f;
+    load_g_trap_x2[1] = 0.975f;
+    Load_deflection_g();
+    for (int j = 1; j <= n_calc_points[1]; ++j)
+        EXPECT_TRUE(std::isfinite(case_load_deflection[1][j])) << j;
+    EXPECT_EQ(case_load_deflection[1][1], 0.0);
+    EXPECT_GT(case_load_deflection[1][3], 0.0);
+}
+
 TEST(LoadCaseDeflection, VariableLoadDriversTakeOnlyTheRowsOfTheirSpan)
 {
     // Load part alone (E I times the fixed-fixed deflection, textbook clamped-beam formulas): uniform
@@ -388,6 +410,93 @@ TEST(LoadCaseDeflection, VariableLoadDriversTakeOnlyTheRowsOfTheirSpan)
                                              (6 * L * L * L);
         EXPECT_NEAR(case_load_deflection[2][j], expected, 1e-9) << x;
     }
+}
+
+// The whole permanent load case as the analysis runs it: the program's own fixed-end forces build the load
+// vector, the analysis points come from 50 equal divisions.
+void run_permanent_case()
+{
+    Make_calc_points(n_calc_points, 50, calc_point_x);
+    Load_forces_g();
+    Load_deflection_g();
+    Assemble_load_vector();
+    ASSERT_TRUE(Prepare_stiffness());
+    Solve_load_case();
+    for (int16_t s = 1; s <= span_count; ++s) {
+        Member_end_forces(s);
+        Compute_span_shear_moment(s);
+        Compute_span_deflection(s);
+    }
+}
+
+TEST(LoadCaseDeflectionWithTheLoadVector, MixedLoadsOnASimplySupportedSpanSuperpose)
+{
+    // 6 m: q = 2 kN/m, P = 10 kN at 2 m, a clockwise couple of 8 kNm at 4.5 m; the sum of the three
+    // closed forms of the tests above.
+    const double L = 6, q = 2, P = 10, a = 2, b = 4, M = 8, d = 4.5, I = 8.36e-5, EI = steel_e * I;
+    make_beam({6}, "R", "R", steel_e, I);
+    n_load_g_uniform = 1;
+    load_g_uniform_span[1] = 1;
+    load_g_uniform_q[1] = 2;
+    n_load_g_point = 1;
+    load_g_point_span[1] = 1;
+    load_g_point_p[1] = 10;
+    load_g_point_x[1] = 2;
+    n_load_g_moment = 1;
+    load_g_moment_span[1] = 1;
+    load_g_moment_m[1] = 8;
+    load_g_moment_x[1] = 4.5f;
+
+    run_permanent_case();
+
+    expect_span_matches(
+        1,
+        [&](double x) {
+            const double uniform = -q * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * EI);
+            const double r = L - x;
+            const double point = x <= a ? -P * b * x * (L * L - b * b - x * x) / (6 * L * EI)
+                                        : -P * a * r * (L * L - a * a - r * r) / (6 * L * EI);
+            return uniform + point + simply_supported_couple(L, M, d, EI, x);
+        },
+        1e-5);
+}
+
+TEST(LoadCaseDeflectionWithTheLoadVector, TwoSpanBeamIsExactlyZeroAtTheInteriorSupport)
+{
+    const double L = 5, q = 10, I = 2e-5, EI = steel_e * I;
+    make_beam({5, 5}, "R", "R", steel_e, I);
+    n_load_g_uniform = 2;
+    for (int16_t k = 1; k <= 2; ++k) {
+        load_g_uniform_span[k] = k;
+        load_g_uniform_q[k] = 10;
+    }
+
+    run_permanent_case();
+
+    EXPECT_EQ(case_deflection[1][2], 0.0);
+    EXPECT_EQ(case_deflection[2][1], 0.0);
+    const auto span1 = [&](double x) { return -q * x * (L * L * L - 3 * L * x * x + 2 * x * x * x) / (48 * EI); };
+    expect_span_matches(1, span1, 1e-5);
+    expect_span_matches(2, [&](double x) { return span1(L - x); }, 1e-5);
+}
+
+TEST(LoadCaseDeflectionWithTheLoadVector, PointLoadAtTheFreeTipReachesTheTipThroughTheNode)
+{
+    // I/F, 2 m, P = 10 kN typed at the tip: the force routines apply it 1 mm inside the span (a = 1.999 m)
+    // and the deflection adds no load part, so the tip moves by the exact nodal value
+    // -P a^2 (3 L - a) / (6 E I) = -1.268889 mm, within 1e-3 of the tip-load figure -P L^3 / (3 E I).
+    const double L = 2, P = 10, a = 1.999, EI = 21000;
+    make_beam({2}, "I", "F", steel_e, EI / steel_e);
+    n_load_g_point = 1;
+    load_g_point_span[1] = 1;
+    load_g_point_p[1] = 10;
+    load_g_point_x[1] = 2;
+
+    run_permanent_case();
+
+    EXPECT_NEAR(case_deflection[1][2], -P * a * a * (3 * L - a) / (6 * EI) * 1000, 1e-6);
+    EXPECT_NEAR(case_deflection[1][2], -P * L * L * L / (3 * EI) * 1000, 1e-3 * 1.27);
+    EXPECT_EQ(case_deflection[1][1], 0.0);
 }
 
 // Self-weight in the permanent load: every span carries it exactly once when it is included.
