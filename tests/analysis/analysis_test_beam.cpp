@@ -1,5 +1,5 @@
 // Test helpers: beam, loads and a complete analysis run.
-#include "analysis_test_beam.h"
+#include "analysis/analysis_test_beam.h"
 
 #include "analysis/calc_points.h"
 #include "analysis/load_combinations.h"

@@ -380,3 +380,17 @@ TEST(LoadCaseForces, ProppedCantileverUnderUniformLoad)
     EXPECT_NEAR(moment(1, 1), -20.0, 20 * tolerance);
     EXPECT_NEAR(moment(1, 2), 0.0, 20 * tolerance);
 }
+
+TEST(LoadCaseForces, PointLoadAtFreeStartActsOneMillimetreInside)
+{
+    // Free start, fixed end, L = 2, P = 10 at x = 0: applied at 0.001 m, so the fixed end takes R = P and
+    // a clockwise moment P x 1.999 (negative, counterclockwise positive).
+    make_beam({2.0f}, "F", "I");
+    add_g_point_load(1, 10.0f, 0.0f);
+    solve_case_g();
+    ASSERT_EQ(n_supported_nodes, 1);
+    EXPECT_NEAR(case_support_force[1], 10.0, 20 * tolerance);
+    EXPECT_NEAR(case_support_moment[1], -19.99, 20 * tolerance);
+    EXPECT_NEAR(moment(1, 2), -19.99, 20 * tolerance);
+    EXPECT_NEAR(moment(1, 1), 0.0, 20 * tolerance);
+}

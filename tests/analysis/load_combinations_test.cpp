@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "analysis/scratch_files.h"
-#include "analysis_test_beam.h"
+#include "analysis/analysis_test_beam.h"
 #include "model/model.h"
 #include "platform/record_codec.h"
 #include "platform/scratch_folder.h"

@@ -215,6 +215,21 @@ TEST(CodeCheck, SectionThatCannotBeFormedIsNotVerifiable)
     EXPECT_EQ(Main().text("Lbl_tau_1"), "n/v");
 }
 
+TEST(CodeCheck, OverloadedHatShapedFlangeLeavesEverySpanNotVerifiable)
+{
+    Set_ipe_300();
+    hsq_flange_overloaded = true;
+    Set_geometry(2);
+    Set_uniform_load_forces(1, 10);
+    Set_uniform_load_forces(2, 10);
+    Write_combination(1);
+    Write_geometry(1);
+    Code_check_all();
+    EXPECT_EQ(Main().text("Lbl_mom_0"), "n/v");
+    EXPECT_EQ(Main().text("Lbl_mom_1"), "n/v");
+    EXPECT_EQ(uf_m_max[1], 0);
+}
+
 TEST(CodeCheck, ZeroShearResistanceGivesNvNotInfinity)
 {
     Set_ipe_300();
