@@ -1,17 +1,27 @@
 // The section dispatcher: the order of each family's steps, the closed families, and the self-weight.
 #include "sections/section_dispatcher.h"
 
+#include "model/annex_settings.h"
 #include "model/beam.h"
 #include "model/current_section.h"
 #include "model/section_input.h"
 #include "platform/windows.h"
+#include "sections/box_nonsymmetric_properties.h"
+#include "sections/box_nonsymmetric_resistance.h"
+#include "sections/box_resistance.h"
 #include "sections/channel_effective_modulus.h"
 #include "sections/channels_and_inp.h"
 #include "sections/circular_tube.h"
 #include "sections/effective_modulus_i.h"
+#include "sections/hat_box_properties.h"
+#include "sections/hat_box_resistance.h"
+#include "sections/hollow_sections.h"
+#include "sections/mono_i_properties.h"
+#include "sections/mono_i_resistance.h"
 #include "sections/open_section_resistance.h"
 #include "sections/rolled_i_sections.h"
 #include "sections/steel_strength.h"
+#include "sections/welded_box.h"
 #include "sections/welded_i_section.h"
 
 namespace {
@@ -24,13 +34,24 @@ void Untick_lateral_buckling()
         main.set_value("Check_vipping", 0);
 }
 
-// Every family's second step. A grade row left 0 (a short material table) gives no epsilon: the steps after
-// it see an invalid section instead of dividing by it.
-void Steel_strength_of_section()
+// The steel strength of the family's governing thickness. A zero yield strength (a missing material table)
+// or zero partial factors would put infinities into the plate slenderness and the resistances: such a
+// section is not verifiable, and the family's later steps skip it.
+void Set_strength_of_family()
 {
     Set_steel_strength(steel_grade_index);
-    if (!(steel_fy > 0))
+    if (!(steel_fy > 0 && gamma_m0 > 0 && gamma_m1 > 0 && eta > 0))
         sec_valid = false;
+}
+
+// The steps the hollow sections and the welded box share after their loader or plate properties.
+void Box_steps(int16_t span)
+{
+    Set_strength_of_family();
+    Effective_modulus_box();
+    Box_class_and_resistance();
+    Store_self_weight(span);
+    Untick_lateral_buckling();
 }
 
 // A family whose procedures the program does not hold: nothing is computed, and the section left by the
@@ -52,63 +73,102 @@ void Calc_section(int16_t span)
     case 3:
     case 4:
         Load_rolled_I_row();
-        Steel_strength_of_section();
+        Set_strength_of_family();
         Effective_modulus_I();
         Rolled_class_and_resistance();
         Store_self_weight(span);
         break;
     case 5:  // UPE
         Load_UPE_row();
-        Steel_strength_of_section();
+        Set_strength_of_family();
         Effective_modulus_channel_UPE();
         Rolled_class_and_resistance();
         Store_self_weight(span);
         break;
+    case 6:  // hot-finished SHS
+        Load_SHS_hot_row();
+        Box_steps(span);
+        break;
+    case 7:  // hot-finished RHS
+        Load_RHS_hot_row();
+        Box_steps(span);
+        break;
+    case 8:  // cold-formed SHS
+        Load_CFSHS_row();
+        Box_steps(span);
+        break;
+    case 9:  // cold-formed RHS
+        Load_CFRHS_row();
+        Box_steps(span);
+        break;
     case 15:  // INP
         Load_INP_row();
-        Steel_strength_of_section();
+        Set_strength_of_family();
         Effective_modulus_I();
         Rolled_class_and_resistance();
         Store_self_weight(span);
         break;
     case 16:  // UNP
         Load_UNP_row();
-        Steel_strength_of_section();
+        Set_strength_of_family();
         Effective_modulus_channel_UNP();
         Rolled_class_and_resistance();
         Store_self_weight(span);
         break;
     case 21:  // welded doubly symmetric I
         Plate_properties_welded_I();
-        Steel_strength_of_section();
+        Set_strength_of_family();
         Effective_modulus_I();
         Rolled_class_and_resistance();
         Store_self_weight(span);
         break;
+    case 22:  // welded singly symmetric I
+        Plate_properties_mono_I();
+        Set_strength_of_family();
+        Effective_moduli_mono_I();
+        Mono_I_resistance();
+        Store_self_weight(span);
+        break;
+    case 23:  // welded doubly symmetric box
+        Plate_properties_welded_box();
+        Box_steps(span);
+        break;
+    case 24:  // hat-shaped box with equal flanges
+        Plate_properties_HSQ_symmetric();
+        Set_strength_of_family();
+        Effective_moduli_HSQ_symmetric();
+        HSQ_resistance();
+        Store_self_weight(span);
+        Untick_lateral_buckling();
+        break;
+    case 25:  // hat-shaped box with unequal flanges
+        Plate_properties_HSQ_nonsymmetric();
+        Set_strength_of_family();
+        Effective_moduli_HSQ_nonsymmetric();
+        HSQ_resistance();
+        Store_self_weight(span);
+        Untick_lateral_buckling();
+        break;
+    case 27:  // box with unequal flanges
+        Plate_properties_box_nonsymmetric();
+        Set_strength_of_family();
+        Effective_moduli_box_nonsymmetric();
+        Box_nonsymmetric_resistance();
+        Store_self_weight(span);
+        Untick_lateral_buckling();
+        break;
     case 31:  // circular tube
         Tube_properties();
-        Steel_strength_of_section();
+        Set_strength_of_family();
         Tube_class_and_resistance();
         Store_self_weight(span);
         Untick_lateral_buckling();
         break;
-    case 22:  // welded singly symmetric I
     case 41:  // general section
     case 101:  // UB, UC, UBP
     case 102:  // J
     case 103:  // PFC, CH
         Family_not_available();
-        break;
-    case 6:  // hot-finished SHS, RHS; cold-formed SHS, RHS
-    case 7:
-    case 8:
-    case 9:
-    case 23:  // welded box
-    case 24:  // hat-shaped boxes
-    case 25:
-    case 27:  // box with unequal flanges
-        Family_not_available();
-        Untick_lateral_buckling();
         break;
     default:
         // A code no dialog sets (a damaged project file): there is no section to verify.

@@ -161,7 +161,7 @@ TEST(CalcSectionAllSpans, InpSelfWeightOnEverySpan)
 
 TEST(CalcSection, AFamilyTheProgramCannotComputeIsNotVerifiable)
 {
-    for (int16_t type : {6, 7, 8, 9, 22, 23, 24, 25, 27, 41, 101, 102, 103}) {
+    for (int16_t type : {41, 101, 102, 103}) {
         section_type = type;
         sec_valid = true;
         Calc_section(1);
@@ -177,4 +177,43 @@ TEST(CalcSection, AnUnknownTypeIsNotVerifiable)
     Calc_section(1);
     EXPECT_FALSE(sec_valid);
 }
+}
+
+namespace {
+struct Table_family {
+    const char* label;
+    int16_t type;
+    int16_t* row;
+    int16_t rows;
+};
+
+class EveryShippedRow : public testing::TestWithParam<Table_family> {};
+
+TEST_P(EveryShippedRow, GivesAVerifiableSectionWithFiniteValues)
+{
+    // Every row of the shipped tables must form a section: a row that does not (a zero or a misplaced
+    // column) would leave that profile unusable in the dialog's list.
+    start_with_tables(ZOLM_BUILD_DATA_DIR);
+    const auto& f = GetParam();
+    std::string refused;
+    for (int16_t row = 0; row < f.rows; ++row) {
+        section_type = f.type;
+        *f.row = row;
+        Calc_section(1);
+        const bool finite = std::isfinite(sec_my_rd) && std::isfinite(sec_v_rd) && std::isfinite(sec_w_used);
+        if (!sec_valid || !(sec_iy > 0) || !finite || !(self_weight_span[1] > 0))
+            refused += " " + std::to_string(row);
+    }
+    EXPECT_TRUE(refused.empty()) << f.label << " rows:" << refused;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, EveryShippedRow,
+    testing::Values(Table_family{"hea", 1, &row_hea, 24}, Table_family{"heb", 2, &row_heb, 24},
+                    Table_family{"hem", 3, &row_hem, 24}, Table_family{"ipe", 4, &row_ipe, 18},
+                    Table_family{"upe", 5, &row_upe, 14}, Table_family{"shs", 6, &row_shs, 101},
+                    Table_family{"rhs", 7, &row_rhs, 158}, Table_family{"cfshs", 8, &row_cfshs, 99},
+                    Table_family{"cfrhs", 9, &row_cfrhs, 116}, Table_family{"inp", 15, &row_inp, 21},
+                    Table_family{"unp", 16, &row_unp, 16}),
+    [](const auto& info) { return std::string(info.param.label); });
 }
