@@ -15,6 +15,7 @@ Profile_table_state profile_table_state;
 Calc_point_state calc_point_state;
 Analysis_state analysis_state;
 Recalculation_state recalculation_state;
+Check_results_state check_results_state;
 
 void model_reset()
 {
@@ -32,4 +33,5 @@ void model_reset()
     calc_point_state = {};
     analysis_state = {};
     recalculation_state = {};
+    check_results_state = {};
 }

@@ -4,6 +4,7 @@
 #include "model/analysis_results.h"
 #include "model/annex_settings.h"
 #include "model/beam.h"
+#include "model/check_results.h"
 #include "model/calc_points.h"
 #include "model/current_section.h"
 #include "model/load_input.h"

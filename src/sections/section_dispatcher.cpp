@@ -34,9 +34,9 @@ void Untick_lateral_buckling()
         main.set_value("Check_vipping", 0);
 }
 
-// The steel strength of the family's governing thickness. A zero yield strength (a missing material table)
-// or zero partial factors would put infinities into the plate slenderness and the resistances: such a
-// section is not verifiable, and the family's later steps skip it.
+// Every family's second step: the steel strength of the family's governing thickness. A zero yield strength
+// (a short material table) or zero partial factors would put infinities into the plate slenderness and the
+// resistances: such a section is not verifiable, and the family's later steps skip it.
 void Set_strength_of_family()
 {
     Set_steel_strength(steel_grade_index);
