@@ -9,10 +9,12 @@
 #include "sections/box_nonsymmetric_properties.h"
 #include "sections/box_nonsymmetric_resistance.h"
 #include "sections/box_resistance.h"
+#include "sections/british_sections.h"
 #include "sections/channel_effective_modulus.h"
 #include "sections/channels_and_inp.h"
 #include "sections/circular_tube.h"
 #include "sections/effective_modulus_i.h"
+#include "sections/general_section.h"
 #include "sections/hat_box_properties.h"
 #include "sections/hat_box_resistance.h"
 #include "sections/hollow_sections.h"
@@ -52,13 +54,6 @@ void Box_steps(int16_t span)
     Box_class_and_resistance();
     Store_self_weight(span);
     Untick_lateral_buckling();
-}
-
-// A family whose procedures the program does not hold: nothing is computed, and the section left by the
-// previous family must not be verified in its place.
-void Family_not_available()
-{
-    sec_valid = false;
 }
 }
 
@@ -165,10 +160,35 @@ void Calc_section(int16_t span)
         Untick_lateral_buckling();
         break;
     case 41:  // general section
+        sec_t_max = general_t;
+        Load_general_profile();
+        Set_strength_of_family();
+        General_profile_resistance();
+        Store_self_weight(span);
+        break;
     case 101:  // UB, UC, UBP
+        Load_UB_UC_UBP_row();
+        Set_strength_of_family();
+        Effective_modulus_I();
+        Rolled_class_and_resistance();
+        Store_self_weight(span);
+        break;
     case 102:  // J
-    case 103:  // PFC, CH
-        Family_not_available();
+        Load_J_row();
+        Set_strength_of_family();
+        Effective_modulus_I();
+        Rolled_class_and_resistance();
+        Store_self_weight(span);
+        break;
+    case 103:  // PFC (parallel flanges), CH (sloping flanges)
+        Load_PFC_CH_row();
+        Set_strength_of_family();
+        if (british_c_subtype == 1)
+            Effective_modulus_channel_UPE();
+        else
+            Effective_modulus_channel_UNP();
+        Rolled_class_and_resistance();
+        Store_self_weight(span);
         break;
     default:
         // A code no dialog sets (a damaged project file): there is no section to verify.
