@@ -9,10 +9,12 @@
 #include "sections/box_nonsymmetric_properties.h"
 #include "sections/box_nonsymmetric_resistance.h"
 #include "sections/box_resistance.h"
+#include "sections/british_sections.h"
 #include "sections/channel_effective_modulus.h"
 #include "sections/channels_and_inp.h"
 #include "sections/circular_tube.h"
 #include "sections/effective_modulus_i.h"
+#include "sections/general_section.h"
 #include "sections/hat_box_properties.h"
 #include "sections/hat_box_resistance.h"
 #include "sections/hollow_sections.h"
@@ -44,11 +46,14 @@ void Set_strength_of_family()
         sec_valid = false;
 }
 
-// A family whose procedures the program does not hold: nothing is computed, and the section left by the
-// previous family must not be verified in its place.
-void Family_not_available()
+// The steps the hollow sections and the welded box share after their loader or plate properties.
+void Box_steps(int16_t span)
 {
-    sec_valid = false;
+    Set_strength_of_family();
+    Effective_modulus_box();
+    Box_class_and_resistance();
+    Store_self_weight(span);
+    Untick_lateral_buckling();
 }
 }
 
@@ -75,6 +80,22 @@ void Calc_section(int16_t span)
         Rolled_class_and_resistance();
         Store_self_weight(span);
         break;
+    case 6:  // hot-finished SHS
+        Load_SHS_hot_row();
+        Box_steps(span);
+        break;
+    case 7:  // hot-finished RHS
+        Load_RHS_hot_row();
+        Box_steps(span);
+        break;
+    case 8:  // cold-formed SHS
+        Load_CFSHS_row();
+        Box_steps(span);
+        break;
+    case 9:  // cold-formed RHS
+        Load_CFRHS_row();
+        Box_steps(span);
+        break;
     case 15:  // INP
         Load_INP_row();
         Set_strength_of_family();
@@ -96,19 +117,6 @@ void Calc_section(int16_t span)
         Rolled_class_and_resistance();
         Store_self_weight(span);
         break;
-    case 31:  // circular tube
-        Tube_properties();
-        Set_strength_of_family();
-        Tube_class_and_resistance();
-        Store_self_weight(span);
-        Untick_lateral_buckling();
-        break;
-    case 41:  // general section
-    case 101:  // UB, UC, UBP
-    case 102:  // J
-    case 103:  // PFC, CH
-        Family_not_available();
-        break;
     case 22:  // welded singly symmetric I
         Plate_properties_mono_I();
         Set_strength_of_family();
@@ -116,38 +124,22 @@ void Calc_section(int16_t span)
         Mono_I_resistance();
         Store_self_weight(span);
         break;
-    case 6:  // hot-finished SHS, RHS; cold-formed SHS, RHS; welded box: the box path
-    case 7:
-    case 8:
-    case 9:
-    case 23:
-        if (section_type == 6)
-            Load_SHS_hot_row();
-        else if (section_type == 7)
-            Load_RHS_hot_row();
-        else if (section_type == 8)
-            Load_CFSHS_row();
-        else if (section_type == 9)
-            Load_CFRHS_row();
-        else
-            Plate_properties_welded_box();
+    case 23:  // welded doubly symmetric box
+        Plate_properties_welded_box();
+        Box_steps(span);
+        break;
+    case 24:  // hat-shaped box with equal flanges
+        Plate_properties_HSQ_symmetric();
         Set_strength_of_family();
-        Effective_modulus_box();
-        Box_class_and_resistance();
+        Effective_moduli_HSQ_symmetric();
+        HSQ_resistance();
         Store_self_weight(span);
         Untick_lateral_buckling();
         break;
-    case 24:  // hat-shaped boxes
-    case 25:
-        if (section_type == 24)
-            Plate_properties_HSQ_symmetric();
-        else
-            Plate_properties_HSQ_nonsymmetric();
+    case 25:  // hat-shaped box with unequal flanges
+        Plate_properties_HSQ_nonsymmetric();
         Set_strength_of_family();
-        if (section_type == 24)
-            Effective_moduli_HSQ_symmetric();
-        else
-            Effective_moduli_HSQ_nonsymmetric();
+        Effective_moduli_HSQ_nonsymmetric();
         HSQ_resistance();
         Store_self_weight(span);
         Untick_lateral_buckling();
@@ -159,6 +151,44 @@ void Calc_section(int16_t span)
         Box_nonsymmetric_resistance();
         Store_self_weight(span);
         Untick_lateral_buckling();
+        break;
+    case 31:  // circular tube
+        Tube_properties();
+        Set_strength_of_family();
+        Tube_class_and_resistance();
+        Store_self_weight(span);
+        Untick_lateral_buckling();
+        break;
+    case 41:  // general section
+        sec_t_max = general_t;
+        Load_general_profile();
+        Set_strength_of_family();
+        General_profile_resistance();
+        Store_self_weight(span);
+        break;
+    case 101:  // UB, UC, UBP
+        Load_UB_UC_UBP_row();
+        Set_strength_of_family();
+        Effective_modulus_I();
+        Rolled_class_and_resistance();
+        Store_self_weight(span);
+        break;
+    case 102:  // J
+        Load_J_row();
+        Set_strength_of_family();
+        Effective_modulus_I();
+        Rolled_class_and_resistance();
+        Store_self_weight(span);
+        break;
+    case 103:  // PFC (parallel flanges), CH (sloping flanges)
+        Load_PFC_CH_row();
+        Set_strength_of_family();
+        if (british_c_subtype == 1)
+            Effective_modulus_channel_UPE();
+        else
+            Effective_modulus_channel_UNP();
+        Rolled_class_and_resistance();
+        Store_self_weight(span);
         break;
     default:
         // A code no dialog sets (a damaged project file): there is no section to verify.

@@ -1,6 +1,7 @@
 // Loaders of the British sections, alone and through the shipped tables.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "model/model.h"
@@ -10,6 +11,7 @@
 #include "sections/effective_modulus_i.h"
 #include "sections/open_section_resistance.h"
 #include "sections/profile_table_readers.h"
+#include "sections/section_dispatcher.h"
 
 namespace {
 template <std::size_t Rows, std::size_t Columns, std::size_t N>
@@ -237,5 +239,50 @@ TEST_P(Shipped_british, PropertiesEqualTheCatalogueAndClassTwoUsesThePlasticModu
 INSTANTIATE_TEST_SUITE_P(Sections, Shipped_british,
                          testing::Values(Shipped_case{"Ub457x191x67", 101, 457, 191, 67, 1470, 29400, 37.1},
                                          Shipped_case{"Pfc300x100x46", 103, 300, 100, 46, 641, 8230, 36.8}),
+                         [](const auto& info) { return info.param.name; });
+}
+
+namespace {
+struct Series_case {
+    std::string name;
+    int16_t type;
+    int16_t u_subtype;
+    int16_t c_subtype;
+    int16_t* row;
+    int16_t rows;
+};
+
+class Every_british_row : public testing::TestWithParam<Series_case> {};
+
+// Every row of the shipped British tables forms a verifiable section with finite resistances through the
+// dispatcher, in S355 with gamma_M0 = gamma_M1 = 1.0 and eta 1.2.
+TEST_P(Every_british_row, FormsAVerifiableSection)
+{
+    const Series_case& p = GetParam();
+    program_folder = ZOLM_BUILD_DATA_DIR;
+    ASSERT_TRUE(Read_profile_tables().empty());
+    steel_fy = 355;
+    steel_grade_last = 0;
+    gamma_m0 = 1.0f;
+    gamma_m1 = 1.0f;
+    eta = 1.2f;
+    section_type = p.type;
+    british_u_subtype = p.u_subtype;
+    british_c_subtype = p.c_subtype;
+    std::string refused;
+    for (int16_t row = 0; row < p.rows; ++row) {
+        *p.row = row;
+        Calc_section(1);
+        bool finite = std::isfinite(sec_my_rd) && std::isfinite(sec_v_rd) && std::isfinite(sec_weff_y);
+        if (!sec_valid || !finite || !(sec_my_rd > 0) || !(sec_v_rd > 0))
+            refused += " " + std::to_string(row);
+    }
+    EXPECT_TRUE(refused.empty()) << p.name << " rows:" << refused;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, Every_british_row,
+                         testing::Values(Series_case{"Uc", 101, 2, 1, &row_uc, 31},
+                                         Series_case{"Ubp", 101, 3, 1, &row_ubp, 18},
+                                         Series_case{"Ch", 103, 1, 2, &row_ch, 17}),
                          [](const auto& info) { return info.param.name; });
 }

@@ -159,14 +159,47 @@ TEST(CalcSectionAllSpans, InpSelfWeightOnEverySpan)
     EXPECT_EQ(self_weight_span[5], 0.0f);
 }
 
-TEST(CalcSection, AFamilyTheProgramCannotComputeIsNotVerifiable)
+TEST(CalcSection, ABritishSubtypeOutsideItsSeriesIsNotVerifiable)
 {
-    for (int16_t type : {6, 7, 8, 9, 22, 23, 24, 25, 27, 41, 101, 102, 103}) {
+    // The previous section (here HEA 200) must not stand in for a series that does not exist.
+    start_with_tables(ZOLM_BUILD_DATA_DIR);
+    section_type = 1;
+    row_hea = 5;
+    Calc_section(1);
+    ASSERT_TRUE(sec_valid);
+    for (int16_t type : {101, 103}) {
         section_type = type;
-        sec_valid = true;
+        british_u_subtype = 4;
+        british_c_subtype = 3;
         Calc_section(1);
         EXPECT_FALSE(sec_valid) << type;
     }
+}
+
+TEST(CalcSection, GeneralSectionTakesTheStrengthOfThinPlates)
+{
+    // S355 of the shipped material table (355 up to 40 mm, 335 above) with a typed thickness of 60 mm: the
+    // general section is always computed with the first column. Wpl,y 2.3e6 mm3: My,Rd = 2.3e6 x 355 / 1e6
+    // = 816.5 kNm; Av = 1.2 x 4000 = 4800 mm2; self-weight 7850 x 10000e-6 / 100 = 0.785 kN/m.
+    start_with_tables(ZOLM_BUILD_DATA_DIR);
+    section_type = 41;
+    general_t = 60;
+    general_a = 10000;
+    general_az = 4000;
+    general_iy = 5e8;
+    general_iz = 4e7;
+    general_it = 1e6;
+    general_iw = 2e12;
+    general_wely = 2e6;
+    general_wply = 2.3e6;
+    general_class_option = 1;
+    Calc_section(2);
+    EXPECT_TRUE(sec_valid);
+    EXPECT_EQ(steel_fy, 355);
+    EXPECT_NEAR(general_my_rd, 816.5, 1e-3);
+    EXPECT_NEAR(sec_shear_area, 4800, 1e-3);
+    EXPECT_NEAR(self_weight_span[2], 0.785, 1e-6);
+    EXPECT_EQ(sec_caption, "General profile");
 }
 
 TEST(CalcSection, AnUnknownTypeIsNotVerifiable)
@@ -177,4 +210,44 @@ TEST(CalcSection, AnUnknownTypeIsNotVerifiable)
     Calc_section(1);
     EXPECT_FALSE(sec_valid);
 }
+}
+
+namespace {
+struct Table_family {
+    const char* label;
+    int16_t type;
+    int16_t* row;
+    int16_t rows;
+};
+
+class EveryShippedRow : public testing::TestWithParam<Table_family> {};
+
+TEST_P(EveryShippedRow, GivesAVerifiableSectionWithFiniteValues)
+{
+    // Every row of the shipped tables must form a section: a row that does not (a zero or a misplaced
+    // column) would leave that profile unusable in the dialog's list.
+    start_with_tables(ZOLM_BUILD_DATA_DIR);
+    const auto& f = GetParam();
+    std::string refused;
+    for (int16_t row = 0; row < f.rows; ++row) {
+        section_type = f.type;
+        *f.row = row;
+        Calc_section(1);
+        const bool finite = std::isfinite(sec_my_rd) && std::isfinite(sec_v_rd) && std::isfinite(sec_w_used);
+        if (!sec_valid || !(sec_iy > 0) || !finite || !(self_weight_span[1] > 0))
+            refused += " " + std::to_string(row);
+    }
+    EXPECT_TRUE(refused.empty()) << f.label << " rows:" << refused;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, EveryShippedRow,
+    testing::Values(Table_family{"hea", 1, &row_hea, 24}, Table_family{"heb", 2, &row_heb, 24},
+                    Table_family{"hem", 3, &row_hem, 24}, Table_family{"ipe", 4, &row_ipe, 18},
+                    Table_family{"upe", 5, &row_upe, 14}, Table_family{"shs", 6, &row_shs, 101},
+                    Table_family{"rhs", 7, &row_rhs, 158}, Table_family{"cfshs", 8, &row_cfshs, 99},
+                    Table_family{"cfrhs", 9, &row_cfrhs, 116}, Table_family{"inp", 15, &row_inp, 21},
+                    Table_family{"unp", 16, &row_unp, 16}, Table_family{"ub", 101, &row_ub, 81},
+                    Table_family{"j", 102, &row_j, 13}, Table_family{"pfc", 103, &row_pfc, 16}),
+    [](const auto& info) { return std::string(info.param.label); });
 }
