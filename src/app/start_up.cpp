@@ -2,14 +2,20 @@
 #include "app/start_up.h"
 
 #include <string>
+#include <vector>
 
+#include "app/beam_layout.h"
+#include "app/steel_layout.h"
 #include "files/defaults_file.h"
 #include "files/recent_files.h"
 #include "model/model.h"
 #include "platform/data_folder.h"
 #include "platform/number_input.h"
+#include "platform/picture_scale.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
+#include "sections/material_table.h"
+#include "sections/missing_data_files.h"
 
 namespace {
 constexpr double main_window_width_pixels = 1024.0;
@@ -74,6 +80,12 @@ void Main_form_load()
     Load_recent_files_menu();
 
     busy = true;
+    Lay_out_main_beam_part();
+    std::vector<std::string> missing_files;
+    if (!Lay_out_main_steel_part())
+        missing_files.push_back(material_table_file);
+    Report_missing_data_files(missing_files);
+    Set_picture_scale(main.picture("Picfelt"), 0, 100, 100, 0);
     main.show_window();
     // Before the first recalculation, which reads numbers back in the system's format.
     Detect_decimal_comma();
