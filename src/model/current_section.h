@@ -79,6 +79,7 @@ struct Current_section_state {
     double sec_zj_topc = 0;  // the one double of the current section
     bool sec_valid = true;  // false: the plates or table row cannot form a section; spans are not verifiable
     std::string sec_caption = "";  // designation shown in obeam
+    float general_my_rd = 0;  // kNm, My,Rd of the general section
 };
 extern Current_section_state current_section_state;
 
@@ -156,3 +157,4 @@ inline auto& sec_zj_botc = current_section_state.sec_zj_botc;
 inline auto& sec_zj_topc = current_section_state.sec_zj_topc;
 inline auto& sec_valid = current_section_state.sec_valid;
 inline auto& sec_caption = current_section_state.sec_caption;
+inline auto& general_my_rd = current_section_state.general_my_rd;

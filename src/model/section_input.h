@@ -95,6 +95,12 @@ struct Section_input_state {
     int16_t top_flange_restrained[max_spans + 1] = {};
     int16_t bot_flange_restrained[max_spans + 1] = {};
     int16_t load_level_option = 2;  // 1 top flange, 2 centroid, 3 bottom flange, 4 typed z
+    bool section_closed = false;  // closed sections (types 6 to 9, 23, 24, 25, 27, 31): no lateral buckling
+    float ltb_k_top[max_spans + 1] = {0, 1, 1, 1, 1, 1};  // buckling-length factor k of the flange
+    float ltb_k_bot[max_spans + 1] = {0, 1, 1, 1, 1, 1};
+    int16_t web_stiffener_flag[max_spans + 1] = {};  // 1 transverse web stiffeners at the spacing, 0 none
+    float web_stiffener_spacing[max_spans + 1] = {};  // mm, the span length by default
+    int16_t end_stiffener_type[max_spans + 1] = {};  // 0 non-rigid end post, 1 rigid end post
 };
 extern Section_input_state section_input_state;
 
@@ -187,3 +193,9 @@ inline auto& ltb_restraints_bot = section_input_state.ltb_restraints_bot;
 inline auto& top_flange_restrained = section_input_state.top_flange_restrained;
 inline auto& bot_flange_restrained = section_input_state.bot_flange_restrained;
 inline auto& load_level_option = section_input_state.load_level_option;
+inline auto& section_closed = section_input_state.section_closed;
+inline auto& ltb_k_top = section_input_state.ltb_k_top;
+inline auto& ltb_k_bot = section_input_state.ltb_k_bot;
+inline auto& web_stiffener_flag = section_input_state.web_stiffener_flag;
+inline auto& web_stiffener_spacing = section_input_state.web_stiffener_spacing;
+inline auto& end_stiffener_type = section_input_state.end_stiffener_type;

@@ -8,7 +8,9 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/number_input.cpp
   platform/picture.cpp
   platform/picture_scale.cpp
+  platform/random_access_file.cpp
   platform/record_codec.cpp
+  platform/scratch_folder.cpp
   platform/settings_store.cpp
   platform/test_support.cpp
   platform/twips.cpp

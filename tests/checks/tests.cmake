@@ -1,5 +1,12 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
+  checks/bending_resistance_test.cpp
+  checks/check_labels_test.cpp
+  checks/code_check_test.cpp
+  checks/ltb_resistance_test.cpp
+  checks/ltb_unloaded_span_test.cpp
+  checks/section_check_test.cpp
+  checks/shear_resistance_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
 )

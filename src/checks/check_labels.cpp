@@ -1,0 +1,89 @@
+// Utilisation labels of the main window. Element k of each label array shows span k + 1.
+#include "checks/check_labels.h"
+
+#include "model/model.h"
+#include "platform/number_format.h"
+#include "platform/windows.h"
+
+namespace {
+
+const char* const label_arrays[] = {"Lbl_bj", "Lbl_mom", "Lbl_mxl", "Lbl_txl", "Lbl_tau", "Lbl_vipp_top",
+                                    "Lbl_vipp_bot"};
+const char* const not_verifiable_text = "n/v";
+
+void Empty_labels()
+{
+    Form& form = Main_form();
+    for (int k = 0; k <= max_spans - 1; ++k)
+        for (const char* name : label_arrays)
+            form.set_text(Control_name(name, k), "");
+}
+
+// The colour follows the stored utilisation, not its rounded text: 0.996 shows "1.00" in green.
+void Show_utilisation(const std::string& label, float uf)
+{
+    Form& form = Main_form();
+    form.set_text(label, Format_number(uf, "#0.00"));
+    form.set_fore_color(label, uf < 1.0f ? color_green : color_dark_red);
+}
+
+void Show_not_verifiable(const std::string& label)
+{
+    Form& form = Main_form();
+    form.set_text(label, not_verifiable_text);
+    form.set_fore_color(label, color_dark_red);
+}
+
+bool Buckling_check_on()
+{
+    return !ltb_check_off && !section_closed;
+}
+
+}
+
+void Clear_check_labels()
+{
+    Empty_labels();
+    Form& form = Main_form();
+    form.set_enabled("cmd_detres", false);
+    form.set_enabled("Cmd_grid_krefter", false);
+}
+
+void Show_check_results()
+{
+    Empty_labels();
+    Form& form = Main_form();
+    form.set_visible("cmd_detres", true);
+    form.set_enabled("cmd_detres", true);
+    form.set_enabled("Cmd_grid_krefter", true);
+
+    for (int s = 1; s <= readback_span_count && s <= max_spans; ++s) {
+        const int k = s - 1;
+        form.set_text(Control_name("Lbl_bj", k), Format_number(s, "0"));
+        const bool show_top = Buckling_check_on() && top_flange_restrained[s] == 0;
+        const bool show_bot = Buckling_check_on() && bot_flange_restrained[s] == 0;
+        if (span_not_verifiable[s]) {
+            Show_not_verifiable(Control_name("Lbl_mom", k));
+            Show_not_verifiable(Control_name("Lbl_tau", k));
+            if (show_top)
+                Show_not_verifiable(Control_name("Lbl_vipp_top", k));
+            if (show_bot)
+                Show_not_verifiable(Control_name("Lbl_vipp_bot", k));
+            continue;
+        }
+        const int m_point = static_cast<int>(uf_m_max_point[s]);
+        const int v_point = static_cast<int>(uf_v_max_point[s]);
+        form.set_text(Control_name("Lbl_mxl", k), Format_number(readback_point_x[s][m_point], "#0.000"));
+        Show_utilisation(Control_name("Lbl_mom", k), uf_m_max[s]);
+        form.set_text(Control_name("Lbl_txl", k), Format_number(readback_point_x[s][v_point], "#0.000"));
+        Show_utilisation(Control_name("Lbl_tau", k), uf_v_max[s]);
+        if (show_top && ltb_top_not_verifiable[s])
+            Show_not_verifiable(Control_name("Lbl_vipp_top", k));
+        else if (show_top)
+            Show_utilisation(Control_name("Lbl_vipp_top", k), uf_ltb_max_top[s]);
+        if (show_bot && ltb_bot_not_verifiable[s])
+            Show_not_verifiable(Control_name("Lbl_vipp_bot", k));
+        else if (show_bot)
+            Show_utilisation(Control_name("Lbl_vipp_bot", k), uf_ltb_max_bot[s]);
+    }
+}

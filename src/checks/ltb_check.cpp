@@ -1,0 +1,53 @@
+// Lateral-torsional buckling check of a span: the compression scan of each flange and the dispatch by
+// restraints and loading.
+#include "checks/ltb_check.h"
+
+#include "checks/ltb_unloaded_span.h"
+#include "model/model.h"
+
+namespace {
+
+// True when no calculation point of the span compresses the flange of the pass (a zero moment compresses
+// neither flange).
+bool Flange_never_compressed(int span, int pass)
+{
+    for (int j = 1; j <= readback_point_count[span]; ++j) {
+        const float m = readback_moment[span][j];
+        if (pass == 1 ? m > 0 : m < 0)
+            return false;
+    }
+    return true;
+}
+
+// The self-weight is a uniform transverse load too: a span carrying only its self-weight is a loaded span,
+// whose compressed flange may lie inside the span where the end moments do not show it.
+bool Span_carries_transverse_load(int span)
+{
+    return span_loaded[span] || (self_weight_on && self_weight_span[span] > 0);
+}
+
+}
+
+void Ltb_check_span(int span, int combination)
+{
+    for (int pass = 1; pass <= 2; ++pass) {
+        ltb_pass = static_cast<int16_t>(pass);
+        const bool bottom = pass == 1;
+        const bool never_compressed = Flange_never_compressed(span, pass);
+        (bottom ? span_no_positive_moment : span_no_negative_moment)[span] = never_compressed;
+        const bool restrained = (bottom ? bot_flange_restrained : top_flange_restrained)[span] != 0;
+        if (restrained || never_compressed)
+            continue;
+        const int restraint_points = (bottom ? ltb_restraints_bot : ltb_restraints_top)[span];
+        if (restraint_points == 0 && !Span_carries_transverse_load(span)) {
+            if (bottom)
+                Ltb_unloaded_bot(span, combination, ltb_pass);
+            else
+                Ltb_unloaded_top(span, combination, ltb_pass);
+            continue;
+        }
+        // A loaded span, or a flange with lateral restraint points, has no buckling procedure in this
+        // program yet: the flange is reported as not verifiable rather than with a utilisation of 0.
+        (bottom ? ltb_bot_not_verifiable : ltb_top_not_verifiable)[span] = true;
+    }
+}

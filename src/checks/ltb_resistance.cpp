@@ -1,0 +1,114 @@
+// Lateral-torsional buckling resistance. Notation: Lmm buckling length (mm); E, G = E / 2.6 (N/mm2);
+// Iz, It (mm4), Iw (mm6); zj mono-symmetry parameter (mm, type 22 only); W section modulus behind My,Rd
+// (mm3); X = Iw/Iz + Lmm^2 G It / (pi^2 E Iz); d = C2 zg - C3 zj;
+// Mcr = C1 pi^2 E Iz / Lmm^2 (sqrt(X + d^2) - d); lambda_LT = sqrt(W fy / Mcr); Mb,Rd = chi_LT My,Rd gM0/gM1.
+#include "checks/ltb_resistance.h"
+
+#include <cmath>
+
+#include "model/model.h"
+
+namespace {
+
+// pi in single precision, squared in double.
+constexpr float pi_single = 3.1415927f;
+constexpr double pi_squared = static_cast<double>(pi_single) * pi_single;
+
+struct Ltb_section {
+    double iz, it, iw, zj;
+    float w;
+    float my_rd_m1;  // kNm
+};
+
+// The values of the compressed flange; false for a family that has none.
+bool Ltb_section_values(int flange, Ltb_section& v)
+{
+    switch (section_type) {
+    case 1: case 2: case 3: case 4: case 5: case 15: case 16: case 21: case 101: case 102: case 103:
+        v = {sec_iz, sec_it, sec_iw, 0, sec_w_used, sec_my_rd_m1};
+        return true;
+    case 22:
+        if (flange == 1)
+            v = {sec_iz, sec_it, sec_iw, sec_zj_botc, sec_w_used_botc, sec_my_rd_botc_m1};
+        else
+            v = {sec_iz, sec_it, sec_iw, sec_zj_topc, sec_w_used_topc, sec_my_rd_topc_m1};
+        return true;
+    case 41:
+        v = {general_iz, general_it, general_iw, 0, sec_w_used, sec_my_rd_m1};
+        return true;
+    }
+    return false;
+}
+
+}
+
+bool Ltb_critical_moment(float length, float c1, float c2, float c3, int flange, float zg, float& mcr)
+{
+    mcr = 0;
+    Ltb_section v{};
+    if (!Ltb_section_values(flange, v))
+        return false;
+    const double e = steel_e_modulus;
+    const double lmm = 1000.0 * length;
+    if (!(v.iz > 0) || !(e > 0) || !(lmm > 0))
+        return false;
+    const double g = e / 2.6;
+    const double x = v.iw / v.iz + lmm * lmm * g * v.it / (pi_squared * e * v.iz);
+    const double d = static_cast<double>(c2) * zg - c3 * v.zj;
+    const double root_argument = x + d * d;
+    if (!(root_argument >= 0))
+        return false;
+    mcr = static_cast<float>(c1 * pi_squared * e * v.iz / (lmm * lmm) * (std::sqrt(root_argument) - d));
+    return mcr > 0 && std::isfinite(mcr);
+}
+
+bool Mb_rd_loaded(float length, float c1, float c2, float c3, int flange, float zg, float& mb_rd)
+{
+    mb_rd = 0;
+    float mcr = 0;
+    if (!Ltb_critical_moment(length, c1, c2, c3, flange, zg, mcr))
+        return false;
+    Ltb_section v{};
+    if (!Ltb_section_values(flange, v) || !(v.w >= 0) || !(steel_fy >= 0))
+        return false;
+    const float lambda = static_cast<float>(std::sqrt(static_cast<double>(v.w) * steel_fy / mcr));
+    float alpha = 0.76f;
+    Alpha_lt(flange, alpha);
+    mb_rd = Chi_lt(alpha, lambda) * v.my_rd_m1;
+    return true;
+}
+
+bool Mb_rd_unloaded(int flange, float length, float c1, float c3, float& mb_rd)
+{
+    return Mb_rd_loaded(length, c1, 0, c3, flange, 0, mb_rd);
+}
+
+void Alpha_lt(int flange, float& alpha)
+{
+    // Rolled and welded I sections by h/b; a ratio of exactly 2 takes the stockier column.
+    const auto by_ratio = [&alpha](float h, float b, float up_to_2, float above_2) {
+        alpha = b > 0 && h / b <= 2.0f ? up_to_2 : above_2;
+    };
+    switch (section_type) {
+    case 1: case 2: case 3: case 4: case 15: case 101: case 102:
+        by_ratio(sec_h, sec_b, 0.21f, 0.34f);
+        return;
+    case 21:
+        by_ratio(sec_h, sec_b, 0.49f, 0.76f);
+        return;
+    case 22:
+        by_ratio(sec_h, flange == 1 ? sec_b2 : sec_b1, 0.49f, 0.76f);
+        return;
+    case 5: case 16: case 103: case 41:
+        alpha = 0.76f;
+        return;
+    }
+}
+
+float Chi_lt(float alpha, float lambda)
+{
+    const float phi = static_cast<float>(0.5 * (1.0 + alpha * (lambda - 0.2) + static_cast<double>(lambda) * lambda));
+    const double under_root = static_cast<double>(phi) * phi - static_cast<double>(lambda) * lambda;
+    const double chi = 1.0 / (phi + std::sqrt(under_root > 0 ? under_root : 0.0));
+    return chi > 1.0 ? 1.0f : static_cast<float>(chi);
+}

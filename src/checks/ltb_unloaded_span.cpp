@@ -1,0 +1,175 @@
+// Lateral-torsional buckling of spans without transverse load. The moment factors are those of a linear
+// moment diagram between the end moments (psi = M_small / M_large) for the buckling-length factors k = 0.5
+// and 1.0; C3 depends on the flange ratio psi_f of the singly symmetric I and acts only through zj.
+#include "checks/ltb_unloaded_span.h"
+
+#include <cmath>
+
+#include "checks/ltb_resistance.h"
+#include "model/model.h"
+#include "platform/windows.h"
+
+namespace {
+
+// Lbl_ok shows the label of the last diagram checked in green (&HC000).
+constexpr Bgr_color diagram_label_green = 0xC000;
+
+// Nodes psi = -1, -0.75, ..., 1 (index 0..8).
+constexpr int psi_nodes = 9;
+constexpr float c1_k05[psi_nodes] = {2.45f, 2.45f, 2.42f, 2.15f, 1.86f, 1.60f, 1.37f, 1.19f, 1.05f};
+constexpr float c1_k10[psi_nodes] = {2.60f, 2.60f, 2.35f, 2.06f, 1.77f, 1.52f, 1.31f, 1.14f, 1.00f};
+
+// C3 at node j for k = 0.5 and 1.0. At psi = -1, k = 0.5 and psi_f > 0 the value -0.125 - 0.7 psi_f is
+// taken, the counterpart of 0.125 - 0.7 psi_f for psi_f <= 0.
+void C3_node(int j, float psi_f, float& k05, float& k10)
+{
+    constexpr float left_k05[psi_nodes] = {0, 0.85f, 0.95f, 1.000f, 1.000f, 1.000f, 1.000f, 1.017f, 1.019f};
+    constexpr float right_k05[psi_nodes] = {0, 0, 0, 0.65f, 1.000f, 1.000f, 1.000f, 1.017f, 1.019f};
+    constexpr float right_k10[psi_nodes] = {0, 0, 0, 0.85f, 1.000f, 1.000f, 1.000f, 1.000f, 1.000f};
+    if (psi_f <= 0) {
+        k05 = j == 0 ? 0.125f - 0.7f * psi_f : left_k05[j];
+        k10 = j == 0 ? -psi_f : 1.000f;
+        return;
+    }
+    switch (j) {
+    case 0:
+        k05 = -0.125f - 0.7f * psi_f;
+        k10 = -psi_f;
+        return;
+    case 1:
+        k05 = 0.35f - psi_f;
+        k10 = 0.55f - psi_f;
+        return;
+    case 2:
+        k05 = 0.77f - psi_f;
+        k10 = 1.3f - 1.2f * psi_f;
+        return;
+    }
+    k05 = right_k05[j];
+    k10 = right_k10[j];
+}
+
+float Column_interpolation(float v05, float v10, float k)
+{
+    const float x = (k - 0.5f) / 0.5f;
+    return v05 + (v10 - v05) * x;
+}
+
+// Shared by both flanges: `flange` 1 bottom, 2 top.
+void Ltb_unloaded_flange(int span, int combination, int flange)
+{
+    Classify_unloaded_diagram(span, ltb_diagram_label);
+    ltb_diagram_invalid[span] = "False";
+    Form& form = Main_form();
+    form.set_fore_color(Control_name("Lbl_ok", span - 1), diagram_label_green);
+    form.set_text(Control_name("Lbl_ok", span - 1), ltb_diagram_label);
+
+    const bool bottom = flange == 1;
+    const float k = bottom ? ltb_k_bot[span] : ltb_k_top[span];
+    // The buckling length is k L for k above 1, as for the loaded spans; k at or below 1 keeps the span
+    // length and acts through the moment factors only.
+    const float length = (k > 1 ? k : 1.0f) * span_length[span];
+    const float m1 = readback_moment[span][1];
+    const float m2 = readback_moment[span][2];
+    const float med = bottom ? Design_end_moment_bot(m1, m2) : Design_end_moment_top(m1, m2);
+    const float psi = End_moment_ratio(m1, m2);
+    float c1 = 0;
+    float c3 = 0;
+    C1_c3_unloaded(k, psi, bottom ? ltb_psi_f_bot : ltb_psi_f_top, c1, c3);
+    float mb_rd = 0;
+    const bool formed = Mb_rd_unloaded(flange, length, c1, c3, mb_rd) && mb_rd > 0;
+    (bottom ? ltb_c1_bot : ltb_c1_top)[span][combination] = c1;
+    (bottom ? ltb_c3_bot : ltb_c3_top)[span][combination] = c3;
+    (bottom ? ltb_med_bot : ltb_med_top)[span][combination] = med;
+    (bottom ? ltb_mbrd_bot : ltb_mbrd_top)[span][combination] = mb_rd;
+    if (!formed) {
+        (bottom ? ltb_bot_not_verifiable : ltb_top_not_verifiable)[span] = true;
+        return;
+    }
+    (bottom ? uf_ltb_bot : uf_ltb_top)[span][combination] = std::fabs(med) / mb_rd;
+}
+
+}
+
+void Ltb_unloaded_bot(int span, int combination, int flange)
+{
+    Ltb_unloaded_flange(span, combination, flange);
+}
+
+void Ltb_unloaded_top(int span, int combination, int flange)
+{
+    Ltb_unloaded_flange(span, combination, flange);
+}
+
+void Classify_unloaded_diagram(int span, std::string& label)
+{
+    const float m1 = readback_moment[span][1];
+    const float m2 = readback_moment[span][2];
+    // The interior points next to the ends: point 3 after the start, the last point before the end.
+    const float ma = readback_moment[span][3];
+    const float mb = readback_moment[span][readback_point_count[span]];
+    if (m1 > ma && m2 < mb) {
+        if (m1 >= 0 && m2 < 0)
+            label = "3.1";
+        else if (m1 >= 0 && m2 >= 0)
+            label = "3.2";
+    } else if (m1 < ma && m2 > mb) {
+        if (m1 <= 0 && m2 > 0)
+            label = "3.3";
+        else if (m1 < 0 && m2 <= 0)
+            label = "3.4";
+    }
+}
+
+float Design_end_moment_bot(float m1, float m2)
+{
+    if (m1 > 0 && m2 > 0)
+        return m2 > m1 ? m2 : m1;
+    if (m1 > 0)
+        return m1;
+    if (m2 > 0)
+        return m2;
+    return 0;
+}
+
+float Design_end_moment_top(float m1, float m2)
+{
+    if (m1 < 0 && m2 < 0)
+        return m2 < m1 ? m2 : m1;
+    if (m1 < 0)
+        return m1;
+    if (m2 < 0)
+        return m2;
+    return 0;
+}
+
+float End_moment_ratio(float m1, float m2)
+{
+    const bool m1_larger = std::fabs(m1) >= std::fabs(m2);
+    const float larger = m1_larger ? m1 : m2;
+    const float smaller = m1_larger ? m2 : m1;
+    if (larger == 0)
+        return 0;
+    return smaller / larger;
+}
+
+void C1_c3_unloaded(float k, float psi, float psi_f, float& c1, float& c3)
+{
+    // Band [-1 + 0.25 j, -1 + 0.25 (j + 1)), the top band [0.75, 1] closed at both ends.
+    int j = static_cast<int>(std::floor((psi + 1.0f) / 0.25f));
+    if (j < 0)
+        j = 0;
+    if (j > psi_nodes - 2)
+        j = psi_nodes - 2;
+    const float psi_lo = -1.0f + 0.25f * static_cast<float>(j);
+    const float t = (psi - psi_lo) / 0.25f;
+
+    const float c1_05 = c1_k05[j] + (c1_k05[j + 1] - c1_k05[j]) * t;
+    const float c1_10 = c1_k10[j] + (c1_k10[j + 1] - c1_k10[j]) * t;
+    c1 = Column_interpolation(c1_05, c1_10, k);
+
+    float lo05 = 0, lo10 = 0, hi05 = 0, hi10 = 0;
+    C3_node(j, psi_f, lo05, lo10);
+    C3_node(j + 1, psi_f, hi05, hi10);
+    c3 = Column_interpolation(lo05 + (hi05 - lo05) * t, lo10 + (hi10 - lo10) * t, k);
+}

@@ -1,0 +1,177 @@
+// Shear resistance with web shear buckling. Notation (EN 1993-1-5 section 5 and annex A.3): hw, tw web
+// height and thickness (mm); a stiffener spacing (mm); k_tau buckling coefficient; lambda_w web
+// slenderness; chi_w reduction factor (Table 5.1); Vbw web and Vbf flange contribution (kN); bf, tf flange
+// (mm); c = a (0.25 + 1.6 bf tf^2 / (tw hw^2)); Mf,Rd moment resistance of the flanges alone (kNm).
+#include "checks/shear_resistance.h"
+
+#include <cmath>
+
+#include "model/model.h"
+
+namespace {
+
+const double sqrt3 = std::sqrt(3.0);
+
+struct Flange {
+    float b;
+    float tf;
+};
+
+// The flange of least axial resistance of the singly symmetric and the hat-shaped families.
+Flange Weaker_flange()
+{
+    if (sec_tf2 * sec_b2 > sec_tf1 * sec_b1)
+        return {sec_b1, sec_tf1};
+    return {sec_b2, sec_tf2};
+}
+
+// The web is slender when hw/tw reaches 72 eps/eta (EN 1993-1-1 6.2.6(6)); both sides in single precision,
+// so a web exactly at the limit counts as slender.
+bool Web_is_slender()
+{
+    const float ratio = sec_hw / sec_tw;
+    const float limit = 72.0f * sec_eps / eta;
+    return !(ratio < limit);
+}
+
+// lambda_w of the span's web panel: from 86.4 eps tw without stiffeners, from 37.4 eps tw sqrt(k_tau)
+// with transverse stiffeners at a.
+double Web_slenderness(int span)
+{
+    if (web_stiffener_flag[span] == 0)
+        return sec_hw / (86.4 * sec_eps * sec_tw);
+    const double a = web_stiffener_spacing[span];
+    const double hw_a = sec_hw / a;
+    const double k_tau = static_cast<float>(a / sec_hw) < 1.0f ? 4.0 + 5.34 * hw_a * hw_a : 5.34 + 4.0 * hw_a * hw_a;
+    return sec_hw / (37.4 * sec_eps * sec_tw * std::sqrt(k_tau));
+}
+
+// Table 5.1: eta below 0.83/eta governs first, also above 1.08.
+double Chi_w(int span, double lambda_w)
+{
+    if (lambda_w < 0.83 / eta)
+        return eta;
+    if (end_stiffener_type[span] != 0 && lambda_w >= 1.08)
+        return 1.37 / (0.7 + lambda_w);
+    return 0.83 / lambda_w;
+}
+
+// Vbf,Rd = bf tf^2 fy / (c gamma_M1) (1 - (MEd/Mf,Rd)^2), nothing once MEd reaches Mf,Rd. The flange width
+// counts at most 15 eps tf on each side of each web (EN 1993-1-5 5.4(1)).
+double Flange_contribution(int span, double med, Flange flange, int webs)
+{
+    if (!(med < sec_mf_rd))
+        return 0;
+    const double bf_limit = webs * (30.0 * sec_eps * flange.tf + sec_tw);
+    const double bf = flange.b > bf_limit ? bf_limit : flange.b;
+    const double tf2 = static_cast<double>(flange.tf) * flange.tf;
+    const double c = web_stiffener_spacing[span] * (0.25 + 1.6 * bf * tf2 / (sec_tw * static_cast<double>(sec_hw) * sec_hw));
+    const double m_ratio = med / sec_mf_rd;
+    return bf * tf2 * steel_fy / (c * gamma_m1) * (1.0 - m_ratio * m_ratio) / 1000.0;
+}
+
+// The divisors of the slender path: tw, eta and gamma_M1 in the stocky test and the limits, eps in
+// lambda_w, a in k_tau and c (the flange contribution uses a also without web stiffeners).
+bool Slender_path_defined(int span, bool uses_spacing)
+{
+    if (sec_tw <= 0 || eta <= 0 || gamma_m1 <= 0 || sec_eps <= 0)
+        return false;
+    if ((uses_spacing || web_stiffener_flag[span] != 0) && web_stiffener_spacing[span] <= 0)
+        return false;
+    return sec_hw > 0;
+}
+
+// Steps common to every family: webs x Vbw + Vbf, limited to webs x eta fy hw tw / (sqrt3 gamma_M1).
+// `shear_area` is Av of the web contribution (mm2).
+float Buckling_resistance(int span, double shear_area, int webs, double flange_part)
+{
+    const double chi_w = Chi_w(span, Web_slenderness(span));
+    const double vbw = chi_w * steel_fy * shear_area / (sqrt3 * gamma_m1 * 1000.0);
+    const float v_rd = static_cast<float>(vbw + flange_part);
+    const double limit = webs * eta * steel_fy * sec_hw * sec_tw / (sqrt3 * gamma_m1 * 1000.0);
+    return v_rd > limit ? static_cast<float>(limit) : v_rd;
+}
+
+// Av of one web: hw tw in single precision.
+float Web_area()
+{
+    return sec_hw * sec_tw;
+}
+
+}
+
+bool Shear_resistance_p01(int span, float med, float& v_rd)
+{
+    v_rd = 0;
+    if (sec_tw <= 0 || eta <= 0)
+        return false;
+    if (!Web_is_slender()) {
+        v_rd = sec_v_rd;
+    } else {
+        if (!Slender_path_defined(span, true))
+            return false;
+        const double vbf = Flange_contribution(span, med, {sec_b, sec_tf}, 1);
+        v_rd = Buckling_resistance(span, Web_area(), 1, vbf);
+    }
+    if (option_no_web_buckling == -1)
+        v_rd = sec_vpl_rd;
+    return true;
+}
+
+bool Shear_resistance_p06(int span, float& v_rd)
+{
+    v_rd = 0;
+    if (sec_tw <= 0 || eta <= 0)
+        return false;
+    if (!Web_is_slender()) {
+        v_rd = sec_v_rd;
+    } else {
+        if (!Slender_path_defined(span, false))
+            return false;
+        double shear_area = 2.0 * Web_area();
+        if (section_type != 23) {
+            // Rolled hollow sections: Av = A h / (b + h) (EN 1993-1-1 6.2.6(3)(f)).
+            if (sec_b + sec_h <= 0)
+                return false;
+            shear_area = sec_area * sec_h / (sec_b + sec_h);
+        }
+        v_rd = Buckling_resistance(span, shear_area, 2, 0.0);
+    }
+    if (option_no_web_buckling == -1)
+        v_rd = sec_vpl_rd;
+    return true;
+}
+
+bool Shear_resistance_p22(int span, float med, float& v_rd)
+{
+    v_rd = 0;
+    if (sec_tw <= 0 || eta <= 0)
+        return false;
+    if (!Web_is_slender()) {
+        v_rd = sec_v_rd;
+    } else {
+        if (!Slender_path_defined(span, true))
+            return false;
+        const double vbf = Flange_contribution(span, med, Weaker_flange(), 1);
+        v_rd = Buckling_resistance(span, Web_area(), 1, vbf);
+    }
+    if (option_no_web_buckling == -1)
+        v_rd = sec_vpl_rd;
+    return true;
+}
+
+bool Shear_resistance_p24(int span, float med, float& v_rd)
+{
+    v_rd = 0;
+    if (sec_tw <= 0 || eta <= 0)
+        return false;
+    if (!Web_is_slender()) {
+        v_rd = sec_v_rd;
+        return true;
+    }
+    if (!Slender_path_defined(span, true))
+        return false;
+    const double vbf = Flange_contribution(span, med, Weaker_flange(), 2);
+    v_rd = Buckling_resistance(span, 2.0 * Web_area(), 2, vbf);
+    return true;
+}

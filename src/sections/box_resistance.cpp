@@ -1,0 +1,102 @@
+// Effective modulus, class and resistances of the rectangular boxes (hollow sections and the welded box).
+// Notation: distances z from the compressed fibre; rho_f flange and rho_w web reduction factors; bc the
+// compressed depth of the web's straight part, which starts 1.5 tf below the compressed fibre; eps =
+// sqrt(235 / fy). mm, N/mm2; moments kNm (N mm / 1e6), forces kN (N / 1000).
+#include "sections/box_resistance.h"
+
+#include <cmath>
+
+#include "model/annex_settings.h"
+#include "model/current_section.h"
+#include "model/section_input.h"
+#include "sections/plate_buckling.h"
+
+namespace {
+int16_t class_by_strict_limits(float ratio, float eps, double l1, double l2, double l3)
+{
+    if (ratio < static_cast<float>(l1 * eps))
+        return 1;
+    if (ratio < static_cast<float>(l2 * eps))
+        return 2;
+    if (ratio < static_cast<float>(l3 * eps))
+        return 3;
+    return 4;
+}
+}
+
+void Effective_modulus_box()
+{
+    if (!sec_valid)
+        return;
+    const double h = sec_h, tf = sec_tf, tw = sec_tw, c = sec_c, d = sec_d, area = sec_area;
+
+    const double rho_f = Flange_factor_in_force(Reduction_internal(Plate_slenderness(c / tf, k_sigma_internal_uniform, sec_eps)));
+    const double a1 = area - c * tf * (1 - rho_f);
+    const double zc = (area * h / 2 - (1 - rho_f) * c * tf * tf / 2) / a1;
+    const double bc = zc - 1.5 * tf;
+
+    // A web with no compressed straight part (possible only for plates the loaders refuse) stays whole.
+    double rho_w = 1;
+    if (bc > 0) {
+        const double psi = -(d - bc) / bc;
+        const float lambda_w = Plate_slenderness(d / tw, Buckling_factor_web(psi), sec_eps);
+        rho_w = static_cast<float>(Web_factor_in_force(Reduction_web(lambda_w, psi)));
+    }
+    const double hole = 2 * tw * (1 - rho_w) * bc;
+    const double zs = zc - 0.6 * rho_w * bc - (1 - rho_w) * bc / 2;
+    const double a_eff = a1 - hole;
+    const double z_eff = (area * h / 2 - hole * zs - (1 - rho_f) * c * tf * tf / 2) / a_eff;
+    const double strip = (1 - rho_w) * bc;
+    const float i0 = static_cast<float>(sec_iy + area * h * h / 4 - 2 * tw * strip * strip * strip / 12 - hole * zs * zs -
+                                        c * (1 - rho_f) * tf * tf * tf / 12 - c * (1 - rho_f) * tf * (tf / 2) * (tf / 2));
+    sec_weff_y = static_cast<float>((i0 - a_eff * z_eff * z_eff) / z_eff);
+}
+
+int16_t Classify_box_section()
+{
+    const int16_t web = class_by_strict_limits(static_cast<float>(static_cast<double>(sec_d) / sec_tw), sec_eps, 72, 83, 124);
+    const int16_t flange = class_by_strict_limits(static_cast<float>(static_cast<double>(sec_c) / sec_tf), sec_eps, 33, 38, 42);
+    sec_class_web = web;
+    sec_class_flange = flange;
+    return web > flange ? web : flange;
+}
+
+void Box_class_and_resistance()
+{
+    if (!sec_valid)
+        return;
+    const double fy = steel_fy, gm0 = gamma_m0;
+    sec_mf_rd = static_cast<float>((static_cast<double>(sec_h) - sec_tf) * sec_b * sec_tf * fy / gm0 / 1e6);
+    sec_mpl_rd = static_cast<float>(sec_wpl_y * fy / gm0 / 1e6);
+    sec_mel_rd = static_cast<float>(sec_wel_y * fy / gm0 / 1e6);
+    sec_meff_rd = static_cast<float>(sec_weff_y * fy / gm0 / 1e6);
+
+    const int16_t section_class = Classify_box_section();
+    sec_class = section_class;
+    if (section_class <= 2 && option_elastic_design == 0) {
+        sec_w_used = sec_wpl_y;
+        sec_my_rd = sec_mpl_rd;
+    } else if (section_class == 4) {
+        sec_w_used = sec_weff_y;
+        sec_my_rd = sec_meff_rd;
+    } else {
+        sec_w_used = sec_wel_y;
+        sec_my_rd = sec_mel_rd;
+    }
+
+    // The rolled tubes take A h / (h + b); the welded box its two webs, without eta.
+    const double av = section_type <= 22 ? static_cast<double>(sec_area) * sec_h / (static_cast<double>(sec_h) + sec_b)
+                                         : 2.0 * sec_hw * sec_tw;
+    sec_shear_area = static_cast<float>(av);
+    const double hw = sec_hw, tw = sec_tw, eps = sec_eps;
+    const float slenderness = static_cast<float>(hw / tw);
+    const float limit = static_cast<float>(72 * eps / eta);
+    if (slenderness < limit) {
+        sec_v_rd = static_cast<float>(av * fy / (std::sqrt(3.0) * gm0) / 1000);
+    } else {
+        const double lambda_w = hw / (86.4 * eps * tw);
+        const double chi_w = lambda_w < 0.83 / eta ? static_cast<double>(eta) : static_cast<float>(0.83 / lambda_w);
+        sec_v_rd = static_cast<float>(chi_w * av * fy / (std::sqrt(3.0) * gamma_m1) / 1000);
+    }
+    sec_vpl_rd = static_cast<float>(av * fy / (std::sqrt(3.0) * gm0) / 1000);
+}

@@ -1,0 +1,48 @@
+// Class limits of webs in bending, outstands and internal flange parts (Table 5.2 of EN 1993-1-1).
+#include "sections/class_limits.h"
+
+#include <cmath>
+
+int16_t Web_class_in_bending(float d_tw, float alpha, double psi, bool elastically_compressed, float eps)
+{
+    if (alpha > 0.5f) {
+        const double denominator = 13.0 * alpha - 1.0;
+        if (d_tw <= static_cast<float>(396.0 * eps / denominator))
+            return 1;
+        if (d_tw <= static_cast<float>(456.0 * eps / denominator))
+            return 2;
+    } else {
+        if (alpha <= 0)
+            return 1;
+        if (d_tw <= static_cast<float>(36.0 * eps / alpha))
+            return 1;
+        if (d_tw <= static_cast<float>(41.5 * eps / alpha))
+            return 2;
+    }
+    if (!elastically_compressed)
+        return 3;
+    const double limit = psi > -1 ? 126.0 * eps / (2 + psi) : 62.0 * eps * (1 - psi) * std::sqrt(-psi);
+    return d_tw <= limit ? 3 : 4;
+}
+
+int16_t Outstand_class(float c_tf, float eps)
+{
+    if (c_tf <= static_cast<float>(9.0 * eps))
+        return 1;
+    if (c_tf <= static_cast<float>(10.0 * eps))
+        return 2;
+    if (c_tf <= static_cast<float>(14.0 * eps))
+        return 3;
+    return 4;
+}
+
+int16_t Internal_flange_class(float w_tf, float eps)
+{
+    if (w_tf < static_cast<float>(33.0 * eps))
+        return 1;
+    if (w_tf < static_cast<float>(38.0 * eps))
+        return 2;
+    if (w_tf <= static_cast<float>(42.0 * eps))
+        return 3;
+    return 4;
+}

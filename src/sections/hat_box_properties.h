@@ -1,0 +1,12 @@
+// Gross properties of the welded hat-shaped boxes: a top flange b1 x tf1, two webs tw whose outer faces stand
+// c inside the top flange's edges, and a wider bottom flange b2 x tf2 projecting on both sides (type 24,
+// hsq_* inputs) or on one side only (type 25, hsq2_* inputs).
+#pragma once
+
+// Each writes the plate properties, the classification widths (sec_c_top: the clear width between the webs;
+// sec_c_bot: the projection of the bottom flange beyond the web, less the weld allowance), the plastic axis,
+// the governing thickness and the caption. Plates that cannot form the section (tf1 + tf2 >= h, no web depth
+// d, webs that do not fit the top flange, or a dimension that is not positive) leave sec_valid false and
+// the other outputs untouched.
+void Plate_properties_HSQ_symmetric();
+void Plate_properties_HSQ_nonsymmetric();

@@ -1,0 +1,13 @@
+// The welded singly symmetric I (section type 22): a top flange b1 x tf1, a bottom flange b2 x tf2 and a
+// web tw, overall depth h. Gross properties, both neutral axes and the mono-symmetry values of the
+// lateral-torsional buckling check.
+#pragma once
+
+// Writes the properties of the I typed in mono_i_h .. mono_i_tf2 and its caption. Plates that cannot form
+// the section (tf1 + tf2 >= h, no web depth d = hw - 2 r, a flange narrower than the web, or a dimension
+// that is not positive) leave sec_valid false and the other outputs untouched.
+void Plate_properties_mono_I();
+
+// Returns the flange ratios, the mono-symmetry values zj and the shear-centre height to their neutral value
+// 0: every family but the singly symmetric I calls it, so a section never inherits them.
+void Clear_mono_symmetry_values();

@@ -1,0 +1,220 @@
+// Lateral-torsional buckling of spans without transverse load: diagram labels, design end moments, psi,
+// the moment-factor table, and the buckling length of the span check.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "checks/ltb_check.h"
+#include "checks/ltb_resistance.h"
+#include "checks/ltb_unloaded_span.h"
+#include "model/model.h"
+#include "platform/windows.h"
+
+namespace {
+
+// Span 1 of 6 m, 51 points, moment linear from m1 to m2 (no transverse load).
+void Set_linear_span(float m1, float m2)
+{
+    span_length[1] = 6;
+    readback_span_count = 1;
+    readback_point_count[1] = 51;
+    for (int i = 1; i <= 51; ++i) {
+        const float t = i == 1 ? 0.0f : i == 2 ? 1.0f : static_cast<float>(i - 2) / 50;
+        readback_moment[1][i] = m1 + (m2 - m1) * t;
+    }
+}
+
+// IPE 300 of the resistance tests.
+void Set_ipe_300()
+{
+    section_type = 4;
+    sec_h = 300;
+    sec_b = 150;
+    sec_iz = 6.038e6f;
+    sec_it = 2.012e5f;
+    sec_iw = 1.259e11f;
+    sec_w_used = 628.4e3f;
+    sec_my_rd_m1 = 147.674f;
+    steel_fy = 235;
+    steel_e_modulus = 210000;
+}
+
+struct C_factor_case {
+    float k, psi, psi_f;
+    float c1, c3;
+};
+
+class C_factor_table : public testing::TestWithParam<C_factor_case> {};
+
+TEST_P(C_factor_table, InterpolatedMomentFactors)
+{
+    const C_factor_case& c = GetParam();
+    float c1 = 0;
+    float c3 = 0;
+    C1_c3_unloaded(c.k, c.psi, c.psi_f, c1, c3);
+    EXPECT_NEAR(c1, c.c1, 1e-5);
+    EXPECT_NEAR(c3, c.c3, 1e-5);
+}
+
+// Nodes of the table; psi -0.6 lies 0.6 of the way from -0.75 (2.60) to -0.5 (2.35): 2.45; k 0.7 is 0.4
+// of the way from the column 0.5 to 1.0, k 2.0 extrapolates three column widths (1.05 - 3 x 0.05 = 0.90).
+INSTANTIATE_TEST_SUITE_P(
+    Table, C_factor_table,
+    testing::Values(C_factor_case{1.0f, 0.0f, 0, 1.77f, 1.0f}, C_factor_case{1.0f, 0.5f, 0, 1.31f, 1.0f},
+                    C_factor_case{1.0f, -0.6f, 0, 2.45f, 1.0f}, C_factor_case{1.0f, 1.0f, 0, 1.00f, 1.0f},
+                    C_factor_case{0.5f, 1.0f, 0, 1.05f, 1.019f}, C_factor_case{2.0f, 1.0f, 0, 0.90f, 0.962f},
+                    C_factor_case{0.7f, 1.0f, 0, 1.03f, 1.0114f}, C_factor_case{1.0f, -1.0f, 0, 2.60f, 0.0f},
+                    C_factor_case{0.5f, -1.0f, -0.5f, 2.45f, 0.475f},
+                    C_factor_case{1.0f, -0.5f, 0.25f, 2.35f, 1.0f}, C_factor_case{0.5f, -0.5f, 0.25f, 2.42f, 0.52f},
+                    C_factor_case{1.0f, -1.0f, 0.5f, 2.60f, -0.5f}));
+
+struct Diagram_case {
+    const char* name;
+    float m1, m2;
+    const char* label;
+    float med_bot, med_top, psi;
+};
+
+class Unloaded_diagram : public testing::TestWithParam<Diagram_case> {};
+
+TEST_P(Unloaded_diagram, LabelDesignMomentsAndRatio)
+{
+    const Diagram_case& c = GetParam();
+    Set_linear_span(c.m1, c.m2);
+    std::string label = "unchanged";
+    Classify_unloaded_diagram(1, label);
+    EXPECT_EQ(label, c.label);
+    EXPECT_EQ(Design_end_moment_bot(c.m1, c.m2), c.med_bot);
+    EXPECT_EQ(Design_end_moment_top(c.m1, c.m2), c.med_top);
+    EXPECT_NEAR(End_moment_ratio(c.m1, c.m2), c.psi, 1e-7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EndMoments, Unloaded_diagram,
+    testing::Values(Diagram_case{"opposite_equal", 10, -10, "3.1", 10, -10, -1},
+                    Diagram_case{"simple_end_to_hogging_support", 0, -30, "3.1", 0, -30, 0},
+                    Diagram_case{"positive_falling", 20, 5, "3.2", 20, 0, 0.25f},
+                    Diagram_case{"negative_to_positive", -10, 10, "3.3", 10, -10, -1},
+                    Diagram_case{"negative_rising", -20, -10, "3.4", 0, -20, 0.5f},
+                    Diagram_case{"constant", -15, -15, "unchanged", 0, -15, 1},
+                    Diagram_case{"all_zero", 0, 0, "unchanged", 0, 0, 0}),
+    [](const testing::TestParamInfo<Diagram_case>& info) { return std::string(info.param.name); });
+
+struct Length_case {
+    const char* name;
+    float k;
+    double expected_mb_rd;  // kNm, by hand
+};
+
+class Unloaded_buckling_length : public testing::TestWithParam<Length_case> {};
+
+TEST_P(Unloaded_buckling_length, TopFlangeUnderEqualEndMoments)
+{
+    // Equal hogging end moments -50 kNm (psi 1). k 2: C1 0.90 at L = 2 x 6 = 12 m: Mcr = 35.66 kNm,
+    // lambda 2.035, chi 0.2159, Mb,Rd 31.88. k 0.7: C1 1.03 at L = 6 m: Mcr 93.09, Mb,Rd 72.90.
+    const Length_case& c = GetParam();
+    Set_ipe_300();
+    Set_linear_span(-50, -50);
+    ltb_k_top[1] = c.k;
+    Ltb_unloaded_top(1, 3, 2);
+    EXPECT_NEAR(ltb_mbrd_top[1][3], c.expected_mb_rd, 0.01);
+    EXPECT_EQ(ltb_med_top[1][3], -50);
+    EXPECT_NEAR(uf_ltb_top[1][3], 50 / c.expected_mb_rd, 1e-3);
+    EXPECT_EQ(ltb_diagram_invalid[1], "False");
+}
+
+INSTANTIATE_TEST_SUITE_P(HandCalculations, Unloaded_buckling_length,
+                         testing::Values(Length_case{"k_2_doubles_the_length", 2.0f, 31.88},
+                                         Length_case{"k_0_7_keeps_the_span", 0.7f, 72.90},
+                                         Length_case{"k_1", 1.0f, 71.28}),
+                         [](const testing::TestParamInfo<Length_case>& info) { return std::string(info.param.name); });
+
+TEST(LtbUnloaded, BottomFlangeOfOppositeEndMomentsShowsItsLabel)
+{
+    // M1 10, M2 -10: "3.1", psi -1, C1 2.60 at k 1; bottom flange MEd 10.
+    Set_ipe_300();
+    Set_linear_span(10, -10);
+    Ltb_unloaded_bot(1, 1, 1);
+    EXPECT_EQ(ltb_diagram_label, "3.1");
+    EXPECT_EQ(Recorded_window(main_window_name).text("Lbl_ok_0"), "3.1");
+    EXPECT_EQ(Recorded_window(main_window_name).fore_color("Lbl_ok_0"), 0xC000);
+    EXPECT_EQ(ltb_med_bot[1][1], 10);
+    EXPECT_NEAR(ltb_c1_bot[1][1], 2.60, 1e-5);
+    EXPECT_EQ(ltb_c2_bot[1][1], 0);
+    EXPECT_GT(uf_ltb_bot[1][1], 0);
+}
+
+TEST(LtbCheckSpan, AllMomentsZeroChecksNothing)
+{
+    Set_ipe_300();
+    Set_linear_span(0, 0);
+    Ltb_check_span(1, 1);
+    EXPECT_TRUE(span_no_positive_moment[1]);
+    EXPECT_TRUE(span_no_negative_moment[1]);
+    EXPECT_EQ(uf_ltb_top[1][1], 0);
+    EXPECT_EQ(uf_ltb_bot[1][1], 0);
+    EXPECT_EQ(ltb_mbrd_top[1][1], 0);
+    EXPECT_FALSE(ltb_top_not_verifiable[1]);
+    EXPECT_EQ(ltb_pass, 2);
+}
+
+TEST(LtbCheckSpan, UnloadedSpanChecksEachCompressedFlange)
+{
+    // 10 to -10: both flanges compressed somewhere; bottom MEd 10, top MEd -10, same Mb,Rd (psi -1).
+    Set_ipe_300();
+    Set_linear_span(10, -10);
+    Ltb_check_span(1, 2);
+    EXPECT_FALSE(span_no_positive_moment[1]);
+    EXPECT_FALSE(span_no_negative_moment[1]);
+    EXPECT_EQ(ltb_med_bot[1][2], 10);
+    EXPECT_EQ(ltb_med_top[1][2], -10);
+    EXPECT_GT(uf_ltb_bot[1][2], 0);
+    EXPECT_NEAR(uf_ltb_bot[1][2], uf_ltb_top[1][2], 1e-6);
+}
+
+TEST(LtbCheckSpan, ContinuouslyRestrainedFlangeIsNeverCheckedButItsFlagIsSet)
+{
+    Set_ipe_300();
+    Set_linear_span(10, -10);
+    top_flange_restrained[1] = -1;
+    ltb_restraints_top[1] = 2;
+    Ltb_check_span(1, 1);
+    EXPECT_FALSE(span_no_negative_moment[1]);
+    EXPECT_EQ(uf_ltb_top[1][1], 0);
+    EXPECT_FALSE(ltb_top_not_verifiable[1]);
+    EXPECT_GT(uf_ltb_bot[1][1], 0);
+}
+
+struct Routing_case {
+    const char* name;
+    bool loaded;
+    bool self_weight;
+    int16_t restraints_bot;
+};
+
+class Ltb_routing : public testing::TestWithParam<Routing_case> {};
+
+TEST_P(Ltb_routing, FlangeWithoutItsProcedureIsNotVerifiedRatherThanZero)
+{
+    // Loaded spans (also by self-weight alone) and flanges with restraint points are not checked from the
+    // end moments: the flange is reported not verifiable, never with utilisation 0.
+    const Routing_case& c = GetParam();
+    Set_ipe_300();
+    Set_linear_span(10, 0);
+    span_loaded[1] = c.loaded;
+    self_weight_on = c.self_weight;
+    self_weight_span[1] = 0.42f;
+    ltb_restraints_bot[1] = c.restraints_bot;
+    Ltb_check_span(1, 1);
+    EXPECT_TRUE(ltb_bot_not_verifiable[1]);
+    EXPECT_EQ(uf_ltb_bot[1][1], 0);
+    EXPECT_TRUE(span_no_negative_moment[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Ltb_routing,
+                         testing::Values(Routing_case{"loaded_span", true, false, 0},
+                                         Routing_case{"self_weight_only", false, true, 0},
+                                         Routing_case{"restraint_points", false, false, 2}),
+                         [](const testing::TestParamInfo<Routing_case>& info) { return std::string(info.param.name); });
+
+}

@@ -1,0 +1,124 @@
+// Box resistance path: class limits (strict), effective modulus and resistances of the welded box against
+// hand calculations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/model.h"
+#include "sections/box_resistance.h"
+#include "sections/welded_box.h"
+
+namespace {
+void Compute_welded_box(float h, float b, float a, float tw, float tf, float fy)
+{
+    section_type = 23;
+    box_h = h, box_b = b, box_a = a, box_tw = tw, box_tf = tf;
+    steel_density = 7850;
+    steel_fy = fy;
+    sec_eps = static_cast<float>(std::sqrt(235.0 / fy));
+    gamma_m0 = 1.0f;
+    gamma_m1 = 1.0f;
+    eta = 1.2f;
+    Plate_properties_welded_box();
+    Effective_modulus_box();
+    Box_class_and_resistance();
+}
+}
+
+TEST(BoxClass, RatiosOnALimitFallInTheNextClass)
+{
+    struct Case { const char* what; float d, tw, c, tf; int web, flange, section; };
+    const Case cases[] = {
+        {"web exactly 72 eps", 720, 10, 100, 10, 2, 1, 2},
+        {"web just below 72 eps", 719, 10, 100, 10, 1, 1, 1},
+        {"web exactly 124 eps", 1240, 10, 100, 10, 4, 1, 4},
+        {"flange exactly 33 eps", 300, 10, 330, 10, 1, 2, 2},
+        {"flange exactly 42 eps", 300, 10, 420, 10, 1, 4, 4},
+        {"web class 1 with flange class 3", 300, 10, 400, 10, 1, 3, 3},
+    };
+    for (const Case& c : cases) {
+        sec_eps = 1.0f;  // fy 235
+        sec_d = c.d, sec_tw = c.tw, sec_c = c.c, sec_tf = c.tf;
+        EXPECT_EQ(Classify_box_section(), c.section) << c.what;
+        EXPECT_EQ(sec_class_web, c.web) << c.what;
+        EXPECT_EQ(sec_class_flange, c.flange) << c.what;
+    }
+}
+
+TEST(BoxResistance, NewProjectBoxInS355)
+{
+    Compute_welded_box(600, 600, 50, 10, 20, 355);
+    const double eps = std::sqrt(235.0 / 355);
+    // Web 552 / 10 = 55.2 below 72 eps = 58.6, flange 480 / 20 = 24 below 33 eps = 26.8: class 1, Wpl.
+    EXPECT_EQ(sec_class, 1.0f);
+    EXPECT_EQ(sec_w_used, sec_wpl_y);
+    EXPECT_NEAR(sec_my_rd, 8.528e6 * 355 / 1e6, 0.01);
+    EXPECT_NEAR(sec_mf_rd, 580.0 * 600 * 20 * 355 / 1e6, 0.01);  // (h - tf) b tf fy
+    // Av = 2 hw tw = 11200; hw / tw = 56 is not below 72 eps / 1.2 = 48.8: shear buckling with
+    // lambda_w = 560 / (86.4 eps 10) above 0.83 / 1.2, chi = 0.83 / lambda_w.
+    EXPECT_FLOAT_EQ(sec_shear_area, 11200.0f);
+    const double lambda_w = 560 / (86.4 * eps * 10);
+    EXPECT_NEAR(sec_v_rd, 0.83 / lambda_w * 11200 * 355 / std::sqrt(3.0) / 1000, 0.05);
+    EXPECT_NEAR(sec_vpl_rd, 11200 * 355 / std::sqrt(3.0) / 1000, 0.05);
+}
+
+TEST(BoxResistance, ElasticDesignMakesClassOneUseTheElasticModulus)
+{
+    option_elastic_design = -1;
+    Compute_welded_box(600, 600, 50, 10, 20, 355);
+    EXPECT_EQ(sec_w_used, sec_wel_y);
+    EXPECT_EQ(sec_my_rd, sec_mel_rd);
+}
+
+TEST(BoxEffectiveModulus, BothSwitchesGiveTheElasticModulus)
+{
+    option_no_flange_buckling = -1;
+    option_no_web_buckling = -1;
+    // A slender box: flange 788 / 12 and web 968 / 6 far past their limits.
+    Compute_welded_box(1000, 800, 0, 6, 12, 355);
+    EXPECT_NEAR(sec_weff_y, sec_iy / 500.0, sec_iy / 500.0 * 1e-6);
+}
+
+TEST(BoxEffectiveModulus, SlenderBoxMatchesRectangleSum)
+{
+    // h 1000, b 800, a 0, tw 6, tf 12, S355. Flange: internal plate c = 788, k 4; web d = 968 under psi from
+    // the section with the reduced flange, its compressed depth measured from 1.5 tf. The effective section
+    // is summed from rectangles (the flange keeps b - (1 - rho_f) c; each web keeps 0.4 rho_w bc above and
+    // the rest below the hole) and compared with the program's subtraction form.
+    Compute_welded_box(1000, 800, 0, 6, 12, 355);
+    const double eps = std::sqrt(235.0 / 355), h = 1000, b = 800, tw = 6, tf = 12, c = 788, d = 968;
+    const double lf = (c / tf) / (28.4 * eps * 2);
+    const double rho_f = std::min(1.0, (lf - 0.22) / (lf * lf));
+    struct Rect { double w, top, bottom; };
+    auto sum = [](const std::vector<Rect>& rects, double& e, double& i) {
+        double a = 0, s = 0;
+        for (const Rect& x : rects) {
+            a += x.w * (x.bottom - x.top);
+            s += x.w * (x.bottom - x.top) * (x.top + x.bottom) / 2;
+        }
+        e = s / a;
+        i = 0;
+        for (const Rect& x : rects) {
+            const double t = x.bottom - x.top;
+            i += x.w * t * t * t / 12 + x.w * t * std::pow((x.top + x.bottom) / 2 - e, 2);
+        }
+    };
+    double zc, i1;
+    sum({{b - (1 - rho_f) * c, 0, tf}, {2 * tw, tf, h - tf}, {b, h - tf, h}}, zc, i1);
+    const double bc = zc - 1.5 * tf;
+    const double psi = -(d - bc) / bc;
+    const double k = psi >= -1 ? 7.81 - 6.29 * psi + 9.78 * psi * psi : 5.98 * (1 - psi) * (1 - psi);
+    const double lw = (d / tw) / (28.4 * eps * std::sqrt(k));
+    const double rho_w = std::min(1.0, (lw - 0.055 * (3 + psi)) / (lw * lw));
+    ASSERT_LT(rho_f, 1.0);
+    ASSERT_LT(rho_w, 1.0);
+    double e, i;
+    sum({{b - (1 - rho_f) * c, 0, tf},
+         {2 * tw, tf, 1.5 * tf + 0.4 * rho_w * bc},
+         {2 * tw, 1.5 * tf + bc - 0.6 * rho_w * bc, h - tf},
+         {b, h - tf, h}},
+        e, i);
+    EXPECT_NEAR(sec_weff_y, i / e, i / e * 5e-4);
+    EXPECT_EQ(sec_class, 4.0f);
+    EXPECT_EQ(sec_w_used, sec_weff_y);
+}

@@ -1,0 +1,170 @@
+// Welded singly symmetric I (type 22): class of both cases, the effective moduli of a slender web against an
+// independent EN 1993-1-5 calculation, and the resistances against hand calculations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/model.h"
+#include "sections/mono_i_properties.h"
+#include "sections/mono_i_resistance.h"
+
+namespace {
+void Compute_mono_i(float h, float b1, float b2, float tw, float tf1, float tf2, float fy)
+{
+    mono_i_h = h, mono_i_b1 = b1, mono_i_b2 = b2, mono_i_tw = tw, mono_i_tf1 = tf1, mono_i_tf2 = tf2;
+    steel_density = 7850;
+    steel_fy = fy;
+    sec_eps = static_cast<float>(std::sqrt(235.0 / fy));
+    gamma_m0 = 1.0f;
+    gamma_m1 = 1.0f;
+    eta = 1.2f;
+    Plate_properties_mono_I();
+    Effective_moduli_mono_I();
+    Mono_I_resistance();
+}
+
+// EN 1993-1-5 4.4 by hand for a web whose compression flange is fully effective: the gross section from the
+// compressed face, psi at the ends of d = hw - 2 r, k_sigma of Table 4.1 (0 > psi >= -1 and -1 > psi > -3), rho of 4.4(2),
+// and the effective section assembled from rectangles (the compressed part of d keeps 0.4 rho bc next to the
+// flange and 0.6 rho bc next to the axis). Returns the moduli at the compressed and at the other fibre.
+struct Hand_moduli { double compressed, other, psi, rho; };
+Hand_moduli Slender_web_by_hand(double h, double bc_flange, double tfc, double bt_flange, double tft, double tw,
+                                double r, double fy)
+{
+    const double eps = std::sqrt(235.0 / fy);
+    const double hw = h - tfc - tft;
+    const double d = hw - 2 * r;
+    struct Rect { double b, top, bottom; };
+    auto centroid_and_i = [](const std::vector<Rect>& rects, double& e, double& i) {
+        double a = 0, s = 0;
+        for (const Rect& x : rects) {
+            a += x.b * (x.bottom - x.top);
+            s += x.b * (x.bottom - x.top) * (x.top + x.bottom) / 2;
+        }
+        e = s / a;
+        i = 0;
+        for (const Rect& x : rects) {
+            const double t = x.bottom - x.top;
+            i += x.b * t * t * t / 12 + x.b * t * std::pow((x.top + x.bottom) / 2 - e, 2);
+        }
+    };
+    double e0, i0;
+    centroid_and_i({{bc_flange, 0, tfc}, {tw, tfc, h - tft}, {bt_flange, h - tft, h}}, e0, i0);
+    const double bc = e0 - tfc - r;
+    const double psi = -(d - bc) / bc;
+    EXPECT_LT(psi, 0);
+    const double k_sigma = psi >= -1 ? 7.81 - 6.29 * psi + 9.78 * psi * psi : 5.98 * (1 - psi) * (1 - psi);
+    const double lambda_p = (d / tw) / (28.4 * eps * std::sqrt(k_sigma));
+    const double rho = std::min(1.0, (lambda_p - 0.055 * (3 + psi)) / (lambda_p * lambda_p));
+    const double hole_top = tfc + r + 0.4 * rho * bc;
+    const double hole_bottom = tfc + r + bc - 0.6 * rho * bc;
+    double e, i;
+    centroid_and_i({{bc_flange, 0, tfc}, {tw, tfc, hole_top}, {tw, hole_bottom, h - tft}, {bt_flange, h - tft, h}}, e, i);
+    return {i / e, i / (h - e), psi, rho};
+}
+}
+
+TEST(MonoIClass, DefaultsWithEpsOne)
+{
+    Compute_mono_i(600, 200, 400, 12, 20, 20, 235);
+    // Top compressed: alpha = (600 - 133.399 - 20) / 560, psi = -(238.034 - 24.8) / (600 - 238.034 - 24.8).
+    EXPECT_NEAR((600 - sec_z_plastic - 20) / 560, 0.7975, 1e-4);
+    EXPECT_NEAR(-(sec_z_elastic - 24.8) / (600 - sec_z_elastic - 24.8), -0.632, 1e-3);
+    // d/tw 45.87 between 396 / (13 alpha - 1) = 42.27 and 456 / (13 alpha - 1) = 48.68; c/tf 4.46: class 2.
+    EXPECT_EQ(Classify_mono_I(-10), 2);
+    // Bottom compressed: web class 1 (alpha 0.2025, limit 177.8), outstand 189.2 / 20 = 9.46 in (9, 10]: class 2.
+    EXPECT_EQ(Classify_mono_I(10), 2);
+    EXPECT_EQ(sec_class_topc, 2.0f);
+    EXPECT_EQ(sec_class_botc, 2.0f);
+}
+
+TEST(MonoIClass, S355GivesClassThreeBothWays)
+{
+    Compute_mono_i(600, 200, 400, 12, 20, 20, 355);
+    EXPECT_EQ(Classify_mono_I(-10), 3);
+    EXPECT_EQ(Classify_mono_I(10), 3);
+}
+
+TEST(MonoIClass, OutstandExactlyTenEpsIsClassTwo)
+{
+    // b1 = b2 = 218, tw 10, tf 10, r 4: c = (218 - 10 - 8) / 2 = 100, c / tf exactly 10 with eps 1;
+    // the web (d/tw 27.2, alpha about 0.5) is class 1.
+    Compute_mono_i(300, 218, 218, 10, 10, 10, 235);
+    EXPECT_FLOAT_EQ(sec_c_top, 100.0f);
+    EXPECT_EQ(Classify_mono_I(-10), 2);
+    EXPECT_EQ(Classify_mono_I(10), 2);
+}
+
+TEST(MonoIResistance, ShearOfTheDefaultsWithStockyWeb)
+{
+    Compute_mono_i(600, 200, 400, 12, 20, 20, 235);
+    // hw / tw = 46.67 below 72 / 1.2 = 60: Av = eta hw tw = 1.2 x 560 x 12.
+    EXPECT_FLOAT_EQ(sec_shear_area, 8064.0f);
+    const double v = 8064 * 235 / std::sqrt(3.0) / 1000;  // 1094.1 kN
+    EXPECT_NEAR(sec_v_rd, v, 0.01);
+    EXPECT_NEAR(sec_v_rd, 1094.1, 0.05);
+    EXPECT_FLOAT_EQ(sec_vpl_rd, sec_v_rd);
+    // Mf,Rd = Mel,Rd - fy hw^2 tw / 6 = Mel,Rd - 147.4 kNm
+    EXPECT_NEAR(sec_mel_rd - sec_mf_rd, 235.0 * 560 * 560 * 12 / 6 / 1e6, 0.01);
+    // Class 2 both ways: Wpl and Mpl,Rd.
+    EXPECT_EQ(sec_w_used_topc, sec_wpl_y);
+    EXPECT_NEAR(sec_my_rd_topc, sec_wpl_y * 235.0 / 1e6, 1e-3);
+    EXPECT_EQ(sec_my_rd_botc, sec_my_rd_topc);
+}
+
+TEST(MonoIResistance, SlenderWebShearBuckles)
+{
+    // hw / tw = 1160 / 6 = 193 above 72 eps / eta: lambda_w = 1160 / (86.4 eps 6), chi = 0.83 / lambda_w,
+    // Av = hw tw without eta.
+    Compute_mono_i(1200, 300, 400, 6, 20, 20, 355);
+    const double eps = std::sqrt(235.0 / 355);
+    const double lambda_w = 1160 / (86.4 * eps * 6);
+    EXPECT_FLOAT_EQ(sec_shear_area, 6960.0f);
+    EXPECT_NEAR(sec_v_rd, 0.83 / lambda_w * 6960 * 355 / std::sqrt(3.0) / 1000, 0.05);
+    EXPECT_NEAR(sec_vpl_rd, 6960 * 355 / std::sqrt(3.0) / 1000, 0.05);
+}
+
+TEST(MonoIEffectiveModuli, SlenderWebMatchesIndependentCalculation)
+{
+    // h 1200, b1 300, b2 400, tw 6, tf 20, S355: web d/tw = 1152 / 6 = 192 is class 4; both outstands
+    // (c/tf 7.15 and 9.65) stay below lambda_p 0.748, so only the web is reduced.
+    Compute_mono_i(1200, 300, 400, 6, 20, 20, 355);
+    ASSERT_TRUE(sec_valid);
+    EXPECT_EQ(sec_class_topc, 4.0f);
+    EXPECT_EQ(sec_class_botc, 4.0f);
+
+    const Hand_moduli top = Slender_web_by_hand(1200, 300, 20, 400, 20, 6, 4, 355);
+    EXPECT_LT(top.rho, 1.0);
+    EXPECT_NEAR(sec_weff_topc_1, top.compressed, top.compressed * 5e-4);
+    EXPECT_NEAR(sec_weff_topc_2, top.other, top.other * 5e-4);
+    const Hand_moduli bottom = Slender_web_by_hand(1200, 400, 20, 300, 20, 6, 4, 355);
+    EXPECT_LT(bottom.rho, 1.0);
+    EXPECT_NEAR(sec_weff_botc_1, bottom.compressed, bottom.compressed * 5e-4);
+    EXPECT_NEAR(sec_weff_botc_2, bottom.other, bottom.other * 5e-4);
+
+    // Class 4: each case takes its smaller fibre modulus.
+    const double w_topc = std::min(top.compressed, top.other);
+    EXPECT_NEAR(sec_w_used_topc, w_topc, w_topc * 5e-4);
+    EXPECT_NEAR(sec_my_rd_topc, w_topc * 355 / 1e6, w_topc * 355 / 1e6 * 5e-4);
+}
+
+TEST(MonoIEffectiveModuli, UnreducedPlatesGiveTheElasticModuli)
+{
+    Compute_mono_i(600, 200, 400, 12, 20, 20, 235);
+    EXPECT_NEAR(sec_weff_topc_1, sec_wel_top, sec_wel_top * 1e-6);
+    EXPECT_NEAR(sec_weff_botc_2, sec_wel_top, sec_wel_top * 1e-6);
+    EXPECT_NEAR(sec_weff_topc_2, sec_wel_bot, sec_wel_bot * 1e-6);
+    EXPECT_NEAR(sec_weff_botc_1, sec_wel_bot, sec_wel_bot * 1e-6);
+}
+
+TEST(MonoIResistance, ElasticDesignSwitchKeepsClassFourOnItsEffectiveModulus)
+{
+    option_elastic_design = -1;
+    Compute_mono_i(1200, 300, 400, 6, 20, 20, 355);
+    EXPECT_EQ(sec_w_used_topc, std::min(sec_weff_topc_1, sec_weff_topc_2));
+    model_reset();
+    option_elastic_design = 1;
+    Compute_mono_i(600, 200, 400, 12, 20, 20, 235);
+    EXPECT_EQ(sec_w_used_topc, sec_wel_y);
+    EXPECT_EQ(sec_my_rd_botc, sec_mel_rd);
+}
