@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/recalculation.h"
+#include "analysis/resistance_factors.h"
 #include "app/beam_layout.h"
 #include "app/steel_layout.h"
 #include "files/defaults_file.h"
@@ -16,6 +18,7 @@
 #include "platform/windows.h"
 #include "sections/material_table.h"
 #include "sections/missing_data_files.h"
+#include "sections/section_picture.h"
 
 namespace {
 constexpr double main_window_width_pixels = 1024.0;
@@ -69,6 +72,8 @@ void Main_form_load()
         gamma_m0 = gamma_m0_user;
         gamma_m1 = gamma_m1_user;
         steel_e_modulus = static_cast<float>(steel_e_input);
+    } else {
+        Set_resistance_factors();
     }
     // The language saved in the defaults file decides nothing: the annex does.
     language_code = annex_code == "Nor" ? "Nor" : "Eng";
@@ -87,8 +92,10 @@ void Main_form_load()
     Report_missing_data_files(missing_files);
     Set_picture_scale(main.picture("Picfelt"), 0, 100, 100, 0);
     main.show_window();
+    Show_section_picture();
     // Before the first recalculation, which reads numbers back in the system's format.
     Detect_decimal_comma();
+    Recalculate_all();
     main.set_focus("txtprosjekt");
     busy = false;
 }
