@@ -1,4 +1,5 @@
-// The main window's control table.
+// The main window's control table: every control with its container, design caption and design place.
+// Places the start-up layout sets are 0 here; sizes in the table are the design sizes the layout keeps.
 #include "app/main_window_controls.h"
 
 #include <string>
@@ -6,34 +7,180 @@
 #include "platform/form.h"
 
 namespace {
-std::vector<Control_spec> build()
+using K = Control_kind;
+
+void beam_part(std::vector<Control_spec>& c)
 {
-    using K = Control_kind;
-    std::vector<Control_spec> c = {
-        {"frabjelk", K::frame, "", "Bjelke input", 77, 0, 6912, 10338, blue_caption},
-        {"lbl_prosjekt", K::label, "frabjelk", "Project name", 138, 207, 615, 225},
-        {"txtprosjekt", K::text, "frabjelk", "txtprosjekt", 138, 413, 6705, 300},
-        {"Frafelt", K::frame, "frabjelk", "Lenght of spans (m)", 138, 1950, 6705, 1551},
-        {"Picfelt", K::picture, "Frafelt", "", 67, 233, 6504, 1241, untabbed},
-        {"Fraresult", K::frame, "", "Results", 7066, 5346, 7987, 5003, blue_caption},
-        {"Fracodesjekk", K::frame, "Fraresult", "Section and lateral buckling control", 160, 2880, 7667, 2101},
-        {"test", K::label, "", "Label1", 0, 0, 1, 1, bordered | hidden},
+    c.insert(c.end(), {
+        {"frabjelk", K::frame, "", "Bjelke input", 0, 0, 6900, 10300, blue_caption},
+        {"lbl_prosjekt", K::label, "frabjelk", "Project name", 0, 0, 615, 225},
+        {"txtprosjekt", K::text, "frabjelk", "txtprosjekt", 0, 0, 6700, 285},
+        {"lblid", K::label, "frabjelk", "Identification", 0, 0, 1635, 180},
+        {"txtid", K::text, "frabjelk", "txtid", 0, 0, 6700, 285},
+        {"fraantfelt", K::frame, "frabjelk", "Number of spans", 0, 0, 3450, 675},
+        {"Picantfelt", K::picture, "fraantfelt", "", 0, 0, 3300, 400},
+        {"Frafelt", K::frame, "frabjelk", "Lenght of spans (m)", 0, 0, 6700, 1550},
+        {"Picfelt", K::picture, "Frafelt", "", 0, 0, 6500, 1240, drawing},
+        {"Fra_language", K::frame, "frabjelk", "", 0, 0, 1380, 675},
+        {"Cmd_eng", K::graphic_button, "Fra_language", "", 0, 0, 495, 375},
+        {"Cmd_nor", K::graphic_button, "Fra_language", "", 0, 0, 495, 375},
+        {"Fra_loadcomb_a_b", K::frame, "frabjelk", "Design values of action", 0, 0, 1555, 1137},
+        {"Opt_610a", K::option, "Fra_loadcomb_a_b", "Eq. 6.10a", 0, 0, 933, 195},
+        {"Opt_610b", K::option, "Fra_loadcomb_a_b", "EQ. 6.10b ", 0, 0, 933, 195},
+        {"Cmd_610a_b", K::graphic_button, "Fra_loadcomb_a_b", "", 0, 0, 555, 315, bold},
+        {"Fra_psi0", K::frame, "frabjelk", "", 0, 0, 1728, 1137},
+        {"Lbl_psi0_1_1", K::label, "Fra_psi0", "Hoved last :", 0, 0, 1210, 375},
+        {"Lbl_psi0_1_2", K::label, "Fra_psi0", "", 0, 0, 259, 255},
+        {"Lbl_psi0_2_1", K::label, "Fra_psi0", "Sekundær last :", 0, 0, 1210, 375},
+        {"Lbl_psi0_2_2", K::label, "Fra_psi0", "", 0, 0, 259, 255},
+        {"Fra_sik_class", K::frame, "frabjelk", "Safety class", 0, 0, 1452, 1137},
+        {"Lbl_safe_fac_sdf", K::label, "Fra_sik_class", "", 0, 0, 855, 255},
+        {"Lbl_kfi_sfd_1", K::label, "Fra_sik_class", "Kfi=", 0, 0, 495, 255},
+        {"Lbl_kfi_sfd_2", K::label, "Fra_sik_class", "Kfi", 0, 0, 855, 255},
+        {"Fra_class_nor", K::frame, "frabjelk", "Safety class", 0, 0, 1452, 1137},
+        {"Lbl_safe_fac", K::label, "Fra_class_nor", "", 0, 0, 855, 255},
+        {"Lbl_kfi_1", K::label, "Fra_class_nor", "Kfi=", 0, 0, 495, 255},
+        {"Lbl_kfi_2", K::label, "Fra_class_nor", "Kfi", 0, 0, 855, 255},
+        {"fralast", K::frame, "frabjelk", "Laster", 0, 0, 2010, 1240},
+        {"Pic_loadings", K::picture, "fralast", "", 0, 0, 1910, 930},
+        {"Cmdegenlast", K::button, "Pic_loadings", "G", 0, 0, 495, 455},
+        {"Cmdnyttelast", K::button, "Pic_loadings", " Q1", 0, 0, 495, 455},
+        {"Cmdnyttelast_2", K::button, "Pic_loadings", " Q2", 0, 0, 495, 455},
+        {"Check_profilvekt", K::check, "Pic_loadings", "Include selfweight", 0, 0, 1095, 435},
+        {"fraloadcomb", K::frame, "frabjelk", "Type of loadcombinations", 0, 0, 2765, 1240},
+        {"Opt_loadcomb1", K::option, "fraloadcomb", "Permanent- + total variable load", 0, 0, 1990, 372},
+        {"Opt_loadcomb2", K::option, "fraloadcomb", "Permanent- + different variable loads ", 0, 0, 1990, 372},
+        {"Cmd_loadcomb2", K::graphic_button, "fraloadcomb", "", 0, 0, 555, 315, bold},
+        {"Fra_dom_last", K::frame, "frabjelk", "Dominerende last", 9000, 4800, 1455, 1455},
+        {"cmd_dom_last", K::graphic_button, "Fra_dom_last", "", 720, 480, 555, 315, bold},
+        {"Opt_dom_V1", K::option, "Fra_dom_last", "V1", 120, 240, 615, 255},
+        {"Opt_dom_V2", K::option, "Fra_dom_last", "V2", 120, 720, 615, 255},
+        {"lst_opplegg_end", K::list, "frabjelk", "", 0, 0, 850, 800, hidden},
+        {"frageolast", K::frame, "", "Geometry and loadings", 0, 0, 7987, 5336, blue_caption},
+        {"Picegenlast", K::picture, "frageolast", "", 0, 0, 7747, 1761, drawing},
+        {"Picnyttelast", K::picture, "frageolast", "", 0, 0, 7747, 1601, drawing},
+        {"Picnyttelast_2", K::picture, "frageolast", "", 0, 0, 7747, 1601, drawing},
+        {"Fraresult", K::frame, "", "Results", 0, 0, 7987, 5003, blue_caption},
+        {"Picresult", K::picture, "Fraresult", "", 0, 0, 7747, 1851, drawing},
+        {"Picdisp", K::picture, "Fraresult", "", 0, 0, 7747, 750, drawing},
+        {"lst_opplegg_start", K::list, "", "", 0, 0, 850, 800, hidden},
+        {"test", K::label, "", "Label1", 14000, 10600, 615, 255, bordered | hidden},
+    });
+    for (int i = 0; i <= 4; ++i) {
+        static const double lefts[] = {240, 840, 1560, 2160, 2760};
+        static const double widths[] = {375, 500, 375, 500, 500};
+        c.push_back({Control_name("Optfelt", i), K::option, "Picantfelt", std::to_string(i + 1), lefts[i], 0,
+                     widths[i], 135});
+    }
+    for (int i = 0; i <= 4; ++i)
+        c.push_back({Control_name("Txtfelt", i), K::text, "Picfelt", i == 0 ? "txtfelt" : "", 0, 0, 700, 285});
+    c.push_back({"Cmd_start", K::button, "Picfelt", "Opplager", 0, 0, 750, 285});
+    c.push_back({"Cmd_end", K::button, "Picfelt", "Opplager", 0, 0, 750, 285});
+}
+
+void steel_part(std::vector<Control_spec>& c)
+{
+    c.insert(c.end(), {
+        {"Frastål", K::frame, "frabjelk", "Steel data", 0, 0, 6700, 4390, blue_caption},
+        {"Fra_material", K::frame, "Frastål", "Material (MPa)", 0, 0, 2680, 965},
+        {"Picmaterial", K::picture, "Fra_material", "", 0, 0, 2600, 627},
+        {"cbofyk", K::combo, "Picmaterial", "", 0, 0, 1500, 315},
+        {"Lbl_fyk", K::label, "Picmaterial", "fyk =", 0, 0, 375, 375},
+        {"ifyk", K::text, "Picmaterial", " ", 0, 0, 500, 285},
+        {"Fra_gamma", K::frame, "Frastål", "Partial faktorer", 0, 0, 1675, 965},
+        {"Lbl_gammam0_1", K::label, "Fra_gamma", "gamma0=", 0, 0, 855, 285},
+        {"lbl_gammam0_2", K::label, "Fra_gamma", "gamma0", 0, 0, 495, 285},
+        {"lbl_gammam1_1", K::label, "Fra_gamma", "gamma1=", 0, 0, 735, 285},
+        {"lbl_gammam1_2", K::label, "Fra_gamma", "gamma1", 0, 0, 495, 195},
+        {"Fra_elastic", K::frame, "Frastål", "Section Control ", 0, 0, 2110, 965, no_flags,
+         " Valid for Double Symmetric Profiles "},
+        {"CheckElastic", K::check, "Fra_elastic", "Section Class 1-2:  Elastic design", 0, 0, 1695, 580},
+        {"Fra_lat_tor", K::frame, "Frastål", "Lat tor buck", 0, 0, 1675, 878},
+        {"Check_vipping", K::check, "Fra_lat_tor", "Yes", 0, 0, 615, 375},
+        {"cmd_lat_buck", K::button, "Fra_lat_tor", "Input", 0, 0, 660, 300, no_flags,
+         " Only valid for open profiles, but not L-profiles"},
+        {"Fra_web", K::frame, "Frastål", "Web stiffeners", 0, 0, 1340, 878},
+        {"cbuttsupport", K::button, "Fra_web", "Input", 0, 0, 660, 300},
+        {"Fra_loc_buck", K::frame, "Frastål", "Section class 4: Local buckling of flange/web", 0, 0, 3484, 878},
+        {"CheckFlangebuck", K::check, "Fra_loc_buck", "Flange buckling not taken into account", 120, 0, 3075, 375},
+        {"CheckWebbuck", K::check, "Fra_loc_buck", "Web buckling not taken into account", 135, 0, 2985, 285},
+        {"Fra_vipp_para", K::frame, "Frastål", " Lateral Torsional buckling Control", 0, 0, 6566, 1273},
+        {"Fraloadlevel", K::frame, "Fra_vipp_para", "Load level (mm)", 0, 0, 1510, 1044, blue_caption},
+        {"Lbl_zdist", K::label, "Fraloadlevel", "Za=", 0, 0, 300, 300},
+        {"Lbl_zdist_val", K::label, "Fraloadlevel", "Label5", 0, 0, 350, 300},
+        {"Lbl_load_level_na", K::label, "Fraloadlevel", "N/A", 0, 0, 375, 255},
+        {"Fra_external_moment", K::frame, "Fra_vipp_para", "External torsional buckling moment", 0, 0, 1474,
+         1044, blue_caption},
+        {"lbl_ext_mom_na", K::label, "Fra_external_moment", "N/A", 0, 0, 495, 255},
+        {"lbl_maks_moment_0", K::label, "Fra_external_moment", "Maks.abs", 0, 0, 1356, 783},
+        {"lbl_maks_moment_1", K::label, "Fra_external_moment", "Maks./Min", 0, 0, 1356, 783},
+        {"Fra_acc_mom", K::frame, "Fra_vipp_para", "Valid moment diagrams", 0, 0, 3283, 1044, blue_caption},
+        {"Label8", K::label, "Fra_acc_mom", "Span", 0, 0, 400, 300},
+        {"Label11", K::label, "Fra_acc_mom", "Diagram", 0, 0, 615, 255},
+        {"lbl_m_acc_na", K::label, "Fra_acc_mom", "N/A", 0, 0, 375, 375},
+        {"Cmd_acc_moment", K::graphic_button, "Fra_acc_mom", "", 0, 0, 555, 315, bold},
+        {"Fra_beam_re_web", K::frame, "Frastål", "Restraintss and webstiffeners", 0, 0, 6566, 922},
+        {"Picbuck", K::picture, "Fra_beam_re_web", "", 0, 0, 6303, 664, drawing},
+    });
+    for (int i = 1; i <= 4; ++i)
+        c.push_back({"Pic_loadlevel" + std::to_string(i), K::picture, "Fraloadlevel", "", 0, 0, 615, 495});
+    for (int k = 0; k <= 4; ++k) {
+        c.push_back({Control_name("Lbl_span_no", k), K::label, "Fra_acc_mom", std::to_string(k + 1), 0, 0, 135, 255});
+        c.push_back({Control_name("Lbl_ok", k), K::label, "Fra_acc_mom", "yes", 0, 0, k == 0 ? 375.0 : 255.0, 195});
+        c.push_back({Control_name("lblaw", k), K::label, "Picbuck", "aw=", 0, 0, 375, 255, hidden});
+        c.push_back({Control_name("Txtaw", k), K::text, "Picbuck", "Txtaw", 0, 0, 615, 285, hidden});
+    }
+}
+
+void utilisation_table(std::vector<Control_spec>& c)
+{
+    const unsigned heading = bordered | centred;
+    c.insert(c.end(), {
+        {"Fracodesjekk", K::frame, "Fraresult", "Section and lateral buckling control", 0, 0, 7667, 2101},
+        {"Lblbj", K::label, "Fracodesjekk", "Span", 120, 0, 615, 495, heading},
+        {"Lblcontrmom", K::label, "Fracodesjekk", "  Moment       ", 720, 0, 1335, 255, heading},
+        {"Lblmxl", K::label, "Fracodesjekk", " x (m)", 720, 0, 735, 255, heading},
+        {"Lblmom", K::label, "Fracodesjekk", "UF", 1320, 0, 615, 255, heading},
+        {"Lblcontrtau", K::label, "Fracodesjekk", "  Shear                    ", 1920, 0, 1215, 255, heading},
+        {"Lbltxl", K::label, "Fracodesjekk", " x(m)", 1920, 0, 615, 255, heading},
+        {"Lbltau", K::label, "Fracodesjekk", " UF", 2520, 0, 615, 255, heading},
+        {"Lblcontrvipp", K::label, "Fracodesjekk", "  Lateral buckling", 3120, 0, 1455, 255, heading},
+        {"Lblvipp_top", K::label, "Fracodesjekk", "UF-top", 3120, 0, 855, 255, heading},
+        {"lblvipp_bot", K::label, "Fracodesjekk", "UF-bot", 3840, 0, 735, 255, heading},
+        {"cmd_pic1a", K::graphic_button, "Fracodesjekk", "", 0, 0, 800, 800},
+        {"cmd_detres", K::button, "Fracodesjekk", "Detailed results", 0, 0, 1400, 470},
+        {"Cmd_grid_krefter", K::button, "Fracodesjekk", "Resultater langs bjelken", 0, 0, 1400, 490},
+        {"obeam", K::label, "Fracodesjekk", " ", 0, 0, 2400, 400},
+    });
+    struct Column {
+        const char* name;
+        double left, width;
+        bool bold;
     };
-    const char* const columns[] = {"Lbl_bj", "Lbl_mxl", "Lbl_mom", "Lbl_txl", "Lbl_tau", "Lbl_vipp_top", "Lbl_vipp_bot"};
-    const double lefts[] = {120, 720, 1320, 1920, 2520, 3120, 3840};
-    const double widths[] = {615, 615, 615, 615, 615, 735, 735};
-    for (int col = 0; col < 7; ++col)
+    const Column columns[] = {{"Lbl_bj", 120, 615, false},      {"Lbl_mxl", 720, 615, false},
+                              {"Lbl_mom", 1320, 615, true},     {"Lbl_txl", 1920, 615, false},
+                              {"Lbl_tau", 2520, 615, true},     {"Lbl_vipp_top", 3120, 735, true},
+                              {"Lbl_vipp_bot", 3840, 735, true}};
+    for (const Column& col : columns)
         for (int k = 0; k <= 4; ++k) {
-            const std::string name = columns[col];
+            const std::string name = col.name;
             unsigned flags = bordered | centred;
             if (name != "Lbl_bj")
                 flags |= light_yellow;
-            if (name == "Lbl_mom" || name == "Lbl_tau" || name == "Lbl_vipp_top" || name == "Lbl_vipp_bot")
+            if (col.bold)
                 flags |= bold;
             const bool blank = name == "Lbl_txl" || name == "Lbl_tau";
-            c.push_back({Control_name(name, k), K::label, "Fracodesjekk", blank ? " " : "", lefts[col],
-                         705 + 270.0 * k, widths[col], k == 4 ? 260.0 : 270.0, flags});
+            c.push_back({Control_name(name, k), K::label, "Fracodesjekk", blank ? " " : "", col.left, 0, col.width,
+                         270, flags});
         }
+}
+
+std::vector<Control_spec> build()
+{
+    std::vector<Control_spec> c;
+    beam_part(c);
+    steel_part(c);
+    utilisation_table(c);
     return c;
 }
 }

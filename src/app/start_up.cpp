@@ -2,14 +2,23 @@
 #include "app/start_up.h"
 
 #include <string>
+#include <vector>
 
+#include "analysis/recalculation.h"
+#include "analysis/resistance_factors.h"
+#include "app/beam_layout.h"
+#include "app/steel_layout.h"
 #include "files/defaults_file.h"
 #include "files/recent_files.h"
 #include "model/model.h"
 #include "platform/data_folder.h"
 #include "platform/number_input.h"
+#include "platform/picture_scale.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
+#include "sections/material_table.h"
+#include "sections/missing_data_files.h"
+#include "sections/section_picture.h"
 
 namespace {
 constexpr double main_window_width_pixels = 1024.0;
@@ -63,6 +72,8 @@ void Main_form_load()
         gamma_m0 = gamma_m0_user;
         gamma_m1 = gamma_m1_user;
         steel_e_modulus = static_cast<float>(steel_e_input);
+    } else {
+        Set_resistance_factors();
     }
     // The language saved in the defaults file decides nothing: the annex does.
     language_code = annex_code == "Nor" ? "Nor" : "Eng";
@@ -74,9 +85,17 @@ void Main_form_load()
     Load_recent_files_menu();
 
     busy = true;
+    Lay_out_main_beam_part();
+    std::vector<std::string> missing_files;
+    if (!Lay_out_main_steel_part())
+        missing_files.push_back(material_table_file);
+    Report_missing_data_files(missing_files);
+    Set_picture_scale(main.picture("Picfelt"), 0, 100, 100, 0);
     main.show_window();
+    Show_section_picture();
     // Before the first recalculation, which reads numbers back in the system's format.
     Detect_decimal_comma();
+    Recalculate_all();
     main.set_focus("txtprosjekt");
     busy = false;
 }

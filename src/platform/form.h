@@ -40,6 +40,12 @@ public:
 
     virtual void set_focus(const std::string& control) = 0;
     virtual std::string focused_control() const = 0;
+    // Tab order: controls given an index are visited in index order; a control that is no tab stop is never
+    // reached by the Tab key (a click still gives it the focus).
+    virtual void set_tab_index(const std::string& control, int index) = 0;
+    virtual int tab_index(const std::string& control) const = 0;  // -1: none given
+    virtual void set_tab_stop(const std::string& control, bool stop) = 0;
+    virtual bool tab_stop(const std::string& control) const = 0;
 
     // Geometry in twips (15 per pixel at 96 dpi).
     virtual void set_left(const std::string& control, double twips) = 0;
@@ -79,6 +85,8 @@ public:
         int value = 0;
         std::vector<std::string> items;
         int list_index = -1;
+        int tab_index = -1;
+        bool tab_stop = true;
         std::string icon;
         double left = 0, top = 0, width = 0, height = 0;
         std::unique_ptr<Recorded_picture> picture;
@@ -106,6 +114,10 @@ public:
 
     void set_focus(const std::string& c) override { focused_ = c; }
     std::string focused_control() const override { return focused_; }
+    void set_tab_index(const std::string& c, int index) override { at(c).tab_index = index; }
+    int tab_index(const std::string& c) const override { return get(c).tab_index; }
+    void set_tab_stop(const std::string& c, bool stop) override { at(c).tab_stop = stop; }
+    bool tab_stop(const std::string& c) const override { return get(c).tab_stop; }
 
     void set_left(const std::string& c, double v) override { at(c).left = v; }
     void set_top(const std::string& c, double v) override { at(c).top = v; }

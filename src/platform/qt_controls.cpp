@@ -13,6 +13,7 @@
 #include <map>
 
 #include "platform/qt_colors.h"
+#include "platform/qt_command_button.h"
 #include "platform/qt_fonts.h"
 #include "platform/qt_picture.h"
 #include "platform/qt_window.h"
@@ -24,7 +25,12 @@ QWidget* make(const Control_spec& spec, QWidget* parent)
     const QString caption = QString::fromStdString(spec.caption);
     switch (spec.kind) {
     case Control_kind::frame: return new QGroupBox(caption, parent);
-    case Control_kind::picture: return new Qt_picture(parent);
+    case Control_kind::picture: {
+        auto* picture = new Qt_picture(parent);
+        if (spec.flags & drawing)
+            picture->set_background(color_white);
+        return picture;
+    }
     case Control_kind::label: {
         auto* label = new QLabel(caption, parent);
         label->setTextFormat(Qt::PlainText);
@@ -34,8 +40,8 @@ QWidget* make(const Control_spec& spec, QWidget* parent)
         return label;
     }
     case Control_kind::text: return new QLineEdit(caption, parent);
-    case Control_kind::button: return new QPushButton(caption, parent);
-    case Control_kind::graphic_button: return new QPushButton(parent);
+    case Control_kind::button: return new Qt_command_button(caption, parent);
+    case Control_kind::graphic_button: return new Qt_command_button(QString(), parent);
     case Control_kind::check: return new QCheckBox(caption, parent);
     case Control_kind::option: return new QRadioButton(caption, parent);
     case Control_kind::combo: return new QComboBox(parent);
@@ -50,19 +56,49 @@ bool has_text_height(const QWidget& widget)
     return qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
            qobject_cast<const QAbstractButton*>(&widget);
 }
+
+// Controls whose caption is shown whole even where the design width is narrower than the text in the
+// substitute font (the design width stays what the layout reads).
+bool shows_whole_caption(const QWidget& widget)
+{
+    if (auto* label = qobject_cast<const QLabel*>(&widget))
+        return label->frameShape() == QFrame::NoFrame;
+    return qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget);
+}
 }
 
 void Place_widget_twips(QWidget& widget, double left, double top, double width, double height)
 {
+    const double tpp = Screen_twips_per_pixel_x();
+    int h = Twips_to_pixels(height, tpp);
+    // The smallest height that shows a line of text: the font's height and the frame around it. Where the
+    // design is lower (a text box of 10 twips), the control takes this height and reports it, so what is
+    // placed below it keeps clear of it.
+    const int text_height = widget.fontMetrics().height() + 4;
+    if (has_text_height(widget) && h < text_height) {
+        h = text_height;
+        height = Pixels_to_twips(h, tpp);
+    }
+    int w = Twips_to_pixels(width, tpp);
+    if (shows_whole_caption(widget))
+        w = std::max(w, widget.sizeHint().width());
     widget.setProperty("zolm_twips_left", left);
     widget.setProperty("zolm_twips_top", top);
     widget.setProperty("zolm_twips_width", width);
     widget.setProperty("zolm_twips_height", height);
+    widget.setGeometry(Twips_to_pixels(left, tpp), Twips_to_pixels(top, tpp), w, h);
+}
+
+void Refit_widget(QWidget& widget)
+{
     const double tpp = Screen_twips_per_pixel_x();
-    int h = Twips_to_pixels(height, tpp);
-    if (has_text_height(widget))
-        h = std::max(h, widget.minimumSizeHint().height());
-    widget.setGeometry(Twips_to_pixels(left, tpp), Twips_to_pixels(top, tpp), Twips_to_pixels(width, tpp), h);
+    const QRect g = widget.geometry();
+    auto kept = [&](const char* name, int pixels) {
+        const QVariant v = widget.property(name);
+        return v.isValid() ? v.toDouble() : Pixels_to_twips(pixels, tpp);
+    };
+    Place_widget_twips(widget, kept("zolm_twips_left", g.x()), kept("zolm_twips_top", g.y()),
+                       kept("zolm_twips_width", g.width()), kept("zolm_twips_height", g.height()));
 }
 
 void Build_controls(Qt_window& window, const std::vector<Control_spec>& controls)
@@ -87,8 +123,8 @@ void Build_controls(Qt_window& window, const std::vector<Control_spec>& controls
         }
         if (spec.flags & light_yellow)
             Apply_back_color(*w, 255 | (255 << 8) | (192 << 16));
-        if (spec.flags & untabbed)
-            w->setFocusPolicy(Qt::ClickFocus);
+        if (!spec.tooltip.empty())
+            w->setToolTip(QString::fromStdString(spec.tooltip));
         if (spec.flags & hidden)
             w->hide();
         if (spec.flags & blue_caption)

@@ -18,7 +18,7 @@ enum Control_flags : unsigned {
     blue_caption = 1u << 3, // frame caption in blue, MS Sans Serif 9.75
     hidden = 1u << 4,
     light_yellow = 1u << 5, // background red 255, green 255, blue 192
-    untabbed = 1u << 6,     // the Tab key never stops on it
+    drawing = 1u << 6,      // picture box drawn on (white); other picture boxes only hold controls
 };
 
 struct Control_spec {
@@ -28,11 +28,15 @@ struct Control_spec {
     std::string caption;
     double left, top, width, height;  // twips
     unsigned flags = no_flags;
+    std::string tooltip = {};
 };
 
 // Creates the controls in table order (a container before what it holds).
 void Build_controls(Qt_window& window, const std::vector<Control_spec>& controls);
 
 // Places a widget at a place in twips: kept exactly, applied in whole pixels. A text box, list or button
-// is never made lower than the smallest height that shows its text.
+// is never made lower than the smallest height that shows its text; a plain label, check box or option
+// button shows its whole caption.
 void Place_widget_twips(QWidget& widget, double left, double top, double width, double height);
+// Places a widget again at the place it was given (after its caption changed).
+void Refit_widget(QWidget& widget);

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <algorithm>
+#include <vector>
 
 #include "platform/qt_colors.h"
 #include "platform/qt_controls.h"
@@ -105,12 +107,14 @@ void Qt_form::set_text(const std::string& control, const std::string& text)
     QObject* o = find(control);
     if (auto* label = qobject_cast<QLabel*>(o)) {
         label->setText(q(text));
+        Refit_widget(*label);
     } else if (auto* edit = qobject_cast<QLineEdit*>(o)) {
         edit->setText(q(text));
         if (Input_field* field = Input_field::of(*edit))
             field->mark_written();
     } else if (auto* button = qobject_cast<QAbstractButton*>(o)) {
         button->setText(q(text));
+        Refit_widget(*button);
     } else if (auto* frame = qobject_cast<QGroupBox*>(o)) {
         frame->setTitle(q(text));
     } else if (auto* combo = qobject_cast<QComboBox*>(o)) {
@@ -330,6 +334,60 @@ std::string Qt_form::focused_control() const
     return w ? s(w->objectName()) : fallback_.focused_control();
 }
 
+void Qt_form::set_tab_index(const std::string& control, int index)
+{
+    QWidget* w = widget(control);
+    if (!w) {
+        fallback_.set_tab_index(control, index);
+        return;
+    }
+    w->setProperty("zolm_tab_index", index);
+    // Chain every control that has an index, in index order; the others keep their places in the chain.
+    std::vector<std::pair<int, QWidget*>> ordered;
+    for (QWidget* child : window_->findChildren<QWidget*>()) {
+        const QVariant v = child->property("zolm_tab_index");
+        if (v.isValid())
+            ordered.emplace_back(v.toInt(), child);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 1; i < ordered.size(); ++i)
+        QWidget::setTabOrder(ordered[i - 1].second, ordered[i].second);
+}
+
+int Qt_form::tab_index(const std::string& control) const
+{
+    const QWidget* w = widget(control);
+    if (!w)
+        return fallback_.tab_index(control);
+    const QVariant v = w->property("zolm_tab_index");
+    return v.isValid() ? v.toInt() : -1;
+}
+
+void Qt_form::set_tab_stop(const std::string& control, bool stop)
+{
+    QWidget* w = widget(control);
+    if (!w) {
+        fallback_.set_tab_stop(control, stop);
+        return;
+    }
+    if (stop) {
+        // Back to the stop the kind of control has.
+        const QVariant kept = w->property("zolm_focus_policy");
+        if (kept.isValid())
+            w->setFocusPolicy(static_cast<Qt::FocusPolicy>(kept.toInt()));
+    } else if (w->focusPolicy() & Qt::TabFocus) {
+        w->setProperty("zolm_focus_policy", static_cast<int>(w->focusPolicy()));
+        w->setFocusPolicy(Qt::ClickFocus);
+    }
+}
+
+bool Qt_form::tab_stop(const std::string& control) const
+{
+    const QWidget* w = widget(control);
+    return w ? (w->focusPolicy() & Qt::TabFocus) != 0 : fallback_.tab_stop(control);
+}
+
 void Qt_form::set_edge(const std::string& control, Edge which, double value)
 {
     QWidget* w = widget(control);
@@ -363,14 +421,7 @@ void Qt_form::set_edge(const std::string& control, Edge which, double value)
             apply_outer_size();
         return;
     }
-    const double tpp_now = tpp();
-    auto kept = [&](Edge e, int pixels) {
-        const QVariant v = w->property(edge_property(static_cast<int>(e)));
-        return v.isValid() ? v.toDouble() : Pixels_to_twips(pixels, tpp_now);
-    };
-    const QRect g = w->geometry();
-    Place_widget_twips(*w, kept(Edge::left, g.x()), kept(Edge::top, g.y()), kept(Edge::width, g.width()),
-                       kept(Edge::height, g.height()));
+    Refit_widget(*w);
 }
 
 void Qt_form::apply_outer_size()

@@ -44,6 +44,10 @@ public:
 
     void set_focus(const std::string& control) override;
     std::string focused_control() const override;
+    void set_tab_index(const std::string& control, int index) override;
+    int tab_index(const std::string& control) const override;
+    void set_tab_stop(const std::string& control, bool stop) override;
+    bool tab_stop(const std::string& control) const override;
 
     void set_left(const std::string& control, double twips) override;
     void set_top(const std::string& control, double twips) override;

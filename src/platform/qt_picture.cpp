@@ -26,6 +26,8 @@ double Widget_twips_height(const QWidget& widget)
 Qt_picture::Qt_picture(QWidget* parent) : QWidget(parent), font_(Font_named("MS Sans Serif", 8.25, false))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The window's face colour until the owner sets another.
+    background_ = palette().color(QPalette::Window);
     pixmap_ = QPixmap(std::max(1, width()), std::max(1, height()));
     pixmap_.fill(background_);
 }

@@ -58,7 +58,7 @@ private:
     double height_twips() const;
 
     QPixmap pixmap_;
-    QColor background_ = Qt::white;
+    QColor background_;
     QFont font_;
     int draw_width_ = 1;
     bool user_scale_ = false;

@@ -18,6 +18,7 @@ list(APPEND ZOLM_CORE_SOURCES
 )
 list(APPEND ZOLM_UI_SOURCES
   platform/qt_colors.cpp
+  platform/qt_command_button.cpp
   platform/qt_control_events.cpp
   platform/qt_controls.cpp
   platform/qt_fonts.cpp

@@ -75,6 +75,21 @@ TEST_F(StartUp, UserAnnexPutsTheUserFactorsAndModulusInEffect)
     EXPECT_FLOAT_EQ(steel_e_modulus, 200000.0f);
 }
 
+TEST_F(StartUp, OtherAnnexTakesItsOwnPartialFactors)
+{
+    // EN 1993-1-1 6.1 recommended values: gamma_M0 = gamma_M1 = 1.0, whatever the user values hold.
+    user_defaults([] {
+        annex_code = "Euc";
+        gamma_m0_user = 1.3f;
+        gamma_m1_user = 1.4f;
+    });
+
+    Main_form_load();
+
+    EXPECT_FLOAT_EQ(gamma_m0, 1.0f);
+    EXPECT_FLOAT_EQ(gamma_m1, 1.0f);
+}
+
 TEST_F(StartUp, EndsNotBusyWithTheFocusInTheProjectName)
 {
     Main_form_load();

@@ -3,5 +3,6 @@ list(APPEND ZOLM_CORE_TESTS
   app/start_up_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  app/main_layout_test.cpp
   app/main_window_test.cpp
 )

@@ -8,4 +8,5 @@ list(APPEND ZOLM_CORE_TESTS
 )
 list(APPEND ZOLM_UI_TESTS
   platform/input_field_test.cpp
+  platform/qt_picture_test.cpp
 )

@@ -1,0 +1,13 @@
+// A command button whose caption wraps onto further lines when it is wider than the button, as the
+// windows' buttons have always shown long captions ("Moments, shear and deformations").
+#pragma once
+#include <QPushButton>
+
+class Qt_command_button : public QPushButton {
+    Q_OBJECT
+public:
+    Qt_command_button(const QString& caption, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
