@@ -12,6 +12,8 @@ Calc_point_state calc_point_state;
 Analysis_state analysis_state;
 Section_family_state section_family_state;
 Profile_table_state profile_table_state;
+Buckling_input_state buckling_input_state;
+Ltb_state ltb_state;
 
 void model_reset()
 {
@@ -26,4 +28,6 @@ void model_reset()
     analysis_state = {};
     section_family_state = {};
     profile_table_state = {};
+    buckling_input_state = {};
+    ltb_state = {};
 }
