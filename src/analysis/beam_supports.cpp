@@ -4,6 +4,7 @@
 #include "diagrams/beam_sketch.h"
 #include "model/model.h"
 #include "platform/messages.h"
+#include "platform/picture_scale.h"
 #include "platform/windows.h"
 
 namespace {
@@ -72,8 +73,7 @@ void check_supports_and_redraw()
     sketch_margin = 10;
     sketch_base_y = 90;
     Draw_beam_sketch(sketch, sketch_margin, sketch_base_y);
-    // y grows upwards: left 0, top 100, right 100, bottom 0.
-    sketch.set_scale(0.0f, 100.0f, 100.0f - 0.0f, 0.0f - 100.0f);
+    Set_picture_scale(sketch, 0, 100, 100, 0);
 }
 }
 

@@ -1,19 +1,19 @@
-// The program: the Qt application with the message service on screen.
+// The program: the Qt application, the platform on screen, and the main window, whose loading starts the
+// program and whose closing ends it.
 #include <QApplication>
-#include <QMainWindow>
 
-#include "platform/qt_messages.h"
+#include "app/main_window.h"
+#include "app/start_up.h"
+#include "platform/qt_platform.h"
+#include "platform/windows.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    Qt_messages messages;
-    Set_message_service(&messages);
-    QMainWindow window;
-    window.setWindowTitle("Zolm EC3");
-    window.resize(1024, 741);
-    window.show();
+    Start_qt_platform();
+    Register_main_window();
+    Main_form_load();
     const int rc = app.exec();
-    Set_message_service(nullptr);
+    Unload_all_windows();
     return rc;
 }

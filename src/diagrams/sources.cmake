@@ -1,6 +1,7 @@
 # Files of this folder: core (no Qt) and windows.
 list(APPEND ZOLM_CORE_SOURCES
   diagrams/beam_sketch.cpp
+  diagrams/load_case_pictures.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
 )

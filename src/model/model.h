@@ -8,12 +8,16 @@
 #include "model/check_results.h"
 #include "model/calc_points.h"
 #include "model/current_section.h"
+#include "model/load_input.h"
 #include "model/loads.h"
 #include "model/ltb_state.h"
 #include "model/profile_tables.h"
 #include "model/program_state.h"
+#include "model/recalculation_state.h"
 #include "model/section_family_results.h"
 #include "model/section_input.h"
+#include "model/tube_section.h"
+#include "model/start_up_state.h"
 
 // Returns every variable of the model to its program-start value (tests start from here).
 void model_reset();

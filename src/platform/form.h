@@ -60,6 +60,8 @@ public:
     virtual void set_caption(const std::string& caption) = 0;
     virtual std::string caption() const = 0;
     virtual void show_window() = 0;
+    // Shows the window modally: returns when the user has closed or hidden it.
+    virtual void show_window_modal() = 0;
     virtual void hide_window() = 0;
     virtual bool window_visible() const = 0;
 };
@@ -122,10 +124,17 @@ public:
     void set_caption(const std::string& t) override { caption_ = t; }
     std::string caption() const override { return caption_; }
     void show_window() override { shown_ = true; }
+    // A recorded window cannot wait for the user: it counts as shown, and modal_shows counts the calls.
+    void show_window_modal() override
+    {
+        shown_ = true;
+        ++modal_shows;
+    }
     void hide_window() override { shown_ = false; }
     bool window_visible() const override { return shown_; }
 
     bool has_control(const std::string& c) const { return controls_.count(c) != 0; }
+    int modal_shows = 0;
 
 private:
     Control& at(const std::string& c) { return controls_[c]; }

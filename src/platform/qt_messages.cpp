@@ -6,9 +6,19 @@
 
 #include "model/program_state.h"
 
+namespace {
+int boxes_shown = 0;
+}
+
+int Message_boxes_shown()
+{
+    return boxes_shown;
+}
+
 Msg_answer Qt_messages::show(const std::string& text, const std::string& title, Msg_icon icon,
                              Msg_buttons buttons)
 {
+    ++boxes_shown;
     QMessageBox box(QApplication::activeWindow());
     box.setText(QString::fromStdString(text));
     box.setWindowTitle(QString::fromStdString(title.empty() ? program_title : title));

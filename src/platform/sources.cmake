@@ -1,5 +1,6 @@
 # Files of this folder: core (no Qt) and windows. Paths are relative to src/.
 list(APPEND ZOLM_CORE_SOURCES
+  platform/config_folder.cpp
   platform/data_folder.cpp
   platform/form.cpp
   platform/messages.cpp
@@ -7,10 +8,25 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/number_input.cpp
   platform/picture.cpp
   platform/picture_scale.cpp
+  platform/random_access_file.cpp
   platform/record_codec.cpp
+  platform/scratch_folder.cpp
+  platform/settings_store.cpp
   platform/test_support.cpp
+  platform/twips.cpp
   platform/windows.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
+  platform/qt_colors.cpp
+  platform/qt_control_events.cpp
+  platform/qt_controls.cpp
+  platform/qt_fonts.cpp
+  platform/qt_form.cpp
+  platform/qt_input_field.cpp
   platform/qt_messages.cpp
+  platform/qt_picture.cpp
+  platform/qt_platform.cpp
+  platform/qt_settings.cpp
+  platform/qt_window.cpp
+  platform/qt_windows.cpp
 )

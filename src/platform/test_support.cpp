@@ -2,6 +2,7 @@
 #include "platform/test_support.h"
 
 #include "platform/messages.h"
+#include "platform/settings_store.h"
 #include "platform/windows.h"
 
 void platform_reset_recorded()
@@ -9,4 +10,5 @@ void platform_reset_recorded()
     Unload_all_windows();
     Recorded_message_log().shown.clear();
     Recorded_message_log().next_answer = Msg_answer::ok;
+    Recorded_settings_store().entries.clear();
 }

@@ -44,7 +44,14 @@ bool Window_loaded(const std::string& window_name)
 
 void Unload_window(const std::string& window_name)
 {
-    loaded().erase(window_name);
+    // The form leaves the registry before it is destroyed: its unload handler may unload other windows.
+    auto& windows = loaded();
+    auto it = windows.find(window_name);
+    if (it == windows.end())
+        return;
+    std::unique_ptr<Form> form = std::move(it->second);
+    windows.erase(it);
+    form.reset();
 }
 
 void Set_window_factory(Window_factory f)
@@ -54,7 +61,8 @@ void Set_window_factory(Window_factory f)
 
 void Unload_all_windows()
 {
-    loaded().clear();
+    while (!loaded().empty())
+        Unload_window(loaded().begin()->first);
 }
 
 Recorded_form& Recorded_window(const std::string& window_name)

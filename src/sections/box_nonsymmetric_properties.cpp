@@ -8,7 +8,6 @@
 #include "sections/mono_i_properties.h"
 #include "sections/plate_table.h"
 #include "sections/section_caption.h"
-#include "sections/welded_plates.h"
 
 void Plate_properties_box_nonsymmetric()
 {
@@ -38,27 +37,26 @@ void Plate_properties_box_nonsymmetric()
     sec_hw = hw;
     sec_d = d;
 
-    const Plate plates[] = {
-        {b1, tf1, 0, static_cast<float>(static_cast<double>(h) - tf1)},
-        {static_cast<float>(2.0 * tw), hw, 0, tf2},
-        {b2, tf2, 0, 0},
-    };
-    const Plate_sums sum = Sum_plates(plates);
+    Plate_table table;
+    table.add(b1, tf1, 0, static_cast<float>(static_cast<double>(h) - tf1));
+    table.add(static_cast<float>(2.0 * tw), hw, 0, tf2);
+    table.add(b2, tf2, 0, 0);
+    const Plate& sum = table.sum();
     const double area = sum.area;
     sec_area = static_cast<float>(area);
     sec_mass = static_cast<float>(steel_density * area * 1e-6);
     const float wider = b1 <= b2 ? b2 : b1;
     sec_surface = static_cast<float>(2.0 * (static_cast<double>(c) + wider + h) / 1000.0);
 
-    const float z_el = static_cast<float>(sum.first_z / area);
+    const float z_el = static_cast<float>(sum.a_zc / area);
     sec_z_elastic = z_el;
-    sec_iy = static_cast<float>(sum.transfer_z + sum.own_horizontal - area * z_el * z_el);
+    sec_iy = static_cast<float>(static_cast<double>(sum.a_zc2) + sum.own_iy - area * z_el * z_el);
     sec_wel_top = static_cast<float>(sec_iy / (static_cast<double>(h) - z_el));
     sec_wel_bot = static_cast<float>(sec_iy / static_cast<double>(z_el));
     sec_wel_y = sec_wel_bot < sec_wel_top ? sec_wel_bot : sec_wel_top;
 
-    sec_z_plastic = Plastic_axis_by_stepping(plates, sec_area, h);
-    sec_wpl_y = Plastic_modulus_about(plates, sec_z_plastic);
+    sec_z_plastic = Plastic_axis_by_stepping(table, sec_area, h);
+    sec_wpl_y = Plastic_modulus_about(table, sec_z_plastic);
 
     float t_max = tf1;
     if (tf2 > t_max)

@@ -11,7 +11,6 @@
 #include "sections/mono_i_properties.h"
 #include "sections/plate_table.h"
 #include "sections/section_caption.h"
-#include "sections/welded_plates.h"
 
 namespace {
 struct Hat_box {
@@ -49,26 +48,25 @@ void hat_box_properties(const Hat_box& s)
     sec_d = d;
 
     // Both webs as one rectangle 2 tw wide: no property about the vertical axis is taken from the table.
-    const Plate plates[] = {
-        {s.b1, s.tf1, 0, static_cast<float>(static_cast<double>(s.h) - s.tf1)},
-        {static_cast<float>(2.0 * s.tw), hw, 0, s.tf2},
-        {s.b2, s.tf2, 0, 0},
-    };
-    const Plate_sums sum = Sum_plates(plates);
+    Plate_table table;
+    table.add(s.b1, s.tf1, 0, static_cast<float>(static_cast<double>(s.h) - s.tf1));
+    table.add(static_cast<float>(2.0 * s.tw), hw, 0, s.tf2);
+    table.add(s.b2, s.tf2, 0, 0);
+    const Plate& sum = table.sum();
     const double area = sum.area;
     sec_area = static_cast<float>(area);
     sec_mass = static_cast<float>(steel_density * area * 1e-6);
     sec_surface = static_cast<float>(2.0 * (static_cast<double>(s.c) + s.b2 + s.h) / 1000.0);
 
-    const float z_el = static_cast<float>(sum.first_z / area);
+    const float z_el = static_cast<float>(sum.a_zc / area);
     sec_z_elastic = z_el;
-    sec_iy = static_cast<float>(sum.transfer_z + sum.own_horizontal - area * z_el * z_el);
+    sec_iy = static_cast<float>(static_cast<double>(sum.a_zc2) + sum.own_iy - area * z_el * z_el);
     sec_wel_top = static_cast<float>(sec_iy / (static_cast<double>(s.h) - z_el));
     sec_wel_bot = static_cast<float>(sec_iy / static_cast<double>(z_el));
     sec_wel_y = sec_wel_bot < sec_wel_top ? sec_wel_bot : sec_wel_top;
 
-    sec_z_plastic = Plastic_axis_by_stepping(plates, sec_area, s.h);
-    sec_wpl_y = Plastic_modulus_about(plates, sec_z_plastic);
+    sec_z_plastic = Plastic_axis_by_stepping(table, sec_area, s.h);
+    sec_wpl_y = Plastic_modulus_about(table, sec_z_plastic);
 
     float t_max = s.tf1;
     if (s.tf2 > t_max)

@@ -11,12 +11,19 @@
 #include "platform/number_format.h"
 #include "sections/plate_table.h"
 #include "sections/section_caption.h"
-#include "sections/welded_plates.h"
 
 namespace {
 bool plates_form_an_I(float h, float b1, float b2, float tw, float tf1, float tf2, float d)
 {
     return h > 0 && tw > 0 && tf1 > 0 && tf2 > 0 && b1 >= tw && b2 >= tw && tf1 + tf2 < h && d > 0;
+}
+
+// Saint-Venant torsion of an open plate: longer side x shorter side^3 / 3.
+double open_plate_torsion(float w, float t)
+{
+    const double longer = w < t ? t : w;
+    const double shorter = w < t ? w : t;
+    return longer * shorter * shorter * shorter / 3.0;
 }
 
 // zj = (2 beta - 1) f hs with f = 0.4 for a larger compressed flange, else 0.5.
@@ -53,20 +60,23 @@ void Plate_properties_mono_I()
         return;
     }
 
-    const Plate plates[] = {
-        {b1, tf1, static_cast<float>((static_cast<double>(b2) - b1) / 2.0), static_cast<float>(static_cast<double>(h) - tf1)},
-        {tw, hw, static_cast<float>((static_cast<double>(b2) - tw) / 2.0), tf2},
-        {b2, tf2, 0, 0},
-    };
-    const Plate_sums sum = Sum_plates(plates);
-    sec_it = static_cast<float>(sum.torsion);
+    Plate_table table;
+    table.add(b1, tf1, static_cast<float>((static_cast<double>(b2) - b1) / 2.0),
+              static_cast<float>(static_cast<double>(h) - tf1));
+    table.add(tw, hw, static_cast<float>((static_cast<double>(b2) - tw) / 2.0), tf2);
+    table.add(b2, tf2, 0, 0);
+    double it = 0;
+    for (const Plate& p : table.plates())
+        it += open_plate_torsion(p.w, p.t);
+    sec_it = static_cast<float>(it);
+    const Plate& sum = table.sum();
     const double area = sum.area;
 
-    const float z_el = static_cast<float>(sum.first_z / area);
-    const float y_c = static_cast<float>(sum.first_y / area);
+    const float z_el = static_cast<float>(sum.a_zc / area);
+    const float y_c = static_cast<float>(sum.a_yc / area);
     sec_z_elastic = z_el;
-    sec_iy = static_cast<float>(sum.own_horizontal + sum.transfer_z - static_cast<double>(z_el) * z_el * area);
-    sec_iz = static_cast<float>(sum.own_vertical + sum.transfer_y - static_cast<double>(y_c) * y_c * area);
+    sec_iy = static_cast<float>(static_cast<double>(sum.own_iy) + sum.a_zc2 - static_cast<double>(z_el) * z_el * area);
+    sec_iz = static_cast<float>(static_cast<double>(sum.own_iz) + sum.a_yc2 - static_cast<double>(y_c) * y_c * area);
 
     sec_h = h;
     sec_wel_top = static_cast<float>(sec_iy / (static_cast<double>(h) - z_el));
@@ -84,7 +94,7 @@ void Plate_properties_mono_I()
     sec_c_top = static_cast<float>((static_cast<double>(b1) - tw - 2.0 * r) / 2.0);
     sec_c_bot = static_cast<float>((static_cast<double>(b2) - tw - 2.0 * r) / 2.0);
 
-    sec_area = static_cast<float>(area);
+    sec_area = sum.area;
     sec_mass = static_cast<float>(steel_density * area * 1e-6);
     sec_surface = static_cast<float>((2.0 * (static_cast<double>(b2) + b1 + h) - 2.0 * tw) / 1000.0);
 
@@ -93,8 +103,8 @@ void Plate_properties_mono_I()
     const double hs = static_cast<double>(h) - tf1 / 2.0 - tf2 / 2.0;
     sec_iw = static_cast<float>(if1 * if2 * hs * hs / (if1 + if2));
 
-    sec_z_plastic = Plastic_axis_by_stepping(plates, sec_area, h);
-    sec_wpl_y = Plastic_modulus_about(plates, sec_z_plastic);
+    sec_z_plastic = Plastic_axis_by_stepping(table, sum.area, h);
+    sec_wpl_y = Plastic_modulus_about(table, sec_z_plastic);
 
     float t_max = tf1;
     if (tf2 > t_max)

@@ -1,23 +1,87 @@
-// Sums of the plate table.
+// Plate table sums, the stepping search of the plastic neutral axis and the plastic modulus about it.
 #include "sections/plate_table.h"
 
-Plate_sums Sum_plates(std::span<const Plate> plates)
+float Weld_allowance(float tw)
 {
-    Plate_sums s;
-    for (const Plate& p : plates) {
-        double a = p.w * p.t;
-        double yc = p.y + p.w / 2;
-        double zc = p.z + p.t / 2;
-        s.area += a;
-        s.first_y += yc * a;
-        s.first_z += zc * a;
-        s.transfer_y += yc * yc * a;
-        s.transfer_z += zc * zc * a;
-        s.own_horizontal += p.w * p.t * p.t * p.t / 12;
-        s.own_vertical += p.t * p.w * p.w * p.w / 12;
-        double longer = p.w < p.t ? p.t : p.w;
-        double shorter = p.w < p.t ? p.w : p.t;
-        s.torsion += longer * shorter * shorter * shorter / 3;
+    const float r = static_cast<float>(0.4 * tw);
+    return r < 4.0f ? 4.0f : r;
+}
+
+void Plate_table::add(float w, float t, float y, float z)
+{
+    Plate p;
+    p.w = w;
+    p.t = t;
+    p.y = y;
+    p.z = z;
+    p.area = static_cast<float>(static_cast<double>(w) * t);
+    p.yc = static_cast<float>(y + w / 2.0);
+    p.zc = static_cast<float>(z + t / 2.0);
+    p.a_yc = static_cast<float>(static_cast<double>(p.yc) * p.area);
+    p.a_zc = static_cast<float>(static_cast<double>(p.zc) * p.area);
+    p.a_yc2 = static_cast<float>(static_cast<double>(p.yc) * p.yc * p.area);
+    p.a_zc2 = static_cast<float>(static_cast<double>(p.zc) * p.zc * p.area);
+    p.own_iy = static_cast<float>(static_cast<double>(w) * t * t * t / 12.0);
+    p.own_iz = static_cast<float>(static_cast<double>(t) * w * w * w / 12.0);
+    plates_.push_back(p);
+
+    sum_.area += p.area;
+    sum_.a_yc += p.a_yc;
+    sum_.a_zc += p.a_zc;
+    sum_.a_yc2 += p.a_yc2;
+    sum_.a_zc2 += p.a_zc2;
+    sum_.own_iy += p.own_iy;
+    sum_.own_iz += p.own_iz;
+}
+
+namespace {
+// Top face of a plate, rounded to single precision before it is compared with a trial height.
+float top_of(const Plate& p)
+{
+    return static_cast<float>(static_cast<double>(p.z) + p.t);
+}
+
+float area_below(const Plate_table& table, float z)
+{
+    float below = 0;
+    for (const Plate& p : table.plates()) {
+        const float top = top_of(p);
+        if (p.z < z && top > z)
+            below = static_cast<float>(below + static_cast<double>(p.w) * (static_cast<double>(z) - p.z));
+        else if (top <= z)
+            below = static_cast<float>(below + static_cast<double>(p.w) * p.t);
     }
-    return s;
+    return below;
+}
+}
+
+float Plastic_axis_by_stepping(const Plate_table& table, float area, float h)
+{
+    const float half = area / 2.0f;
+    float z = 2.0f;
+    float below = 0;
+    // The top-face guard only matters for input that cannot form a section: once z passes the top every
+    // plate lies below it, and the area below is the whole area.
+    while (below < half && z < h) {
+        z = static_cast<float>(static_cast<double>(z) + 0.1);
+        below = area_below(table, z);
+    }
+    return z;
+}
+
+float Plastic_modulus_about(const Plate_table& table, float z_pl)
+{
+    double wpl = 0;
+    const double z = z_pl;
+    for (const Plate& p : table.plates()) {
+        const double bottom = p.z;
+        const double top = top_of(p);
+        if (bottom < z && top > z)
+            wpl += p.w * (z - bottom) * (z - bottom) / 2.0 + p.w * (top - z) * (top - z) / 2.0;
+        else if (bottom >= z)
+            wpl += static_cast<double>(p.w) * p.t * ((bottom + top) / 2.0 - z);
+        else
+            wpl += static_cast<double>(p.w) * p.t * (z - (bottom + top) / 2.0);
+    }
+    return static_cast<float>(wpl);
 }

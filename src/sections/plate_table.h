@@ -1,28 +1,43 @@
-// Gross properties of a section built from rectangular plates (the welded families): per plate its area,
-// centroid, first moments, transfer terms and own second moments, summed over the plates, and the torsion
-// constant of the open thin-walled section.
-//
-// Notation: a plate is w wide (horizontal, y) and t high (vertical, z) with its lower left corner at (y, z);
-// every sum is formed in double precision.
+// Gross properties of a welded section described as a list of rectangular plates, and the plastic neutral
+// axis found by stepping a trial height upward in 0.1 mm steps (the welded families with unequal flanges).
+// Notation: a plate has width w (along y), height t (along z) and its lower left corner at (y, z); y from the
+// left edge of the widest flange, z upward from the bottom face; mm throughout.
 #pragma once
-#include <span>
+#include <vector>
+
+// Weld allowance r of the welded families: 0.4 tw, at least 4 mm (0.4 tw rounded to single precision first).
+float Weld_allowance(float tw);
 
 struct Plate {
-    double w;
-    double t;
-    double y;
-    double z;
+    float w = 0, t = 0, y = 0, z = 0;
+    float area = 0;             // w t
+    float yc = 0, zc = 0;       // centroid
+    float a_yc = 0, a_zc = 0;   // first moments A yc, A zc
+    float a_yc2 = 0, a_zc2 = 0; // transfer terms A yc^2, A zc^2
+    float own_iy = 0;           // w t^3 / 12, about the plate's horizontal axis
+    float own_iz = 0;           // t w^3 / 12, about the plate's vertical axis
 };
 
-struct Plate_sums {
-    double area = 0;          // sum of A_i = w t
-    double first_y = 0;       // sum of yc_i A_i
-    double first_z = 0;       // sum of zc_i A_i
-    double transfer_y = 0;    // sum of yc_i^2 A_i
-    double transfer_z = 0;    // sum of zc_i^2 A_i
-    double own_horizontal = 0;  // sum of w t^3 / 12, about each plate's horizontal axis
-    double own_vertical = 0;    // sum of t w^3 / 12, about each plate's vertical axis
-    double torsion = 0;       // sum of (longer side) (shorter side)^3 / 3; w = t counts w as the longer side
+// The plates in table order and their column sums. Every value is single precision: each product is
+// formed in double and rounded once when stored, and the sums are single-precision running sums.
+class Plate_table {
+public:
+    void add(float w, float t, float y, float z);
+    const std::vector<Plate>& plates() const { return plates_; }
+    const Plate& sum() const { return sum_; }
+
+private:
+    std::vector<Plate> plates_;
+    Plate sum_;
 };
 
-[[nodiscard]] Plate_sums Sum_plates(std::span<const Plate> plates);
+// Height of the plastic neutral axis above the bottom face: z starts at 2.0 and grows by 0.1 (each sum
+// rounded to single precision, so the grid drifts from exact tenths) until the plate area below z reaches
+// half the section area. Returns the first grid height at or above the exact axis, never below 2.1 mm; the
+// search stops at the top face of the section whatever the areas are, and returns 2.0 when the area is not
+// positive.
+float Plastic_axis_by_stepping(const Plate_table& table, float area, float h);
+
+// Plastic modulus about the axis at height z_pl: a plate cut by the axis adds the first moments of both
+// parts, a plate whose bottom face lies at or above the axis counts as wholly above.
+float Plastic_modulus_about(const Plate_table& table, float z_pl);

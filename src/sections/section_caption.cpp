@@ -1,4 +1,4 @@
-// The designation of the current section.
+// Writes the designation of the current section into the model and the main window.
 #include "sections/section_caption.h"
 
 #include "model/current_section.h"

@@ -1,10 +1,21 @@
 // The section dispatcher: the order of each family's steps, the closed families, and the self-weight.
 #include "sections/section_dispatcher.h"
 
+#include "model/annex_settings.h"
 #include "model/beam.h"
 #include "model/current_section.h"
 #include "model/section_input.h"
 #include "platform/windows.h"
+#include "sections/box_nonsymmetric_properties.h"
+#include "sections/box_nonsymmetric_resistance.h"
+#include "sections/box_resistance.h"
+#include "sections/hat_box_properties.h"
+#include "sections/hat_box_resistance.h"
+#include "sections/hollow_sections.h"
+#include "sections/mono_i_properties.h"
+#include "sections/mono_i_resistance.h"
+#include "sections/steel_strength.h"
+#include "sections/welded_box.h"
 
 namespace {
 // Closed sections get no lateral-torsional buckling check. The box is set only when it is ticked, so a
@@ -14,6 +25,16 @@ void Untick_lateral_buckling()
     Form& main = Main_form();
     if (main.value("Check_vipping") != 0)
         main.set_value("Check_vipping", 0);
+}
+
+// The steel strength of the family's governing thickness. A zero yield strength (a missing material table)
+// or zero partial factors would put infinities into the plate slenderness and the resistances: such a
+// section is not verifiable, and the family's later steps skip it.
+void Set_strength_of_family()
+{
+    Set_steel_strength(steel_grade_index);
+    if (!(steel_fy > 0 && gamma_m0 > 0 && gamma_m1 > 0 && eta > 0))
+        sec_valid = false;
 }
 
 // A family whose procedures the program does not hold: nothing is computed, and the section left by the
@@ -26,7 +47,6 @@ void Family_not_available()
 
 void Calc_section(int16_t span)
 {
-    (void)span;
     sec_valid = true;
     switch (section_type) {
     case 1:  // HEA, HEB, HEM, IPE
@@ -37,21 +57,63 @@ void Calc_section(int16_t span)
     case 15:  // INP
     case 16:  // UNP
     case 21:  // welded doubly symmetric I
-    case 22:  // welded singly symmetric I
     case 41:  // general section
     case 101:  // UB, UC, UBP
     case 102:  // J
     case 103:  // PFC, CH
         Family_not_available();
         break;
-    case 6:  // hot-finished SHS, RHS; cold-formed SHS, RHS
+    case 22:  // welded singly symmetric I
+        Plate_properties_mono_I();
+        Set_strength_of_family();
+        Effective_moduli_mono_I();
+        Mono_I_resistance();
+        Store_self_weight(span);
+        break;
+    case 6:  // hot-finished SHS, RHS; cold-formed SHS, RHS; welded box: the box path
     case 7:
     case 8:
     case 9:
-    case 23:  // welded box
+    case 23:
+        if (section_type == 6)
+            Load_SHS_hot_row();
+        else if (section_type == 7)
+            Load_RHS_hot_row();
+        else if (section_type == 8)
+            Load_CFSHS_row();
+        else if (section_type == 9)
+            Load_CFRHS_row();
+        else
+            Plate_properties_welded_box();
+        Set_strength_of_family();
+        Effective_modulus_box();
+        Box_class_and_resistance();
+        Store_self_weight(span);
+        Untick_lateral_buckling();
+        break;
     case 24:  // hat-shaped boxes
     case 25:
+        if (section_type == 24)
+            Plate_properties_HSQ_symmetric();
+        else
+            Plate_properties_HSQ_nonsymmetric();
+        Set_strength_of_family();
+        if (section_type == 24)
+            Effective_moduli_HSQ_symmetric();
+        else
+            Effective_moduli_HSQ_nonsymmetric();
+        HSQ_resistance();
+        Store_self_weight(span);
+        Untick_lateral_buckling();
+        break;
     case 27:  // box with unequal flanges
+        Plate_properties_box_nonsymmetric();
+        Set_strength_of_family();
+        Effective_moduli_box_nonsymmetric();
+        Box_nonsymmetric_resistance();
+        Store_self_weight(span);
+        Untick_lateral_buckling();
+        break;
     case 31:  // circular tube
         Family_not_available();
         Untick_lateral_buckling();

@@ -10,7 +10,6 @@
 #include "sections/mono_i_properties.h"
 #include "sections/plate_table.h"
 #include "sections/section_caption.h"
-#include "sections/welded_plates.h"
 
 namespace {
 bool plates_form_a_box(float h, float b, float a, float tw, float tf, float d)
@@ -44,25 +43,24 @@ void Plate_properties_welded_box()
     sec_hw = static_cast<float>(h - 2.0 * tf);
 
     const float web = static_cast<float>(h - 2.0 * tf);
-    const Plate plates[] = {
-        {b, tf, 0, static_cast<float>(static_cast<double>(h) - tf)},
-        {tw, web, a, tf},
-        {tw, web, static_cast<float>(static_cast<double>(b) - a - tw), tf},
-        {b, tf, 0, 0},
-    };
-    const Plate_sums sum = Sum_plates(plates);
+    Plate_table table;
+    table.add(b, tf, 0, static_cast<float>(static_cast<double>(h) - tf));
+    table.add(tw, web, a, tf);
+    table.add(tw, web, static_cast<float>(static_cast<double>(b) - a - tw), tf);
+    table.add(b, tf, 0, 0);
+    const Plate& sum = table.sum();
 
     const double area = sum.area;
-    sec_area = static_cast<float>(area);
+    sec_area = sum.area;
     sec_mass = static_cast<float>(steel_density * area * 1e-6);
     sec_surface = static_cast<float>((4.0 * tf + 2.0 * b + 4.0 * a + 2.0 * (h - 2.0 * tf)) / 1000.0);
 
-    const float yc = static_cast<float>(sum.first_y / area);
-    const float zc = static_cast<float>(sum.first_z / area);
+    const float yc = static_cast<float>(sum.a_yc / area);
+    const float zc = static_cast<float>(sum.a_zc / area);
     sec_centroid_y = yc;
     sec_centroid_z = zc;
-    sec_iy = static_cast<float>(sum.transfer_z + sum.own_horizontal - static_cast<double>(zc) * zc * area);
-    sec_iz = static_cast<float>(sum.transfer_y + sum.own_vertical - static_cast<double>(yc) * yc * area);
+    sec_iy = static_cast<float>(static_cast<double>(sum.a_zc2) + sum.own_iy - static_cast<double>(zc) * zc * area);
+    sec_iz = static_cast<float>(static_cast<double>(sum.a_yc2) + sum.own_iz - static_cast<double>(yc) * yc * area);
     sec_wel_y = static_cast<float>(sec_iy / (static_cast<double>(h) - zc));
 
     // Closed cell by Bredt, 4 Am^2 / sum(s/t), plus the four overhangs as open strips a tf^3 / 3.

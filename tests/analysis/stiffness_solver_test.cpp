@@ -149,6 +149,7 @@ TEST(StiffnessSolver, FixedEndHasUnitDiagonalWhateverTheOrderOfItsFreedoms)
     EXPECT_EQ(band_stiffness[7], 0.0);  // K(2, 4)
 }
 
+namespace {
 struct Dense_case {
     const char* name;
     std::vector<float> lengths;
@@ -157,6 +158,7 @@ struct Dense_case {
 };
 
 class Against_dense_solution : public testing::TestWithParam<Dense_case> {};
+}
 
 TEST_P(Against_dense_solution, EveryFreeFreedomAgrees)
 {

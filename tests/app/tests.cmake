@@ -1,5 +1,7 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
+  app/start_up_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  app/main_window_test.cpp
 )

@@ -1,5 +1,14 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
+  input/load_case_reading_test.cpp
+  input/load_dialog_commands_test.cpp
+  input/load_field_rules_test.cpp
+  input/load_key_navigation_test.cpp
+  input/load_row_compaction_test.cpp
+  input/uniform_loads_test.cpp
+  input/moment_loads_test.cpp
+  input/point_loads_test.cpp
+  input/trapezoid_loads_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
 )

@@ -1,5 +1,5 @@
 // The profile tables generated at build time from data/profiles: file sizes, a row checked against the
-// published catalogue, and every I/H and hollow row's area and Iy recomputed from its own dimensions.
+// published catalogue, and every I and hollow row's area and Iy recomputed from its own dimensions.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -208,7 +208,32 @@ void hollow(double h, double b, double t, double ro, double ri, double& a, doubl
          4 * (si.own_i + si.area * zi * zi);
 }
 
-enum class Shape { rolled_i, hot_hollow, cold_hollow };
+// Sloping-flange I: the inner face of each flange outstand (width w = (b - tw)/2) slopes by `slope`, and the
+// tabled tf is the thickness at `tf_from_toe` from the toe. Outstands integrated in closed form: for the inner
+// face z running linearly from z_toe to z_root, the integral of z^3 over the width is
+// w (z_root^4 - z_toe^4) / (4 (z_root - z_toe)). Root fillets r1 and toe roundings r2 are taken as the spandrels
+// of a right-angled corner (the faces meet at 90 degrees plus the slope angle: a small error on a small area).
+void sloping_i(double h, double b, double tf, double tw, double r1, double r2, double slope, double tf_from_toe,
+               double& a, double& iy)
+{
+    const double w = (b - tw) / 2;
+    const double t_toe = tf - slope * tf_from_toe;
+    const double t_root = tf + slope * (w - tf_from_toe);
+    const double z_toe = h / 2 - t_toe;
+    const double z_root = h / 2 - t_root;
+    const double outstand_area = w * (t_toe + t_root) / 2;
+    const double z3_integral = w * (std::pow(z_root, 4) - std::pow(z_toe, 4)) / (4 * (z_root - z_toe));
+    const double outstand_iy = (w * h * h * h / 8 - z3_integral) / 3;
+    const Spandrel root = spandrel(r1);
+    const Spandrel toe = spandrel(r2);
+    const double z_fillet = z_root - root.face_distance;
+    const double z_rounding = z_toe + toe.face_distance;
+    a = 4 * outstand_area + h * tw + 4 * root.area - 4 * toe.area;
+    iy = 4 * outstand_iy + tw * h * h * h / 12 + 4 * (root.own_i + root.area * z_fillet * z_fillet) -
+         4 * (toe.own_i + toe.area * z_rounding * z_rounding);
+}
+
+enum class Shape { rolled_i, inp, j, hot_hollow, cold_hollow };
 
 // Where a table keeps the figures the check needs (0 = not stored: square tube, h = b), and the factors from
 // its stored units to mm2 and mm4.
@@ -228,6 +253,8 @@ const Check_layout check_layouts[] = {
     {"ub.dat", 19, 81, Shape::rolled_i, 5, 6, 8, 7, 9, 10, 12, 100, 1e4},
     {"uc.dat", 19, 31, Shape::rolled_i, 5, 6, 8, 7, 9, 10, 12, 100, 1e4},
     {"ubp.dat", 19, 18, Shape::rolled_i, 5, 6, 8, 7, 9, 10, 12, 100, 1e4},
+    {"inp.dat", 11, 21, Shape::inp, 1, 2, 3, 4, 0, 5, 6, 1e3, 1e6},
+    {"j.dat", 19, 13, Shape::j, 5, 6, 8, 7, 9, 10, 12, 100, 1e4},
     {"shs.dat", 6, 101, Shape::hot_hollow, 0, 1, 2, 0, 0, 3, 4, 100, 1e4},
     {"rhs.dat", 9, 158, Shape::hot_hollow, 1, 2, 3, 0, 0, 4, 5, 100, 1e4},
     {"cfshs.dat", 7, 99, Shape::cold_hollow, 1, 2, 3, 0, 0, 4, 5, 100, 1e4},
@@ -254,6 +281,21 @@ TEST(ShippedTables, AreaAndIyAgreeWithTheDimensionsOfEveryRow)
             case Shape::rolled_i:
                 rolled_i(h, b, t, row[layout.tw], row[layout.r], a, iy);
                 break;
+            case Shape::inp: {
+                // DIN 1025-1: 14 % flange slope, tf at b/4 from the toe, r1 = tw, r2 = 0.6 tw (the table keeps
+                // no radius).
+                const double tw = row[layout.tw];
+                sloping_i(h, b, t, tw, tw, 0.6 * tw, 0.14, b / 4, a, iy);
+                break;
+            }
+            case Shape::j: {
+                // BS 4-1 joists: 8 degree flange slope, tf the mean thickness of the outstand (at its middle),
+                // toe radius half the root radius.
+                const double tw = row[layout.tw];
+                const double r = row[layout.r];
+                sloping_i(h, b, t, tw, r, r / 2, std::tan(8 * std::numbers::pi / 180), (b - tw) / 4, a, iy);
+                break;
+            }
             case Shape::hot_hollow:
                 // EN 10210-2: ro = 1.5 t, ri = t.
                 hollow(h, b, t, 1.5 * t, t, a, iy);
@@ -273,7 +315,7 @@ TEST(ShippedTables, AreaAndIyAgreeWithTheDimensionsOfEveryRow)
                             << "): A " << a_table << " / " << a << " mm2, Iy " << iy_table << " / " << iy << " mm4";
         }
     }
-    EXPECT_EQ(checked, 24 * 3 + 18 + 81 + 31 + 18 + 101 + 158 + 99 + 116);
+    EXPECT_EQ(checked, 24 * 3 + 18 + 81 + 31 + 18 + 21 + 13 + 101 + 158 + 99 + 116);
     EXPECT_TRUE(disagreeing.str().empty()) << "rows whose table and recomputed figures differ by more than 2 %:"
                                            << disagreeing.str();
 }

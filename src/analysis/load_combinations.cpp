@@ -1,0 +1,273 @@
+// Load combinations and the load-case pass.
+#include "analysis/load_combinations.h"
+
+#include <cstring>
+#include <type_traits>
+
+#include "analysis/factored_superposition.h"
+#include "analysis/load_case_deflection.h"
+#include "analysis/load_part_forces.h"
+#include "analysis/scratch_files.h"
+#include "analysis/span_end_forces.h"
+#include "analysis/stiffness_solver.h"
+#include "model/model.h"
+
+namespace {
+// Every table here is an array of floats or doubles, whose all-zero bytes are 0.0.
+template <typename Array>
+void zero(Array& array)
+{
+    static_assert(std::is_array_v<Array>);
+    std::memset(&array, 0, sizeof array);
+}
+
+void combine_reactions(const std::string& key)
+{
+    if (annex_code == "Use")
+        Combine_reactions_user(key);
+    else
+        Combine_reactions(key);
+}
+
+void load_q1_on_span(int16_t s)
+{
+    Load_forces_q1_span(s);
+    Load_deflection_q1_span(s);
+}
+
+void load_q2_on_all_spans()
+{
+    for (int16_t s = 1; s <= span_count; ++s) {
+        Load_forces_q2_span(s);
+        Load_deflection_q2_span(s);
+    }
+}
+
+void load_g_on_all_spans()
+{
+    Load_forces_g();
+    Load_deflection_g();
+}
+
+bool pass_q1(int16_t k)
+{
+    return Analyse_load_case("Nytt", k);
+}
+
+// Q1 step of pattern combination k (k >= 2) for the current span count.
+bool pattern_q1_step(int16_t k)
+{
+    if (k == 2)
+        return Add_q1_all_spans(k);
+    if (k <= span_count + 2)
+        return Add_q1_one_span(k);
+    switch (span_count) {
+    case 3:
+        switch (k) {
+        case 6: return Add_q1_alternate_spans(k, 1, 3);
+        case 7: return Add_q1_span_range(k, 1, 2);
+        case 8: return Add_q1_span_range(k, 2, 3);
+        }
+        break;
+    case 4:
+        switch (k) {
+        case 7: return Add_q1_alternate_spans(k, 1, 3);
+        case 8: return Add_q1_alternate_spans(k, 2, 4);
+        case 9: return Add_q1_span_range(k, 1, 2);
+        case 10: return Add_q1_span_range(k, 2, 3);
+        case 11: return Add_q1_span_range(k, 3, 4);
+        case 12: return Add_q1_span_range_plus(k, 1, 2, 4);
+        case 13: return Add_q1_span_range_plus(k, 3, 4, 1);
+        }
+        break;
+    case 5:
+        switch (k) {
+        case 8: return Add_q1_alternate_spans(k, 1, 5);
+        case 9: return Add_q1_alternate_spans(k, 2, 4);
+        case 10: return Add_q1_span_range(k, 1, 2);
+        case 11: return Add_q1_span_range(k, 2, 3);
+        case 12: return Add_q1_span_range(k, 3, 4);
+        case 13: return Add_q1_span_range(k, 4, 5);
+        case 14: return Add_q1_span_range_plus(k, 1, 2, 4);
+        case 15: return Add_q1_span_range_plus(k, 3, 4, 1);
+        case 16: return Add_q1_span_range_plus(k, 4, 5, 2);
+        case 17: return Add_q1_span_range_plus(k, 2, 3, 5);
+        }
+        break;
+    }
+    return true;
+}
+
+int16_t pattern_count(int16_t spans)
+{
+    switch (spans) {
+    case 2: return 4;
+    case 3: return 8;
+    case 4: return 13;
+    case 5: return 17;
+    }
+    return 1;
+}
+}
+
+void Clear_case_results()
+{
+    zero(case_load_vm);
+    zero(case_end_vm);
+    zero(case_vm);
+    zero(case_load_deflection);
+    zero(case_node_deflection);
+    zero(case_deflection);
+    zero(load_vector);
+    zero(node_displacement);
+    zero(case_support_force);
+    zero(case_support_moment);
+}
+
+void Clear_combination()
+{
+    zero(comb_shear);
+    zero(comb_moment);
+    zero(comb_deflection);
+    zero(comb_support_force);
+    zero(comb_support_moment);
+}
+
+void Clear_envelopes()
+{
+    zero(env_shear_min);
+    zero(env_shear_max);
+    zero(env_moment_min);
+    zero(env_moment_max);
+    zero(env_deflection_min);
+    zero(env_deflection_max);
+    zero(env_support_force_min);
+    zero(env_support_force_max);
+    zero(env_support_moment_min);
+    zero(env_support_moment_max);
+}
+
+bool Analyse_load_case(const std::string& key, int16_t& k)
+{
+    Assemble_load_vector();
+    Solve_load_case();
+    for (int16_t s = 1; s <= span_count; ++s) {
+        Member_end_forces(s);
+        Compute_span_shear_moment(s);
+        Compute_span_deflection(s);
+        Combine_span(key, s);
+        Envelope_deflection(s);
+        Envelope_shear_moment(s);
+    }
+    combine_reactions(key);
+    Envelope_reactions();
+    if (k == 1 && !Write_geometry_record())
+        return false;
+    return Write_result_record(k);
+}
+
+bool Combine_g_and_q2(int16_t k)
+{
+    load_g_on_all_spans();
+    if (!Analyse_load_case("Egen", k))
+        return false;
+    Clear_case_results();
+    load_q2_on_all_spans();
+    return Analyse_load_case("Nytt_2", k);
+}
+
+bool Add_q1_all_spans(int16_t k)
+{
+    for (int16_t s = 1; s <= span_count; ++s)
+        load_q1_on_span(s);
+    return pass_q1(k);
+}
+
+bool Add_q1_one_span(int16_t k)
+{
+    load_q1_on_span(static_cast<int16_t>(k - 2));
+    return pass_q1(k);
+}
+
+bool Add_q1_alternate_spans(int16_t k, int16_t first, int16_t last)
+{
+    for (int16_t s = first; s <= last; s = static_cast<int16_t>(s + 2))
+        load_q1_on_span(s);
+    return pass_q1(k);
+}
+
+bool Add_q1_span_range(int16_t k, int16_t first, int16_t last)
+{
+    for (int16_t s = first; s <= last; ++s)
+        load_q1_on_span(s);
+    return pass_q1(k);
+}
+
+bool Add_q1_span_range_plus(int16_t k, int16_t first, int16_t last, int16_t extra)
+{
+    for (int16_t s = first; s <= last; ++s)
+        load_q1_on_span(s);
+    load_q1_on_span(extra);
+    return pass_q1(k);
+}
+
+bool Run_pattern_combinations()
+{
+    if (span_count == 1)
+        return Run_single_combination();
+    combination_count = pattern_count(span_count);
+    for (int16_t k = 1; k <= combination_count; ++k) {
+        Clear_case_results();
+        Clear_combination();
+        if (!Combine_g_and_q2(k))
+            return false;
+        if (k != 1) {
+            Clear_case_results();
+            if (!pattern_q1_step(k))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool Run_single_combination()
+{
+    load_g_on_all_spans();
+    Assemble_load_vector();
+    Solve_load_case();
+    Combine_load_case_all_spans("Egen");
+    Clear_case_results();
+
+    for (int16_t s = 1; s <= span_count; ++s)
+        load_q1_on_span(s);
+    Assemble_load_vector();
+    Solve_load_case();
+    Combine_load_case_all_spans("Nytt");
+    Clear_case_results();
+
+    load_q2_on_all_spans();
+    Assemble_load_vector();
+    Solve_load_case();
+    Combine_load_case_all_spans("Nytt_2");
+
+    for (int16_t s = 1; s <= span_count; ++s) {
+        Copy_envelope_deflection(s);
+        Copy_envelope_shear_moment(s);
+    }
+    Copy_envelope_reactions();
+
+    combination_count = 1;
+    if (!Write_geometry_record())
+        return false;
+    int16_t first = 1;
+    return Write_result_record(first);
+}
+
+void Combine_load_case_all_spans(const std::string& key)
+{
+    for (int16_t s = 1; s <= span_count; ++s) {
+        Compute_span_results(s);
+        Combine_span(key, s);
+    }
+    combine_reactions(key);
+}

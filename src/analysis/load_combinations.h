@@ -1,0 +1,31 @@
+// The run of all load combinations against the prepared stiffness: which load case acts on which spans,
+// one load-case pass per case (solve, combine, envelope, write), the single combination (type 1) and the
+// pattern combinations (type 2: G and Q2 on every span, Q1 on the spans of each pattern).
+#pragma once
+#include <cstdint>
+#include <string>
+
+void Clear_case_results();
+void Clear_combination();
+void Clear_envelopes();
+
+// One load-case pass for the load case whose load part is in place: assemble and solve, end forces,
+// shear, moment and deflection of every span, superposition and envelopes, then the scratch records
+// (geometry after the passes of combination 1, record k after every pass). False when a scratch file
+// cannot be written; the run then ends there.
+[[nodiscard]] bool Analyse_load_case(const std::string& key, int16_t& k);
+// G on every span, then Q2 on every span, each as one pass.
+[[nodiscard]] bool Combine_g_and_q2(int16_t k);
+// Q1 on a set of spans, then the pass "Nytt".
+[[nodiscard]] bool Add_q1_all_spans(int16_t k);
+[[nodiscard]] bool Add_q1_one_span(int16_t k);  // span k - 2
+[[nodiscard]] bool Add_q1_alternate_spans(int16_t k, int16_t first, int16_t last);
+[[nodiscard]] bool Add_q1_span_range(int16_t k, int16_t first, int16_t last);
+[[nodiscard]] bool Add_q1_span_range_plus(int16_t k, int16_t first, int16_t last, int16_t extra);
+
+// Load-combination type 2: 4, 8, 13 or 17 combinations for 2 to 5 spans; one span runs the single one.
+[[nodiscard]] bool Run_pattern_combinations();
+// Load-combination type 1: G, Q1 and Q2 on every span, one combination, envelopes by copy.
+[[nodiscard]] bool Run_single_combination();
+// Single combination: the results of every span and their superposition, then the reactions.
+void Combine_load_case_all_spans(const std::string& key);

@@ -1,0 +1,134 @@
+// National load factors. Every factor is a Single; a product is formed left to right in double precision,
+// in the order the annex's rule writes it, and rounded once when stored (K x 1.5 x psi0, not K x (1.5 x psi0)).
+#include "analysis/load_factors.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "model/annex_settings.h"
+#include "platform/number_format.h"
+#include "platform/windows.h"
+
+namespace {
+// psi0 of the setup dialog's lists, by list index 0..8.
+constexpr float psi0_by_index[9] = {0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
+
+// Class factor by class number 1..3; an empty entry (Norway has no class 3) or another number leaves the
+// factor as it was.
+void set_class_factor(float& factor, int16_t class_number, const std::optional<float> (&by_class)[3])
+{
+    if (class_number >= 1 && class_number <= 3 && by_class[class_number - 1])
+        factor = *by_class[class_number - 1];
+}
+
+void set_psi0(float& psi0, int16_t index)
+{
+    if (index >= 0 && index <= 8)
+        psi0 = psi0_by_index[index];
+}
+
+float product(double a, double b)
+{
+    return static_cast<float>(a * b);
+}
+
+float product(double a, double b, double c)
+{
+    return static_cast<float>(a * b * c);
+}
+
+struct Nine_factors {
+    float g_sls, g_610a, g_610b;
+    float q1_sls, q1_610a, q1_610b;
+    float q2_sls, q2_610a, q2_610b;
+};
+
+// The nine factors of the annex, or nothing for a code without its own table ("Use" and unknown codes).
+// Finland and Denmark let 6.10a carry the permanent load only; the variable loads get 0.0001 there, not 0.
+std::optional<Nine_factors> factors_of_annex(const std::string& annex, double p1, double p2)
+{
+    if (annex == "Euc")
+        return Nine_factors{1.0f, 1.35f, 1.1475f,
+                            1.0f, product(p1, 1.5), 1.5f,
+                            static_cast<float>(p2), product(p2, 1.5), product(p2, 1.5)};
+    if (annex == "Uk ")
+        return Nine_factors{1.0f, 1.35f, 1.24875f,
+                            1.0f, product(p1, 1.5), 1.5f,
+                            static_cast<float>(p2), product(p2, 1.5), product(p2, 1.5)};
+    if (annex == "Nor") {
+        // The Norwegian factors of G carry no Kfi.
+        const double k = kfi_nor;
+        return Nine_factors{1.0f, 1.35f, 1.2015f,
+                            1.0f, product(k, 1.5, p1), product(k, 1.5),
+                            static_cast<float>(p2), product(k, 1.5, p2), product(k, 1.5, p2)};
+    }
+    if (annex == "Swe") {
+        const double k = sk_swe;
+        return Nine_factors{1.0f, product(k, 1.35), product(k, 0.89, 1.35),
+                            1.0f, product(k, 1.5, p1), product(k, 1.5),
+                            static_cast<float>(p2), product(k, 1.5, p2), product(k, 1.5, p2)};
+    }
+    if (annex == "Fin") {
+        const double k = kfi_fin;
+        return Nine_factors{1.0f, product(k, 1.35), product(k, 1.15),
+                            1.0f, 0.0001f, product(k, 1.5),
+                            static_cast<float>(p2), 0.0001f, product(k, 1.5, p2)};
+    }
+    if (annex == "Den") {
+        const double k = kfi_den;
+        return Nine_factors{1.0f, product(k, 1.2), static_cast<float>(k),
+                            1.0f, 0.0001f, product(k, 1.5),
+                            static_cast<float>(p2), 0.0001f, product(k, 1.5, p2)};
+    }
+    return std::nullopt;
+}
+
+// The class frame shared by Sweden, Finland and Denmark.
+void show_shared_class_frame(Form& form, int16_t class_number, const std::string& factor_name, float factor)
+{
+    form.set_text("Lbl_safe_fac_sdf", Format_number(class_number, "0"));
+    form.set_text("Lbl_kfi_sfd_1", factor_name);
+    form.set_text("Lbl_kfi_sfd_2", Format_number(factor, "0.00"));
+}
+}
+
+void Set_load_factors()
+{
+    // Every class factor, whatever the annex: the setup dialog shows them all.
+    set_class_factor(kfi_nor, reliability_class_nor, {0.9f, 1.0f, std::nullopt});
+    set_class_factor(sk_swe, safety_class_swe, {0.83f, 0.91f, 1.0f});
+    set_class_factor(kfi_fin, safety_class_fin, {0.9f, 1.0f, 1.1f});
+    set_class_factor(kfi_den, safety_class_den, {0.9f, 1.0f, 1.1f});
+
+    set_psi0(psi0_q1, psi0_index_q1);
+    set_psi0(psi0_q2, psi0_index_q2);
+
+    Form& form = Main_form();
+    form.set_text("Lbl_psi0_1_2", Format_number(psi0_q1, "0.0"));
+    form.set_text("Lbl_psi0_2_2", Format_number(psi0_q2, "0.0"));
+
+    if (annex_code == "Nor") {
+        // Class 2 stands for the classes 2 to 4.
+        form.set_text("Lbl_safe_fac", reliability_class_nor == 1 ? Format_number(reliability_class_nor, "0") : "2 - 4");
+        form.set_text("Lbl_kfi_1", "Kfi =");
+        form.set_text("Lbl_kfi_2", Format_number(kfi_nor, "0.00"));
+    } else if (annex_code == "Swe") {
+        show_shared_class_frame(form, safety_class_swe, "Sk =", sk_swe);
+    } else if (annex_code == "Fin") {
+        show_shared_class_frame(form, safety_class_fin, "Kfi =", kfi_fin);
+    } else if (annex_code == "Den") {
+        show_shared_class_frame(form, safety_class_den, "Kfi =", kfi_den);
+    }
+
+    if (auto f = factors_of_annex(annex_code, psi0_q1, psi0_q2)) {
+        load_factor_g_sls = f->g_sls;
+        load_factor_g_610a = f->g_610a;
+        load_factor_g_610b = f->g_610b;
+        load_factor_q1_sls = f->q1_sls;
+        load_factor_q1_610a = f->q1_610a;
+        load_factor_q1_610b = f->q1_610b;
+        load_factor_q2_sls = f->q2_sls;
+        load_factor_q2_610a = f->q2_610a;
+        load_factor_q2_610b = f->q2_610b;
+    }
+}

@@ -1,0 +1,230 @@
+// Fixed-end shear and moment of point, linearly varying, uniform and moment loads, and the per-case drivers.
+// Notation: L span length, x position of the calculation point, a / d position of a point / moment load,
+// b = L - a, M1 and M2 (MA, MB) the fixed-end moments at the start and the end as magnitudes.
+#include "analysis/load_part_forces.h"
+
+#include <cmath>
+
+#include "analysis/load_case_loads.h"
+#include "model/model.h"
+
+namespace {
+float single(double value)
+{
+    return static_cast<float>(value);
+}
+
+// A point load closer than this (m) to a support is moved to this distance, so that b and a stay > 0.
+constexpr double point_load_support_gap = 0.001;
+// A concentrated moment closer than this to a node is a nodal moment (drivers) ...
+constexpr float nodal_moment_gap = 0.001f;
+// ... and one that still reaches the span routine is kept this far (m) from a support.
+constexpr double moment_load_support_gap = 0.0001;
+// Position tolerance (m) separating "left of the load" from "at or right of it".
+constexpr float side_tolerance = 0.00001f;
+
+void add_to_table(Case_force_table& table, int span, int j, float v, float m)
+{
+    table[span][2 * j - 1] = single(static_cast<double>(table[span][2 * j - 1]) + v);
+    table[span][2 * j] = single(static_cast<double>(table[span][2 * j]) + m);
+}
+
+void uniform_forces(int16_t s, float q)
+{
+    const float length = span_length[s];
+    for (int16_t j = 1; j <= n_calc_points[s]; ++j) {
+        float x1 = 0, x2 = length, q1 = q, q2 = q;
+        Trapezoid_load_forces(s, length, calc_point_x[s][j], j, x1, x2, q1, q2, case_load_vm);
+    }
+}
+
+// Applies the self-weight of every span as its own uniform load.
+void self_weight_forces()
+{
+    for (int16_t s = 1; s <= span_count; ++s)
+        uniform_forces(s, self_weight_span[s]);
+}
+
+enum class Self_weight { none, permanent_case };
+
+// The loads of one case in the order point, moment, uniform, linearly varying; only_span 0 takes every
+// row, otherwise the rows on that span.
+void case_forces(const Load_case_loads& loads, int16_t only_span, Self_weight self_weight)
+{
+    auto wanted = [only_span](int16_t s) { return only_span == 0 || s == only_span; };
+
+    for (int r = 1; r <= loads.n_point; ++r) {
+        const int16_t s = loads.point_span[r];
+        if (!wanted(s))
+            continue;
+        for (int16_t j = 1; j <= n_calc_points[s]; ++j) {
+            float p = loads.point_p[r], a = loads.point_x[r];
+            Point_load_forces(s, span_length[s], calc_point_x[s][j], j, p, a, case_load_vm);
+        }
+    }
+
+    for (int r = 1; r <= loads.n_moment; ++r) {
+        const int16_t s = loads.moment_span[r];
+        if (!wanted(s))
+            continue;
+        const float position = loads.moment_x[r];
+        const float upper = single(static_cast<double>(span_length[s]) - nodal_moment_gap);
+        if (nodal_moment_gap <= position && position <= upper) {
+            for (int16_t j = 1; j <= n_calc_points[s]; ++j) {
+                float m = loads.moment_m[r], d = position;
+                Moment_load_forces(s, span_length[s], calc_point_x[s][j], j, m, d, case_load_vm);
+            }
+        } else {
+            // Clockwise load, counterclockwise freedom: the node's rotation entry receives -M.
+            const int entry = (position <= upper) ? 2 * s : 2 * s + 2;
+            load_vector[entry] -= loads.moment_m[r];
+        }
+    }
+
+    const int16_t n = loads.n_uniform;
+    if (self_weight == Self_weight::permanent_case) {
+        if (n == 0) {
+            if (self_weight_on) {
+                no_load_g = false;
+                self_weight_forces();
+            }
+        } else if (n < span_count) {
+            no_load_g = false;
+            if (self_weight_on)
+                self_weight_forces();
+            for (int r = 1; r <= n; ++r)
+                uniform_forces(loads.uniform_span[r], loads.uniform_q[r]);
+        } else {
+            // Every span has its row: the self-weight rides on the row.
+            no_load_g = false;
+            for (int r = 1; r <= n; ++r) {
+                const int16_t s = loads.uniform_span[r];
+                const float q = self_weight_on ? single(static_cast<double>(loads.uniform_q[r]) + self_weight_span[s])
+                                               : loads.uniform_q[r];
+                uniform_forces(s, q);
+            }
+        }
+    } else {
+        for (int r = 1; r <= n; ++r) {
+            if (wanted(loads.uniform_span[r]))
+                uniform_forces(loads.uniform_span[r], loads.uniform_q[r]);
+        }
+    }
+
+    for (int r = 1; r <= loads.n_trap; ++r) {
+        const int16_t s = loads.trap_span[r];
+        if (!wanted(s))
+            continue;
+        for (int16_t j = 1; j <= n_calc_points[s]; ++j) {
+            float x1 = loads.trap_x1[r], x2 = loads.trap_x2[r], q1 = loads.trap_q1[r], q2 = loads.trap_q2[r];
+            Trapezoid_load_forces(s, span_length[s], calc_point_x[s][j], j, x1, x2, q1, q2, case_load_vm);
+        }
+    }
+}
+}
+
+void Point_load_forces(int16_t span, float length, float x, int16_t j, float& p, float& a, Case_force_table& table)
+{
+    const double l = length;
+    if (l < 2 * point_load_support_gap) {
+        // The two limits overlap on a span this short; the middle keeps a and b positive.
+        a = single(l / 2);
+    } else if (static_cast<double>(a) - point_load_support_gap < 0) {
+        a = single(point_load_support_gap);
+    } else if (std::fabs(l - a) - point_load_support_gap < 0) {
+        a = single(l - point_load_support_gap);
+    }
+    const float b = single(l - a);
+    const float m1 = single(static_cast<double>(p) * a * b * b / (l * l));
+    const float m2 = single(static_cast<double>(m1) * a / b);
+    const float m_end = single(-(m1 + (static_cast<double>(m2) - m1) * x / l));
+    const float v_end = single((static_cast<double>(m1) - m2) / l);
+    float v = 0, m = 0;
+    if (single(static_cast<double>(x) - a) < -side_tolerance) {
+        m = single(static_cast<double>(b) * p / l * x + m_end);
+        v = single(static_cast<double>(b) * p / l + v_end);
+    } else {
+        m = single(static_cast<double>(p) * a / l * (l - x) + m_end);
+        v = single(-static_cast<double>(p) * a / l + v_end);
+    }
+    add_to_table(table, span, j, v, m);
+}
+
+void Moment_load_forces(int16_t span, float length, float x, int16_t j, float& m, float& d, Case_force_table& table)
+{
+    const double l = length;
+    if (static_cast<double>(d) - moment_load_support_gap < 0)
+        d = single(moment_load_support_gap);
+    else if (std::fabs(l - d) - moment_load_support_gap < 0)
+        d = single(l - moment_load_support_gap);
+    const float b = single(l - d);
+    const float v = single(static_cast<double>(m) * -6.0 * d * b / (l * l * l));
+    const float m0 = single(static_cast<double>(b) / (l * l) * (2.0 * d - b) * m);
+    float moment = 0;
+    if (single(static_cast<double>(x) - d) < -side_tolerance)
+        moment = single(static_cast<double>(v) * x + m0);
+    else
+        moment = single(static_cast<double>(v) * x + (static_cast<double>(m0) + m));
+    add_to_table(table, span, j, v, moment);
+}
+
+void Trapezoid_load_forces(int16_t span, float length, float x, int16_t j, float& x1, float& x2, float& q1,
+                           float& q2, Case_force_table& table)
+{
+    const double l = length;
+    const double a1 = x1, a2 = x2, w1 = q1, w2 = q2;
+    const double c = a2 - a1;
+    // Simply supported reactions.
+    const double rb = single((w1 * (2 * a1 + a2) + w2 * (2 * a2 + a1)) * c / (6 * l));
+    const double ra = single((w2 * (3 * l - a1 - 2 * a2) + w1 * (3 * l - 2 * a1 - a2)) * c / (6 * l));
+    // S: area of the simply supported moment diagram, sign reversed; F: its first moment about the start.
+    const double s_area = single((std::pow(a1, 4) + std::pow(a2, 4) - 4 * a1 * a1 * a1 * a2 + 2 * a1 * a1 * a2 * a2
+                                  - 4 * a1 * a2 * a2 * a2 + 4 * a1 * a1 * a2 * a2) * w1 / (8 * c)
+                                 + (a1 * (-ra * a1) / 2 - l * (rb * l) / 2 + a2 * (rb * l) - a2 * (rb * a2) / 2
+                                    - ra * (a2 * a2 - a1 * a1) / 2)
+                                 + c * c * c * w2 / 24);
+    const double f_moment = single(a2 * a2 * a2 * (ra / 3)
+                                   - ((3 * a2 - 2 * a1) * (a1 + 3 * a2) / 12 - (3 * a1 * a2 + a1 * a1 + 6 * a2 * a2) / 30)
+                                         * c * c * w1 / 6
+                                   - c * c * c * w2 / 6 * (a1 + 4 * a2) / 20
+                                   + (l * l * l - 3 * l * a2 * a2 + 2 * a2 * a2 * a2) * rb / 6);
+    // Fixed-end moments from the centroid of the diagram. A diagram without area (a load too small to
+    // register in single precision) has no fixed-end moments; its centroid is undefined.
+    double ma = 0, mb = 0;
+    if (s_area != 0) {
+        const double xc = single(-f_moment / s_area);
+        const double e = single(l - xc);
+        ma = single(s_area * 2 * (xc - 2 * e) / (l * l));
+        mb = single(s_area * 2 * (e - 2 * xc) / (l * l));
+    }
+    const double y = single((ma - mb) / l);
+    const double m_end = single(-((mb - ma) * x / l + ma));
+    const double d = static_cast<double>(x) - a1;
+    double v = 0, m = 0;
+    if (single(static_cast<double>(x) - a1) <= 0) {
+        v = y + ra;
+        m = ra * x + m_end;
+    } else if (single(static_cast<double>(x) - a2) < 0) {
+        v = y + ra - (2 * w1 * (3 * a2 - 2 * a1 - x) * d - (w1 - 3 * w2) * d * d) / (6 * (a2 - a1));
+        m = ra * x - (w1 * (3 * a2 - 2 * a1 - x) * d * d + w2 * d * d * d) / (6 * (a2 - a1)) + m_end;
+    } else {
+        v = y - rb;
+        m = (l - x) * rb + m_end;
+    }
+    add_to_table(table, span, j, single(v), single(m));
+}
+
+void Load_forces_g()
+{
+    case_forces(Loads_of_case_g(), 0, Self_weight::permanent_case);
+}
+
+void Load_forces_q1_span(int16_t span)
+{
+    case_forces(Loads_of_case_q1(), span, Self_weight::none);
+}
+
+void Load_forces_q2_span(int16_t span)
+{
+    case_forces(Loads_of_case_q2(), span, Self_weight::none);
+}

@@ -1,0 +1,146 @@
+// Central recalculation. The steps run in a fixed order: the factors must be in place before the section
+// and the analysis use them, and the stiffness data must follow the section of this pass.
+#include "analysis/recalculation.h"
+
+#include "analysis/annex_layout.h"
+#include "analysis/load_factors.h"
+#include "analysis/resistance_factors.h"
+#include "analysis/stiffness_solver.h"
+#include "model/model.h"
+#include "platform/number_format.h"
+#include "platform/windows.h"
+
+namespace {
+constexpr int16_t section_type_tube = 31;
+constexpr int16_t section_type_general = 41;
+constexpr int max_buckling_label = 4;  // Lbl_span_no(0..4), Lbl_ok(0..4): one per span
+
+// A pass that cannot complete keeps the previous results on screen; the input handlers work again.
+void stop_pass()
+{
+    results_current = false;
+    busy = false;
+}
+
+void show_web_stiffener_input(Form& form)
+{
+    // A tube has no web to stiffen.
+    const bool tube = section_type == section_type_tube;
+    form.set_visible("cbuttsupport", !tube);
+    form.set_enabled("Fra_web", !tube);
+}
+
+void apply_annex_layout()
+{
+    if (annex_code == "Nor")
+        Layout_annex_nor();
+    else if (annex_code == "Swe")
+        Layout_annex_swe();
+    else if (annex_code == "Euc")
+        Layout_annex_euc();
+    else if (annex_code == "Fin")
+        Layout_annex_fin();
+    else if (annex_code == "Den")
+        Layout_annex_den();
+    else if (annex_code == "Uk ")
+        Layout_annex_uk();
+    else if (annex_code == "Use")
+        Layout_annex_use();
+}
+
+void apply_annex_factors(Form& form)
+{
+    if (annex_code == "Use") {
+        // The user-defined annex keeps the national load factors; the combinations take the user's own.
+        eta = eta_user;
+        gamma_m0 = gamma_m0_user;
+        gamma_m1 = gamma_m1_user;
+        steel_e_modulus = static_cast<float>(steel_e_input);
+    } else {
+        Set_load_factors();
+        Set_resistance_factors();
+    }
+    form.set_text("lbl_gammam0_2", Format_number(gamma_m0, "0.00"));
+    form.set_text("lbl_gammam1_2", Format_number(gamma_m1, "0.00"));
+}
+
+void set_moduli()
+{
+    beam_e_modulus = 1000 * steel_e_input;  // N/mm2 to kN/m2
+    steel_e_modulus = static_cast<float>(steel_e_input);
+}
+
+void set_span_inertia()
+{
+    // One section for the whole beam: mm4 to m4, the Single divided in double precision.
+    for (int s = 1; s <= span_count; ++s)
+        span_inertia[s] = static_cast<double>(sec_iy) / 1.0e12;
+}
+
+void show_buckling_labels(Form& form)
+{
+    const bool ticked = form.value("Check_vipping") == 1;
+    form.set_visible("lbl_m_acc_na", !ticked);
+    form.set_visible("Label8", ticked);
+    form.set_visible("Label11", ticked);
+    form.set_visible("Cmd_acc_moment", ticked);
+    for (int k = 0; k <= max_buckling_label; ++k) {
+        const bool span_shown = ticked && k < span_count;
+        form.set_visible(Control_name("Lbl_span_no", k), span_shown);
+        form.set_visible(Control_name("Lbl_ok", k), span_shown);
+    }
+}
+
+void run_pass()
+{
+    Form& form = Main_form();
+
+    form.set_text("Fra_language", language_code == "Eng" ? "Language" : "Språk");
+    show_web_stiffener_input(form);
+    apply_annex_layout();
+    apply_annex_factors(form);
+
+    // A load row refused by its dialog: the analysis would run on a half-read load input.
+    if (load_input_error) {
+        stop_pass();
+        return;
+    }
+
+    set_moduli();
+    set_span_inertia();
+
+    // Spans without stiffness cannot be solved; no load case may run on the unfactorised matrix.
+    if (!Prepare_stiffness()) {
+        stop_pass();
+        return;
+    }
+
+    form.picture("Picresult").clear();
+    form.picture("Picdisp").clear();
+    show_buckling_labels(form);
+
+    span_count_last = span_count;
+    busy = false;
+    form.set_enabled("cbuttsupport", section_type != section_type_general);
+    results_current = true;
+}
+}
+
+void Recalculate_all()
+{
+    // A click handler fired from inside a pass (a control set from code) asks for another pass; it runs
+    // once the current one has ended, at most once per outer call.
+    if (recalculation_running) {
+        recalculation_pending = true;
+        return;
+    }
+    recalculation_running = true;
+    recalculation_pending = false;
+    run_pass();
+    if (recalculation_pending) {
+        recalculation_pending = false;
+        run_pass();
+        recalculation_pending = false;
+    }
+    recalculation_running = false;
+}

@@ -1,0 +1,6 @@
+// The partial factors gamma_M0 and gamma_M1 and the factor eta of EN 1993-1-5, chosen by the national annex.
+#pragma once
+
+// Writes `gamma_m0`, `gamma_m1` and `eta` for `annex_code` ("Use" takes the user's values); eta depends on
+// the yield strength the last section computation left. An unknown annex code leaves all three unchanged.
+void Set_resistance_factors();

@@ -1,0 +1,24 @@
+// The scratch files through which the analysis hands every combination to the member checks:
+// "Resultater" (record k = combination k, 28040 bytes: shear, moment, deflection at every calculation
+// point and the support reactions) and "Geometri" (one 9398-byte record: spans, combination count,
+// calculation points). Both live in the process's private scratch folder.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+constexpr size_t result_record_length = 28040;
+constexpr size_t geometry_record_length = 9398;
+
+// Writes the current combination as record k of "Resultater". False when the file cannot be written.
+[[nodiscard]] bool Write_result_record(int16_t& k);
+// Reads record k into the read-back tables: mode 1 shear, 2 moment, 3 deflection, 4 all three; the
+// support reactions in every mode; loops over the model's current spans, points and supports. A record
+// that cannot be read (no file, or not written yet) shows the read-failure message, leaves the tables as
+// they were and returns false.
+[[nodiscard]] bool Read_result_record(int16_t& k, int16_t& mode);
+// Rewrites record 1 of "Geometri" from the model; fields beyond the current spans and points keep what the
+// file held. False when the file cannot be written.
+[[nodiscard]] bool Write_geometry_record();
+// Reads record 1 of "Geometri" into the read-back variables, bounded by the counts stored in the file.
+// False, with the variables unchanged, when there is no record or its counts lie outside the tables.
+[[nodiscard]] bool Read_geometry_record();

@@ -1,0 +1,89 @@
+// Start-up sequence of the main window and what its closing unloads.
+#include "app/start_up.h"
+
+#include <string>
+
+#include "files/defaults_file.h"
+#include "files/recent_files.h"
+#include "model/model.h"
+#include "platform/data_folder.h"
+#include "platform/number_input.h"
+#include "platform/twips.h"
+#include "platform/windows.h"
+
+namespace {
+constexpr double main_window_width_pixels = 1024.0;
+constexpr double main_window_height_pixels = 741.12;
+constexpr size_t program_title_length = 25;
+
+std::string padded_title(std::string title)
+{
+    title.resize(program_title_length, ' ');
+    return title;
+}
+}
+
+void Set_program_title_by_annex()
+{
+    static const struct {
+        const char* annex;
+        const char* title;
+    } titles[] = {
+        {"Euc", "Zolm EC3"},
+        {"Nor", "Zolm EC3 + NA/Norway"},
+        {"Swe", "Zolm EC3 + NA/Sweden"},
+        {"Den", "Zolm EC3 + NA/Denmark"},
+        {"Fin", "Zolm EC3 + NA/Finland"},
+        {"Uk ", "Zolm EC3 + NA/Uk"},
+        {"Use", "Zolm EC3-User defined"},
+    };
+    for (const auto& row : titles)
+        if (annex_code == row.annex)
+            program_title = padded_title(row.title);
+}
+
+void Main_form_load()
+{
+    version = "1.1.0";
+    sls_switch_1 = false;
+    sls_switch_2 = true;
+    sls_switch_3 = false;
+    // Files are found through this folder; the current directory is left alone.
+    Set_program_folder();
+
+    Form& main = Main_form();
+    // Both sizes from the horizontal factor: the window is 1024 x 741.12 pixels on every screen.
+    const double twips_per_pixel = Screen_twips_per_pixel_x();
+    main.set_width(main_window_name, main_window_width_pixels * twips_per_pixel);
+    main.set_height(main_window_name, main_window_height_pixels * twips_per_pixel);
+
+    Read_defaults_file();
+    if (annex_code == "Use") {
+        eta = eta_user;
+        gamma_m0 = gamma_m0_user;
+        gamma_m1 = gamma_m1_user;
+        steel_e_modulus = static_cast<float>(steel_e_input);
+    }
+    // The language saved in the defaults file decides nothing: the annex does.
+    language_code = annex_code == "Nor" ? "Nor" : "Eng";
+    file_dialog_filter = "*.zec3";
+    file_dialog_ext = "zec3";
+    Set_program_title_by_annex();
+    caption_title = program_title + "  :  " + "New file";
+    main.set_caption(caption_title);
+    Load_recent_files_menu();
+
+    busy = true;
+    main.show_window();
+    // Before the first recalculation, which reads numbers back in the system's format.
+    Detect_decimal_comma();
+    main.set_focus("txtprosjekt");
+    busy = false;
+}
+
+void Main_form_unload()
+{
+    for (const char* window : {"frm_B_egenlast", "frm_B_nyttelast", "frm_Zolm_EC3_about", "frm_Zolm_EC3_default",
+                               "frm_B_comb1", "frm_B_comb2", "frm_B_grid_mom_Shear_disp_comb"})
+        Unload_window(window);
+}

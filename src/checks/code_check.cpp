@@ -1,0 +1,127 @@
+// Code-check driver. Over the combinations the highest-numbered of equal utilisations governs. A span
+// that cannot be verified (a section that cannot be formed, an overloaded hat-shaped flange, forces that
+// cannot be read back) shows "n/v" instead of figures that would not belong to this pass.
+#include "checks/code_check.h"
+
+#include "analysis/extreme_values.h"
+#include "analysis/scratch_files.h"
+#include "checks/check_labels.h"
+#include "checks/ltb_check.h"
+#include "checks/section_check.h"
+#include "model/model.h"
+#include "sections/section_picture.h"
+
+namespace {
+
+void Clear_check_tables()
+{
+    for (int s = 1; s <= max_spans; ++s) {
+        for (int c = 1; c <= max_combinations; ++c) {
+            for (Span_comb_table* table :
+                 {&uf_m, &uf_m_point, &uf_mpos, &uf_mpos_point, &uf_mpos_med, &uf_mpos_mrd, &uf_mneg, &uf_mneg_point,
+                  &uf_mneg_med, &uf_mneg_mrd, &uf_v, &uf_v_point, &uf_v_ved, &uf_v_vrd, &uf_ltb_top, &ltb_med_top,
+                  &ltb_mbrd_top, &ltb_seg_top, &ltb_c1_top, &ltb_c2_top, &ltb_c3_top, &uf_ltb_bot, &ltb_med_bot,
+                  &ltb_mbrd_bot, &ltb_seg_bot, &ltb_c1_bot, &ltb_c2_bot, &ltb_c3_bot})
+                (*table)[s][c] = 0;
+        }
+        for (int p = 1; p <= max_calc_points; ++p) {
+            uf_m_along[s][p] = 0;
+            uf_v_along[s][p] = 0;
+        }
+        span_not_verifiable[s] = false;
+        ltb_top_not_verifiable[s] = false;
+        ltb_bot_not_verifiable[s] = false;
+    }
+}
+
+void Section_check_of_family(int span, int combination)
+{
+    switch (section_type) {
+    case 1: case 2: case 3: case 4: case 5: case 15: case 16: case 21: case 101: case 102: case 103:
+        Section_check_span_p01(span, combination);
+        return;
+    case 6: case 7: case 8: case 9: case 23:
+        Section_check_span_p06(span, combination);
+        return;
+    case 22:
+        Section_check_span_p22(span, combination);
+        return;
+    case 24: case 25: case 27:
+        Section_check_span_p24(span, combination);
+        return;
+    case 31:
+        Section_check_span_p31(span, combination);
+        return;
+    case 41:
+        Section_check_span_p41(span, combination);
+        return;
+    }
+}
+
+int Checked_span_count()
+{
+    return readback_span_count < max_spans ? readback_span_count : max_spans;
+}
+
+int Checked_combination_count()
+{
+    return combination_count < max_combinations ? combination_count : max_combinations;
+}
+
+// Runs the checks of every combination; false when the forces of a combination cannot be read back.
+bool Check_all_combinations(bool buckling_on)
+{
+    for (int16_t c = 1; c <= Checked_combination_count(); ++c) {
+        int16_t mode = 4;
+        if (!Read_result_record(c, mode))
+            return false;
+        for (int s = 1; s <= Checked_span_count(); ++s) {
+            if (buckling_on)
+                Ltb_check_span(s, c);
+            Section_check_of_family(s, c);
+        }
+    }
+    return true;
+}
+
+}
+
+void Code_check_all()
+{
+    Clear_check_tables();
+    const bool buckling_on = !ltb_check_off && !section_closed;
+    const bool geometry_read = Read_geometry_record();
+    const int spans = Checked_span_count();
+    const int16_t combinations = static_cast<int16_t>(Checked_combination_count());
+
+    // Without a valid section, or with the hat-shaped flange overloaded, no resistance of this pass holds.
+    const bool verifiable = geometry_read && sec_valid && !hsq_flange_overloaded;
+    const bool forces_read = verifiable && Check_all_combinations(buckling_on);
+    if (!forces_read) {
+        Clear_check_tables();
+        for (int s = 1; s <= max_spans; ++s)
+            span_not_verifiable[s] = true;
+    }
+
+    Max_abs_per_span(uf_mpos, static_cast<int16_t>(spans), combinations, uf_mpos_max, uf_mpos_max_comb);
+    Max_abs_per_span(uf_mneg, static_cast<int16_t>(spans), combinations, uf_mneg_max, uf_mneg_max_comb);
+    Max_abs_per_span(uf_m, static_cast<int16_t>(spans), combinations, uf_m_max, uf_m_max_comb);
+    Max_abs_per_span(uf_v, static_cast<int16_t>(spans), combinations, uf_v_max, uf_v_max_comb);
+    if (buckling_on) {
+        Max_abs_per_span(uf_ltb_top, static_cast<int16_t>(spans), combinations, uf_ltb_max_top, uf_ltb_max_top_comb);
+        Max_abs_per_span(uf_ltb_bot, static_cast<int16_t>(spans), combinations, uf_ltb_max_bot, uf_ltb_max_bot_comb);
+    }
+
+    for (int s = 1; s <= spans; ++s) {
+        uf_m_max_point[s] = uf_m_point[s][uf_m_max_comb[s]];
+        uf_v_max_point[s] = uf_v_point[s][uf_v_max_comb[s]];
+        if (buckling_on && ltb_restraints_top[s] > 0)
+            ltb_seg_max_top[s] = ltb_seg_top[s][uf_ltb_max_top_comb[s]];
+        if (buckling_on && ltb_restraints_bot[s] > 0)
+            ltb_seg_max_bot[s] = ltb_seg_bot[s][uf_ltb_max_bot_comb[s]];
+    }
+
+    Clear_check_labels();
+    Show_check_results();
+    Show_section_picture();
+}

@@ -1,0 +1,202 @@
+// The defaults record: one table of fields, walked by the writer and the reader alike.
+#include "files/defaults_file.h"
+
+#include <cmath>
+#include <filesystem>
+#include <variant>
+
+#include "model/model.h"
+#include "platform/config_folder.h"
+#include "platform/messages.h"
+#include "platform/record_codec.h"
+
+namespace {
+// The modulus is kept as entered (a double) and stored as a single.
+struct Modulus {
+    double* value;
+};
+using Target = std::variant<std::string*, float*, int16_t*, Modulus>;
+
+struct Defaults_field {
+    size_t offset;
+    Target target;
+};
+
+constexpr size_t code_length = 3;
+
+const std::vector<Defaults_field>& defaults_fields()
+{
+    static const std::vector<Defaults_field> fields = {
+        {0, &language_code},
+        {3, &annex_code},
+        {6, &eta_user},
+        {10, &gamma_m0_user},
+        {14, &gamma_m1_user},
+        {18, &steel_grade_index},
+        {20, &steel_fy},
+        {24, Modulus{&steel_e_input}},
+        {28, &psi0_index_q1},
+        {30, &psi0_index_q2},
+        {32, &safety_class_swe},
+        {34, &reliability_class_nor},
+        {36, &safety_class_fin},
+        {38, &safety_class_den},
+        {40, &user_factor_g_sls_a},
+        {44, &user_factor_g_sls_b},
+        {48, &user_factor_g_uls_a},
+        {52, &user_factor_g_uls_b},
+        {56, &user_factor_q1_sls_a},
+        {60, &user_factor_q1_sls_b},
+        {64, &user_factor_q1_uls_a},
+        {68, &user_factor_q1_uls_b},
+        {72, &user_factor_q2_sls_a},
+        {76, &user_factor_q2_sls_b},
+        {80, &user_factor_q2_uls_a},
+        {84, &user_factor_q2_uls_b},
+    };
+    return fields;
+}
+
+bool known_annex(const std::string& code)
+{
+    for (const char* known : {"Euc", "Nor", "Swe", "Den", "Fin", "Uk ", "Use"})
+        if (code == known)
+            return true;
+    return false;
+}
+
+bool positive(double v)
+{
+    return std::isfinite(v) && v > 0;
+}
+
+// A design basis the program can compute with: a known annex, and partial factors and a modulus that can
+// divide (a record of zero bytes would otherwise give zero factors).
+bool usable_settings()
+{
+    return known_annex(annex_code) && positive(eta_user) && positive(gamma_m0_user) && positive(gamma_m1_user) &&
+           positive(static_cast<float>(steel_e_input)) && std::isfinite(steel_fy);
+}
+
+void report_unreadable()
+{
+    Show_message("Error occurred trying to Use open Zolm_Ec3_defaultdata  , please retry.", "", Msg_icon::warning);
+}
+}
+
+std::string Defaults_file_user_path()
+{
+    return (std::filesystem::path(User_config_folder()) / defaults_file_name).string();
+}
+
+std::string Defaults_file_shipped_path()
+{
+    return (std::filesystem::path(program_folder) / defaults_file_name).string();
+}
+
+std::vector<uint8_t> Encode_defaults_record()
+{
+    Record_writer writer(defaults_record_length);
+    for (const Defaults_field& field : defaults_fields()) {
+        writer.seek(field.offset);
+        if (auto* text = std::get_if<std::string*>(&field.target))
+            writer.put_fixed_text(**text, code_length);
+        else if (auto* single = std::get_if<float*>(&field.target))
+            writer.put_single(**single);
+        else if (auto* integer = std::get_if<int16_t*>(&field.target))
+            writer.put_i16(**integer);
+        else
+            writer.put_single(static_cast<float>(*std::get<Modulus>(field.target).value));
+    }
+    return writer.bytes();
+}
+
+bool Decode_defaults_record(const std::vector<uint8_t>& record)
+{
+    if (record.size() < defaults_record_length)
+        return false;
+    const Program_state program_before = program_state;
+    const Annex_state annex_before = annex_state;
+    const Section_input_state section_before = section_input_state;
+    Record_reader reader(record, defaults_record_length);
+    for (const Defaults_field& field : defaults_fields()) {
+        reader.seek(field.offset);
+        if (auto* text = std::get_if<std::string*>(&field.target))
+            **text = reader.fixed_text(code_length);
+        else if (auto* single = std::get_if<float*>(&field.target))
+            **single = reader.single();
+        else if (auto* integer = std::get_if<int16_t*>(&field.target))
+            **integer = reader.i16();
+        else
+            *std::get<Modulus>(field.target).value = reader.single();
+    }
+    if (usable_settings())
+        return true;
+    program_state = program_before;
+    annex_state = annex_before;
+    section_input_state = section_before;
+    return false;
+}
+
+void Set_shipped_defaults()
+{
+    language_code = "Eng";
+    annex_code = "Euc";
+    eta_user = 1.2f;
+    gamma_m0_user = 1.0f;
+    gamma_m1_user = 1.0f;
+    steel_grade_index = 2;  // S355 in the shipped material table
+    steel_fy = 355.0f;
+    steel_e_input = 210000.0;
+    psi0_index_q1 = 5;  // 0.7
+    psi0_index_q2 = 5;
+    safety_class_swe = 3;
+    reliability_class_nor = 2;
+    safety_class_fin = 2;
+    safety_class_den = 2;
+    // The recommended factors of EN 1990 with psi0 = 0.7: 6.10a = 1.35 G + 1.5 x 0.7 Q1 + 1.5 x 0.7 Q2,
+    // 6.10b = 0.85 x 1.35 G + 1.5 Q1 + 1.5 x 0.7 Q2; SLS G + Q1 + 0.7 Q2.
+    user_factor_g_sls_a = 1.0f;
+    user_factor_g_sls_b = 1.0f;
+    user_factor_g_uls_a = 1.35f;
+    user_factor_g_uls_b = 1.1475f;
+    user_factor_q1_sls_a = 1.0f;
+    user_factor_q1_sls_b = 1.0f;
+    user_factor_q1_uls_a = 1.05f;
+    user_factor_q1_uls_b = 1.5f;
+    user_factor_q2_sls_a = 0.7f;
+    user_factor_q2_sls_b = 0.7f;
+    user_factor_q2_uls_a = 1.05f;
+    user_factor_q2_uls_b = 1.05f;
+}
+
+void Read_defaults_file()
+{
+    const std::string user_path = Defaults_file_user_path();
+    std::error_code ec;
+    bool reported = false;
+    if (std::filesystem::exists(user_path, ec)) {
+        const auto bytes = Read_file_bytes(user_path);
+        if (bytes && Decode_defaults_record(*bytes))
+            return;
+        report_unreadable();
+        reported = true;
+    }
+    const auto shipped = Read_file_bytes(Defaults_file_shipped_path());
+    if (shipped && Decode_defaults_record(*shipped))
+        return;
+    // A broken installation: the settings of the shipped record, compiled in.
+    if (!reported)
+        report_unreadable();
+    Set_shipped_defaults();
+}
+
+void Write_defaults_file()
+{
+    const std::string path = Defaults_file_user_path();
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    if (ec || !Write_file_bytes_atomic(path, Encode_defaults_record()))
+        Show_message("Error occurred trying to Use write Zolm_EC3_defaultdata  , please retry.", "",
+                     Msg_icon::warning);
+}

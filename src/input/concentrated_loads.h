@@ -1,0 +1,46 @@
+// What the point-load and moment-load readers share: the lists of one case and kind, the extra
+// calculation points of an accepted load, and the search for two loads at one position.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "analysis/calc_points.h"
+#include "input/load_grids.h"
+#include "model/calc_points.h"
+#include "model/loads.h"
+
+// The extra-point list of one case and kind (every case keeps its own, so Q2 never fills the Q1 list).
+template <int Entries> struct Extra_points {
+    float (&points)[max_spans + 1][Entries];
+    int16_t (&counts)[max_spans + 1];
+
+    void clear()
+    {
+        for (auto& span_points : points)
+            for (float& p : span_points)
+                p = 0;
+        for (int16_t& c : counts)
+            c = 0;
+    }
+};
+
+// Rebuilds the analysis and table point sets after load n was accepted: equal divisions, the pair
+// x - 0.001 and x of load n in its case's list, then every extra-point list appended to the analysis set.
+template <int Entries, int Rows>
+void Add_calc_points_of_load(Extra_points<Entries>& extra, const int16_t (&spans)[Rows], const float (&x)[Rows],
+                             int16_t n)
+{
+    Make_calc_points(n_calc_points, 50, calc_point_x);
+    Make_calc_points(n_table_points, 10, table_point_x);
+    Add_load_point_pair(extra.points, extra.counts, spans, x, n);
+    Append_load_points(n_calc_points, calc_point_x);
+}
+
+// Finds the first pair i < j of loads 1..count on one span at exactly the same position: returns them in
+// i and j and sets same_position_error. A count below 2 clears the flag; no pair leaves it as it was.
+void Find_same_position(int16_t count, const int16_t* span_list, const float* position_list, int16_t& i,
+                        int16_t& j);
+
+// Grid row of every load read so far (entry k: the row of load k), so that a pair check marks the rows the
+// loads came from even when empty rows stand between them.
+using Load_rows = std::vector<int>;

@@ -1,0 +1,98 @@
+// The grid table of the three load dialogs.
+#include "input/load_grids.h"
+
+#include <cassert>
+
+#include "model/loads.h"
+#include "platform/form.h"
+
+std::string Load_grid::span_field(int row) const
+{
+    return Control_name(span_column, row);
+}
+
+std::string Load_grid::value_field(int column, int row) const
+{
+    return Control_name(value_columns.at(static_cast<size_t>(column)), row);
+}
+
+const Load_grid& Load_dialog::grid(Load_kind kind) const
+{
+    switch (kind) {
+    case Load_kind::uniform: return uniform;
+    case Load_kind::trapezoid: return trapezoid;
+    case Load_kind::point: return point;
+    case Load_kind::moment: return moment;
+    }
+    assert(false && "unknown load kind");
+    return uniform;
+}
+
+namespace {
+// `e` is the control suffix of the case: "E" in G, "N" in Q1, "N_2" in Q2. The last trapezoidal row
+// leads to the moment grid in G but to the point grid in Q1 and Q2.
+Load_dialog make_dialog(Load_case c, const std::string& window, const std::string& e, const std::string& ok,
+                        const std::string& clear, const std::string& picture)
+{
+    auto& ls = load_state;
+    const bool g = c == Load_case::g;
+    const bool q1 = c == Load_case::q1;
+    auto pick_span = [&](int16_t* pg, int16_t* pq1, int16_t* pq2) { return g ? pg : (q1 ? pq1 : pq2); };
+    auto pick = [&](float* pg, float* pq1, float* pq2) { return g ? pg : (q1 ? pq1 : pq2); };
+
+    const std::string trapezoid_first = Control_name("Txtfelt" + e + "_t", 0);
+    const std::string moment_first = Control_name("Txtfelt" + e + "_m", 0);
+    const std::string point_first = Control_name("Txtfelt" + e + "_p", 0);
+
+    Load_dialog d{c, window, ok, clear, picture, {}, {}, {}, {}};
+    d.uniform = {Load_kind::uniform, uniform_rows, "Txtfelt" + e + "_j", {"TxtQ" + e + "_j"},
+                 pick_span(ls.load_g_uniform_span, ls.load_q1_uniform_span, ls.load_q2_uniform_span),
+                 {pick(ls.load_g_uniform_q, ls.load_q1_uniform_q, ls.load_q2_uniform_q)},
+                 g ? &ls.n_load_g_uniform : (q1 ? &ls.n_load_q1_uniform : &ls.n_load_q2_uniform),
+                 trapezoid_first, trapezoid_first};
+    d.trapezoid = {Load_kind::trapezoid, trapezoid_rows, "Txtfelt" + e + "_t",
+                   {"TxtQ1" + e + "_t", "TxtQ2" + e + "_t", "Txta" + e + "_t", "Txtb" + e + "_t"},
+                   pick_span(ls.load_g_trap_span, ls.load_q1_trap_span, ls.load_q2_trap_span),
+                   {pick(ls.load_g_trap_q1, ls.load_q1_trap_q1, ls.load_q2_trap_q1),
+                    pick(ls.load_g_trap_q2, ls.load_q1_trap_q2, ls.load_q2_trap_q2),
+                    pick(ls.load_g_trap_x1, ls.load_q1_trap_x1, ls.load_q2_trap_x1),
+                    pick(ls.load_g_trap_x2, ls.load_q1_trap_x2, ls.load_q2_trap_x2)},
+                   g ? &ls.n_load_g_trap : (q1 ? &ls.n_load_q1_trap : &ls.n_load_q2_trap),
+                   moment_first, g ? moment_first : point_first};
+    d.moment = {Load_kind::moment, moment_rows, "Txtfelt" + e + "_m", {"Txtm" + e, "Txtd" + e},
+                pick_span(ls.load_g_moment_span, ls.load_q1_moment_span, ls.load_q2_moment_span),
+                {pick(ls.load_g_moment_m, ls.load_q1_moment_m, ls.load_q2_moment_m),
+                 pick(ls.load_g_moment_x, ls.load_q1_moment_x, ls.load_q2_moment_x)},
+                g ? &ls.n_load_g_moment : (q1 ? &ls.n_load_q1_moment : &ls.n_load_q2_moment),
+                point_first, point_first};
+    d.point = {Load_kind::point, point_rows, "Txtfelt" + e + "_p", {"Txtp" + e, "Txtc" + e},
+               pick_span(ls.load_g_point_span, ls.load_q1_point_span, ls.load_q2_point_span),
+               {pick(ls.load_g_point_p, ls.load_q1_point_p, ls.load_q2_point_p),
+                pick(ls.load_g_point_x, ls.load_q1_point_x, ls.load_q2_point_x)},
+               g ? &ls.n_load_g_point : (q1 ? &ls.n_load_q1_point : &ls.n_load_q2_point),
+               ok, ok};
+    return d;
+}
+}
+
+const Load_dialog& Load_dialog_of(Load_case load_case)
+{
+    static const Load_dialog g = make_dialog(Load_case::g, "frm_B_egenlast", "E", "Cmdok_e", "cmd_e_last_clear",
+                                             "Picegenlast");
+    static const Load_dialog q1 = make_dialog(Load_case::q1, "frm_B_nyttelast", "N", "Cmdok_n",
+                                              "cmd_n_last_clear", "Picnyttelast");
+    static const Load_dialog q2 = make_dialog(Load_case::q2, "frm_B_nyttelast_2", "N_2", "Cmdok_n",
+                                              "cmd_n_last_clear", "Picnyttelast_2");
+    switch (load_case) {
+    case Load_case::g: return g;
+    case Load_case::q1: return q1;
+    case Load_case::q2: return q2;
+    }
+    assert(false && "unknown load case");
+    return g;
+}
+
+const Load_grid& Load_grid_of(Load_case load_case, Load_kind kind)
+{
+    return Load_dialog_of(load_case).grid(kind);
+}

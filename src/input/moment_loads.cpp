@@ -1,0 +1,150 @@
+// Moment-load reading.
+#include "input/moment_loads.h"
+
+#include <cmath>
+
+#include "input/concentrated_loads.h"
+#include "input/load_row_reading.h"
+#include "model/beam.h"
+#include "model/load_input.h"
+
+namespace {
+constexpr int16_t message_span_count = 184;
+constexpr int16_t message_no_load = 190;
+constexpr int16_t message_outside_span = 188;
+constexpr int16_t message_fixed_support = 196;
+constexpr int16_t message_same_position = 192;
+constexpr int16_t message_across_support = 194;
+
+constexpr int column_x = 1;
+
+// The span end less 1 mm, formed in double and rounded once to single.
+float end_less_support_distance(int span)
+{
+    return static_cast<float>(static_cast<double>(span_length[span]) - 0.001);
+}
+
+// A concentrated moment at a fixed end goes straight into the support and never reaches the beam.
+bool on_fixed_end(int span, float x)
+{
+    return (node_support_code[1] == "I" && span == 1 && x <= support_distance) ||
+           (node_support_code[n_nodes] == "I" && span == span_count && x >= end_less_support_distance(span));
+}
+
+void read_moment_loads(Load_case load_case, int16_t (&spans)[max_moment_loads + 1],
+                       float (&m)[max_moment_loads + 1], float (&x)[max_moment_loads + 1],
+                       Extra_points<max_moment_load_points + 1> extra)
+{
+    const Load_grid& grid = Load_grid_of(load_case, Load_kind::moment);
+    Form& form = Load_form(load_case);
+    int16_t& n = *grid.count;
+
+    n = 0;
+    for (int k = 1; k <= max_moment_loads; ++k) {
+        spans[k] = 0;
+        m[k] = 0;
+        x[k] = 0;
+    }
+    extra.clear();
+    Load_rows rows_of_load{0};
+    for (int row = 0; row < grid.rows; ++row) {
+        if (!Load_row_filled(form, grid, row)) {
+            Empty_load_row_values(form, grid, row, false);
+            continue;
+        }
+        ++n;
+        rows_of_load.push_back(row);
+        if (!Store_load_row(load_case, grid, row, n))
+            return;
+        const std::string span_field = grid.span_field(row);
+        const std::string x_field = grid.value_field(column_x, row);
+        const int span = spans[n];
+        auto refuse_pair = [&](int16_t first, int16_t second, int16_t message) {
+            Refuse_load_pair(load_case, grid.span_field(rows_of_load[static_cast<size_t>(first)]),
+                             grid.span_field(rows_of_load[static_cast<size_t>(second)]), message);
+        };
+
+        if (span > span_count) {
+            Refuse_load_field(load_case, span_field, message_span_count);
+            return;
+        }
+        Pass_load_field(form, span_field);
+        span_loaded[span] = true;
+
+        if (std::fabs(m[n]) < load_zero_tolerance) {
+            Refuse_load_field(load_case, span_field, message_no_load);
+            return;
+        }
+        Pass_load_field(form, span_field);
+
+        // A negative position lies outside the span as much as one beyond its length.
+        if (x[n] > span_length[span] || x[n] < 0) {
+            Refuse_load_field(load_case, x_field, message_outside_span);
+            return;
+        }
+        Pass_load_field(form, x_field);
+
+        if (on_fixed_end(span, x[n])) {
+            Refuse_load_field(load_case, span_field, message_fixed_support);
+            return;
+        }
+        Pass_load_field(form, span_field);
+
+        int16_t first = 0, second = 0;
+        Find_same_position(n, spans, x, first, second);
+        if (same_position_error) {
+            refuse_pair(first, second, message_same_position);
+            return;
+        }
+        same_position_error = false;
+        Pass_load_field(form, span_field);
+
+        Find_moments_across_support(n, spans, x, first, second);
+        if (support_moment_twice) {
+            refuse_pair(first, second, message_across_support);
+            return;
+        }
+        support_moment_twice = false;
+        Pass_load_field(form, span_field);
+
+        Add_calc_points_of_load(extra, spans, x, n);
+    }
+}
+}
+
+void Read_moment_loads_g()
+{
+    read_moment_loads(Load_case::g, load_g_moment_span, load_g_moment_m, load_g_moment_x,
+                      {load_points_g_moment, load_points_g_moment_n});
+}
+
+void Read_moment_loads_q1()
+{
+    read_moment_loads(Load_case::q1, load_q1_moment_span, load_q1_moment_m, load_q1_moment_x,
+                      {load_points_q1_moment, load_points_q1_moment_n});
+}
+
+void Read_moment_loads_q2()
+{
+    read_moment_loads(Load_case::q2, load_q2_moment_span, load_q2_moment_m, load_q2_moment_x,
+                      {load_points_q2_moment, load_points_q2_moment_n});
+}
+
+void Find_moments_across_support(int16_t count, const int16_t* span_list, const float* position_list,
+                                 int16_t& i, int16_t& j)
+{
+    if (count < 2) {
+        support_moment_twice = false;
+        return;
+    }
+    for (int a = 1; a <= count - 1; ++a)
+        for (int b = a + 1; b <= count; ++b)
+            if (span_list[b] == span_list[a] + 1 &&
+                position_list[a] > end_less_support_distance(span_list[a]) &&
+                position_list[b] < support_distance) {
+                i = static_cast<int16_t>(a);
+                j = static_cast<int16_t>(b);
+                support_moment_twice = true;
+                return;
+            }
+}

@@ -1,0 +1,130 @@
+// Point-load reading and the same-position search that the moment readers share.
+#include "input/point_loads.h"
+
+#include "analysis/calc_points.h"
+#include "input/concentrated_loads.h"
+#include "input/load_row_reading.h"
+#include "model/beam.h"
+#include "model/load_input.h"
+
+namespace {
+constexpr int16_t message_span_count = 163;
+constexpr int16_t message_no_load = 172;
+constexpr int16_t message_outside_span = 168;
+constexpr int16_t message_on_support = 170;
+constexpr int16_t message_same_position = 174;
+
+constexpr int column_p = 0;
+constexpr int column_x = 1;
+
+// Next to a free end the beam has no support, so a load may stand right at the end.
+bool support_test_skipped(int span)
+{
+    return (span == span_count && node_support_code[n_nodes] == "F") || (span == 1 && node_support_code[1] == "F");
+}
+
+void read_point_loads(Load_case load_case, int16_t (&spans)[max_point_loads + 1], float (&p)[max_point_loads + 1],
+                      float (&x)[max_point_loads + 1], Extra_points<max_point_load_points + 1> extra)
+{
+    const Load_grid& grid = Load_grid_of(load_case, Load_kind::point);
+    Form& form = Load_form(load_case);
+    int16_t& n = *grid.count;
+
+    n = 0;
+    for (int k = 1; k <= max_point_loads; ++k) {
+        spans[k] = 0;
+        p[k] = 0;
+        x[k] = 0;
+    }
+    extra.clear();
+    Load_rows rows_of_load{0};
+    for (int row = 0; row < grid.rows; ++row) {
+        if (!Load_row_filled(form, grid, row)) {
+            Empty_load_row_values(form, grid, row, false);
+            continue;
+        }
+        ++n;
+        rows_of_load.push_back(row);
+        if (!Store_load_row(load_case, grid, row, n))
+            return;
+        const std::string span_field = grid.span_field(row);
+        const std::string x_field = grid.value_field(column_x, row);
+        const int span = spans[n];
+
+        if (span > span_count) {
+            Refuse_load_field(load_case, span_field, message_span_count);
+            return;
+        }
+        Pass_load_field(form, span_field);
+        span_loaded[span] = true;
+
+        if (form.text(grid.value_field(column_p, row)).empty()) {
+            Refuse_load_field(load_case, span_field, message_no_load);
+            return;
+        }
+        Pass_load_field(form, span_field);
+
+        // A negative position lies outside the span as much as one beyond its length.
+        const float length = span_length[span];
+        if (x[n] > length || x[n] < 0) {
+            Refuse_load_field(load_case, x_field, message_outside_span);
+            return;
+        }
+        Pass_load_field(form, x_field);
+
+        const float clear_of_end = static_cast<float>(static_cast<double>(length) - 0.001);
+        if (!support_test_skipped(span) && !(x[n] > support_distance && x[n] < clear_of_end)) {
+            Refuse_load_field(load_case, x_field, message_on_support);
+            return;
+        }
+        Pass_load_field(form, x_field);
+
+        int16_t first = 0, second = 0;
+        Find_same_position(n, spans, x, first, second);
+        if (same_position_error) {
+            Refuse_load_pair(load_case, grid.span_field(rows_of_load[static_cast<size_t>(first)]),
+                             grid.span_field(rows_of_load[static_cast<size_t>(second)]), message_same_position);
+            return;
+        }
+        same_position_error = false;
+        Pass_load_field(form, span_field);
+
+        Add_calc_points_of_load(extra, spans, x, n);
+    }
+}
+}
+
+void Read_point_loads_g()
+{
+    read_point_loads(Load_case::g, load_g_point_span, load_g_point_p, load_g_point_x,
+                     {load_points_g_point, load_points_g_point_n});
+}
+
+void Read_point_loads_q1()
+{
+    read_point_loads(Load_case::q1, load_q1_point_span, load_q1_point_p, load_q1_point_x,
+                     {load_points_q1_point, load_points_q1_point_n});
+}
+
+void Read_point_loads_q2()
+{
+    read_point_loads(Load_case::q2, load_q2_point_span, load_q2_point_p, load_q2_point_x,
+                     {load_points_q2_point, load_points_q2_point_n});
+}
+
+void Find_same_position(int16_t count, const int16_t* span_list, const float* position_list, int16_t& i,
+                        int16_t& j)
+{
+    if (count < 2) {
+        same_position_error = false;
+        return;
+    }
+    for (int a = 1; a <= count - 1; ++a)
+        for (int b = a + 1; b <= count; ++b)
+            if (span_list[a] == span_list[b] && position_list[a] == position_list[b]) {
+                i = static_cast<int16_t>(a);
+                j = static_cast<int16_t>(b);
+                same_position_error = true;
+                return;
+            }
+}

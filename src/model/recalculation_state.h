@@ -1,0 +1,22 @@
+// What the central recalculation keeps between passes: the input-error result of its last check, the span
+// count of the last complete pass, whether the results on screen are those of the current input, and the
+// guard that keeps passes from nesting.
+#pragma once
+#include <cstdint>
+
+struct Recalculation_state {
+    bool any_input_error = false;
+    int16_t span_count_last = 0;  // span_count at the end of the last complete pass
+    // True after a complete pass; false after a pass that stopped and left the previous results standing,
+    // so the windows, the detailed results and the report can tell current results from old ones.
+    bool results_current = false;
+    bool recalculation_running = false;
+    bool recalculation_pending = false;  // a call arrived while a pass ran: one more pass follows it
+};
+extern Recalculation_state recalculation_state;
+
+inline auto& any_input_error = recalculation_state.any_input_error;
+inline auto& span_count_last = recalculation_state.span_count_last;
+inline auto& results_current = recalculation_state.results_current;
+inline auto& recalculation_running = recalculation_state.recalculation_running;
+inline auto& recalculation_pending = recalculation_state.recalculation_pending;

@@ -1,0 +1,40 @@
+// The behaviour every input field of the program shares, built once: on focus the field turns green and
+// its text is selected; Enter moves to the next field as Tab does; on leaving, an edited text is handed to
+// the field's reader, which stores and reformats the value (accepted: the field turns white) or shows its
+// message (refused: the field stays green and gets the focus back). A text unchanged since it was last
+// accepted or written by the program is not read again when the user only passes through, so a rounded
+// display ("12.3" for 12.34) never replaces the stored value; a refused text counts as edited until a
+// value is accepted. Leaving the field because a message box or a menu opened reads nothing.
+#pragma once
+#include <QObject>
+#include <functional>
+
+class QLineEdit;
+
+class Input_field : public QObject {
+    Q_OBJECT
+public:
+    // Returns true when the text was accepted. It may rewrite the field's text (through the window's Form).
+    using Reader = std::function<bool(QLineEdit& field)>;
+
+    // Gives `field` the behaviour; the helper lives as a child of the field.
+    static Input_field* Attach(QLineEdit& field, Reader reader);
+    // The helper of a field, or nullptr.
+    static Input_field* of(QLineEdit& field);
+
+    // The program wrote the field's text: it counts as unchanged.
+    void mark_written();
+    bool edited() const { return edited_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Input_field(QLineEdit& field, Reader reader);
+    void leave();
+
+    QLineEdit& field_;
+    Reader reader_;
+    bool edited_ = false;
+    bool reading_ = false;
+};

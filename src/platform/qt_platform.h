@@ -1,0 +1,9 @@
+// Starts the platform on screen, once, after the QApplication exists: the screen's twips factor, the font
+// substitutions and the program's font, the system's decimal mark, the message boxes, the settings store and
+// the window service.
+#pragma once
+
+void Start_qt_platform();
+// The part of it that only sets how the windows look and measure (screen factor, fonts, decimal mark):
+// window tests use it with the recording message service.
+void Set_up_qt_appearance();

@@ -1,0 +1,175 @@
+// Class, effective moduli and resistances of the hat-shaped boxes.
+// Notation: in the effective moduli every distance is measured from the compressed face: e0 to the gross
+// centroid, e after the flange reduction, e_eff of the effective section; x_c the compressed part of the web
+// depth d, which starts tf + r from the compressed face; w the clear width between the webs, c_out a
+// projection of the bottom flange. eps = sqrt(235 / fy). mm, N/mm2; moments kNm, forces kN.
+#include "sections/hat_box_resistance.h"
+
+#include <cmath>
+
+#include "model/annex_settings.h"
+#include "model/current_section.h"
+#include "model/section_family_results.h"
+#include "model/section_input.h"
+#include "sections/class_limits.h"
+#include "sections/flange_loading.h"
+#include "sections/plate_buckling.h"
+
+namespace {
+struct Fibre_moduli {
+    float compressed;  // at the compressed flange's fibre
+    float other;
+};
+
+// One block of the effective moduli: the compressed flange tf with its clear width w between the webs and
+// `projections` outstands of width c_out (none for a compressed top flange).
+Fibre_moduli effective_block(double tf, double e0, int projections, double c_out)
+{
+    const double area = sec_area, h = sec_h, tw = sec_tw, r = sec_r, d = sec_d, w = sec_c_top;
+    const double rho_int = Flange_factor_in_force(Reduction_internal(Plate_slenderness(w / tf, k_sigma_internal_uniform, sec_eps)));
+    const double rho_out = projections == 0 ? 1.0
+                                            : Flange_factor_in_force(Reduction_outstand(
+                                                  Plate_slenderness(c_out / tf, k_sigma_outstand, sec_eps)));
+    const double lost_int = (1 - rho_int) * w;              // width lost between the webs
+    const double lost_out = projections * (1 - rho_out) * c_out;  // width lost on the projections
+    const double s0 = e0 * area;
+    const double a1 = area - lost_int * tf - lost_out * tf;
+    const double e = (s0 - lost_int * tf * tf / 2 - lost_out * tf * tf / 2) / a1;
+    const double x_c = e - tf - r;
+
+    // With very heavy compressed flanges the axis can lie in the flange or its weld: no compressed web part,
+    // nothing to reduce.
+    double rho_w = 1;
+    if (x_c > 0) {
+        const double psi = (x_c - d) / x_c;
+        const float lambda_w = Plate_slenderness(d / tw, Buckling_factor_web(psi), sec_eps);
+        rho_w = Web_factor_in_force(Reduction_web(lambda_w, psi));
+    }
+    const double strip = (1 - rho_w) * x_c;
+    const double a_h = 2 * tw * strip;
+    const double z_h = e - 0.6 * rho_w * x_c - strip / 2;
+    const double a_eff = a1 - a_h;
+    const double e_eff = (s0 - a_h * z_h - lost_int * tf * tf / 2 - lost_out * tf * tf / 2) / a_eff;
+    const double strip_i = tf * tf * tf / 12 + tf * (tf / 2) * (tf / 2);  // per mm of lost flange width
+    const float i_face = static_cast<float>(sec_iy + area * e0 * e0 - 2 * tw * strip * strip * strip / 12 - a_h * z_h * z_h -
+                                            lost_int * strip_i - lost_out * strip_i);
+    const double i_eff = i_face - e_eff * e_eff * a_eff;
+    return {static_cast<float>(i_eff / e_eff), static_cast<float>(i_eff / (h - e_eff))};
+}
+
+void effective_moduli(int bottom_projections)
+{
+    if (!sec_valid)
+        return;
+    const Fibre_moduli topc = effective_block(sec_tf1, static_cast<double>(sec_h) - sec_z_elastic, 0, 0);
+    sec_weff_topc_1 = topc.compressed;
+    sec_weff_topc_2 = topc.other;
+    const Fibre_moduli botc = effective_block(sec_tf2, sec_z_elastic, bottom_projections, sec_c_bot);
+    sec_weff_botc_1 = botc.compressed;
+    sec_weff_botc_2 = botc.other;
+}
+
+struct Case_resistance {
+    float w_used;
+    float my_rd;
+};
+
+Case_resistance by_class(int16_t section_class, float w_eff, float m_eff)
+{
+    if (section_class <= 2 && option_elastic_design == 0)
+        return {sec_wpl_y, sec_mpl_rd};
+    if (section_class == 4)
+        return {w_eff, m_eff};
+    return {sec_wel_y, sec_mel_rd};
+}
+}
+
+int16_t Classify_HSQ(float m)
+{
+    const bool top = m < 0;
+    const double h = sec_h, z_el = sec_z_elastic, tf1 = sec_tf1, tf2 = sec_tf2;
+    // Elastic stresses at the ends of hw; the magnitude of m cancels in their ratio.
+    const double compressed_end = top ? h - z_el - tf1 : z_el - tf2;
+    const double other_end = top ? z_el - tf2 : h - z_el - tf1;
+    const bool compressed = compressed_end > 0;
+    const double psi = compressed ? -other_end / compressed_end : 0;
+    const float alpha = static_cast<float>((top ? h - sec_z_plastic - tf1 : sec_z_plastic - tf2) / sec_hw);
+
+    const float d_tw = static_cast<float>(static_cast<double>(sec_d) / sec_tw);
+    int16_t result = Web_class_in_bending(d_tw, alpha, psi, compressed, sec_eps);
+    const double tf = top ? tf1 : tf2;
+    const int16_t internal = Internal_flange_class(static_cast<float>(sec_c_top / tf), sec_eps);
+    if (internal > result)
+        result = internal;
+    if (!top) {
+        const int16_t projection = Outstand_class(static_cast<float>(sec_c_bot / tf), sec_eps);
+        if (projection > result)
+            result = projection;
+    }
+    return result;
+}
+
+void Effective_moduli_HSQ_symmetric()
+{
+    effective_moduli(2);
+}
+
+void Effective_moduli_HSQ_nonsymmetric()
+{
+    effective_moduli(1);
+}
+
+void HSQ_resistance()
+{
+    if (!sec_valid)
+        return;
+    const double fy = steel_fy, gm0 = gamma_m0, hw = sec_hw, tw = sec_tw, eps = sec_eps;
+    sec_mel_rd = static_cast<float>(fy * sec_wel_y / gm0 / 1e6);
+    sec_mpl_rd = static_cast<float>(sec_wpl_y * fy / gm0 / 1e6);
+    // Mel,Rd less the elastic moment of the two webs.
+    sec_mf_rd = static_cast<float>(sec_mel_rd - hw * hw * tw / 6 * (2 * fy / gm0) / 1e6);
+
+    sec_weff_topc = sec_weff_topc_1 < sec_weff_topc_2 ? sec_weff_topc_1 : sec_weff_topc_2;
+    sec_weff_botc = sec_weff_botc_2 < sec_weff_botc_1 ? sec_weff_botc_2 : sec_weff_botc_1;
+    sec_meff_rd_topc = static_cast<float>(sec_weff_topc * fy / gm0 / 1e6);
+    sec_meff_rd_botc = static_cast<float>(sec_weff_botc * fy / gm0 / 1e6);
+
+    const int16_t class_topc = Classify_HSQ(-10);
+    const int16_t class_botc = Classify_HSQ(10);
+    sec_class_topc = class_topc;
+    sec_class_botc = class_botc;
+    const Case_resistance topc = by_class(class_topc, sec_weff_topc, sec_meff_rd_topc);
+    const Case_resistance botc = by_class(class_botc, sec_weff_botc, sec_meff_rd_botc);
+    sec_w_used_topc = topc.w_used;
+    sec_my_rd_topc = topc.my_rd;
+    sec_w_used_botc = botc.w_used;
+    sec_my_rd_botc = botc.my_rd;
+
+    hsq_flange_load_factor = 1;
+    if ((section_type == 24 || section_type == 25) && hsq_flange_load_option == 0) {
+        hsq_flange_load_factor =
+            Flange_loading_factor(Flange_load_moment(hsq_line_load), Flange_load_resistance(steel_fy, sec_tf2));
+        sec_my_rd_topc = static_cast<float>(static_cast<double>(sec_my_rd_topc) * hsq_flange_load_factor);
+        sec_my_rd_botc = static_cast<float>(static_cast<double>(sec_my_rd_botc) * hsq_flange_load_factor);
+    }
+
+    // Both webs carry the shear.
+    const float ratio = static_cast<float>(hw / tw);
+    const float limit = static_cast<float>(72 * eps / eta);
+    double av;
+    double v;
+    if (ratio < limit) {
+        av = 2 * eta * hw * tw;
+        v = fy / std::sqrt(3.0) * av / gm0;
+    } else {
+        const double lambda_w = hw / (86.4 * eps * tw);
+        const double chi_w = lambda_w < 0.83 / eta ? static_cast<double>(eta) : static_cast<float>(0.83 / lambda_w);
+        av = 2 * hw * tw;
+        v = av * chi_w * fy / std::sqrt(3.0) / gamma_m1;
+    }
+    sec_shear_area = static_cast<float>(av);
+    sec_v_rd = static_cast<float>(v / 1000);
+    sec_vpl_rd = static_cast<float>(av * fy / (std::sqrt(3.0) * gm0) / 1000);
+    if (option_no_web_buckling == -1)
+        sec_vz_rd_shown = sec_vpl_rd;
+}

@@ -1,0 +1,165 @@
+// The start-up sequence on recorded windows: settings, language, partial factors of the user annex, title,
+// window size and the state the program waits in.
+#include <gtest/gtest.h>
+
+#include "app/start_up.h"
+#include "files/defaults_file.h"
+#include "model/model.h"
+#include "platform/messages.h"
+#include "platform/twips.h"
+#include "platform/windows.h"
+#include "support/temp_config_folder.h"
+
+namespace {
+class StartUp : public testing::Test {
+protected:
+    // Writes a user defaults file holding the shipped settings changed by `change`.
+    template <class Change>
+    void user_defaults(Change change)
+    {
+        Set_shipped_defaults();
+        change();
+        Write_defaults_file();
+        model_reset();
+    }
+
+    Temp_config_folder config;
+};
+
+struct Language_case {
+    const char* annex;
+    const char* file_language;
+    const char* started_language;
+};
+void PrintTo(const Language_case& c, std::ostream* os)
+{
+    *os << "annex \"" << c.annex << "\" language \"" << c.file_language << "\"";
+}
+
+class StartUpLanguage : public StartUp, public testing::WithParamInterface<Language_case> {};
+}
+
+TEST_P(StartUpLanguage, FollowsTheAnnexNotTheSavedLanguage)
+{
+    const Language_case c = GetParam();
+    user_defaults([&] {
+        annex_code = c.annex;
+        language_code = c.file_language;
+    });
+
+    Main_form_load();
+
+    EXPECT_EQ(language_code, c.started_language);
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Annexes, StartUpLanguage,
+                         testing::Values(Language_case{"Nor", "Eng", "Nor"}, Language_case{"Swe", "Nor", "Eng"},
+                                         Language_case{"Euc", "Nor", "Eng"}, Language_case{"Uk ", "Nor", "Eng"}));
+
+TEST_F(StartUp, UserAnnexPutsTheUserFactorsAndModulusInEffect)
+{
+    user_defaults([] {
+        annex_code = "Use";
+        eta_user = 1.1f;
+        gamma_m0_user = 1.05f;
+        gamma_m1_user = 1.15f;
+        steel_e_input = 200000.0;
+    });
+
+    Main_form_load();
+
+    EXPECT_FLOAT_EQ(eta, 1.1f);
+    EXPECT_FLOAT_EQ(gamma_m0, 1.05f);
+    EXPECT_FLOAT_EQ(gamma_m1, 1.15f);
+    EXPECT_FLOAT_EQ(steel_e_modulus, 200000.0f);
+}
+
+TEST_F(StartUp, EndsNotBusyWithTheFocusInTheProjectName)
+{
+    Main_form_load();
+
+    const Recorded_form& main = Recorded_window(main_window_name);
+    EXPECT_FALSE(busy);
+    EXPECT_EQ(main.focused_control(), "txtprosjekt");
+    EXPECT_TRUE(main.window_visible());
+    EXPECT_EQ(version, "1.1.0");
+    EXPECT_FALSE(sls_switch_1);
+    EXPECT_TRUE(sls_switch_2);
+    EXPECT_FALSE(sls_switch_3);
+    EXPECT_EQ(file_dialog_filter, "*.zec3");
+    EXPECT_EQ(file_dialog_ext, "zec3");
+}
+
+TEST_F(StartUp, WindowIs1024By741Point12PixelsInTwips)
+{
+    // 1024 x 15 = 15360 and 741.12 x 15 = 11116.8 twips at 96 dpi.
+    Main_form_load();
+    const Recorded_form& main = Recorded_window(main_window_name);
+    EXPECT_DOUBLE_EQ(main.width(main_window_name), 15360.0);
+    EXPECT_NEAR(main.height(main_window_name), 11116.8, 1e-9);
+}
+
+TEST_F(StartUp, WindowSizeTakesTheHorizontalFactorForBoth)
+{
+    // 12 twips per pixel (120 dpi): 12288 x 8893.44 twips.
+    Set_screen_twips_per_pixel_x(12.0);
+    Main_form_load();
+    Set_screen_twips_per_pixel_x(standard_twips_per_pixel);
+    const Recorded_form& main = Recorded_window(main_window_name);
+    EXPECT_DOUBLE_EQ(main.width(main_window_name), 12288.0);
+    EXPECT_NEAR(main.height(main_window_name), 8893.44, 1e-9);
+}
+
+struct Title_case {
+    const char* annex;
+    const char* title;
+};
+void PrintTo(const Title_case& c, std::ostream* os)
+{
+    *os << "annex \"" << c.annex << "\"";
+}
+
+class StartUpTitle : public StartUp, public testing::WithParamInterface<Title_case> {};
+
+TEST_P(StartUpTitle, IsTheAnnexTitlePaddedTo25)
+{
+    user_defaults([] { annex_code = GetParam().annex; });
+
+    Main_form_load();
+
+    std::string expected = GetParam().title;
+    expected.resize(25, ' ');
+    EXPECT_EQ(program_title, expected);
+    EXPECT_EQ(caption_title, expected + "  :  New file");
+}
+
+INSTANTIATE_TEST_SUITE_P(Annexes, StartUpTitle,
+                         testing::Values(Title_case{"Euc", "Zolm EC3"}, Title_case{"Nor", "Zolm EC3 + NA/Norway"},
+                                         Title_case{"Swe", "Zolm EC3 + NA/Sweden"},
+                                         Title_case{"Den", "Zolm EC3 + NA/Denmark"},
+                                         Title_case{"Fin", "Zolm EC3 + NA/Finland"},
+                                         Title_case{"Uk ", "Zolm EC3 + NA/Uk"},
+                                         Title_case{"Use", "Zolm EC3-User defined"}));
+
+TEST_F(StartUp, UnknownAnnexKeepsTheTitle)
+{
+    program_title = "previous";
+    annex_code = "Xyz";
+    Set_program_title_by_annex();
+    EXPECT_EQ(program_title, "previous");
+}
+
+TEST_F(StartUp, ClosingUnloadsTheDialogsThatCloseWithIt)
+{
+    for (const char* w : {"frm_B_egenlast", "frm_B_nyttelast", "frm_B_nyttelast_2", "frm_B_comb1"})
+        Window(w);
+
+    Main_form_unload();
+
+    EXPECT_FALSE(Window_loaded("frm_B_egenlast"));
+    EXPECT_FALSE(Window_loaded("frm_B_nyttelast"));
+    EXPECT_FALSE(Window_loaded("frm_B_comb1"));
+    // The Q2 dialog is not among them: it closes with the program without its unload handler.
+    EXPECT_TRUE(Window_loaded("frm_B_nyttelast_2"));
+}

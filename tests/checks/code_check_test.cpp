@@ -1,0 +1,287 @@
+// The code check of the whole beam, run on scratch files written from hand-made combination forces.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "analysis/scratch_files.h"
+#include "checks/code_check.h"
+#include "model/model.h"
+#include "platform/messages.h"
+#include "platform/scratch_folder.h"
+#include "platform/windows.h"
+
+namespace {
+
+Recorded_form& Main()
+{
+    return Recorded_window(main_window_name);
+}
+
+// Spans of 5 m with 51 points: 1 at 0, 2 at L, 3..51 at (i - 2) L / 50.
+void Set_geometry(int spans)
+{
+    span_count = static_cast<int16_t>(spans);
+    for (int s = 1; s <= spans; ++s) {
+        span_length[s] = 5;
+        n_calc_points[s] = 51;
+        for (int i = 1; i <= 51; ++i)
+            calc_point_x[s][i] = i == 1 ? 0.0f : i == 2 ? 5.0f : static_cast<float>(i - 2) * 5 / 50;
+    }
+}
+
+// Simply supported span under q kN/m: V = q L / 2 - q x, M = -(q L x / 2 - q x^2 / 2) (sagging negative).
+void Set_uniform_load_forces(int span, float q)
+{
+    for (int i = 1; i <= 51; ++i) {
+        const float x = calc_point_x[span][i];
+        comb_shear[span][i] = q * 2.5f - q * x;
+        comb_moment[span][i] = -(q * 2.5f * x - q * x * x / 2);
+    }
+}
+
+// Moment linear from m1 to m2 with the matching constant shear.
+void Set_linear_forces(int span, float m1, float m2)
+{
+    for (int i = 1; i <= 51; ++i) {
+        const float t = calc_point_x[span][i] / 5;
+        comb_moment[span][i] = m1 + (m2 - m1) * t;
+        comb_shear[span][i] = (m1 - m2) / 5;
+    }
+}
+
+void Write_combination(int16_t k)
+{
+    ASSERT_TRUE(Write_result_record(k));
+}
+
+void Write_geometry(int16_t combinations)
+{
+    combination_count = combinations;
+    ASSERT_TRUE(Write_geometry_record());
+}
+
+// Stocky class 1 IPE 300: Mpl = My,Rd = 147.674 kNm, V_Rd = 200 kN, with its buckling values.
+void Set_ipe_300()
+{
+    section_type = 4;
+    sec_class = 1;
+    sec_h = 300;
+    sec_b = 150;
+    sec_hw = 278.6f;
+    sec_tw = 7.1f;
+    sec_eps = 1;
+    steel_fy = 235;
+    gamma_m0 = 1;
+    gamma_m1 = 1;
+    eta = 1.2f;
+    sec_mpl_rd = 147.674f;
+    sec_my_rd = 147.674f;
+    sec_my_rd_m1 = 147.674f;
+    sec_v_rd = 200;
+    sec_iz = 6.038e6f;
+    sec_it = 2.012e5f;
+    sec_iw = 1.259e11f;
+    sec_w_used = 628.4e3f;
+    steel_e_modulus = 210000;
+    ltb_check_off = true;
+}
+
+TEST(CodeCheck, SimplySupportedUniformLoadGovernsAtSupportAndMidspan)
+{
+    // q 10 kN/m on 5 m: |V| 25 kN at both ends (the start wins), M -31.25 kNm at 2.5 m (point 27).
+    Set_ipe_300();
+    Set_geometry(1);
+    Set_uniform_load_forces(1, 10);
+    Write_combination(1);
+    Write_geometry(1);
+    Code_check_all();
+
+    EXPECT_EQ(uf_m_max_comb[1], 1);
+    EXPECT_EQ(uf_v_max_comb[1], 1);
+    EXPECT_EQ(uf_mneg_max_comb[1], 1);
+    EXPECT_EQ(uf_mpos_max_comb[1], 1);
+    EXPECT_EQ(uf_m_max_point[1], 27);
+    EXPECT_EQ(uf_v_max_point[1], 1);
+    EXPECT_NEAR(uf_m_max[1], 31.25 / 147.674, 1e-6);
+    EXPECT_NEAR(uf_v_max[1], 25.0 / 200, 1e-6);
+    EXPECT_EQ(uf_mpos_max[1], 0);  // no positive moment anywhere
+    EXPECT_EQ(Main().text("Lbl_mxl_0"), "2.500");
+    EXPECT_EQ(Main().text("Lbl_txl_0"), "0.000");
+    EXPECT_EQ(Main().text("Lbl_mom_0"), "0.21");
+    EXPECT_EQ(Main().fore_color("Lbl_mom_0"), 32768);
+    EXPECT_EQ(Main().text("Lbl_tau_0"), "0.13");
+    EXPECT_TRUE(Main().enabled("cmd_detres"));
+}
+
+TEST(CodeCheck, EqualMaximaInTwoCombinationsTakeTheHigherNumber)
+{
+    // Combinations 2 and 5 carry the same, largest forces (end moments 40 and -40, unloaded span), the
+    // others a quarter of them: 5 governs for bending, shear and both flanges.
+    Set_ipe_300();
+    ltb_check_off = false;
+    Set_geometry(1);
+    for (int16_t k = 1; k <= 5; ++k) {
+        const float f = k == 2 || k == 5 ? 40.0f : 10.0f;
+        Set_linear_forces(1, f, -f);
+        Write_combination(k);
+    }
+    Write_geometry(5);
+    Code_check_all();
+    EXPECT_EQ(uf_m_max_comb[1], 5);
+    EXPECT_EQ(uf_v_max_comb[1], 5);
+    EXPECT_EQ(uf_ltb_max_top_comb[1], 5);
+    EXPECT_EQ(uf_ltb_max_bot_comb[1], 5);
+    EXPECT_GT(uf_ltb_max_top[1], 0);
+    EXPECT_EQ(uf_ltb_max_top[1], uf_ltb_top[1][2]);
+    EXPECT_NE(Main().text("Lbl_vipp_top_0"), "");
+}
+
+TEST(CodeCheck, SpanWithoutNegativeMomentHasNoHoggingUtilisation)
+{
+    Set_ipe_300();
+    Set_geometry(1);
+    Set_uniform_load_forces(1, -10);  // an upward load: positive moments only
+    Write_combination(1);
+    Set_uniform_load_forces(1, -5);
+    Write_combination(2);
+    Write_geometry(2);
+    Code_check_all();
+    EXPECT_EQ(uf_mneg_max[1], 0);
+    EXPECT_EQ(uf_mneg_max_comb[1], 2);
+    EXPECT_EQ(uf_mneg[1][2], 0);
+    EXPECT_EQ(uf_mneg_med[1][2], 0);
+    EXPECT_EQ(uf_mneg_mrd[1][2], 0);
+    EXPECT_NEAR(uf_mpos_max[1], 31.25 / 147.674, 1e-6);
+}
+
+TEST(CodeCheck, FewerSpansLeaveTheRowsOfTheOthersEmpty)
+{
+    Set_ipe_300();
+    Set_geometry(5);
+    for (int s = 1; s <= 5; ++s)
+        Set_uniform_load_forces(s, 10);
+    Write_combination(1);
+    Write_geometry(1);
+    Code_check_all();
+    EXPECT_EQ(Main().text("Lbl_mom_4"), "0.21");
+
+    Set_geometry(2);
+    Write_combination(1);
+    Write_geometry(1);
+    Code_check_all();
+    EXPECT_EQ(Main().text("Lbl_mom_1"), "0.21");
+    for (int k = 2; k <= 4; ++k) {
+        EXPECT_EQ(Main().text(Control_name("Lbl_bj", k)), "");
+        EXPECT_EQ(Main().text(Control_name("Lbl_mom", k)), "");
+        EXPECT_EQ(Main().text(Control_name("Lbl_tau", k)), "");
+    }
+}
+
+TEST(CodeCheck, ResultsThatCannotBeReadShowNoUtilisation)
+{
+    // A first pass fills the labels; then "Resultater" is gone: the message of the reader is shown and the
+    // labels say "n/v" instead of the previous figures.
+    Set_ipe_300();
+    Set_geometry(1);
+    Set_uniform_load_forces(1, 10);
+    Write_combination(1);
+    Write_geometry(1);
+    Code_check_all();
+    ASSERT_EQ(Main().text("Lbl_mom_0"), "0.21");
+
+    std::filesystem::remove(*Scratch_file_path("Resultater"));
+    Code_check_all();
+    ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
+    EXPECT_EQ(Recorded_message_log().shown[0].text,
+              "Error occurred trying to Use Open Resultdata ,read resultdata , please retry.");
+    EXPECT_EQ(Main().text("Lbl_mom_0"), "n/v");
+    EXPECT_EQ(Main().fore_color("Lbl_mom_0"), 192);
+    EXPECT_EQ(Main().text("Lbl_tau_0"), "n/v");
+    EXPECT_EQ(Main().text("Lbl_mxl_0"), "");
+    EXPECT_EQ(uf_m_max[1], 0);
+}
+
+TEST(CodeCheck, SectionThatCannotBeFormedIsNotVerifiable)
+{
+    Set_ipe_300();
+    sec_valid = false;
+    Set_geometry(2);
+    Set_uniform_load_forces(1, 10);
+    Set_uniform_load_forces(2, 10);
+    Write_combination(1);
+    Write_geometry(1);
+    Code_check_all();
+    EXPECT_EQ(Main().text("Lbl_mom_0"), "n/v");
+    EXPECT_EQ(Main().text("Lbl_tau_1"), "n/v");
+}
+
+TEST(CodeCheck, OverloadedHatShapedFlangeLeavesEverySpanNotVerifiable)
+{
+    Set_ipe_300();
+    hsq_flange_overloaded = true;
+    Set_geometry(2);
+    Set_uniform_load_forces(1, 10);
+    Set_uniform_load_forces(2, 10);
+    Write_combination(1);
+    Write_geometry(1);
+    Code_check_all();
+    EXPECT_EQ(Main().text("Lbl_mom_0"), "n/v");
+    EXPECT_EQ(Main().text("Lbl_mom_1"), "n/v");
+    EXPECT_EQ(uf_m_max[1], 0);
+}
+
+TEST(CodeCheck, ZeroShearResistanceGivesNvNotInfinity)
+{
+    Set_ipe_300();
+    sec_v_rd = 0;
+    Set_geometry(1);
+    Set_uniform_load_forces(1, 10);
+    Write_combination(1);
+    Write_geometry(1);
+    Code_check_all();
+    EXPECT_TRUE(span_not_verifiable[1]);
+    EXPECT_EQ(Main().text("Lbl_tau_0"), "n/v");
+    EXPECT_EQ(Main().text("Lbl_mom_0"), "n/v");
+}
+
+TEST(CodeCheck, BucklingSwitchedOffKeepsTheOldMaximaAndShowsNone)
+{
+    Set_ipe_300();
+    ltb_check_off = false;
+    Set_geometry(1);
+    Set_linear_forces(1, 40, -40);
+    Write_combination(1);
+    Write_geometry(1);
+    Code_check_all();
+    const float top_before = uf_ltb_max_top[1];
+    ASSERT_GT(top_before, 0);
+
+    ltb_check_off = true;
+    Code_check_all();
+    EXPECT_EQ(uf_ltb_max_top[1], top_before);
+    EXPECT_EQ(uf_ltb_top[1][1], 0);
+    EXPECT_EQ(Main().text("Lbl_vipp_top_0"), "");
+    EXPECT_EQ(Main().text("Lbl_vipp_bot_0"), "");
+    EXPECT_NE(Main().text("Lbl_mom_0"), "");
+}
+
+TEST(CodeCheck, LoadedSpanWithBucklingOnShowsTheTopFlangeUtilisation)
+{
+    // The loaded simply supported span of 5 m: top flange with C1 1.12 (both ends pinned, uniform load,
+    // k 1), load at the centroid. By hand: Mcr = 129.45 kNm, lambda_LT 1.068, chi_LT 0.6180, Mb,Rd 91.27
+    // kNm, utilisation 31.25 / 91.27 = 0.34.
+    Set_ipe_300();
+    ltb_check_off = false;
+    span_loaded[1] = true;
+    Set_geometry(1);
+    Set_uniform_load_forces(1, 10);
+    Write_combination(1);
+    Write_geometry(1);
+    Code_check_all();
+    EXPECT_NEAR(uf_ltb_max_top[1], 0.34239, 2e-4);
+    EXPECT_EQ(Main().text("Lbl_vipp_top_0"), "0.34");
+    EXPECT_EQ(Main().text("Lbl_vipp_bot_0"), "0.00");  // never compressed
+    EXPECT_EQ(Main().text("Lbl_mom_0"), "0.21");
+}
+
+}

@@ -1,0 +1,153 @@
+// The shared input-field behaviour on a real window (offscreen): colours, selection, Enter, a refused value
+// and a rounded display passed through.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "model/model.h"
+#include "platform/messages.h"
+#include "platform/number_format.h"
+#include "platform/number_input.h"
+#include "platform/qt_controls.h"
+#include "platform/qt_form.h"
+#include "platform/qt_input_field.h"
+#include "platform/qt_window.h"
+#include "platform/qt_windows.h"
+#include "platform/windows.h"
+
+namespace {
+constexpr const char* test_window = "frm_input_field_test";
+
+// A window with two fields: "txt_length" reads span_length(1) and shows it as "0.0"; "txt_next" reads
+// nothing of its own.
+class InputField : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Register_qt_window(test_window, [] {
+            auto* window = new Qt_window(test_window);
+            Build_controls(*window, {{"txt_length", Control_kind::text, "", "", 150, 150, 1500, 300},
+                                     {"txt_next", Control_kind::text, "", "", 150, 600, 1500, 300}});
+            window->resize(200, 100);
+            return window;
+        });
+        Install_qt_windows();
+        form = dynamic_cast<Qt_form*>(&Window(test_window));
+        ASSERT_NE(form, nullptr);
+        length = qobject_cast<QLineEdit*>(form->widget("txt_length"));
+        next = qobject_cast<QLineEdit*>(form->widget("txt_next"));
+        Input_field::Attach(*length, [this](QLineEdit& field) {
+            std::string text = field.text().toStdString();
+            const auto value = Text_to_number(text);
+            if (!value) {
+                Show_type_mismatch(error_type_mismatch);
+                return false;
+            }
+            span_length[1] = *value;
+            form->set_text("txt_length", Format_number(*value, "0.0"));
+            return true;
+        });
+        Input_field::Attach(*next, [](QLineEdit&) { return true; });
+        form->show_window();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form->window()));
+    }
+
+    void TearDown() override
+    {
+        Unload_all_windows();
+        Set_window_factory(nullptr);
+    }
+
+    void give_focus(QLineEdit* field)
+    {
+        field->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    }
+
+    Qt_form* form = nullptr;
+    QLineEdit* length = nullptr;
+    QLineEdit* next = nullptr;
+};
+}
+
+TEST_F(InputField, FocusTurnsTheFieldGreenAndSelectsItsText)
+{
+    form->set_text("txt_length", "5.0");
+    give_focus(length);
+
+    EXPECT_EQ(form->back_color("txt_length"), color_bright_green);
+    EXPECT_EQ(length->selectedText(), "5.0");
+}
+
+TEST_F(InputField, EnterAcceptsMovesOnAndTurnsWhite)
+{
+    give_focus(length);
+    QTest::keyClicks(length, "4.25");
+    QTest::keyClick(length, Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(form->focused_control(), "txt_next");
+    EXPECT_FLOAT_EQ(span_length[1], 4.25f);
+    EXPECT_EQ(form->text("txt_length"), "4.3");  // "0.0", half away from zero
+    EXPECT_EQ(form->back_color("txt_length"), color_white);
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
+}
+
+TEST_F(InputField, RefusedValueIsReportedOnceAndKeepsTheFocus)
+{
+    span_length[1] = 5.0f;
+    give_focus(length);
+    QTest::keyClicks(length, "abc");
+    QTest::keyClick(length, Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
+    EXPECT_EQ(Recorded_message_log().shown[0].text, "Input string mismatch ");
+    EXPECT_EQ(form->focused_control(), "txt_length");
+    EXPECT_EQ(form->back_color("txt_length"), color_bright_green);
+    EXPECT_FLOAT_EQ(span_length[1], 5.0f);
+
+    // Leaving the refused text again, unchanged, checks it again.
+    QTest::keyClick(length, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Recorded_message_log().shown.size(), 2u);
+    EXPECT_EQ(form->focused_control(), "txt_length");
+
+    // A good value is then accepted.
+    length->selectAll();
+    QTest::keyClicks(length, "6");
+    QTest::keyClick(length, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Recorded_message_log().shown.size(), 2u);
+    EXPECT_FLOAT_EQ(span_length[1], 6.0f);
+    EXPECT_EQ(form->focused_control(), "txt_next");
+}
+
+TEST_F(InputField, PassingThroughARoundedValueKeepsTheStoredOne)
+{
+    span_length[1] = 12.34f;
+    form->set_text("txt_length", Format_number(span_length[1], "0.0"));
+    ASSERT_EQ(form->text("txt_length"), "12.3");
+
+    give_focus(length);
+    QTest::keyClick(length, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(span_length[1], 12.34f);
+    EXPECT_EQ(form->focused_control(), "txt_next");
+    EXPECT_EQ(form->back_color("txt_length"), color_white);
+}
+
+TEST_F(InputField, ProgramWriteAfterAnEditCountsAsUnchanged)
+{
+    give_focus(length);
+    QTest::keyClicks(length, "abc");
+    form->set_text("txt_length", "7.0");
+    span_length[1] = 7.04f;
+    QTest::keyClick(length, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
+    EXPECT_EQ(span_length[1], 7.04f);
+}
