@@ -173,7 +173,7 @@ void Trapezoid_load_forces(int16_t span, float length, float x, int16_t j, float
 {
     const double l = length;
     const double a1 = x1, a2 = x2, w1 = q1, w2 = q2;
-    const double c = a2 - a1;
+    const double c = single(a2 - a1);
     // Simply supported reactions.
     const double rb = single((w1 * (2 * a1 + a2) + w2 * (2 * a2 + a1)) * c / (6 * l));
     const double ra = single((w2 * (3 * l - a1 - 2 * a2) + w1 * (3 * l - 2 * a1 - a2)) * c / (6 * l));
@@ -199,7 +199,7 @@ void Trapezoid_load_forces(int16_t span, float length, float x, int16_t j, float
     }
     const double y = single((ma - mb) / l);
     const double m_end = single(-((mb - ma) * x / l + ma));
-    const double d = static_cast<double>(x) - a1;
+    const double d = single(static_cast<double>(x) - a1);
     double v = 0, m = 0;
     if (single(static_cast<double>(x) - a1) <= 0) {
         v = y + ra;

@@ -1,16 +1,26 @@
 // The process's private scratch folder.
 #include "platform/scratch_folder.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 namespace {
-// Removes the folder when the program ends (static destruction at normal exit).
+// Removes the folder when the program ends (static destruction at normal exit). The folder belongs to the
+// process that made it: a forked child makes its own and never removes its parent's.
 struct Scratch_folder_owner {
     std::optional<std::string> path;
+    pid_t maker = 0;
+    void forget_if_inherited()
+    {
+        if (path && maker != getpid())
+            path.reset();
+    }
     void remove()
     {
+        forget_if_inherited();
         if (!path)
             return;
         std::error_code ignored;
@@ -30,6 +40,7 @@ Scratch_folder_owner& owner()
 std::optional<std::string> Scratch_folder()
 {
     auto& folder = owner();
+    folder.forget_if_inherited();
     if (folder.path)
         return folder.path;
     const char* tmp = std::getenv("TMPDIR");
@@ -41,6 +52,7 @@ std::optional<std::string> Scratch_folder()
     if (mkdtemp(buffer.data()) == nullptr)
         return std::nullopt;
     folder.path = std::string(buffer.data());
+    folder.maker = getpid();
     return folder.path;
 }
 

@@ -1,6 +1,6 @@
 // The private scratch folder of the running process: made on first use under $TMPDIR (else /tmp) with a
 // name no other process can get, and removed with its contents when the process ends normally. Two
-// running copies of the program therefore never share scratch files.
+// running copies of the program therefore never share scratch files; a forked child gets its own folder.
 #pragma once
 #include <optional>
 #include <string>

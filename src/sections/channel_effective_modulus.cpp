@@ -16,6 +16,11 @@ void channel_effective_modulus(Flange_form form)
 {
     if (!sec_valid)
         return;
+    // No yield strength gives no epsilon, and no plate slenderness.
+    if (!(sec_eps > 0)) {
+        sec_valid = false;
+        return;
+    }
     double h = sec_h, tf = sec_tf, tw = sec_tw, c = sec_c, d = sec_d, a = sec_area;
 
     float lambda_f = Plate_slenderness(c / tf, k_sigma_outstand, sec_eps);

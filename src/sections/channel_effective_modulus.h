@@ -6,7 +6,7 @@
 // Parallel flanges: the flange outstand by the outstand rule (limit 0.748), the web by its stress ratio;
 // the compressed web depth bc starts tf + r below the compressed fibre. Sets sec_weff_y from sec_h, sec_tf,
 // sec_tw, sec_r, sec_c, sec_d, sec_area, sec_iy and sec_eps. Does nothing for a section marked invalid;
-// marks it invalid when no part of the web is in compression.
+// marks it invalid when epsilon is not positive or no part of the web is in compression.
 void Effective_modulus_channel_UPE();
 
 // Sloping flanges: the flange and the web by the internal-plate limit 0.673, the web's k_sigma always by

@@ -1,8 +1,9 @@
 // The rolled UPE and UNP channels and the INP I-beams (section types 5, 16, 15) from their profile tables.
+#pragma once
+
 // Each loader copies the selected row into the current section, derives the classification widths, the
 // elastic modulus, mass, surface and governing thickness, and writes the designation ("UPE200"). A row
 // outside its table or a row of zeros (a missing or short table file) loads nothing and leaves sec_valid false.
-#pragma once
 
 // UPE (row_upe): tw from column 3 and tf from column 4; d = hw - 2 r, c = b - tw - r.
 void Load_UPE_row();

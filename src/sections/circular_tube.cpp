@@ -86,8 +86,7 @@ void Tube_class_and_resistance()
         sec_my_rd = sec_mpl_rd;
     }
 
-    const double av = 2 * static_cast<double>(sec_area) / pi_single;
-    sec_shear_area = static_cast<float>(av);
-    sec_v_rd = static_cast<float>(av * fy / (std::sqrt(3.0) * g0) / 1000);
+    sec_shear_area = static_cast<float>(2 * static_cast<double>(sec_area) / pi_single);
+    sec_v_rd = static_cast<float>(static_cast<double>(sec_shear_area) * fy / (std::sqrt(3.0) * g0) / 1000);
     sec_vz_rd_shown = sec_v_rd;
 }

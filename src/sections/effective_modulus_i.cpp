@@ -13,6 +13,11 @@ void Effective_modulus_I()
 {
     if (!sec_valid)
         return;
+    // No yield strength gives no epsilon, and no plate slenderness.
+    if (!(sec_eps > 0)) {
+        sec_valid = false;
+        return;
+    }
     double h = sec_h, tf = sec_tf, tw = sec_tw, r = sec_r, c = sec_c, d = sec_d, a = sec_area;
 
     // Each of the two outstands of the compression flange keeps rho_f c of its width c.

@@ -9,13 +9,20 @@
 #include "sections/box_nonsymmetric_properties.h"
 #include "sections/box_nonsymmetric_resistance.h"
 #include "sections/box_resistance.h"
+#include "sections/channel_effective_modulus.h"
+#include "sections/channels_and_inp.h"
+#include "sections/circular_tube.h"
+#include "sections/effective_modulus_i.h"
 #include "sections/hat_box_properties.h"
 #include "sections/hat_box_resistance.h"
 #include "sections/hollow_sections.h"
 #include "sections/mono_i_properties.h"
 #include "sections/mono_i_resistance.h"
+#include "sections/open_section_resistance.h"
+#include "sections/rolled_i_sections.h"
 #include "sections/steel_strength.h"
 #include "sections/welded_box.h"
+#include "sections/welded_i_section.h"
 
 namespace {
 // Closed sections get no lateral-torsional buckling check. The box is set only when it is ticked, so a
@@ -27,9 +34,9 @@ void Untick_lateral_buckling()
         main.set_value("Check_vipping", 0);
 }
 
-// The steel strength of the family's governing thickness. A zero yield strength (a missing material table)
-// or zero partial factors would put infinities into the plate slenderness and the resistances: such a
-// section is not verifiable, and the family's later steps skip it.
+// Every family's second step: the steel strength of the family's governing thickness. A zero yield strength
+// (a short material table) or zero partial factors would put infinities into the plate slenderness and the
+// resistances: such a section is not verifiable, and the family's later steps skip it.
 void Set_strength_of_family()
 {
     Set_steel_strength(steel_grade_index);
@@ -47,16 +54,55 @@ void Family_not_available()
 
 void Calc_section(int16_t span)
 {
+    // Each family's first step decides whether its input forms a section; the later steps do nothing once
+    // it does not.
     sec_valid = true;
     switch (section_type) {
     case 1:  // HEA, HEB, HEM, IPE
     case 2:
     case 3:
     case 4:
+        Load_rolled_I_row();
+        Set_strength_of_family();
+        Effective_modulus_I();
+        Rolled_class_and_resistance();
+        Store_self_weight(span);
+        break;
     case 5:  // UPE
+        Load_UPE_row();
+        Set_strength_of_family();
+        Effective_modulus_channel_UPE();
+        Rolled_class_and_resistance();
+        Store_self_weight(span);
+        break;
     case 15:  // INP
+        Load_INP_row();
+        Set_strength_of_family();
+        Effective_modulus_I();
+        Rolled_class_and_resistance();
+        Store_self_weight(span);
+        break;
     case 16:  // UNP
+        Load_UNP_row();
+        Set_strength_of_family();
+        Effective_modulus_channel_UNP();
+        Rolled_class_and_resistance();
+        Store_self_weight(span);
+        break;
     case 21:  // welded doubly symmetric I
+        Plate_properties_welded_I();
+        Set_strength_of_family();
+        Effective_modulus_I();
+        Rolled_class_and_resistance();
+        Store_self_weight(span);
+        break;
+    case 31:  // circular tube
+        Tube_properties();
+        Set_strength_of_family();
+        Tube_class_and_resistance();
+        Store_self_weight(span);
+        Untick_lateral_buckling();
+        break;
     case 41:  // general section
     case 101:  // UB, UC, UBP
     case 102:  // J
@@ -112,10 +158,6 @@ void Calc_section(int16_t span)
         Effective_moduli_box_nonsymmetric();
         Box_nonsymmetric_resistance();
         Store_self_weight(span);
-        Untick_lateral_buckling();
-        break;
-    case 31:  // circular tube
-        Family_not_available();
         Untick_lateral_buckling();
         break;
     default:

@@ -3,6 +3,7 @@ list(APPEND ZOLM_CORE_SOURCES
   sections/box_nonsymmetric_properties.cpp
   sections/box_nonsymmetric_resistance.cpp
   sections/box_resistance.cpp
+  sections/british_sections.cpp
   sections/channel_effective_modulus.cpp
   sections/channels_and_inp.cpp
   sections/circular_tube.cpp
@@ -12,6 +13,7 @@ list(APPEND ZOLM_CORE_SOURCES
   sections/hat_box_properties.cpp
   sections/hat_box_resistance.cpp
   sections/hollow_sections.cpp
+  sections/general_section.cpp
   sections/material_table.cpp
   sections/missing_data_files.cpp
   sections/mono_i_properties.cpp

@@ -366,3 +366,31 @@ TEST(LoadCaseForces, Q1AndQ2DriversTakeOnlyTheirSpan)
     Load_forces_q2_span(1);
     EXPECT_NEAR(case_load_vm[1][1], 2.5, 1e-5);  // P/2 at midspan
 }
+
+TEST(LoadCaseForces, ProppedCantileverUnderUniformLoad)
+{
+    // Fixed start, simple end, q = 10, L = 4: R1 = 5qL/8 = 25, R2 = 3qL/8 = 15, fixed-end moment qL^2/8 = 20
+    // (counterclockwise on the beam, hogging -20 in the span table).
+    make_beam({4.0f}, "I", "R");
+    add_g_uniform(1, 10.0f);
+    solve_case_g();
+    EXPECT_NEAR(case_support_force[1], 25.0, 25 * tolerance);
+    EXPECT_NEAR(case_support_force[2], 15.0, 25 * tolerance);
+    EXPECT_NEAR(case_support_moment[1], 20.0, 20 * tolerance);
+    EXPECT_NEAR(moment(1, 1), -20.0, 20 * tolerance);
+    EXPECT_NEAR(moment(1, 2), 0.0, 20 * tolerance);
+}
+
+TEST(LoadCaseForces, PointLoadAtFreeStartActsOneMillimetreInside)
+{
+    // Free start, fixed end, L = 2, P = 10 at x = 0: applied at 0.001 m, so the fixed end takes R = P and
+    // a clockwise moment P x 1.999 (negative, counterclockwise positive).
+    make_beam({2.0f}, "F", "I");
+    add_g_point_load(1, 10.0f, 0.0f);
+    solve_case_g();
+    ASSERT_EQ(n_supported_nodes, 1);
+    EXPECT_NEAR(case_support_force[1], 10.0, 20 * tolerance);
+    EXPECT_NEAR(case_support_moment[1], -19.99, 20 * tolerance);
+    EXPECT_NEAR(moment(1, 2), -19.99, 20 * tolerance);
+    EXPECT_NEAR(moment(1, 1), 0.0, 20 * tolerance);
+}

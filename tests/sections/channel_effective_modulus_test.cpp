@@ -125,6 +125,16 @@ TEST(Channel_effective_modulus, StockyChannelKeepsTheElasticModulus)
     EXPECT_NEAR(sec_weff_y, 19.1e6 / 100, 1e-5 * 19.1e6 / 100);
 }
 
+TEST(Channel_effective_modulus, NoYieldStrengthIsMarkedInvalid)
+{
+    set_channel(unp200, 355);
+    sec_eps = 0;
+    sec_weff_y = 5;
+    Effective_modulus_channel_UPE();
+    EXPECT_FALSE(sec_valid);
+    EXPECT_EQ(sec_weff_y, 5);
+}
+
 TEST(Channel_effective_modulus, InvalidSectionIsLeftAlone)
 {
     set_channel(upe200, 355);

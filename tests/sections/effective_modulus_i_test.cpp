@@ -152,6 +152,16 @@ TEST(Effective_modulus_I, NoCompressedWebIsMarkedInvalid)
     EXPECT_EQ(sec_weff_y, 123);
 }
 
+TEST(Effective_modulus_I, NoYieldStrengthIsMarkedInvalid)
+{
+    set_current_section(hea280_fy690);
+    sec_eps = 0;
+    sec_weff_y = 123;
+    Effective_modulus_I();
+    EXPECT_FALSE(sec_valid);
+    EXPECT_EQ(sec_weff_y, 123);
+}
+
 TEST(Effective_modulus_I, InvalidSectionIsLeftAlone)
 {
     set_current_section(hea280_fy690);

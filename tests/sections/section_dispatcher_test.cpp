@@ -2,11 +2,30 @@
 // cannot be verified.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/model.h"
+#include "platform/record_codec.h"
 #include "platform/windows.h"
+#include "sections/material_table.h"
+#include "sections/profile_table_readers.h"
 #include "sections/section_dispatcher.h"
+#include "support/fixture_folder.h"
 
 namespace {
+// The program's start-up state for sections: tables read from `folder`, S355 (row 2 of the shipped material
+// table), gamma_M0 = gamma_M1 = 1.0, eta 1.2, density 7850 kg/m3.
+void start_with_tables(const std::string& folder)
+{
+    program_folder = folder;
+    (void)Read_material_table();
+    (void)Read_profile_tables();
+    steel_grade_index = 2;
+    gamma_m0 = 1.0f;
+    gamma_m1 = 1.0f;
+    eta = 1.2f;
+    steel_density = 7850.0f;
+}
 TEST(StoreSelfWeight, MassPerHundredOnEverySpan)
 {
     // 42.2 kg/m (HEA 200) is 0.422 kN/m with 100 kg/m counted as 1 kN/m.
@@ -52,6 +71,103 @@ INSTANTIATE_TEST_SUITE_P(
                     Buckling_box_case{"hat_box", 25, 0}, Buckling_box_case{"box_unequal", 27, 0},
                     Buckling_box_case{"tube", 31, 0}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST(CalcSection, Hea200FromTheShippedTable)
+{
+    // HEA 200 (row 5): A 53.8 cm2, Iy 3692 cm4 (catalogue); mass 7850 x 5380e-6 = 42.233 kg/m, so the
+    // self-weight is 0.42233 kN/m; tf 10 mm <= 40 mm takes fy 355 N/mm2 of S355.
+    start_with_tables(ZOLM_BUILD_DATA_DIR);
+    section_type = 1;
+    row_hea = 5;
+    Calc_section(2);
+    EXPECT_TRUE(sec_valid);
+    EXPECT_FLOAT_EQ(sec_area, 5380.0f);
+    EXPECT_FLOAT_EQ(sec_iy, 36.92e6f);
+    EXPECT_EQ(steel_fy, 355.0f);
+    EXPECT_NEAR(self_weight_span[2], 0.42233f, 1e-5f);
+    EXPECT_EQ(self_weight_span[1], 0.0f);
+}
+
+TEST(CalcSection, TableIyIsScaledToMm4)
+{
+    // A fixture hea.dat whose row 5 is HEA 200 with Iy 275.5 (10^6 mm4) in column 8.
+    Fixture_folder folder;
+    Record_writer hea(1056);
+    hea.seek((5 * 11) * 4);
+    for (float v : {200.0f, 190.0f, 200.0f, 10.0f, 6.5f, 18.0f, 5380.0f, 275.5f, 13.36f, 0.2098f, 108.0f})
+        hea.put_single(v);
+    folder.write_bytes("hea.dat", hea.bytes());
+    start_with_tables(folder.path());
+    steel_fy = 355.0f;  // no material table in the fixture folder: the typed fy stands
+    section_type = 1;
+    row_hea = 5;
+    Calc_section(1);
+    EXPECT_FLOAT_EQ(sec_iy, 275.5e6f);
+}
+
+TEST(CalcSection, ARowOfAMissingTableIsNotVerifiable)
+{
+    // No hea.dat: its rows stay 0 and the section must not be used (nor keep the previous section's Iy).
+    Fixture_folder folder;
+    start_with_tables(folder.path());
+    steel_fy = 355.0f;
+    sec_iy = 1.0e8f;
+    section_type = 1;
+    row_hea = 5;
+    Calc_section(1);
+    EXPECT_FALSE(sec_valid);
+}
+
+TEST(CalcSection, ThickPlatesTakeTheSecondFyColumn)
+{
+    // Welded I with 50 mm flanges: S355 for 40 < t <= 80 mm is 335 N/mm2 (EN 1993-1-1 Table 3.1).
+    start_with_tables(ZOLM_BUILD_DATA_DIR);
+    section_type = 21;
+    welded_i_h = 800;
+    welded_i_b = 400;
+    welded_i_tw = 15;
+    welded_i_tf = 50;
+    Calc_section(1);
+    EXPECT_TRUE(sec_valid);
+    EXPECT_EQ(steel_fy, 335.0f);
+    EXPECT_NEAR(sec_eps, std::sqrt(235.0 / 335.0), 1e-6);
+}
+
+TEST(CalcSection, AZeroGradeRowIsNotVerifiable)
+{
+    start_with_tables(ZOLM_BUILD_DATA_DIR);
+    steel_fy_table[2][1] = 0.0f;
+    section_type = 4;
+    row_ipe = 10;
+    Calc_section(1);
+    EXPECT_FALSE(sec_valid);
+}
+
+TEST(CalcSectionAllSpans, InpSelfWeightOnEverySpan)
+{
+    // INP 300 (row 11): A 69.0 cm2, so 7850 x 6900e-6 = 54.165 kg/m (catalogue 54.2) = 0.54165 kN/m on the
+    // three spans; spans 4 and 5 are not part of the beam.
+    start_with_tables(ZOLM_BUILD_DATA_DIR);
+    span_count = 3;
+    section_type = 15;
+    row_inp = 11;
+    Calc_section_all_spans();
+    EXPECT_TRUE(sec_valid);
+    for (int span = 1; span <= 3; ++span)
+        EXPECT_NEAR(self_weight_span[span], 0.54165f, 1e-5f) << span;
+    EXPECT_EQ(self_weight_span[4], 0.0f);
+    EXPECT_EQ(self_weight_span[5], 0.0f);
+}
+
+TEST(CalcSection, AFamilyTheProgramCannotComputeIsNotVerifiable)
+{
+    for (int16_t type : {6, 7, 8, 9, 22, 23, 24, 25, 27, 41, 101, 102, 103}) {
+        section_type = type;
+        sec_valid = true;
+        Calc_section(1);
+        EXPECT_FALSE(sec_valid) << type;
+    }
+}
 
 TEST(CalcSection, AnUnknownTypeIsNotVerifiable)
 {

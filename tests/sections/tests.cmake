@@ -3,6 +3,7 @@ list(APPEND ZOLM_CORE_TESTS
   sections/box_nonsymmetric_properties_test.cpp
   sections/box_nonsymmetric_resistance_test.cpp
   sections/box_resistance_test.cpp
+  sections/british_sections_test.cpp
   sections/channel_effective_modulus_test.cpp
   sections/channels_and_inp_test.cpp
   sections/circular_tube_test.cpp
@@ -11,6 +12,8 @@ list(APPEND ZOLM_CORE_TESTS
   sections/hat_box_properties_test.cpp
   sections/hat_box_resistance_test.cpp
   sections/hollow_sections_test.cpp
+  sections/family_neutral_values_test.cpp
+  sections/general_section_test.cpp
   sections/material_table_test.cpp
   sections/mono_i_properties_test.cpp
   sections/mono_i_resistance_test.cpp

@@ -1,0 +1,130 @@
+// The general section: its current-section values, resistances and load level.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "model/model.h"
+#include "platform/windows.h"
+#include "sections/general_section.h"
+
+namespace {
+void set_general_section(int16_t class_option)
+{
+    general_a = 10000;
+    general_az = 4000;
+    general_iy = 5e8;
+    general_iz = 4e7;
+    general_it = 1e6;
+    general_iw = 2e12;
+    general_wely = 2e6;
+    general_wply = 2.3e6;
+    general_class_option = class_option;
+    steel_density = 7850;
+    // S355 table grade (rows 0, 1 and the user-defined grade): 355 up to 40 mm, 335 above
+    steel_grade_last = 2;
+    steel_grade_index = 0;
+    steel_fy_table[0][1] = 355;
+    steel_fy_table[0][2] = 335;
+    gamma_m0 = 1.05f;
+    gamma_m1 = 1.1f;
+    eta = 1.2f;
+}
+
+TEST(General_section, TypedPropertiesBecomeTheCurrentSection)
+{
+    set_general_section(1);
+    Load_general_profile();
+    ASSERT_TRUE(sec_valid);
+    EXPECT_EQ(sec_area, 10000);
+    EXPECT_EQ(sec_iy, 5e8f);
+    EXPECT_EQ(sec_iz, 4e7f);
+    EXPECT_EQ(sec_it, 1e6f);
+    EXPECT_EQ(sec_iw, 2e12f);
+    EXPECT_EQ(sec_wel_y, 2e6f);
+    EXPECT_EQ(sec_wpl_y, 2.3e6f);
+    EXPECT_NEAR(sec_mass, 78.5, 1e-4);  // 7850 x 10000 / 1e6
+    EXPECT_EQ(sec_h, 1000);
+    EXPECT_EQ(sec_b, 300);
+    EXPECT_EQ(sec_class, 1);
+    EXPECT_EQ(sec_caption, "General profile");
+    EXPECT_EQ(Recorded_window(main_window_name).text("obeam"), "General profile");
+}
+
+struct Modulus_case {
+    std::string name;
+    int16_t class_option;
+    int16_t elastic_option;
+    float expected_w;
+};
+
+class General_section_modulus : public testing::TestWithParam<Modulus_case> {};
+
+TEST_P(General_section_modulus, FollowsTheClassOptionAndTheElasticOption)
+{
+    set_general_section(GetParam().class_option);
+    option_elastic_design = GetParam().elastic_option;
+    Load_general_profile();
+    General_profile_resistance();
+    EXPECT_EQ(sec_w_used, GetParam().expected_w);
+    // My,Rd = W fy / gamma_M0; for lateral-torsional buckling gamma_M0 My,Rd / gamma_M1 = W fy / gamma_M1
+    EXPECT_NEAR(sec_my_rd, GetParam().expected_w * 355 / 1.05 / 1e6, 1e-4);
+    EXPECT_EQ(general_my_rd, sec_my_rd);
+    EXPECT_NEAR(sec_my_rd_m1, GetParam().expected_w * 355 / 1.1 / 1e6, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, General_section_modulus,
+                         testing::Values(Modulus_case{"ClassOneTwoPlastic", 1, 0, 2.3e6f},
+                                         Modulus_case{"ClassOneTwoElasticOption", 1, -1, 2e6f},
+                                         Modulus_case{"ClassThreeAlwaysElastic", 3, 0, 2e6f},
+                                         Modulus_case{"ClassThreeWithTheOption", 3, -1, 2e6f}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(General_section, ShearFromTheTypedShearAreaTimesEta)
+{
+    // Av = 1.2 x 4000 = 4800 mm2; V = 4800 x 355 / (sqrt(3) x 1.05) / 1000 = 937.0 kN
+    set_general_section(1);
+    Load_general_profile();
+    General_profile_resistance();
+    EXPECT_NEAR(sec_shear_area, 4800, 1e-3);
+    EXPECT_NEAR(sec_v_rd, 4800 * 355 / (std::sqrt(3.0) * 1.05) / 1000, 1e-3);
+    EXPECT_EQ(sec_vz_rd_shown, sec_v_rd);
+}
+
+TEST(General_section, YieldStrengthIsThatOfThinPlatesWhateverTheThickness)
+{
+    set_general_section(1);
+    sec_t_max = 60;  // the typed general_t, above 40 mm
+    Load_general_profile();
+    General_profile_resistance();
+    EXPECT_EQ(sec_t_max, 40);
+    EXPECT_EQ(steel_fy, 355);
+}
+
+TEST(General_section, PropertyThatIsNotPositiveIsNotComputed)
+{
+    set_general_section(1);
+    general_wply = 0;
+    sec_my_rd = 9;
+    Load_general_profile();
+    General_profile_resistance();
+    EXPECT_FALSE(sec_valid);
+    EXPECT_EQ(sec_my_rd, 9);
+}
+
+TEST(General_section, LoadLevelIsFixedAtTheCentroid)
+{
+    Fix_load_level_general_profile();
+    Recorded_form& buckling = Recorded_window("frm_Zolm_EC3_vipping");
+    for (const char* option : {"load1_level", "loadl2", "loadl3", "loadl4"})
+        EXPECT_FALSE(buckling.enabled(option)) << option;
+    EXPECT_FALSE(buckling.visible("Txt_zdist"));
+    EXPECT_FALSE(buckling.enabled("Lbl_zdist"));
+    EXPECT_FALSE(buckling.enabled("Lbl_loadlevel"));
+    Recorded_form& main = Recorded_window(main_window_name);
+    EXPECT_FALSE(main.visible("Pic_loadlevel1"));
+    EXPECT_TRUE(main.visible("Pic_loadlevel2"));
+    EXPECT_FALSE(main.visible("Pic_loadlevel3"));
+    EXPECT_FALSE(main.visible("Pic_loadlevel4"));
+}
+}
