@@ -2,6 +2,8 @@
 // restraints and loading.
 #include "checks/ltb_check.h"
 
+#include "checks/ltb_loaded_span.h"
+#include "checks/ltb_restrained_flange.h"
 #include "checks/ltb_unloaded_span.h"
 #include "model/model.h"
 
@@ -39,15 +41,20 @@ void Ltb_check_span(int span, int combination)
         if (restrained || never_compressed)
             continue;
         const int restraint_points = (bottom ? ltb_restraints_bot : ltb_restraints_top)[span];
-        if (restraint_points == 0 && !Span_carries_transverse_load(span)) {
+        if (restraint_points > 0) {
             if (bottom)
-                Ltb_unloaded_bot(span, combination, ltb_pass);
+                Ltb_restrained_bot(span, combination, ltb_pass);
             else
-                Ltb_unloaded_top(span, combination, ltb_pass);
-            continue;
+                Ltb_restrained_top(span, combination, ltb_pass);
+        } else if (Span_carries_transverse_load(span)) {
+            if (bottom)
+                Ltb_loaded_bot(span, combination, ltb_pass);
+            else
+                Ltb_loaded_top(span, combination, ltb_pass);
+        } else if (bottom) {
+            Ltb_unloaded_bot(span, combination, ltb_pass);
+        } else {
+            Ltb_unloaded_top(span, combination, ltb_pass);
         }
-        // A loaded span, or a flange with lateral restraint points, has no buckling procedure in this
-        // program yet: the flange is reported as not verifiable rather than with a utilisation of 0.
-        (bottom ? ltb_bot_not_verifiable : ltb_top_not_verifiable)[span] = true;
     }
 }

@@ -3,9 +3,16 @@ list(APPEND ZOLM_CORE_SOURCES
   checks/bending_resistance.cpp
   checks/check_labels.cpp
   checks/code_check.cpp
+  checks/load_shape.cpp
+  checks/loaded_span_factors.cpp
   checks/ltb_check.cpp
+  checks/ltb_loaded_span.cpp
   checks/ltb_resistance.cpp
+  checks/ltb_restrained_flange.cpp
   checks/ltb_unloaded_span.cpp
+  checks/moment_diagram.cpp
+  checks/moment_factors_loaded.cpp
+  checks/restraint_segments.cpp
   checks/section_check.cpp
   checks/shear_resistance.cpp
 )

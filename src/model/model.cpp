@@ -16,6 +16,8 @@ Calc_point_state calc_point_state;
 Analysis_state analysis_state;
 Recalculation_state recalculation_state;
 Check_results_state check_results_state;
+Buckling_input_state buckling_input_state;
+Ltb_state ltb_state;
 
 void model_reset()
 {
@@ -34,4 +36,6 @@ void model_reset()
     analysis_state = {};
     recalculation_state = {};
     check_results_state = {};
+    buckling_input_state = {};
+    ltb_state = {};
 }

@@ -265,10 +265,11 @@ TEST(CodeCheck, BucklingSwitchedOffKeepsTheOldMaximaAndShowsNone)
     EXPECT_NE(Main().text("Lbl_mom_0"), "");
 }
 
-TEST(CodeCheck, LoadedSpanWithBucklingOnShowsTheFlangeNotVerified)
+TEST(CodeCheck, LoadedSpanWithBucklingOnShowsTheTopFlangeUtilisation)
 {
-    // Buckling of loaded spans is not checked from end moments: the compressed top flange shows "n/v",
-    // bending and shear keep their figures.
+    // The loaded simply supported span of 5 m: top flange with C1 1.12 (both ends pinned, uniform load,
+    // k 1), load at the centroid. By hand: Mcr = 129.45 kNm, lambda_LT 1.068, chi_LT 0.6180, Mb,Rd 91.27
+    // kNm, utilisation 31.25 / 91.27 = 0.34.
     Set_ipe_300();
     ltb_check_off = false;
     span_loaded[1] = true;
@@ -277,7 +278,8 @@ TEST(CodeCheck, LoadedSpanWithBucklingOnShowsTheFlangeNotVerified)
     Write_combination(1);
     Write_geometry(1);
     Code_check_all();
-    EXPECT_EQ(Main().text("Lbl_vipp_top_0"), "n/v");
+    EXPECT_NEAR(uf_ltb_max_top[1], 0.34239, 2e-4);
+    EXPECT_EQ(Main().text("Lbl_vipp_top_0"), "0.34");
     EXPECT_EQ(Main().text("Lbl_vipp_bot_0"), "0.00");  // never compressed
     EXPECT_EQ(Main().text("Lbl_mom_0"), "0.21");
 }

@@ -185,36 +185,4 @@ TEST(LtbCheckSpan, ContinuouslyRestrainedFlangeIsNeverCheckedButItsFlagIsSet)
     EXPECT_GT(uf_ltb_bot[1][1], 0);
 }
 
-struct Routing_case {
-    const char* name;
-    bool loaded;
-    bool self_weight;
-    int16_t restraints_bot;
-};
-
-class Ltb_routing : public testing::TestWithParam<Routing_case> {};
-
-TEST_P(Ltb_routing, FlangeWithoutItsProcedureIsNotVerifiedRatherThanZero)
-{
-    // Loaded spans (also by self-weight alone) and flanges with restraint points are not checked from the
-    // end moments: the flange is reported not verifiable, never with utilisation 0.
-    const Routing_case& c = GetParam();
-    Set_ipe_300();
-    Set_linear_span(10, 0);
-    span_loaded[1] = c.loaded;
-    self_weight_on = c.self_weight;
-    self_weight_span[1] = 0.42f;
-    ltb_restraints_bot[1] = c.restraints_bot;
-    Ltb_check_span(1, 1);
-    EXPECT_TRUE(ltb_bot_not_verifiable[1]);
-    EXPECT_EQ(uf_ltb_bot[1][1], 0);
-    EXPECT_TRUE(span_no_negative_moment[1]);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, Ltb_routing,
-                         testing::Values(Routing_case{"loaded_span", true, false, 0},
-                                         Routing_case{"self_weight_only", false, true, 0},
-                                         Routing_case{"restraint_points", false, false, 2}),
-                         [](const testing::TestParamInfo<Routing_case>& info) { return std::string(info.param.name); });
-
 }

@@ -1,0 +1,153 @@
+// Lateral-torsional buckling of loaded spans. zg is measured from the shear centre and is positive when the
+// load acts on the compressed side (destabilising): for a compressed top flange zg = z - z_sc, for a
+// compressed bottom flange zg = -(z - z_sc), with z_sc = 0 except for the singly symmetric I.
+#include "checks/ltb_loaded_span.h"
+
+#include <cmath>
+
+#include "analysis/extreme_values.h"
+#include "checks/loaded_span_factors.h"
+#include "checks/ltb_resistance.h"
+#include "model/model.h"
+#include "platform/number_format.h"
+#include "platform/windows.h"
+
+namespace {
+
+// A design moment at or below this (kNm) does not compress the flange enough to check.
+constexpr float negligible_moment = 0.01f;
+
+constexpr int general_section = 41;
+constexpr int singly_symmetric_i = 22;
+
+// The moment at the supported end of a span with a free end; false for any other span.
+bool Cantilever_support_moment(int span, float& moment)
+{
+    const std::string& start = node_support_code[1];
+    const std::string& end = node_support_code[n_nodes];
+    if (span_count == 1) {
+        if (start == "I" && end == "F") {
+            moment = readback_moment[1][1];
+            return true;
+        }
+        if (start == "F" && end == "I") {
+            moment = readback_moment[1][2];
+            return true;
+        }
+        return false;
+    }
+    if (span == 1 && start == "F") {
+        moment = readback_moment[1][2];
+        return true;
+    }
+    if (span == span_count && end == "F") {
+        moment = readback_moment[span][1];
+        return true;
+    }
+    return false;
+}
+
+void Ltb_loaded_flange(int span, int combination, int flange)
+{
+    const bool bottom = flange == 1;
+    const float k = bottom ? ltb_k_bot[span] : ltb_k_top[span];
+    const float length = k * span_length[span];
+
+    float med = 0;
+    if (ltb_max_abs_moment)
+        Max_abs_in_span(readback_moment, med, static_cast<int16_t>(span), n_calc_points[span]);
+    else
+        med = bottom ? Ltb_design_moment_bot(span) : Ltb_design_moment_top(span);
+    if (std::fabs(med) <= negligible_moment)
+        return;
+
+    const float z = Load_level_zg(span, bottom ? 100.0f : -100.0f);
+    Main_form().set_text("Lbl_zdist_val", Format_number(z, "0"));
+
+    float c1 = 0, c2 = 0, c3 = 0;
+    const bool typed = c_manual_on[span] && (bottom ? c_typed_bot : c_typed_top)[span];
+    if (typed) {
+        c1 = (bottom ? c1_manual_bot : c1_manual_top)[span];
+        c2 = (bottom ? c2_manual_bot : c2_manual_top)[span];
+        c3 = (bottom ? c3_manual_bot : c3_manual_top)[span];
+    } else {
+        C_factors_loaded_span(span, combination, k, c1, c2, c3);
+    }
+    (bottom ? ltb_c1_bot : ltb_c1_top)[span][combination] = c1;
+    (bottom ? ltb_c2_bot : ltb_c2_top)[span][combination] = c2;
+    (bottom ? ltb_c3_bot : ltb_c3_top)[span][combination] = c3;
+
+    float mb_rd = 0;
+    const float zg = bottom ? load_level_zg_bot : load_level_zg_top;
+    const bool formed = Mb_rd_loaded(length, c1, c2, c3, flange, zg, mb_rd) && mb_rd > 0;
+    (bottom ? ltb_med_bot : ltb_med_top)[span][combination] = med;
+    (bottom ? ltb_mbrd_bot : ltb_mbrd_top)[span][combination] = mb_rd;
+    if (!formed) {
+        (bottom ? ltb_bot_not_verifiable : ltb_top_not_verifiable)[span] = true;
+        return;
+    }
+    (bottom ? uf_ltb_bot : uf_ltb_top)[span][combination] = std::fabs(med) / mb_rd;
+}
+
+}
+
+void Ltb_loaded_bot(int span, int combination, int flange)
+{
+    Ltb_loaded_flange(span, combination, flange);
+}
+
+void Ltb_loaded_top(int span, int combination, int flange)
+{
+    Ltb_loaded_flange(span, combination, flange);
+}
+
+float Ltb_design_moment_bot(int span)
+{
+    float moment = 0;
+    if (Cantilever_support_moment(span, moment))
+        return moment > 0 ? moment : 0;
+    Max_positive_in_span(readback_moment, moment, static_cast<int16_t>(span), readback_point_count[span]);
+    return moment;
+}
+
+float Ltb_design_moment_top(int span)
+{
+    float moment = 0;
+    if (Cantilever_support_moment(span, moment))
+        return moment < 0 ? moment : 0;
+    Most_negative_in_span(readback_moment, moment, static_cast<int16_t>(span), readback_point_count[span]);
+    return moment;
+}
+
+float Load_level_z_in_effect()
+{
+    if (section_type == general_section) {
+        load_level_option = 2;
+        return 0;
+    }
+    const bool singly_symmetric = section_type == singly_symmetric_i;
+    switch (load_level_option) {
+    case 1:
+        return singly_symmetric ? sec_h - sec_z_elastic : sec_h / 2;
+    case 2:
+        return 0;
+    case 3:
+        return singly_symmetric ? -sec_z_elastic : -sec_h / 2;
+    }
+    return load_level_z;
+}
+
+float Load_level_zg(int /*span*/, float reference_moment)
+{
+    const float z = Load_level_z_in_effect();
+    float zg = 0;
+    if (section_type == singly_symmetric_i)
+        zg = z - sec_z_shear_centre;
+    else if (section_type != general_section)
+        zg = z;
+    if (reference_moment < 0)
+        load_level_zg_top = zg;
+    else
+        load_level_zg_bot = -zg;
+    return z;
+}

@@ -1,0 +1,42 @@
+// Lateral-torsional buckling input that the checks read beside the restraints and buckling-length factors:
+// the span shown in the buckling dialog, the load level z, the choice of design moment, the typed moment
+// factors and the cantilever marker of the project file. Per-span arrays are indexed 1..5 (0 unused).
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "model/beam.h"
+
+struct Buckling_input_state {
+    int16_t buck_input_span = 1;  // span selected in the buckling dialog
+    float load_level_z = 0;       // mm above the centroid, typed for load level option 4
+    // True: the largest |M| of the span for both flanges; false: the most negative moment for the top
+    // flange and the largest positive moment for the bottom flange.
+    bool ltb_max_abs_moment = false;
+    bool c_manual_on[max_spans + 1] = {};  // "Manual input of C-factors" ticked
+    bool c_typed_top[max_spans + 1] = {};  // the flange's factors were typed
+    bool c_typed_bot[max_spans + 1] = {};
+    float c1_manual_top[max_spans + 1] = {};
+    float c2_manual_top[max_spans + 1] = {};
+    float c3_manual_top[max_spans + 1] = {};
+    float c1_manual_bot[max_spans + 1] = {};
+    float c2_manual_bot[max_spans + 1] = {};
+    float c3_manual_bot[max_spans + 1] = {};
+    // "cantilever" marks a cantilever span for the moment factors; only a project file can set it.
+    std::string span_cantilever_mark[max_spans + 1];
+};
+extern Buckling_input_state buckling_input_state;
+
+inline auto& buck_input_span = buckling_input_state.buck_input_span;
+inline auto& load_level_z = buckling_input_state.load_level_z;
+inline auto& ltb_max_abs_moment = buckling_input_state.ltb_max_abs_moment;
+inline auto& c_manual_on = buckling_input_state.c_manual_on;
+inline auto& c_typed_top = buckling_input_state.c_typed_top;
+inline auto& c_typed_bot = buckling_input_state.c_typed_bot;
+inline auto& c1_manual_top = buckling_input_state.c1_manual_top;
+inline auto& c2_manual_top = buckling_input_state.c2_manual_top;
+inline auto& c3_manual_top = buckling_input_state.c3_manual_top;
+inline auto& c1_manual_bot = buckling_input_state.c1_manual_bot;
+inline auto& c2_manual_bot = buckling_input_state.c2_manual_bot;
+inline auto& c3_manual_bot = buckling_input_state.c3_manual_bot;
+inline auto& span_cantilever_mark = buckling_input_state.span_cantilever_mark;

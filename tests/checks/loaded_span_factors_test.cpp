@@ -1,0 +1,237 @@
+// Moment factors of loaded spans: the formula sets by end conditions, load shape and k; the load-shape test;
+// the driver's labels, verdicts and factors for the usual diagrams; and their independence of the order
+// in which spans are checked.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "checks/load_shape.h"
+#include "checks/loaded_span_factors.h"
+#include "checks/ltb_span_fixture.h"
+#include "checks/moment_factors_loaded.h"
+#include "model/model.h"
+#include "platform/windows.h"
+
+namespace {
+
+struct Factor_case {
+    const char* name;
+    int spans, span;
+    const char* start;
+    const char* end;
+    bool uniform;
+    float k;
+    float c1, c2, c3;
+};
+
+class Factors_by_supports : public testing::TestWithParam<Factor_case> {};
+
+TEST_P(Factors_by_supports, FormulaSetByEndConditionsLoadShapeAndK)
+{
+    const Factor_case& c = GetParam();
+    span_count = static_cast<int16_t>(c.spans);
+    n_nodes = static_cast<int16_t>(c.spans + 1);
+    node_support_code[1] = c.start;
+    node_support_code[n_nodes] = c.end;
+    diag_load_uniform = c.uniform;
+    float c1 = 0, c2 = 0, c3 = 0;
+    C_factors_by_supports(c.span, c.k, c1, c2, c3);
+    EXPECT_NEAR(c1, c.c1, 1e-5);
+    EXPECT_NEAR(c2, c.c2, 1e-5);
+    EXPECT_NEAR(c3, c.c3, 1e-5);
+}
+
+// Table values at k = 1 and k = 0.5; k 0.7 is x = 0.6 along the line (1.12 - 0.15 x = 1.03, 0.45 - 0.09 x =
+// 0.396, 0.525 - 0.047 x = 0.4968); pinned-fixed is 0.6 pinned + 0.4 fixed (0.6 x 1.12 + 0.4 x 1.285 =
+// 1.186, ...); the cantilever takes the pinned lines at k / 2; k 2 extends a line to x = -2 (C3 = 2.645 -
+// 2.16 x 2 = -1.675, C1 = 1.565 + 0.627 x 2 = 2.819, C2 = 1.267 + 0.552 x 2 = 2.371).
+INSTANTIATE_TEST_SUITE_P(
+    Sets, Factors_by_supports,
+    testing::Values(
+        Factor_case{"pinned_uniform", 1, 1, "R", "R", true, 1, 1.12f, 0.45f, 0.525f},
+        Factor_case{"pinned_concentrated", 1, 1, "R", "R", false, 1, 1.35f, 0.59f, 0.411f},
+        Factor_case{"pinned_uniform_k05", 1, 1, "R", "R", true, 0.5f, 0.97f, 0.36f, 0.478f},
+        Factor_case{"pinned_uniform_k07", 1, 1, "R", "R", true, 0.7f, 1.03f, 0.396f, 0.4968f},
+        Factor_case{"interior_span_uniform", 3, 2, "R", "R", true, 1, 1.285f, 1.562f, 0.753f},
+        Factor_case{"interior_span_of_fixed_beam", 3, 2, "I", "F", false, 0.5f, 0.938f, 0.715f, 4.805f},
+        Factor_case{"pinned_fixed_uniform", 1, 1, "R", "I", true, 1, 1.186f, 0.8948f, 0.6162f},
+        Factor_case{"pinned_fixed_concentrated", 1, 1, "I", "R", false, 1, 1.436f, 0.8608f, 1.3046f},
+        Factor_case{"last_span_simple_end", 2, 2, "F", "R", false, 1, 1.436f, 0.8608f, 1.3046f},
+        Factor_case{"cantilever_concentrated_k2", 1, 1, "I", "F", false, 2, 1.35f, 0.59f, 0.411f},
+        Factor_case{"cantilever_concentrated_k1", 1, 1, "F", "I", false, 1, 1.05f, 0.48f, 0.338f},
+        Factor_case{"first_span_free_start", 2, 1, "F", "R", true, 2, 1.12f, 0.45f, 0.525f},
+        Factor_case{"fixed_fixed_concentrated_k2", 1, 1, "I", "I", false, 2, 2.819f, 2.371f, -1.675f},
+        Factor_case{"first_span_fixed_start", 2, 1, "I", "R", true, 1, 1.285f, 1.562f, 0.753f}),
+    [](const testing::TestParamInfo<Factor_case>& info) { return std::string(info.param.name); });
+
+// Simply supported span of 6 m: uniform load 10 kN/m (M = -5 x (6 - x), -45 kNm at midspan), or a central
+// point load of 20 kN (M = -10 x up to midspan, -30 kNm there), with the analysis' pair of points at the load.
+void Set_simple_span_uniform()
+{
+    Set_span(1, 6, [](float x) { return -5 * x * (6 - x); });
+}
+
+void Set_simple_span_point_load()
+{
+    Set_span(1, 6, [](float x) { return x <= 3 ? -10 * x : -10 * (6 - x); }, {2.999f, 3.0f});
+}
+
+struct Driver_case {
+    const char* name;
+    void (*set_span)();
+    const char* label;
+    bool uniform;
+    float c1, c2, c3;
+};
+
+class Loaded_span_factors : public testing::TestWithParam<Driver_case> {};
+
+TEST_P(Loaded_span_factors, LabelLoadShapeVerdictAndFactors)
+{
+    const Driver_case& c = GetParam();
+    c.set_span();
+    float c1 = 0, c2 = 0, c3 = 0;
+    C_factors_loaded_span(1, 1, 1.0f, c1, c2, c3);
+    EXPECT_EQ(ltb_diagram_label, c.label);
+    EXPECT_EQ(ltb_diagram_invalid[1], "False");
+    EXPECT_EQ(diag_load_uniform, c.uniform);
+    EXPECT_EQ(diag_extreme_x, 3.0f);  // midspan, in m after the load-shape test
+    EXPECT_NEAR(c1, c.c1, 1e-6);
+    EXPECT_NEAR(c2, c.c2, 1e-6);
+    EXPECT_NEAR(c3, c.c3, 1e-6);
+    const Recorded_form& main = Recorded_window(main_window_name);
+    EXPECT_EQ(main.text("Lbl_ok_0"), c.label);
+    EXPECT_EQ(main.fore_color("Lbl_ok_0"), 0xC000);
+}
+
+// Uniform: the mid point at 0.26 L has M = -0.0962 q L^2, below the line value -0.077 q L^2; point load:
+// M = -0.13 P L and -0.12 P L at the mid points, above the lines -0.154 P L and -0.146 P L.
+INSTANTIATE_TEST_SUITE_P(
+    SimpleSpan, Loaded_span_factors,
+    testing::Values(Driver_case{"uniform_load", Set_simple_span_uniform, "1.4", true, 1.12f, 0.45f, 0.525f},
+                    Driver_case{"central_point_load", Set_simple_span_point_load, "1.4", false, 1.35f, 0.59f,
+                                0.411f}),
+    [](const testing::TestParamInfo<Driver_case>& info) { return std::string(info.param.name); });
+
+TEST(LoadedSpanFactors, InteriorSpanUnderUniformLoadIsShapeOneOneWithFixedFixedFactors)
+{
+    // Span 2 of 3, hogging 30 kNm at both supports, -15 kNm at midspan.
+    Set_span(1, 6, [](float x) { return x; });
+    Set_span(3, 6, [](float x) { return x; });
+    Set_span(2, 6, [](float x) { return 30 - 5 * x * (6 - x); });
+    float c1 = 0, c2 = 0, c3 = 0;
+    C_factors_loaded_span(2, 1, 1.0f, c1, c2, c3);
+    EXPECT_EQ(ltb_diagram_label, "1.1");
+    EXPECT_TRUE(diag_load_uniform);
+    EXPECT_NEAR(c1, 1.285f, 1e-6);
+    EXPECT_NEAR(c2, 1.562f, 1e-6);
+    EXPECT_NEAR(c3, 0.753f, 1e-6);
+}
+
+struct Verdict_case {
+    const char* name;
+    const char* language;
+    const char* label;
+    const char* caption;
+    const char* invalid;
+    float c1;  // 1.12 (uniform-load factors, simple span, k 1) or 0.5 without a label
+};
+
+class Invalid_diagram : public testing::TestWithParam<Verdict_case> {};
+
+TEST_P(Invalid_diagram, RedVerdictFactorsStillGiven)
+{
+    const Verdict_case& c = GetParam();
+    language_code = c.language;
+    const std::string name = c.name;
+    if (name.rfind("end_zone", 0) == 0) {
+        // Extreme -100 kNm at 0.24 m = 0.04 L, interior -50 kNm elsewhere.
+        Set_span(1, 6, [](float x) { return x == 0.24f ? -100.0f : x == 0 || x == 6 ? 0.0f : -50.0f; });
+    } else if (name == "moment_load") {
+        // Uniform load with a moment load of 10 kNm at midspan: end moment 10 > 0.1 kNm gives "1.5".
+        Set_span(1, 6, [](float x) { return -5 * x * (6 - x) + (x >= 3.0f ? 10.0f : 0.0f); }, {2.999f, 3.0f});
+    } else if (name == "no_rule") {
+        // t = 0.05: start 0, end 0.08 kNm fits no rule.
+        Set_span(1, 6, [](float x) { return x == 3.0f ? -0.5f : x == 0 ? 0.0f : x == 6 ? 0.08f : -0.25f; });
+    } else {
+        // Marked as cantilever, hogging towards its fixed start, a moment load of 5 kNm at 3 m.
+        span_cantilever_mark[1] = "cantilever";
+        node_support_code[1] = "I";
+        node_support_code[2] = "F";
+        Set_span(1, 6, [](float x) { return 2 * (6 - x) * (6 - x) + (x >= 3.0f ? 5.0f : 0.0f); }, {2.999f, 3.0f});
+    }
+    float c1 = 0, c2 = 0, c3 = 0;
+    C_factors_loaded_span(1, 1, 1.0f, c1, c2, c3);
+    EXPECT_EQ(ltb_diagram_label, c.label);
+    EXPECT_EQ(ltb_diagram_invalid[1], c.invalid);
+    const Recorded_form& main = Recorded_window(main_window_name);
+    EXPECT_EQ(main.text("Lbl_ok_0"), c.caption);
+    EXPECT_EQ(main.fore_color("Lbl_ok_0"), 255);
+    EXPECT_NEAR(c1, c.c1, 1e-6);
+}
+
+// The cantilever takes the pinned lines at k / 2 = 0.5 with the uniform-load set: C1 0.97.
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, Invalid_diagram,
+    testing::Values(Verdict_case{"end_zone", "Eng", "1.4_o", "No", "True ", 1.12f},
+                    Verdict_case{"end_zone_norwegian", "Nor", "1.4_o", "Nei", "True ", 1.12f},
+                    Verdict_case{"moment_load", "Eng", "1.5_m", "No", "True ", 1.12f},
+                    Verdict_case{"no_rule", "Eng", "", "No", "", 0.5f},
+                    Verdict_case{"cantilever_with_jump", "Eng", "1.6", "No", "True ", 0.97f}),
+    [](const testing::TestParamInfo<Verdict_case>& info) { return std::string(info.param.name); });
+
+TEST(LoadedSpanFactors, SameFactorsWhateverSpanWasCheckedBefore)
+{
+    // Three spans, free end at the beam end. Span 1: central point load (load-shape test: concentrated,
+    // pinned-fixed 1.436, 0.8608, 1.3046). Span 2: moment load at midspan ("1.1_m", no load-shape test:
+    // uniform set, fixed-fixed 1.285, 1.562, 0.753). Span 3 marked cantilever, hogging towards its support
+    // ("1.6", no test: uniform set, pinned lines at k / 2: 0.97, 0.36, 0.478).
+    node_support_code[1] = "R";
+    node_support_code[4] = "F";
+    Set_span(1, 6, [](float x) { return x <= 3 ? -10 * x : -10 * (6 - x); }, {2.999f, 3.0f});
+    Set_span(2, 6, [](float x) { return 20 - 40 * x * (6 - x) / 9 + (x >= 3.0f ? 10.0f : 0.0f); }, {2.999f, 3.0f});
+    Set_span(3, 6, [](float x) { return 5 * (6 - x) * (6 - x); });
+    span_cantilever_mark[3] = "cantilever";
+    const float expected[4][3] = {{}, {1.436f, 0.8608f, 1.3046f}, {1.285f, 1.562f, 0.753f}, {0.97f, 0.36f, 0.478f}};
+
+    float forward[4][3] = {};
+    float backward[4][3] = {};
+    for (int s = 1; s <= 3; ++s)
+        C_factors_loaded_span(s, 1, 1.0f, forward[s][0], forward[s][1], forward[s][2]);
+    for (int s = 3; s >= 1; --s)
+        C_factors_loaded_span(s, 1, 1.0f, backward[s][0], backward[s][1], backward[s][2]);
+    for (int s = 1; s <= 3; ++s) {
+        for (int f = 0; f < 3; ++f) {
+            EXPECT_EQ(forward[s][f], backward[s][f]) << "span " << s << " factor " << f + 1;
+            EXPECT_NEAR(forward[s][f], expected[s][f], 1e-6) << "span " << s << " factor " << f + 1;
+        }
+    }
+}
+
+TEST(LoadShape, MidPointOnItsLineCountsAsConcentrated)
+{
+    // "1.4" on a span of 10 m (lengths in mm on entry): extreme -100 at 5 m, ends 0; s1 = 100 / 5 = 20 and
+    // l1 = -100 + 0.8 x 20 x (5 - 2.5) = -60; s2 = 20, l2 = -100 + 0.8 x 20 x (7.5 - 5) = -60.
+    diag_m_start = 0;
+    diag_m_end = 0;
+    diag_extreme_moment = -100;
+    diag_extreme_x = 5000;
+    diag_mid1_x = 2500;
+    diag_mid2_x = 7500;
+    diag_mid1_moment = -60;
+    diag_mid2_moment = -60;
+    float length = 10000;
+    Load_shape_1x(length, "1.4");
+    EXPECT_FALSE(diag_load_uniform);
+    EXPECT_EQ(length, 10);
+    EXPECT_EQ(diag_extreme_x, 5);
+    diag_extreme_x = 5000;
+    diag_mid1_x = 2500;
+    diag_mid2_x = 7500;
+    diag_mid2_moment = -60.5f;  // one mid point beyond its line: uniform
+    length = 10000;
+    Load_shape_1x(length, "1.4");
+    EXPECT_TRUE(diag_load_uniform);
+}
+
+}
