@@ -17,6 +17,7 @@
 #include "platform/qt_fonts.h"
 #include "platform/qt_picture.h"
 #include "platform/qt_window.h"
+#include "platform/qt_wrapping_check.h"
 #include "platform/twips.h"
 
 namespace {
@@ -35,15 +36,18 @@ QWidget* make(const Control_spec& spec, QWidget* parent)
         auto* label = new QLabel(caption, parent);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(((spec.flags & centred) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-        if (spec.flags & bordered)
+        if (spec.flags & bordered) {
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
+            // Opaque, as the windows' labels are: a heading that overlaps its neighbour covers it.
+            label->setAutoFillBackground(true);
+        }
         return label;
     }
     case Control_kind::text: return new QLineEdit(caption, parent);
     case Control_kind::button: return new Qt_command_button(caption, parent);
     case Control_kind::graphic_button: return new Qt_command_button(QString(), parent);
-    case Control_kind::check: return new QCheckBox(caption, parent);
-    case Control_kind::option: return new QRadioButton(caption, parent);
+    case Control_kind::check: return new Qt_wrapping_check(caption, parent);
+    case Control_kind::option: return new Qt_wrapping_option(caption, parent);
     case Control_kind::combo: return new QComboBox(parent);
     case Control_kind::list: return new QListWidget(parent);
     }
@@ -57,13 +61,30 @@ bool has_text_height(const QWidget& widget)
            qobject_cast<const QAbstractButton*>(&widget);
 }
 
-// Controls whose caption is shown whole even where the design width is narrower than the text in the
-// substitute font (the design width stays what the layout reads).
-bool shows_whole_caption(const QWidget& widget)
+// A caption wider than its control's design width in the substitute font: a plain label, a check box or
+// an option button wraps it onto further lines where the design height holds them, as the windows have
+// always shown such captions; where it does not, the control is widened to show its caption whole on one
+// line. The design width stays what the layout reads. Returns the width in pixels to show.
+int fit_caption(QWidget& widget, int width, int height)
 {
-    if (auto* label = qobject_cast<const QLabel*>(&widget))
-        return label->frameShape() == QFrame::NoFrame;
-    return qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget);
+    if (auto* label = qobject_cast<QLabel*>(&widget)) {
+        if (label->frameShape() != QFrame::NoFrame)
+            return width;
+        label->setWordWrap(false);
+        const int one_line = label->sizeHint().width();
+        if (one_line <= width)
+            return width;
+        const bool wraps = Wrapped_text_fits(label->fontMetrics(), label->text(), width, height);
+        label->setWordWrap(wraps);
+        return wraps ? width : one_line;
+    }
+    auto* button = qobject_cast<QAbstractButton*>(&widget);
+    if (!button || !(qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)))
+        return width;
+    const int one_line = button->sizeHint().width();
+    if (one_line <= width || Wrapped_caption_fits(*button, width, height))
+        return width;
+    return one_line;
 }
 }
 
@@ -79,9 +100,7 @@ void Place_widget_twips(QWidget& widget, double left, double top, double width, 
         h = text_height;
         height = Pixels_to_twips(h, tpp);
     }
-    int w = Twips_to_pixels(width, tpp);
-    if (shows_whole_caption(widget))
-        w = std::max(w, widget.sizeHint().width());
+    const int w = fit_caption(widget, Twips_to_pixels(width, tpp), h);
     widget.setProperty("zolm_twips_left", left);
     widget.setProperty("zolm_twips_top", top);
     widget.setProperty("zolm_twips_width", width);
@@ -104,7 +123,7 @@ void Refit_widget(QWidget& widget)
 void Build_controls(Qt_window& window, const std::vector<Control_spec>& controls)
 {
     std::map<std::string, QWidget*> made;
-    QString blue_frames;
+    bool blue_frames = false;
     for (const Control_spec& spec : controls) {
         QWidget* parent = window.client();
         if (!spec.container.empty()) {
@@ -127,9 +146,12 @@ void Build_controls(Qt_window& window, const std::vector<Control_spec>& controls
             w->setToolTip(QString::fromStdString(spec.tooltip));
         if (spec.flags & hidden)
             w->hide();
-        if (spec.flags & blue_caption)
-            blue_frames += QString("QGroupBox#%1::title { color: blue; }\n").arg(w->objectName());
+        if (spec.flags & blue_caption) {
+            // Marked by a property: a style sheet cannot select the frame by a name such as "Frastål".
+            w->setProperty("zolm_blue_caption", true);
+            blue_frames = true;
+        }
     }
-    if (!blue_frames.isEmpty())
-        window.setStyleSheet(window.styleSheet() + blue_frames);
+    if (blue_frames)
+        window.setStyleSheet(window.styleSheet() + "QGroupBox[zolm_blue_caption=\"true\"]::title { color: blue; }\n");
 }
