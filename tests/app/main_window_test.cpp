@@ -2,6 +2,10 @@
 // screenshot of the started program in the build folder.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QTest>
 
 #include "app/main_window.h"
@@ -71,4 +75,53 @@ TEST_F(MainWindow, ScreenshotOfTheStartedProgram)
 
     const QString path = QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-started.png";
     ASSERT_TRUE(main().window()->grab().save(path));
+}
+
+// The four frames whose captions are blue, "Frastål" among them: a name a style sheet cannot select once
+// left every caption black.
+TEST_F(MainWindow, BlueFrameCaptionsAreBlue)
+{
+    Main_form_load();
+    QCoreApplication::processEvents();
+
+    for (const char* frame : {"frabjelk", "Frastål", "frageolast", "Fraresult"}) {
+        QWidget* box = main().widget(frame);
+        ASSERT_NE(box, nullptr) << frame;
+        const QImage caption = box->grab(QRect(0, 0, box->width(), box->fontMetrics().height() + 4)).toImage();
+        bool blue = false;
+        for (int y = 0; y < caption.height() && !blue; ++y)
+            for (int x = 0; x < caption.width() && !blue; ++x) {
+                const QColor c = caption.pixelColor(x, y);
+                blue = c.blue() > 200 && c.red() < 80 && c.green() < 80;
+            }
+        EXPECT_TRUE(blue) << frame;
+    }
+}
+
+// A caption wider than its place in the substitute font wraps within the place where the design height
+// holds more lines, or else widens its control; either way it stays inside the frame or picture box that
+// holds it, so no caption runs under a neighbouring frame.
+TEST_F(MainWindow, CaptionsStayInsideTheirFrames)
+{
+    Main_form_load();
+    QCoreApplication::processEvents();
+
+    for (QWidget* w : main().window()->findChildren<QWidget*>()) {
+        // Held by a frame or a picture box; the window's own client area has room.
+        if (w->isHidden() || w->parentWidget() == main().window()->client())
+            continue;
+        const bool captioned = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w);
+        if (!captioned)
+            continue;
+        EXPECT_LE(w->geometry().right(), w->parentWidget()->width()) << w->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindow, ACheckBoxCaptionWrapsInItsDesignPlace)
+{
+    // "Section Class 1-2:  Elastic design" in a place 1695 twips wide and 0.6 of its frame high: two lines.
+    Main_form_load();
+    const QWidget* check = main().widget("CheckElastic");
+    EXPECT_EQ(check->width(), Twips_to_pixels(1695, 15));
+    EXPECT_GE(check->height(), 2 * check->fontMetrics().lineSpacing() - 2);
 }
