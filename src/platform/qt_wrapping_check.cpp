@@ -1,33 +1,20 @@
 // The wrapping check box and option button.
 #include "platform/qt_wrapping_check.h"
 
-#include <QStyleOptionButton>
 #include <QStylePainter>
 
 namespace {
 constexpr int wrap_flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
 
-// The indicator by the style, then the caption wrapped in the space the style gives the caption.
-void paint_wrapped(QAbstractButton& button, QStyleOptionButton& option, QStyle::ControlElement element,
-                   QStyle::SubElement contents)
+bool is_check(const QAbstractButton& button)
 {
-    QStylePainter painter(&button);
-    const QString caption = option.text;
-    option.text.clear();
-    painter.drawControl(element, option);
-    QRect area = button.style()->subElementRect(contents, &option, &button);
-    area.setRight(button.rect().right());
-    area.setTop(0);
-    area.setBottom(button.rect().bottom());
-    painter.setPen(button.palette().color(button.isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                          QPalette::WindowText));
-    painter.drawText(area, wrap_flags, caption);
+    return qobject_cast<const QCheckBox*>(&button) != nullptr;
 }
 
 // The space left of the caption: indicator and the gap after it.
 int indicator_space(const QAbstractButton& button)
 {
-    const bool check = qobject_cast<const QCheckBox*>(&button) != nullptr;
+    const bool check = is_check(button);
     const QStyle* style = button.style();
     const int indicator =
         style->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, &button);
@@ -37,32 +24,21 @@ int indicator_space(const QAbstractButton& button)
 }
 }
 
-Qt_wrapping_check::Qt_wrapping_check(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {}
-
-void Qt_wrapping_check::paintEvent(QPaintEvent*)
+void Paint_wrapped_caption(QAbstractButton& button, QStyleOptionButton& option)
 {
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    paint_wrapped(*this, option, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents);
-}
-
-bool Qt_wrapping_check::hitButton(const QPoint& pos) const
-{
-    return rect().contains(pos);
-}
-
-Qt_wrapping_option::Qt_wrapping_option(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {}
-
-void Qt_wrapping_option::paintEvent(QPaintEvent*)
-{
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    paint_wrapped(*this, option, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents);
-}
-
-bool Qt_wrapping_option::hitButton(const QPoint& pos) const
-{
-    return rect().contains(pos);
+    const bool check = is_check(button);
+    QStylePainter painter(&button);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(check ? QStyle::CE_CheckBox : QStyle::CE_RadioButton, option);
+    QRect area = button.style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                                                &option, &button);
+    area.setRight(button.rect().right());
+    area.setTop(0);
+    area.setBottom(button.rect().bottom());
+    painter.setPen(button.palette().color(button.isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                          QPalette::WindowText));
+    painter.drawText(area, wrap_flags, caption);
 }
 
 bool Wrapped_text_fits(const QFontMetrics& metrics, const QString& text, int width, int height)

@@ -122,6 +122,12 @@ TEST_F(MainWindow, ACheckBoxCaptionWrapsInItsDesignPlace)
     // "Section Class 1-2:  Elastic design" in a place 1695 twips wide and 0.6 of its frame high: two lines.
     Main_form_load();
     const QWidget* check = main().widget("CheckElastic");
+    ASSERT_EQ(main().value("CheckElastic"), 0);
     EXPECT_EQ(check->width(), Twips_to_pixels(1695, 15));
     EXPECT_GE(check->height(), 2 * check->fontMetrics().lineSpacing() - 2);
+
+    // A click on the second line of the caption ticks it, as a click on the caption does.
+    QWidget* box = main().widget("CheckElastic");
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() - 4));
+    EXPECT_EQ(main().value("CheckElastic"), 1);
 }

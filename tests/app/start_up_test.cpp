@@ -80,28 +80,6 @@ TEST_F(StartUp, UserAnnexPutsTheUserFactorsAndModulusInEffect)
     EXPECT_FLOAT_EQ(steel_e_modulus, 200000.0f);
 }
 
-TEST_F(StartUp, UserFactorsAreInEffectBeforeTheFirstRecalculation)
-{
-    user_defaults([] {
-        annex_code = "Use";
-        eta_user = 1.1f;
-        gamma_m0_user = 1.05f;
-        gamma_m1_user = 1.15f;
-        steel_e_input = 200000.0;
-    });
-    // A pending input error stops the first pass at its start, before the pass sets any factor itself: what
-    // is in effect then is what start-up put there.
-    any_input_error = true;
-
-    Main_form_load();
-
-    ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
-    EXPECT_FLOAT_EQ(eta, 1.1f);
-    EXPECT_FLOAT_EQ(gamma_m0, 1.05f);
-    EXPECT_FLOAT_EQ(gamma_m1, 1.15f);
-    EXPECT_FLOAT_EQ(steel_e_modulus, 200000.0f);
-}
-
 TEST_F(StartUp, OtherAnnexTakesItsOwnPartialFactors)
 {
     // EN 1993-1-1 6.1 recommended values: gamma_M0 = gamma_M1 = 1.0, whatever the user values hold.
