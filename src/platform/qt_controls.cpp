@@ -1,6 +1,7 @@
 // Controls from a table.
 #include "platform/qt_controls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -61,30 +62,30 @@ bool has_text_height(const QWidget& widget)
            qobject_cast<const QAbstractButton*>(&widget);
 }
 
-// A caption wider than its control's design width in the substitute font: a plain label, a check box or
-// an option button wraps it onto further lines where the design height holds them, as the windows have
-// always shown such captions; where it does not, the control is widened to show its caption whole on one
-// line. The design width stays what the layout reads. Returns the width in pixels to show.
-int fit_caption(QWidget& widget, int width, int height)
+// A caption wider than its control's design width in the substitute font: the control is widened to show
+// it on one line where its container has the room; else a plain label, a check box or an option button
+// wraps it onto further lines where the design height holds them, as the windows have always shown such
+// captions; else it is widened all the same. The design width stays what the layout reads. Returns the
+// width in pixels to show.
+int fit_caption(QWidget& widget, int left, int width, int height)
 {
-    if (auto* label = qobject_cast<QLabel*>(&widget)) {
-        if (label->frameShape() != QFrame::NoFrame)
-            return width;
-        label->setWordWrap(false);
-        const int one_line = label->sizeHint().width();
-        if (one_line <= width)
-            return width;
-        const bool wraps = Wrapped_text_fits(label->fontMetrics(), label->text(), width, height);
-        label->setWordWrap(wraps);
-        return wraps ? width : one_line;
-    }
+    auto* label = qobject_cast<QLabel*>(&widget);
     auto* button = qobject_cast<QAbstractButton*>(&widget);
-    if (!button || !(qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)))
+    const bool wrappable = (label && label->frameShape() == QFrame::NoFrame) || qobject_cast<QCheckBox*>(button) ||
+                           qobject_cast<QRadioButton*>(button);
+    if (!wrappable)
         return width;
-    const int one_line = button->sizeHint().width();
-    if (one_line <= width || Wrapped_caption_fits(*button, width, height))
-        return width;
-    return one_line;
+    if (label)
+        label->setWordWrap(false);
+    const int one_line = widget.sizeHint().width();
+    const QWidget* container = widget.parentWidget();
+    if (one_line <= width || (container && left + one_line <= container->width()))
+        return std::max(width, one_line);
+    const bool wraps = label ? Wrapped_text_fits(label->fontMetrics(), label->text(), width, height)
+                             : Wrapped_caption_fits(*button, width, height);
+    if (label)
+        label->setWordWrap(wraps);
+    return wraps ? width : one_line;
 }
 }
 
@@ -100,12 +101,13 @@ void Place_widget_twips(QWidget& widget, double left, double top, double width, 
         h = text_height;
         height = Pixels_to_twips(h, tpp);
     }
-    const int w = fit_caption(widget, Twips_to_pixels(width, tpp), h);
+    const int x = Twips_to_pixels(left, tpp);
+    const int w = fit_caption(widget, x, Twips_to_pixels(width, tpp), h);
     widget.setProperty("zolm_twips_left", left);
     widget.setProperty("zolm_twips_top", top);
     widget.setProperty("zolm_twips_width", width);
     widget.setProperty("zolm_twips_height", height);
-    widget.setGeometry(Twips_to_pixels(left, tpp), Twips_to_pixels(top, tpp), w, h);
+    widget.setGeometry(x, Twips_to_pixels(top, tpp), w, h);
 }
 
 void Refit_widget(QWidget& widget)
@@ -123,7 +125,6 @@ void Refit_widget(QWidget& widget)
 void Build_controls(Qt_window& window, const std::vector<Control_spec>& controls)
 {
     std::map<std::string, QWidget*> made;
-    bool blue_frames = false;
     for (const Control_spec& spec : controls) {
         QWidget* parent = window.client();
         if (!spec.container.empty()) {
@@ -134,24 +135,30 @@ void Build_controls(Qt_window& window, const std::vector<Control_spec>& controls
         QWidget* w = make(spec, parent);
         w->setObjectName(QString::fromStdString(spec.name));
         made[spec.name] = w;
+        // Every control has its own font, so that the larger caption font of a frame does not pass to the
+        // controls it holds.
+        QFont font = (spec.flags & large_caption) ? Font_named("MS Sans Serif", 9.75, false) : QApplication::font();
+        font.setBold((spec.flags & bold) != 0);
+        w->setFont(font);
+        // After the font: the caption's fit depends on it.
         Place_widget_twips(*w, spec.left, spec.top, spec.width, spec.height);
-        if (spec.flags & bold) {
-            QFont font = w->font();
-            font.setBold(true);
-            w->setFont(font);
-        }
         if (spec.flags & light_yellow)
             Apply_back_color(*w, 255 | (255 << 8) | (192 << 16));
         if (!spec.tooltip.empty())
             w->setToolTip(QString::fromStdString(spec.tooltip));
         if (spec.flags & hidden)
             w->hide();
-        if (spec.flags & blue_caption) {
-            // Marked by a property: a style sheet cannot select the frame by a name such as "Frastål".
+        // Marked by a property: a style sheet cannot select the frame by a name such as "Frastål".
+        if (spec.flags & blue_caption)
             w->setProperty("zolm_blue_caption", true);
-            blue_frames = true;
-        }
     }
-    if (blue_frames)
-        window.setStyleSheet(window.styleSheet() + "QGroupBox[zolm_blue_caption=\"true\"]::title { color: blue; }\n");
+    // Frames as the windows were designed with them: the border runs through the middle of the caption,
+    // so the controls placed just below the caption stay clear of the border.
+    static const char* const frame_style =
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }\n"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
+        " padding: 0px 2px; background-color: palette(window); }\n"
+        "QGroupBox[zolm_blue_caption=\"true\"]::title { color: blue; }\n";
+    if (!window.styleSheet().contains(frame_style))
+        window.setStyleSheet(window.styleSheet() + frame_style);
 }

@@ -61,6 +61,22 @@ TEST_F(MainWindow, OuterSizeIs1024By741Pixels)
     EXPECT_EQ(main().window()->frameGeometry().size(), QSize(1024, 741));
 }
 
+TEST_F(MainWindow, ItsCloseBoxUnloadsItAndTheDialogsThatCloseWithIt)
+{
+    Main_form_load();
+    for (const char* dialog : {"frm_B_egenlast", "frm_B_nyttelast", "frm_B_nyttelast_2"})
+        Window(dialog);
+
+    main().window()->close();
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(Window_loaded(main_window_name));
+    EXPECT_FALSE(Window_loaded("frm_B_egenlast"));
+    EXPECT_FALSE(Window_loaded("frm_B_nyttelast"));
+    // The Q2 dialog closes with the program, without an unload of its own.
+    EXPECT_TRUE(Window_loaded("frm_B_nyttelast_2"));
+}
+
 TEST_F(MainWindow, DecimalMarkIsProbedOnTheWindowsLabel)
 {
     Main_form_load();

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -93,6 +94,9 @@ TEST_F(InputField, FocusTurnsTheFieldGreenAndSelectsItsText)
 
     EXPECT_EQ(form->back_color("txt_length"), color_bright_green);
     EXPECT_EQ(length->selectedText(), "5.0");
+    // On the screen too, beside the selected text: pure green (colour 65280).
+    const QImage shown = length->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(shown.width() - 6, shown.height() / 2), QColor(0, 255, 0));
 }
 
 TEST_F(InputField, EnterAcceptsMovesOnAndTurnsWhite)
