@@ -111,6 +111,13 @@ TEST_F(InputField, EnterAcceptsMovesOnAndTurnsWhite)
     EXPECT_EQ(form->text("txt_length"), "4.3");  // "0.0", half away from zero
     EXPECT_EQ(form->back_color("txt_length"), color_white);
     EXPECT_TRUE(Recorded_message_log().shown.empty());
+
+    // Passing through the accepted field later does not put its rounded display in place of 4.25.
+    QTest::keyClick(next, Qt::Key_Backtab);
+    QTest::keyClick(length, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(span_length[1], 4.25f);
+    EXPECT_EQ(form->focused_control(), "txt_next");
 }
 
 TEST_F(InputField, RefusedValueIsReportedOnceAndKeepsTheFocus)
