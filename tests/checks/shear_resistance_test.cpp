@@ -11,9 +11,11 @@
 namespace {
 
 // Slender plate girder web: hw 1000, tw 6, fy 355 (eps = sqrt(235/355) = 0.81362), eta 1.2, gamma_M1 1,
-// flanges b 300, tf 20, Mf,Rd 500 kNm; span 1 without stiffeners, spacing 1000 mm, non-rigid end post.
+// flanges b 300, tf 20, Mf,Rd 500 kNm; span 1 of 1 m without stiffeners, spacing 1000 mm, non-rigid end
+// post.
 void Set_slender_web()
 {
+    span_length[1] = 1;
     section_type = 21;
     sec_hw = 1000;
     sec_tw = 6;
@@ -67,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Web_case{"stiffened_at_hw_non_rigid", 1, 0, 500, 569.53},
                     Web_case{"stiffened_zero_moment_full_flange", 1, 0, 0, 569.53 + 151.06},
                     Web_case{"stiffened_half_mf_three_quarters", 1, 0, 250, 569.53 + 0.75 * 151.06},
-                    Web_case{"unstiffened_zero_moment_uses_spacing", 0, 0, 0, 430.51 + 151.06}),
+                    Web_case{"unstiffened_zero_moment_panel_is_the_span", 0, 0, 0, 430.51 + 151.06}),
     [](const testing::TestParamInfo<Web_case>& info) { return std::string(info.param.name); });
 
 TEST(ShearResistance, StiffenerSpacingJustBelowWebHeightUsesTheOtherBucklingCoefficient)
@@ -229,13 +231,35 @@ TEST(ShearResistance, StockyWebTakesTheSectionResistance)
 TEST(ShearResistance, ZeroStiffenerSpacingOnASlenderWebCannotBeFormed)
 {
     Set_slender_web();
+    web_stiffener_flag[1] = 1;
     web_stiffener_spacing[1] = 0;
     float v_rd = -1;
     EXPECT_FALSE(Shear_resistance_p01(1, 0, v_rd));
     EXPECT_EQ(v_rd, 0);
     EXPECT_FALSE(Shear_resistance_p24(1, 0, v_rd));
+    EXPECT_FALSE(Shear_resistance_p06(1, v_rd));
+    // Without stiffeners the panel is the span: a span of length 0 cannot form c either.
+    web_stiffener_flag[1] = 0;
+    span_length[1] = 0;
+    EXPECT_FALSE(Shear_resistance_p01(1, 0, v_rd));
     sec_tw = 0;
     EXPECT_FALSE(Shear_resistance_p06(1, v_rd));
+}
+
+TEST(ShearResistance, SpanWithoutStiffenersTakesTheWholeSpanAsPanelNotALeftoverSpacing)
+{
+    // The stiffener dialog keeps a spacing of 250 mm typed after the stiffeners were switched off; the 1 m
+    // span's web has no intermediate stiffener, so the panel is a = 1000 mm: c = 282 mm and
+    // Vbf = 300 x 20^2 x 355 / 282 / 1000 = 151.06 kN at MEd = 0. The leftover spacing would give
+    // c = 70.5 mm and four times that flange contribution, 604.3 kN.
+    Set_slender_web();
+    web_stiffener_flag[1] = 0;
+    web_stiffener_spacing[1] = 250;
+    float v_rd = 0;
+    ASSERT_TRUE(Shear_resistance_p01(1, 0, v_rd));
+    EXPECT_NEAR(v_rd, 430.51 + 151.06, 0.05);
+    ASSERT_TRUE(Shear_resistance_p22(1, 0, v_rd));
+    EXPECT_NEAR(v_rd, 430.51 + 151.06, 0.05);
 }
 
 }

@@ -7,6 +7,7 @@ list(APPEND ZOLM_CORE_TESTS
   checks/ltb_loaded_span_test.cpp
   checks/ltb_resistance_test.cpp
   checks/ltb_unloaded_span_test.cpp
+  checks/member_check_worked_examples_test.cpp
   checks/moment_diagram_test.cpp
   checks/section_check_test.cpp
   checks/shear_resistance_test.cpp
