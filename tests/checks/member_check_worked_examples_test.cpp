@@ -5,10 +5,13 @@
 
 #include <cmath>
 
+#include "analysis/scratch_files.h"
 #include "checks/bending_resistance.h"
+#include "checks/code_check.h"
 #include "checks/ltb_check.h"
 #include "checks/shear_resistance.h"
 #include "model/model.h"
+#include "platform/windows.h"
 #include "sections/material_table.h"
 #include "sections/profile_table_readers.h"
 #include "sections/section_dispatcher.h"
@@ -67,6 +70,41 @@ TEST(WorkedExample, Ipe300UnbracedSpanUnderEndMomentFromTheShippedTable)
     EXPECT_NEAR(ltb_mbrd_top[1][1], 93.01, 0.02);
     EXPECT_NEAR(uf_ltb_top[1][1], 60 / 93.01, 2e-4);
     EXPECT_EQ(uf_ltb_bot[1][1], 0);  // the bottom flange is nowhere compressed
+}
+
+TEST(WorkedExample, CodeCheckReportsTheIpe300BucklingUtilisationOfItsGoverningCombination)
+{
+    // The span of the example above in two combinations written to the scratch files: end moment -60 kNm
+    // (shear 10 kN) and -30 kNm (5 kN). Combination 1 governs: buckling 60 / 93.01 = 0.645 ("0.65" in green),
+    // bending 60 / Mpl,Rd = 60 / 147.66 = 0.406 at the span end (point 2), shear 10 / 348.42 = 0.0287.
+    Calc_ipe_300_s235(1.0f, 1.1f);
+    ASSERT_TRUE(sec_valid);
+    Set_unloaded_span(6, 0, -60);
+    for (int i = 1; i <= 51; ++i)
+        calc_point_x[1][i] = i == 1 ? 0.0f : i == 2 ? 6.0f : static_cast<float>(i - 2) * 6 / 50;
+    for (int16_t k = 1; k <= 2; ++k) {
+        const float m2 = k == 1 ? -60.0f : -30.0f;
+        for (int i = 1; i <= 51; ++i) {
+            comb_moment[1][i] = m2 * calc_point_x[1][i] / 6;
+            comb_shear[1][i] = -m2 / 6;
+        }
+        ASSERT_TRUE(Write_result_record(k));
+    }
+    combination_count = 2;
+    ASSERT_TRUE(Write_geometry_record());
+    ltb_check_off = false;
+    Code_check_all();
+
+    EXPECT_EQ(uf_ltb_max_top_comb[1], 1);
+    EXPECT_NEAR(uf_ltb_max_top[1], 60 / 93.01, 2e-4);
+    EXPECT_EQ(uf_ltb_max_bot[1], 0);
+    EXPECT_NEAR(uf_m_max[1], 60 / 147.66, 1e-4);
+    EXPECT_EQ(uf_m_max_point[1], 2);
+    EXPECT_NEAR(uf_v_max[1], 10 / 348.42, 1e-5);
+    Recorded_form& main = Recorded_window(main_window_name);
+    EXPECT_EQ(main.text("Lbl_vipp_top_0"), "0.65");
+    EXPECT_EQ(main.fore_color("Lbl_vipp_top_0"), 32768);
+    EXPECT_EQ(main.text("Lbl_mom_0"), "0.41");
 }
 
 TEST(WorkedExample, Ipe300ShearResistanceAndMomentReducedForShear)
