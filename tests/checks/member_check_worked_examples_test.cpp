@@ -9,6 +9,7 @@
 #include "checks/bending_resistance.h"
 #include "checks/code_check.h"
 #include "checks/ltb_check.h"
+#include "checks/ltb_span_fixture.h"
 #include "checks/shear_resistance.h"
 #include "model/model.h"
 #include "platform/windows.h"
@@ -18,20 +19,11 @@
 
 namespace {
 
-// Span 1 of `length` m without transverse load: 51 points (1 at 0, 2 at L, 3..51 at (i - 2) L / 50), the
-// moment linear from m1 to m2 (kNm; negative compresses the top flange).
+// Span 1 of `length` m without transverse load, the moment linear from m1 to m2 (kNm; negative compresses
+// the top flange) on the analysis grid of 51 points.
 void Set_unloaded_span(float length, float m1, float m2)
 {
-    span_count = 1;
-    n_nodes = 2;
-    readback_span_count = 1;
-    span_length[1] = length;
-    n_calc_points[1] = 51;
-    readback_point_count[1] = 51;
-    for (int i = 1; i <= 51; ++i) {
-        const float t = i == 1 ? 0.0f : i == 2 ? 1.0f : static_cast<float>(i - 2) / 50;
-        readback_moment[1][i] = m1 + (m2 - m1) * t;
-    }
+    Set_span(1, length, [=](float x) { return m1 + (m2 - m1) * x / length; });
     span_loaded[1] = false;
     self_weight_on = false;
 }
@@ -80,8 +72,6 @@ TEST(WorkedExample, CodeCheckReportsTheIpe300BucklingUtilisationOfItsGoverningCo
     Calc_ipe_300_s235(1.0f, 1.1f);
     ASSERT_TRUE(sec_valid);
     Set_unloaded_span(6, 0, -60);
-    for (int i = 1; i <= 51; ++i)
-        calc_point_x[1][i] = i == 1 ? 0.0f : i == 2 ? 6.0f : static_cast<float>(i - 2) * 6 / 50;
     for (int16_t k = 1; k <= 2; ++k) {
         const float m2 = k == 1 ? -60.0f : -30.0f;
         for (int i = 1; i <= 51; ++i) {
