@@ -72,6 +72,40 @@ INSTANTIATE_TEST_SUITE_P(
                     Web_case{"unstiffened_zero_moment_panel_is_the_span", 0, 0, 0, 430.51 + 151.06}),
     [](const testing::TestParamInfo<Web_case>& info) { return std::string(info.param.name); });
 
+struct Chi_w_case {
+    const char* name;
+    float hw;
+    int16_t rigid_end_post;
+    double expected_v_rd;  // kN
+};
+
+class Table_5_1 : public testing::TestWithParam<Chi_w_case> {};
+
+TEST_P(Table_5_1, ReductionFactorByEndPost)
+{
+    // eps 1, tw 10, fy 235, eta 1.2, no stiffeners: lambda_w = hw / 864; MEd above Mf,Rd, so no flange part.
+    // V = chi_w x 235 x hw x 10 / sqrt3 / 1000.
+    const Chi_w_case& c = GetParam();
+    Set_slender_web();
+    steel_fy = 235;
+    sec_eps = 1;
+    sec_tw = 10;
+    sec_hw = c.hw;
+    end_stiffener_type[1] = c.rigid_end_post;
+    float v_rd = 0;
+    ASSERT_TRUE(Shear_resistance_p01(1, 600, v_rd));
+    EXPECT_NEAR(v_rd, c.expected_v_rd, 0.02);
+}
+
+// lambda_w 0.9 (between 0.83/eta and 1.08): 0.83/0.9 with either end post, V = 972.97. lambda_w 1.2: rigid 1.37/1.9 = 0.72105 (V 1014.31), non-rigid 0.83/1.2 (V 972.97).
+INSTANTIATE_TEST_SUITE_P(
+    EnvelopeOfChiW, Table_5_1,
+    testing::Values(Chi_w_case{"rigid_below_1_08_as_non_rigid", 777.6f, 1, 972.97},
+                    Chi_w_case{"non_rigid_below_1_08", 777.6f, 0, 972.97},
+                    Chi_w_case{"rigid_above_1_08", 1036.8f, 1, 1014.31},
+                    Chi_w_case{"non_rigid_above_1_08", 1036.8f, 0, 972.97}),
+    [](const testing::TestParamInfo<Chi_w_case>& info) { return std::string(info.param.name); });
+
 TEST(ShearResistance, StiffenerSpacingJustBelowWebHeightUsesTheOtherBucklingCoefficient)
 {
     // a = 999: a/hw < 1, k_tau = 4 + 5.34 (1000/999)^2 = 9.3507 (just above 9.34);
