@@ -145,6 +145,27 @@ INSTANTIATE_TEST_SUITE_P(
                     Jump_case{"flat_before_and_between", 0, 0, false}),
     [](const testing::TestParamInfo<Jump_case>& info) { return std::string(info.param.name); });
 
+struct Pair_spacing_case {
+    const char* name;
+    float pair_end;  // the pair starts at 1.5 m; a moment load of 20 kNm acts from pair_end on
+    bool jump;
+};
+
+class Pair_spacing : public testing::TestWithParam<Pair_spacing_case> {};
+
+TEST_P(Pair_spacing, OnlyPointsCloserThanTwoMillimetresAreExamined)
+{
+    const Pair_spacing_case& c = GetParam();
+    Set_span(1, 6, [&](float x) { return x < c.pair_end ? x : x + 20; }, {1.5f, c.pair_end});
+    EXPECT_EQ(Has_moment_jump(1), c.jump);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spacings, Pair_spacing,
+    testing::Values(Pair_spacing_case{"one_mm", 1.501f, true}, Pair_spacing_case{"1_9_mm", 1.5019f, true},
+                    Pair_spacing_case{"2_1_mm", 1.5021f, false}),
+    [](const testing::TestParamInfo<Pair_spacing_case>& info) { return std::string(info.param.name); });
+
 TEST(MomentJump, TwoPointsAtOnePositionAreSkipped)
 {
     // The extra point lies exactly on the grid point 1.5 m with another moment: no slope, no jump, no NaN.
