@@ -3,6 +3,7 @@
 // governing segment and its tie rule, and one segment's resistance against a hand calculation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -308,6 +309,65 @@ INSTANTIATE_TEST_SUITE_P(
                     Segment_resistance_case{"k_0_5", 0.5f, 1.37, 1.86},
                     Segment_resistance_case{"k_2", 2.0f, 1.19, 1.59}),
     [](const testing::TestParamInfo<Segment_resistance_case>& info) { return std::string(info.param.name); });
+
+// Singly symmetric welded I (type 22) of h 400 mm, top flange 200 mm wide, bottom flange 150 mm: Iz 1.6e7
+// mm4, It 3.0e5 mm4, Iw 4.0e11 mm6, S355; zj = +60 mm with the wide top flange compressed, -60 mm with the
+// narrow bottom flange compressed; W and My,Rd of the compressed flange.
+void Set_singly_symmetric_i()
+{
+    section_type = 22;
+    sec_h = 400;
+    sec_b1 = 200;
+    sec_b2 = 150;
+    sec_iz = 1.6e7f;
+    sec_it = 3.0e5f;
+    sec_iw = 4.0e11f;
+    sec_zj_topc = 60;
+    sec_zj_botc = -60;
+    sec_w_used_topc = 9.0e5f;
+    sec_w_used_botc = 8.0e5f;
+    sec_my_rd_topc_m1 = 315;
+    sec_my_rd_botc_m1 = 280;
+    steel_fy = 355;
+    steel_e_modulus = 210000;
+}
+
+// Mb,Rd (kNm) by hand for C1 = C3 = 1 over a segment of length_m: Mcr = pi^2 E Iz / L^2 (sqrt(Iw / Iz + L^2
+// G It / (pi^2 E Iz) + zj^2) + zj), G = E / 2.6; lambda = sqrt(W fy / Mcr); welded curve by h / b of the
+// compressed flange: 400 / 200 = 2 gives c (0.49), 400 / 150 = 2.67 gives d (0.76).
+double Singly_symmetric_mb_rd_by_hand(double length_m, double zj, double w, double my_rd, double alpha)
+{
+    const double pi = 3.14159265358979;
+    const double e = 210000, g = e / 2.6, iz = 1.6e7, it = 3.0e5, iw = 4.0e11;
+    const double l = length_m * 1000;
+    const double x = iw / iz + l * l * g * it / (pi * pi * e * iz);
+    const double mcr = pi * pi * e * iz / (l * l) * (std::sqrt(x + zj * zj) + zj);
+    const double lambda = std::sqrt(w * 355 / mcr);
+    const double phi = 0.5 * (1 + alpha * (lambda - 0.2) + lambda * lambda);
+    const double chi = std::min(1.0, 1 / (phi + std::sqrt(phi * phi - lambda * lambda)));
+    return chi * my_rd;
+}
+
+TEST(RestrainedFlange, SinglySymmetricSegmentTakesTheValuesOfItsCompressedFlange)
+{
+    // Given a 6 m span with one restraint point on each flange and a constant moment of +-30 kNm: each
+    // segment 3 m long with psi = 1, so C1 = C3 = 1 (k 1)
+    Set_singly_symmetric_i();
+    ltb_restraints_bot[1] = 1;
+    ltb_restraints_top[1] = 1;
+    Set_span(1, 6, [](float) { return 30.0f; });
+    Ltb_restrained_bot(1, 1, 1);
+    Set_span(1, 6, [](float) { return -30.0f; });
+    Ltb_restrained_top(1, 1, 2);
+    // Then each flange's Mb,Rd uses its own zj, W, My,Rd and imperfection factor
+    const double bottom = Singly_symmetric_mb_rd_by_hand(3, -60, 8.0e5, 280, 0.76);
+    const double top = Singly_symmetric_mb_rd_by_hand(3, 60, 9.0e5, 315, 0.49);
+    EXPECT_NEAR(ltb_mbrd_bot[1][1], bottom, bottom * 2e-4);
+    EXPECT_NEAR(ltb_mbrd_top[1][1], top, top * 2e-4);
+    EXPECT_NEAR(uf_ltb_bot[1][1], 30 / bottom, 30 / bottom * 2e-4);
+    EXPECT_FLOAT_EQ(ltb_c3_seg_bot[1][1], 1);
+    EXPECT_FLOAT_EQ(ltb_c3_seg_top[1][1], 1);
+}
 
 struct Verdict_case {
     const char* name;

@@ -14,4 +14,5 @@ list(APPEND ZOLM_CORE_TESTS
   checks/shear_resistance_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  checks/load_level_input_window_test.cpp
 )
