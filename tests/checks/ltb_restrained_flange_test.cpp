@@ -30,6 +30,18 @@ float Rising(float x)
     return 10 + x;
 }
 
+// Both flanges of span 1 with `restraints` restraint points; the bottom (pass 1) or top (pass 2) flange
+// checked in `combination`.
+void Check_restrained_flange(bool bottom, int16_t restraints, int combination)
+{
+    ltb_restraints_bot[1] = restraints;
+    ltb_restraints_top[1] = restraints;
+    if (bottom)
+        Ltb_restrained_bot(1, combination, 1);
+    else
+        Ltb_restrained_top(1, combination, 2);
+}
+
 struct Range_case {
     const char* name;
     int restraints;  // N = restraints + 1 segments of 6 / N m
@@ -178,13 +190,8 @@ TEST_P(Segment_compression, SegmentWhereTheFlangeIsNotCompressedIsNotChecked)
     const Compression_case& c = GetParam();
     Set_ipe_300_section();
     Set_span(1, 6, [](float x) { return 30 - 10 * x; });
-    ltb_restraints_bot[1] = 2;
-    ltb_restraints_top[1] = 2;
     // When the flange is checked
-    if (c.bottom)
-        Ltb_restrained_bot(1, 1, 1);
-    else
-        Ltb_restrained_top(1, 1, 2);
+    Check_restrained_flange(c.bottom, 2, 1);
     // Then only the segments with a compressed point are checked, and the governing one is reported: the
     // segment at the compressed end carries 30 kNm with psi = 10.8 / 30 = 0.36, the middle one 10.8 kNm
     // (points 18 to 36, 1.92 m to 4.08 m).
@@ -237,13 +244,8 @@ TEST_P(Governing_segment, LowerNumberedOfEqualUtilisationsGoverns)
     Set_ipe_300_section();
     const float sign = c.bottom ? 1.0f : -1.0f;
     Set_span(1, 6, [&](float x) { return sign * (x == 5.52f ? c.last_segment_peak : 20.0f); });
-    ltb_restraints_bot[1] = 2;
-    ltb_restraints_top[1] = 2;
     // When the flange is checked
-    if (c.bottom)
-        Ltb_restrained_bot(1, 4, 1);
-    else
-        Ltb_restrained_top(1, 4, 2);
+    Check_restrained_flange(c.bottom, 2, 4);
     // Then of equal utilisations the first segment governs; a larger one in the last segment governs alone.
     EXPECT_EQ((c.bottom ? ltb_seg_bot : ltb_seg_top)[1][4], c.governing);
     EXPECT_EQ(restr_seg_uf[1], restr_seg_uf[2]);
@@ -353,12 +355,10 @@ TEST(RestrainedFlange, SinglySymmetricSegmentTakesTheValuesOfItsCompressedFlange
     // Given a 6 m span with one restraint point on each flange and a constant moment of +-30 kNm: each
     // segment 3 m long with psi = 1, so C1 = C3 = 1 (k 1)
     Set_singly_symmetric_i();
-    ltb_restraints_bot[1] = 1;
-    ltb_restraints_top[1] = 1;
     Set_span(1, 6, [](float) { return 30.0f; });
-    Ltb_restrained_bot(1, 1, 1);
+    Check_restrained_flange(true, 1, 1);
     Set_span(1, 6, [](float) { return -30.0f; });
-    Ltb_restrained_top(1, 1, 2);
+    Check_restrained_flange(false, 1, 1);
     // Then each flange's Mb,Rd uses its own zj, W, My,Rd and imperfection factor
     const double bottom = Singly_symmetric_mb_rd_by_hand(3, -60, 8.0e5, 280, 0.76);
     const double top = Singly_symmetric_mb_rd_by_hand(3, 60, 9.0e5, 315, 0.49);
@@ -388,12 +388,7 @@ TEST_P(Restrained_verdict, DiagramLabelOrNoInTheMainWindow)
     language_code = c.language;
     Set_ipe_300_section();
     Set_span(1, 6, [&](float x) { return 10 - 10 * x + (c.jump && x >= 2.0f ? -10.0f : 0.0f); }, {1.999f, 2.0f});
-    ltb_restraints_bot[1] = 1;
-    ltb_restraints_top[1] = 1;
-    if (c.bottom)
-        Ltb_restrained_bot(1, 1, 1);
-    else
-        Ltb_restrained_top(1, 1, 2);
+    Check_restrained_flange(c.bottom, 1, 1);
     const Recorded_form& main = Recorded_window(main_window_name);
     EXPECT_EQ(main.text("Lbl_ok_0"), c.caption);
     EXPECT_EQ(main.fore_color("Lbl_ok_0"), c.color);
