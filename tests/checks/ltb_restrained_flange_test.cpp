@@ -227,6 +227,21 @@ TEST(RestrainedFlange, FlangeCompressedInOneSegmentOnlyTakesThatSegment)
     EXPECT_FLOAT_EQ(uf_ltb_top[1][1], 8 / ltb_mbrd_top[1][1]);
 }
 
+TEST(RestrainedFlange, MoreThanSixRestraintPointsLeaveTheFlangeUnverified)
+{
+    // Regression: seven restraint points (only a damaged project file holds them) made eight segments and
+    // wrote past the segment tables. Six points still give seven checked segments.
+    Set_ipe_300_section();
+    Set_span(1, 6, [](float) { return 20.0f; });
+    Check_restrained_flange(true, 7, 1);
+    EXPECT_TRUE(ltb_bot_not_verifiable[1]);
+    EXPECT_EQ(uf_ltb_bot[1][1], 0);
+    Check_restrained_flange(true, 6, 2);
+    EXPECT_EQ(restr_segment_count, 7);
+    EXPECT_TRUE(restr_seg_checked_bot[7]);
+    EXPECT_GT(uf_ltb_bot[1][2], 0);
+}
+
 struct Tie_case {
     const char* name;
     bool bottom;
