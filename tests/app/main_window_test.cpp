@@ -147,3 +147,20 @@ TEST_F(MainWindow, ACheckBoxCaptionWrapsInItsDesignPlace)
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() - 4));
     EXPECT_EQ(main().value("CheckElastic"), 1);
 }
+
+TEST_F(MainWindow, ALongCaptionWrittenLaterWrapsInsideItsFrame)
+{
+    Main_form_load();
+
+    const char* caption = "Neg. moment for top flanges and Pos. moment for bottom flanges";
+    main().set_text("lbl_maks_moment_1", caption);
+    main().set_visible("lbl_maks_moment_1", true);
+
+    auto* label = qobject_cast<QLabel*>(main().widget("lbl_maks_moment_1"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(main().text("lbl_maks_moment_1"), caption);
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_LE(label->geometry().right(), label->parentWidget()->width());
+    // The place the layout gave it: 0.92 x 0.75 of its frame.
+    EXPECT_NEAR(main().width("lbl_maks_moment_1"), 0.92 * main().width("Fra_external_moment"), 1e-9);
+}

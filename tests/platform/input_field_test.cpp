@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -263,4 +264,25 @@ TEST_F(InputField, TabbingThroughARoundedValueOnTheWayToTheNextField)
     EXPECT_EQ(form->text("txt_length"), "12.3");
     EXPECT_EQ(form->focused_control(), "txt_next");
     EXPECT_TRUE(Recorded_message_log().shown.empty());
+}
+
+TEST_F(InputField, OpeningAMenuDoesNotReadTheFieldBeingEdited)
+{
+    span_length[1] = 5.0f;
+    give_focus(length);
+    QTest::keyClicks(length, "abc");
+
+    QMenu menu(form->window());
+    menu.addAction("Open");
+    menu.popup(length->mapToGlobal(QPoint(0, length->height())));
+    QCoreApplication::processEvents();
+    menu.close();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
+    EXPECT_FLOAT_EQ(span_length[1], 5.0f);
+    // Leaving it for the next field still checks it.
+    QTest::keyClick(length, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Recorded_message_log().shown.size(), 1u);
 }
