@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -47,6 +48,10 @@ TEST_F(MainWindow, StartsNotBusyWithTheFocusInTheProjectName)
     EXPECT_FALSE(busy);
     EXPECT_TRUE(main().window_visible());
     EXPECT_EQ(main().focused_control(), "txtprosjekt");
+    // The keys the user types first go there.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main().window()));
+    QTest::keyClicks(QApplication::focusWidget(), "Bridge 7");
+    EXPECT_TRUE(QString::fromStdString(main().text("txtprosjekt")).endsWith("Bridge 7"));
 }
 
 TEST_F(MainWindow, OuterSizeIs1024By741Pixels)
