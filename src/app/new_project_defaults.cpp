@@ -207,8 +207,8 @@ void welded_tube_and_general_dimensions()
 
 void steel_grade_list(Form& main)
 {
-    // A grade index beyond the table read (a defaults file of a longer table) shows no grade: its
-    // section is then not verifiable, as it has no yield strength.
+    // A grade index beyond the table read (a defaults file of a longer table) selects no grade; the yield
+    // strength saved with the defaults stays in use and shows in the fy field.
     const bool listed = steel_grade_index >= 0 && steel_grade_index <= steel_grade_last;
     main.set_list_index("cbofyk", listed ? steel_grade_index : -1);
 }

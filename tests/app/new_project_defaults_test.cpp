@@ -217,6 +217,25 @@ TEST_F(NewProject, KeepsTheDesignBasisOfTheUsersDefaultsFile)
     EXPECT_EQ(steel_fy, 235.0f);
 }
 
+TEST_F(NewProject, GradeBeyondTheMaterialTableShowsNoGradeAndKeepsTheSavedYieldStrength)
+{
+    // A defaults file written with a longer material table: the list has no such grade, and the design
+    // takes the yield strength saved with it (355 N/mm2), which the fy field shows.
+    Set_shipped_defaults();
+    steel_grade_index = 40;
+    Write_defaults_file();
+    model_reset();
+
+    Main_form_load();
+
+    const Recorded_form& main = window(main_window_name);
+    EXPECT_EQ(main.list_index("cbofyk"), -1);
+    EXPECT_EQ(main.text("ifyk"), "355");
+    EXPECT_EQ(steel_fy, 355.0f);
+    // The utilisation of the example beam by hand, as in FirstRecalculationReadsTheRowsBackAndAnalysesTheBeam.
+    EXPECT_NEAR(uf_m_max[1], (6.9 * 5 * 5 / 8) / (429.5e3 * 355 / 1e6), 1e-4);
+}
+
 TEST_F(NewProject, DefaultsOfEveryOtherSectionFamily)
 {
     Main_form_load();
