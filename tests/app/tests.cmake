@@ -6,4 +6,5 @@ list(APPEND ZOLM_CORE_TESTS
 list(APPEND ZOLM_UI_TESTS
   app/main_layout_test.cpp
   app/main_window_test.cpp
+  app/new_project_window_test.cpp
 )
