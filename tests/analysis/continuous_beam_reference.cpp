@@ -16,33 +16,6 @@ bool left_of(double x, double a)
     return x - a < -side_tolerance;
 }
 
-std::vector<double> solve_dense(std::vector<std::vector<double>> a, std::vector<double> b)
-{
-    const size_t n = b.size();
-    for (size_t col = 0; col < n; ++col) {
-        size_t pivot = col;
-        for (size_t r = col + 1; r < n; ++r)
-            if (std::fabs(a[r][col]) > std::fabs(a[pivot][col]))
-                pivot = r;
-        std::swap(a[col], a[pivot]);
-        std::swap(b[col], b[pivot]);
-        for (size_t r = col + 1; r < n; ++r) {
-            const double f = a[r][col] / a[col][col];
-            for (size_t c = col; c < n; ++c)
-                a[r][c] -= f * a[col][c];
-            b[r] -= f * b[col];
-        }
-    }
-    std::vector<double> x(n);
-    for (size_t i = n; i-- > 0;) {
-        double sum = b[i];
-        for (size_t c = i + 1; c < n; ++c)
-            sum -= a[i][c] * x[c];
-        x[i] = sum / a[i][i];
-    }
-    return x;
-}
-
 // Simply supported span: moment, shear and E I times the deflection (upward).
 double simple_moment(const Reference_span_loads& q, double L, double x)
 {
@@ -143,7 +116,7 @@ Reference_beam::Reference_beam(std::vector<double> lengths, std::string start, s
         add(node, 2 * (left + right));
         add(node + 1, right);
     }
-    const std::vector<double> m = solve_dense(a, rhs);
+    const std::vector<double> m = Solve_dense(a, rhs);
     for (size_t r = 0; r < unknown.size(); ++r)
         node_moments_[static_cast<size_t>(unknown[r])] = m[r];
 }
@@ -288,4 +261,31 @@ std::vector<Reference_span_loads> Factored_loads(const std::vector<std::pair<dou
                 total[s].points.push_back({factor * p, a});
         }
     return total;
+}
+
+std::vector<double> Solve_dense(std::vector<std::vector<double>> a, std::vector<double> b)
+{
+    const size_t n = b.size();
+    for (size_t col = 0; col < n; ++col) {
+        size_t pivot = col;
+        for (size_t r = col + 1; r < n; ++r)
+            if (std::fabs(a[r][col]) > std::fabs(a[pivot][col]))
+                pivot = r;
+        std::swap(a[col], a[pivot]);
+        std::swap(b[col], b[pivot]);
+        for (size_t r = col + 1; r < n; ++r) {
+            const double f = a[r][col] / a[col][col];
+            for (size_t c = col; c < n; ++c)
+                a[r][c] -= f * a[col][c];
+            b[r] -= f * b[col];
+        }
+    }
+    std::vector<double> x(n);
+    for (size_t i = n; i-- > 0;) {
+        double sum = b[i];
+        for (size_t c = i + 1; c < n; ++c)
+            sum -= a[i][c] * x[c];
+        x[i] = sum / a[i][i];
+    }
+    return x;
 }

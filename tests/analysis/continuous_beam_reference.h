@@ -57,5 +57,8 @@ private:
     std::vector<double> node_moments_;  // index 1 .. spans + 1
 };
 
+// Solves the dense system a x = b by Gauss elimination with partial pivoting.
+std::vector<double> Solve_dense(std::vector<std::vector<double>> a, std::vector<double> b);
+
 // Loads of several cases added with their factors, span by span.
 std::vector<Reference_span_loads> Factored_loads(const std::vector<std::pair<double, std::vector<Reference_span_loads>>>& cases);

@@ -353,6 +353,20 @@ void expect_pattern_run_matches(const Case_loads& g, const Case_loads& q1, const
                                      largest_abs(envelope.m_min, envelope.m_max),
                                      largest_abs(envelope.y_min, envelope.y_max));
 }
+// Gives the three load cases to the program and sets the "Euc" factors of the situation and psi0 indexes.
+void load_beam_euc(const Case_loads& g, const Case_loads& q1, const Case_loads& q2, const char* situation,
+                   int16_t psi0_q1_index, int16_t psi0_q2_index)
+{
+    add_case(Test_case::g, g);
+    add_case(Test_case::q1, q1);
+    add_case(Test_case::q2, q2);
+    Build_test_points();
+    annex_code = "Euc";
+    design_situation = situation;
+    psi0_index_q1 = psi0_q1_index;
+    psi0_index_q2 = psi0_q2_index;
+    Set_load_factors();
+}
 }
 
 TEST(ContinuousBeam, FiveUnequalSpansPatternCombinationsAndEnvelopes)
@@ -364,15 +378,7 @@ TEST(ContinuousBeam, FiveUnequalSpansPatternCombinationsAndEnvelopes)
     const Case_loads g = {{5}, {5}, {5, 0, {{10, 2}}}, {5}, {5}};
     const Case_loads q1 = {{8}, {8}, {8}, {8}, {8, 0, {{12, 1.75f}}}};
     const Case_loads q2 = {{}, {3}, {}, {3, 0, {{6, 3}}}, {}};
-    add_case(Test_case::g, g);
-    add_case(Test_case::q1, q1);
-    add_case(Test_case::q2, q2);
-    Build_test_points();
-    annex_code = "Euc";
-    design_situation = "610b";
-    psi0_index_q1 = 5;
-    psi0_index_q2 = 3;
-    Set_load_factors();
+    load_beam_euc(g, q1, q2, "610b", 5, 3);
     const Factors f = {1.1475, 1.5, 0.75, 1.0, 1.0, 0.5};
     EXPECT_NEAR(load_factor_g_610b, f.g_uls, 1e-6);
     EXPECT_NEAR(load_factor_q1_610b, f.q1_uls, 1e-6);
@@ -388,15 +394,7 @@ TEST(ContinuousBeam, CantileversAtBothEndsPatternCombinations)
     const Case_loads g = {{4}, {4}, {4}};
     const Case_loads q1 = {{6, 0, {{5, 0.4f}}}, {6}, {6}};
     const Case_loads q2 = {{2}, {0, 0, {{9, 2.5}}}, {2}};
-    add_case(Test_case::g, g);
-    add_case(Test_case::q1, q1);
-    add_case(Test_case::q2, q2);
-    Build_test_points();
-    annex_code = "Euc";
-    design_situation = "610a";
-    psi0_index_q1 = 5;
-    psi0_index_q2 = 5;
-    Set_load_factors();
+    load_beam_euc(g, q1, q2, "610a", 5, 5);
     const Factors f = {1.35, 1.05, 1.05, 1.0, 1.0, 0.7};
     expect_pattern_run_matches(g, q1, q2, three_span_patterns, f);
 }
@@ -409,15 +407,7 @@ TEST(ContinuousBeam, SingleCombinationDeflectionIsTheCharacteristicCombination)
     const Case_loads g = {{3}, {3}};
     const Case_loads q1 = {{5}, {0, 0, {{20, 1.2f}}}};
     const Case_loads q2 = {{0, 0, {{8, 2}}}, {4}};
-    add_case(Test_case::g, g);
-    add_case(Test_case::q1, q1);
-    add_case(Test_case::q2, q2);
-    Build_test_points();
-    annex_code = "Euc";
-    design_situation = "610a";
-    psi0_index_q1 = 5;
-    psi0_index_q2 = 5;
-    Set_load_factors();
+    load_beam_euc(g, q1, q2, "610a", 5, 5);
     ASSERT_TRUE(Run_test_analysis(1));
     const Reference_beam uls = reference_of(Factored_loads({{1.35, g}, {1.05, q1}, {1.05, q2}}));
     const Reference_beam sls = reference_of(Factored_loads({{1.0, g}, {1.0, q1}, {0.7, q2}}));
