@@ -241,6 +241,8 @@ namespace {
 const std::vector<std::set<int>> five_span_patterns = {
     {}, {1, 2, 3, 4, 5}, {1}, {2}, {3}, {4}, {5}, {1, 3, 5}, {2, 4}, {1, 2}, {2, 3}, {3, 4}, {4, 5},
     {1, 2, 4}, {1, 3, 4}, {2, 4, 5}, {2, 3, 5}};
+const std::vector<std::set<int>> four_span_patterns = {
+    {}, {1, 2, 3, 4}, {1}, {2}, {3}, {4}, {1, 3}, {2, 4}, {1, 2}, {2, 3}, {3, 4}, {1, 2, 4}, {1, 3, 4}};
 const std::vector<std::set<int>> three_span_patterns = {{}, {1, 2, 3}, {1}, {2}, {3}, {1, 3}, {1, 2}, {2, 3}};
 
 Case_loads on_spans(const Case_loads& loads, const std::set<int>& spans)
@@ -353,51 +355,83 @@ void expect_pattern_run_matches(const Case_loads& g, const Case_loads& q1, const
                                      largest_abs(envelope.m_min, envelope.m_max),
                                      largest_abs(envelope.y_min, envelope.y_max));
 }
-// Gives the three load cases to the program and sets the "Euc" factors of the situation and psi0 indexes.
-void load_beam_euc(const Case_loads& g, const Case_loads& q1, const Case_loads& q2, const char* situation,
-                   int16_t psi0_q1_index, int16_t psi0_q2_index)
+// Gives the three load cases to the program and sets the annex, its class, the situation and the psi0
+// indexes; the factors come from the annex tables.
+void load_beam(const Case_loads& g, const Case_loads& q1, const Case_loads& q2, const char* annex,
+               const char* situation, int16_t psi0_q1_index, int16_t psi0_q2_index)
 {
     add_case(Test_case::g, g);
     add_case(Test_case::q1, q1);
     add_case(Test_case::q2, q2);
     Build_test_points();
-    annex_code = "Euc";
+    annex_code = annex;
     design_situation = situation;
     psi0_index_q1 = psi0_q1_index;
     psi0_index_q2 = psi0_q2_index;
+    reliability_class_nor = 1;
+    safety_class_swe = 2;
     Set_load_factors();
 }
+
+struct Pattern_run_case {
+    const char* name;
+    std::vector<float> lengths;
+    const char* start;
+    const char* end;
+    Case_loads g, q1, q2;
+    const char* annex;
+    const char* situation;
+    int16_t psi0_q1_index, psi0_q2_index;
+    Factors factors;  // worked out by hand from EN 1990 and the annex
+    std::vector<std::set<int>> patterns;
+};
+
+void PrintTo(const Pattern_run_case& c, std::ostream* os)
+{
+    *os << c.name;
 }
 
-TEST(ContinuousBeam, FiveUnequalSpansPatternCombinationsAndEnvelopes)
-{
-    // Euc, 6.10b, psi0 0.7 for Q1 and 0.5 for Q2: G 0.85 x 1.35 = 1.1475, Q1 1.5, Q2 0.5 x 1.5 = 0.75; the
-    // deflection with the characteristic combination G + Q1 + 0.5 Q2. Q2 lies on two spans only and acts in
-    // every combination; Q1 follows the pattern table.
-    Make_test_beam({4, 5, 4.5f, 6, 3.5f}, "R", "R");
-    const Case_loads g = {{5}, {5}, {5, 0, {{10, 2}}}, {5}, {5}};
-    const Case_loads q1 = {{8}, {8}, {8}, {8}, {8, 0, {{12, 1.75f}}}};
-    const Case_loads q2 = {{}, {3}, {}, {3, 0, {{6, 3}}}, {}};
-    load_beam_euc(g, q1, q2, "610b", 5, 3);
-    const Factors f = {1.1475, 1.5, 0.75, 1.0, 1.0, 0.5};
-    EXPECT_NEAR(load_factor_g_610b, f.g_uls, 1e-6);
-    EXPECT_NEAR(load_factor_q1_610b, f.q1_uls, 1e-6);
-    EXPECT_NEAR(load_factor_q2_610b, f.q2_uls, 1e-6);
-    EXPECT_NEAR(load_factor_q2_sls, f.q2_sls, 1e-6);
-    expect_pattern_run_matches(g, q1, q2, five_span_patterns, f);
+class Pattern_run : public testing::TestWithParam<Pattern_run_case> {};
+
+const Pattern_run_case pattern_run_cases[] = {
+    // Euc 6.10b, psi0 0.7 for Q1 and 0.5 for Q2: G 0.85 x 1.35 = 1.1475, Q1 1.5, Q2 0.5 x 1.5 = 0.75;
+    // deflection G + Q1 + 0.5 Q2. Q2 on two spans only, in every combination.
+    {"five_unequal_spans_euc_610b", {4, 5, 4.5f, 6, 3.5f}, "R", "R",
+     {{5}, {5}, {5, 0, {{10, 2}}}, {5}, {5}}, {{8}, {8}, {8}, {8}, {8, 0, {{12, 1.75f}}}}, {{}, {3}, {}, {3, 0, {{6, 3}}}, {}},
+     "Euc", "610b", 5, 3, {1.1475, 1.5, 0.75, 1.0, 1.0, 0.5}, five_span_patterns},
+    // Cantilevers at both ends (Q1 on a cantilever lifts the middle span). Euc 6.10a, psi0 0.7: G 1.35,
+    // Q1 0.7 x 1.5 = 1.05, Q2 1.05; deflection G + Q1 + 0.7 Q2.
+    {"cantilevers_at_both_ends_euc_610a", {1.8f, 5, 2.2f}, "F", "F",
+     {{4}, {4}, {4}}, {{6, 0, {{5, 0.4f}}}, {6}, {6}}, {{2}, {0, 0, {{9, 2.5}}}, {2}},
+     "Euc", "610a", 5, 5, {1.35, 1.05, 1.05, 1.0, 1.0, 0.7}, three_span_patterns},
+    // Four spans, fixed start and a cantilever end. Sweden, safety class 2 (Sk 0.91), 6.10b, psi0 1.0 and
+    // 0.3: G 0.91 x 0.89 x 1.35 = 1.093365, Q1 0.91 x 1.5 = 1.365, Q2 0.91 x 1.5 x 0.3 = 0.4095.
+    {"four_spans_fixed_start_cantilever_end_swe_610b", {3.5f, 5, 4, 1.6f}, "I", "F",
+     {{6}, {6, 4}, {6}, {6, 0, {{4, 0.6f}}}}, {{10}, {0, 0, {{25, 3}}}, {10}, {10}}, {{1.5}, {1.5}, {1.5}, {}},
+     "Swe", "610b", 8, 1, {1.093365, 1.365, 0.4095, 1.0, 1.0, 0.3}, four_span_patterns},
+    // Two spans, fixed end. Norway, class 1 (Kfi 0.9), 6.10a, psi0 0.7 and 0.6: G 1.35 (no Kfi),
+    // Q1 0.9 x 1.5 x 0.7 = 0.945, Q2 0.9 x 1.5 x 0.6 = 0.81.
+    {"two_spans_fixed_end_nor_610a", {6, 4}, "R", "I",
+     {{3}, {3}}, {{12}, {12, 0, {{8, 1}}}}, {{0, 0, {{10, 4}}}, {2}},
+     "Nor", "610a", 5, 4, {1.35, 0.945, 0.81, 1.0, 1.0, 0.6}, {{}, {1, 2}, {1}, {2}}},
+};
 }
 
-TEST(ContinuousBeam, CantileversAtBothEndsPatternCombinations)
+TEST_P(Pattern_run, EveryCombinationAndTheEnvelopesAgreeWithTheClosedForm)
 {
-    // Q1 on a cantilever lifts the middle span; 6.10a: G 1.35, Q1 0.7 x 1.5 = 1.05, Q2 0.7 x 1.5 = 1.05.
-    Make_test_beam({1.8f, 5, 2.2f}, "F", "F");
-    const Case_loads g = {{4}, {4}, {4}};
-    const Case_loads q1 = {{6, 0, {{5, 0.4f}}}, {6}, {6}};
-    const Case_loads q2 = {{2}, {0, 0, {{9, 2.5}}}, {2}};
-    load_beam_euc(g, q1, q2, "610a", 5, 5);
-    const Factors f = {1.35, 1.05, 1.05, 1.0, 1.0, 0.7};
-    expect_pattern_run_matches(g, q1, q2, three_span_patterns, f);
+    const Pattern_run_case& c = GetParam();
+    Make_test_beam(c.lengths, c.start, c.end);
+    load_beam(c.g, c.q1, c.q2, c.annex, c.situation, c.psi0_q1_index, c.psi0_q2_index);
+    const bool a = design_situation == "610a";
+    EXPECT_NEAR(a ? load_factor_g_610a : load_factor_g_610b, c.factors.g_uls, 1e-6);
+    EXPECT_NEAR(a ? load_factor_q1_610a : load_factor_q1_610b, c.factors.q1_uls, 1e-6);
+    EXPECT_NEAR(a ? load_factor_q2_610a : load_factor_q2_610b, c.factors.q2_uls, 1e-6);
+    EXPECT_NEAR(load_factor_q2_sls, c.factors.q2_sls, 1e-6);
+    expect_pattern_run_matches(c.g, c.q1, c.q2, c.patterns, c.factors);
 }
+
+INSTANTIATE_TEST_SUITE_P(ContinuousBeam, Pattern_run, testing::ValuesIn(pattern_run_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ContinuousBeam, SingleCombinationDeflectionIsTheCharacteristicCombination)
 {
@@ -407,7 +441,7 @@ TEST(ContinuousBeam, SingleCombinationDeflectionIsTheCharacteristicCombination)
     const Case_loads g = {{3}, {3}};
     const Case_loads q1 = {{5}, {0, 0, {{20, 1.2f}}}};
     const Case_loads q2 = {{0, 0, {{8, 2}}}, {4}};
-    load_beam_euc(g, q1, q2, "610a", 5, 5);
+    load_beam(g, q1, q2, "Euc", "610a", 5, 5);
     ASSERT_TRUE(Run_test_analysis(1));
     const Reference_beam uls = reference_of(Factored_loads({{1.35, g}, {1.05, q1}, {1.05, q2}}));
     const Reference_beam sls = reference_of(Factored_loads({{1.0, g}, {1.0, q1}, {0.7, q2}}));
