@@ -178,6 +178,14 @@ const Beam_case beam_cases[] = {
     // -(w L^4 / 8 + P a^2 (3L - a) / 6) / E I.
     {"cantilever_uniform_and_point", {2.5f}, "I", "F", {{4, 0, {{6, 1}}}},
      {{1, -4 * 2.5 * 2.5 / 2 - 6}}, {{1, 16}}, {{1, 2.5, -mm(4 * std::pow(2.5, 4) / 8 + 6 * 6.5 / 6)}}},
+    // Spans of very different length (0.4 m beside 12 m) and a short cantilever bracket with its load
+    // 0.1 m from the tip: the reference alone.
+    {"very_unequal_spans", {0.4f, 12, 7, 0.25f}, "R", "F", {{20}, {6, 0, {{40, 11.2f}}}, {6, 3}, {2, 0, {{30, 0.15f}}}},
+     {{4, -2 * 0.25 * 0.25 / 2 - 30 * 0.15}}, {}, {}},
+    // Free start, fixed end: a cantilever from the clamp, and five spans with a cantilever before them.
+    {"cantilever_from_a_fixed_end", {3}, "F", "I", {{4, 0, {{9, 0.7f}}}}, {{2, -4 * 9 / 2.0 - 9 * 2.3}}, {}, {}},
+    {"five_spans_free_start_fixed_end", {1.2f, 4, 5, 3.5f, 6}, "F", "I",
+     {{3, 0, {{7, 0.2f}}}, {3, 5}, {3, 0, {{11, 4}}}, {3}, {3, 2, {{6, 1}, {6, 5}}}}, {}, {}, {}},
     // Point loads 1.5 mm and 2 mm from the interior support: the support takes almost all of them.
     {"point_loads_next_to_the_interior_support", {4, 4}, "R", "R", {{1, 0, {{30, 3.998f}}}, {1, 0, {{50, 0.0015f}}}},
      {}, {}, {}},
