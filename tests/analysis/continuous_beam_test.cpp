@@ -422,7 +422,25 @@ const Pattern_run_case pattern_run_cases[] = {
     {"two_spans_fixed_end_nor_610a", {6, 4}, "R", "I",
      {{3}, {3}}, {{12}, {12, 0, {{8, 1}}}}, {{0, 0, {{10, 4}}}, {2}},
      "Nor", "610a", 5, 4, {1.35, 0.945, 0.81, 1.0, 1.0, 0.6}, {{}, {1, 2}, {1}, {2}}},
+    // User-defined factors, situation b, serviceability factors other than 1 as well.
+    {"three_spans_user_factors_610b", {5, 5, 5}, "I", "R",
+     {{4}, {4}, {4}}, {{6}, {6}, {6, 0, {{10, 2.5}}}}, {{1}, {}, {1}},
+     "Use", "610b", 5, 5, {1.2, 1.6, 0.9, 1.1, 0.8, 0.4}, three_span_patterns},
 };
+
+// The user-defined annex takes its twelve factors as the setup dialog leaves them: the other situation's
+// set is made different so that a mix-up shows.
+void set_user_factors(const Factors& f)
+{
+    user_factor_g_uls_b = static_cast<float>(f.g_uls);
+    user_factor_q1_uls_b = static_cast<float>(f.q1_uls);
+    user_factor_q2_uls_b = static_cast<float>(f.q2_uls);
+    user_factor_g_sls_b = static_cast<float>(f.g_sls);
+    user_factor_q1_sls_b = static_cast<float>(f.q1_sls);
+    user_factor_q2_sls_b = static_cast<float>(f.q2_sls);
+    user_factor_g_uls_a = user_factor_q1_uls_a = user_factor_q2_uls_a = 3.0f;
+    user_factor_g_sls_a = user_factor_q1_sls_a = user_factor_q2_sls_a = 3.0f;
+}
 }
 
 TEST_P(Pattern_run, EveryCombinationAndTheEnvelopesAgreeWithTheClosedForm)
@@ -430,11 +448,15 @@ TEST_P(Pattern_run, EveryCombinationAndTheEnvelopesAgreeWithTheClosedForm)
     const Pattern_run_case& c = GetParam();
     Make_test_beam(c.lengths, c.start, c.end);
     load_beam(c.g, c.q1, c.q2, c.annex, c.situation, c.psi0_q1_index, c.psi0_q2_index);
-    const bool a = design_situation == "610a";
-    EXPECT_NEAR(a ? load_factor_g_610a : load_factor_g_610b, c.factors.g_uls, 1e-6);
-    EXPECT_NEAR(a ? load_factor_q1_610a : load_factor_q1_610b, c.factors.q1_uls, 1e-6);
-    EXPECT_NEAR(a ? load_factor_q2_610a : load_factor_q2_610b, c.factors.q2_uls, 1e-6);
-    EXPECT_NEAR(load_factor_q2_sls, c.factors.q2_sls, 1e-6);
+    if (annex_code == "Use") {
+        set_user_factors(c.factors);
+    } else {
+        const bool a = design_situation == "610a";
+        EXPECT_NEAR(a ? load_factor_g_610a : load_factor_g_610b, c.factors.g_uls, 1e-6);
+        EXPECT_NEAR(a ? load_factor_q1_610a : load_factor_q1_610b, c.factors.q1_uls, 1e-6);
+        EXPECT_NEAR(a ? load_factor_q2_610a : load_factor_q2_610b, c.factors.q2_uls, 1e-6);
+        EXPECT_NEAR(load_factor_q2_sls, c.factors.q2_sls, 1e-6);
+    }
     expect_pattern_run_matches(c.g, c.q1, c.q2, c.patterns, c.factors);
 }
 
