@@ -57,18 +57,6 @@ void case_forces(const Load_case_loads& loads, int16_t only_span, Self_weight se
         const int16_t s = loads.point_span[r];
         if (!wanted(s))
             continue;
-        // A load at the free end of the beam acts on the free node itself, so that the cantilever carries
-        // exactly P L: moved 1 mm into the span, as a load at a support is, it would lose P x 1 mm of its
-        // moment at the support.
-        const double l = span_length[s];
-        const double a = loads.point_x[r];
-        const bool at_free_start = s == 1 && start_support_code == "F" && a - point_load_support_gap < 0;
-        const bool at_free_end =
-            s == span_count && end_support_code == "F" && std::fabs(l - a) - point_load_support_gap < 0;
-        if (at_free_start || at_free_end) {
-            load_vector[at_free_start ? 2 * s - 1 : 2 * s + 1] -= loads.point_p[r];
-            continue;
-        }
         for (int16_t j = 1; j <= n_calc_points[s]; ++j) {
             float p = loads.point_p[r], a = loads.point_x[r];
             Point_load_forces(s, span_length[s], calc_point_x[s][j], j, p, a, case_load_vm);

@@ -18,7 +18,7 @@ void Trapezoid_load_forces(int16_t span, float length, float x, int16_t j, float
 void Moment_load_forces(int16_t span, float length, float x, int16_t j, float& m, float& d, Case_force_table& table);
 
 // Every permanent load on every span, with the self-weight when it is on; a moment within 0.001 m of a
-// node, and a point load within 0.001 m of the free end of the beam, go into load_vector as nodal loads. Sets no_load_g to false when a uniform load or the
+// node goes into load_vector as a nodal moment. Sets no_load_g to false when a uniform load or the
 // self-weight is applied.
 void Load_forces_g();
 // The Q1 or Q2 loads on one span.

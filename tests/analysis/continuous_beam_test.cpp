@@ -530,20 +530,6 @@ const End_load_case end_load_cases[] = {
          return s == 1 ? 5 * (2.5 - x) * (2.5 - x) / 2 - 20.0 / 3 * (x - 2.5) : -5 * x * (4 - x) * (8 - x) / 24;
      },
      {{2, -1.25}, {3, 1.25}}, {{2, 0}, {3, 0}}},
-    // P = 10 at the tip of a 2 m cantilever: M = -P (L - x), the clamp takes P and P L = 20 exactly;
-    // E I y = -P x^2 (3L - x) / 6. The tip point shows the shear inside the beam.
-    {"point_load_at_a_cantilever_tip", {2}, "I", "F", [] { Add_test_point(Test_case::g, 1, 10.0f, 2.0f); },
-     [](int, double x) { return -10 * (2 - x); }, [](int, double) { return 10.0; },
-     [](int, double x) { return -10 * x * x * (6 - x) / 6; }, {{1, 10}}, {{1, 20}}},
-    // P = 10 at the free start of a 2 m cantilever before a 4 m span: -20 over the support, reactions 15 and
-    // -5; the span's start turns by -MA L / (3 E I) = 80 / (3 E I), and the cantilever bends down from there.
-    {"point_load_at_a_free_start", {2, 4}, "F", "R", [] { Add_test_point(Test_case::g, 1, 10.0f, 0.0f); },
-     [](int s, double x) { return s == 1 ? -10 * x : -20 * (1 - x / 4); },
-     [](int s, double) { return s == 1 ? -10.0 : 5.0; },
-     [](int s, double x) {
-         return s == 1 ? -10 * (2 - x) * (2 - x) * (4 + x) / 6 + 80.0 / 3 * (x - 2) : 20 * x * (4 - x) * (8 - x) / 24;
-     },
-     {{2, 15}, {3, -5}}, {{2, 0}, {3, 0}}},
 };
 }
 

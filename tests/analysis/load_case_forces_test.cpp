@@ -325,20 +325,17 @@ TEST(LoadCaseForces, MomentOnASimpleSupportIsALoadNotASupportMoment)
     EXPECT_NEAR(case_support_moment[3], -12.0 / 7, 6 * tolerance);
 }
 
-TEST(LoadCaseForces, PointLoadAtFreeTipActsOnTheFreeNode)
+TEST(LoadCaseForces, PointLoadAtFreeTipActsOneMillimetreInside)
 {
-    // Cantilever fixed at the start, P = 10 at the tip x = L = 2: a nodal force at the tip, so the fixed
-    // end takes R = P and a counterclockwise moment P L = 20, exactly as the statics of the cantilever.
+    // Cantilever fixed at the start, P = 10 at the tip x = L = 2: applied at 1.999 m, so the fixed end
+    // takes R = P and a counterclockwise moment P x 1.999.
     make_beam({2.0f}, "I", "F");
     add_g_point_load(1, 10.0f, 2.0f);
     solve_case_g();
     EXPECT_EQ(load_g_point_x[1], 2.0f);  // the list keeps the value typed
-    for (int c = 1; c <= 2 * n_calc_points[1]; ++c)
-        EXPECT_EQ(case_load_vm[1][c], 0.0f) << c;
     EXPECT_NEAR(case_support_force[1], 10.0, 20 * tolerance);
-    EXPECT_NEAR(case_support_moment[1], 20.0, 20 * tolerance);
-    EXPECT_NEAR(moment(1, 1), -20.0, 20 * tolerance);
-    EXPECT_NEAR(moment(1, 2), 0.0, 20 * tolerance);
+    EXPECT_NEAR(case_support_moment[1], 19.99, 20 * tolerance);
+    EXPECT_NEAR(moment(1, 1), -19.99, 20 * tolerance);
 }
 
 TEST(LoadCaseForces, PointLoadOnSpanShorterThanTwoMillimetresStaysFinite)
@@ -403,24 +400,23 @@ TEST(LoadCaseForces, ProppedCantileverUnderUniformLoad)
     EXPECT_NEAR(moment(1, 2), 0.0, 20 * tolerance);
 }
 
-TEST(LoadCaseForces, PointLoadAtFreeStartActsOnTheFreeNode)
+TEST(LoadCaseForces, PointLoadAtFreeStartActsOneMillimetreInside)
 {
-    // Free start, fixed end, L = 2, P = 10 at x = 0: a nodal force at the free start, so the fixed end
-    // takes R = P and a clockwise moment P L = 20 (negative, counterclockwise positive).
+    // Free start, fixed end, L = 2, P = 10 at x = 0: applied at 0.001 m, so the fixed end takes R = P and
+    // a clockwise moment P x 1.999 (negative, counterclockwise positive).
     make_beam({2.0f}, "F", "I");
     add_g_point_load(1, 10.0f, 0.0f);
     solve_case_g();
     ASSERT_EQ(n_supported_nodes, 1);
     EXPECT_NEAR(case_support_force[1], 10.0, 20 * tolerance);
-    EXPECT_NEAR(case_support_moment[1], -20.0, 20 * tolerance);
-    EXPECT_NEAR(moment(1, 2), -20.0, 20 * tolerance);
+    EXPECT_NEAR(case_support_moment[1], -19.99, 20 * tolerance);
+    EXPECT_NEAR(moment(1, 2), -19.99, 20 * tolerance);
     EXPECT_NEAR(moment(1, 1), 0.0, 20 * tolerance);
 }
 
-TEST(LoadCaseForces, PointLoadNextToTheClampOfACantileverStillMovesIntoTheSpan)
+TEST(LoadCaseForces, PointLoadNextToTheClampOfACantileverMovesIntoTheSpan)
 {
-    // Only the free end takes a load as a nodal force; 0.5 mm from the clamp the load is moved to 1 mm, as
-    // at every support: the clamp takes P and P x 0.001.
+    // 0.5 mm from the clamp the load is moved to 1 mm, as at every support: the clamp takes P and P x 0.001.
     make_beam({2.0f}, "I", "F");
     add_g_point_load(1, 10.0f, 0.0005f);
     solve_case_g();
