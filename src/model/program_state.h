@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct Program_state {
     std::string version = "1.1.0";
@@ -11,6 +12,7 @@ struct Program_state {
     std::string program_folder;         // the data folder (tables, shipped defaults)
     std::string current_file_name = "New file";
     int16_t decimal_comma = 0;          // 0: the system writes 1.1 with a point; otherwise with a comma
+    std::vector<std::string> about_box_texts;  // ab1, ab2, ab3, ab3a, ab4 of the last English or Norwegian About
 };
 extern Program_state program_state;
 
@@ -21,3 +23,4 @@ inline auto& program_title = program_state.program_title;
 inline auto& program_folder = program_state.program_folder;
 inline auto& current_file_name = program_state.current_file_name;
 inline auto& decimal_comma = program_state.decimal_comma;
+inline auto& about_box_texts = program_state.about_box_texts;
