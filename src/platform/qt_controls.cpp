@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <cassert>
 #include <map>
 
@@ -65,6 +66,64 @@ bool shows_whole_caption(const QWidget& widget)
         return label->frameShape() == QFrame::NoFrame;
     return qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget);
 }
+
+// A label, check box or option button designed high enough for two lines breaks its caption at blanks to
+// its width, as the windows have always shown such captions; a one-line control widens instead.
+bool wraps_caption(const QWidget& widget, int height)
+{
+    const bool wrappable = qobject_cast<const QLabel*>(&widget) || qobject_cast<const QCheckBox*>(&widget) ||
+                           qobject_cast<const QRadioButton*>(&widget);
+    return wrappable && height >= 2 * widget.fontMetrics().lineSpacing();
+}
+
+// The caption broken at blanks into lines no wider than `width` pixels (a word wider than that stands
+// alone on its line).
+QString wrapped(const QString& caption, const QFontMetrics& metrics, int width)
+{
+    QStringList lines;
+    for (const QString& paragraph : caption.split('\n')) {
+        QString line;
+        for (const QString& word : paragraph.split(' ')) {
+            const QString longer = line.isEmpty() ? word : line + ' ' + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer.trimmed()) > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines << line;
+    }
+    return lines.join('\n');
+}
+
+// Check boxes and option buttons draw no wrapped text of their own: their caption is kept aside and shown
+// with line breaks.
+void wrap_button_caption(QAbstractButton& button, int width)
+{
+    const bool option = qobject_cast<QRadioButton*>(&button) != nullptr;
+    const QStyle* style = button.style();
+    const int indicator =
+        style->pixelMetric(option ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, &button) +
+        style->pixelMetric(option ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr,
+                           &button);
+    const QString caption = Button_caption(button);
+    button.setProperty("zolm_caption", caption);
+    button.setText(wrapped(caption, button.fontMetrics(), width - indicator));
+}
+}
+
+QString Button_caption(const QAbstractButton& button)
+{
+    const QVariant kept = button.property("zolm_caption");
+    return kept.isValid() ? kept.toString() : button.text();
+}
+
+void Set_button_caption(QAbstractButton& button, const QString& caption)
+{
+    button.setProperty("zolm_caption", caption);
+    button.setText(caption);
+    Refit_widget(button);
 }
 
 void Place_widget_twips(QWidget& widget, double left, double top, double width, double height)
@@ -80,7 +139,13 @@ void Place_widget_twips(QWidget& widget, double left, double top, double width, 
         height = Pixels_to_twips(h, tpp);
     }
     int w = Twips_to_pixels(width, tpp);
-    if (shows_whole_caption(widget))
+    const bool wraps = wraps_caption(widget, h);
+    if (auto* label = qobject_cast<QLabel*>(&widget))
+        label->setWordWrap(wraps);
+    else if (auto* button = qobject_cast<QAbstractButton*>(&widget); button && wraps)
+        wrap_button_caption(*button, w);
+    // A wrapped button still widens where one word (or the style's margins) needs more than its width.
+    if (shows_whole_caption(widget) && !(wraps && qobject_cast<QLabel*>(&widget)))
         w = std::max(w, widget.sizeHint().width());
     widget.setProperty("zolm_twips_left", left);
     widget.setProperty("zolm_twips_top", top);

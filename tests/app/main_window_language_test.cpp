@@ -2,12 +2,13 @@
 // every text of the window into that language; screenshots of both languages go to the build folder.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
+#include <QCheckBox>
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
-#include <algorithm>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <map>
 #include <string>
 
@@ -130,4 +131,40 @@ TEST_F(MainWindowLanguage, OneRecalculationSwitchesEveryCaption)
     EXPECT_EQ(main().list_index("lst_opplegg_start"), -1);
     EXPECT_EQ(main().caption(), "Zolm EC3 + NA/Norge" + std::string(6, ' ') + " : New file");
     screenshot("zolm-ec3-norwegian.png");
+}
+
+// Where a text the language sets write is too long for its control, it must wrap within the control, not
+// run past its edge or under its neighbour, in both languages.
+TEST_F(MainWindowLanguage, WrittenTextsFitTheirControls)
+{
+    start();
+    for (const char* language : {"Eng", "Nor"}) {
+        language_code = language;
+        Recalculate_all();
+        QCoreApplication::processEvents();
+        for (const auto& [control, text] : expected_texts(language_code == "Eng")) {
+            QWidget* w = main().widget(control);
+            if (!w)
+                continue;
+            const std::string where = std::string(language) + " " + control;
+            if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+                QStyleOptionGroupBox option;
+                option.initFrom(frame);
+                option.text = frame->title();
+                option.textAlignment = frame->alignment();
+                option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+                const QRect title =
+                    frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+                EXPECT_LE(title.right(), frame->width()) << where;
+            } else if (auto* label = qobject_cast<QLabel*>(w)) {
+                if (label->wordWrap())
+                    EXPECT_LE(label->heightForWidth(label->width()), label->height()) << where;
+                else
+                    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text().trimmed()), label->width())
+                        << where;
+            } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+                EXPECT_LE(w->sizeHint().width(), w->width()) << where;
+            }
+        }
+    }
 }
