@@ -9,6 +9,8 @@
 #include "analysis/resistance_factors.h"
 #include "analysis/scratch_files.h"
 #include "analysis/stiffness_solver.h"
+#include "app/main_window_captions.h"
+#include "app/title_and_caption.h"
 #include "checks/check_labels.h"
 #include "checks/code_check.h"
 #include "input/load_case_reading.h"
@@ -124,7 +126,9 @@ void run_pass()
 
     Form& form = Main_form();
     form.set_text("Fra_language", language_code == "Eng" ? "Language" : "Språk");
+    Set_captions_main_window();
     show_web_stiffener_input(form);
+    Set_title_and_caption();
     apply_annex_layout();
     apply_annex_factors(form);
 

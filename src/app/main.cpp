@@ -2,6 +2,7 @@
 // program and whose closing ends it.
 #include <QApplication>
 
+#include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/start_up.h"
 #include "platform/qt_platform.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Start_qt_platform();
     Register_main_window();
+    Register_about_box();
     Main_form_load();
     const int rc = app.exec();
     Unload_all_windows();

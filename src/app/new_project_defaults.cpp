@@ -3,6 +3,7 @@
 
 #include "analysis/calc_points.h"
 #include "app/beam_layout.h"
+#include "app/main_window_captions.h"
 #include "diagrams/beam_sketch.h"
 #include "dialogs/sections/rolled_family_display.h"
 #include "input/load_clearing.h"
@@ -218,6 +219,10 @@ void New_project_beam_defaults()
 {
     Form& main = Main_form();
     project_texts(main);
+    if (language_code == "Eng")
+        Set_captions_main_beam_eng();
+    else if (language_code == "Nor")
+        Set_captions_main_beam_nor();
     main.set_caption(caption_title + "  :  " + file_name);
 
     span_count = new_span_count;
@@ -238,6 +243,10 @@ void New_project_beam_defaults()
 std::vector<std::string> New_project_steel_defaults()
 {
     Form& main = Main_form();
+    if (language_code == "Eng")
+        Set_captions_main_steel_eng();
+    else if (language_code == "Nor")
+        Set_captions_main_steel_nor();
     main.picture("Picbuck").clear();
 
     section_type = 1;

@@ -8,6 +8,7 @@
 #include "app/beam_layout.h"
 #include "app/new_project_defaults.h"
 #include "app/steel_layout.h"
+#include "app/title_and_caption.h"
 #include "files/defaults_file.h"
 #include "files/recent_files.h"
 #include "model/model.h"
@@ -22,32 +23,12 @@
 namespace {
 constexpr double main_window_width_pixels = 1024.0;
 constexpr double main_window_height_pixels = 741.12;
-constexpr size_t program_title_length = 25;
-
-std::string padded_title(std::string title)
-{
-    title.resize(program_title_length, ' ');
-    return title;
-}
 }
 
 void Set_program_title_by_annex()
 {
-    static const struct {
-        const char* annex;
-        const char* title;
-    } titles[] = {
-        {"Euc", "Zolm EC3"},
-        {"Nor", "Zolm EC3 + NA/Norway"},
-        {"Swe", "Zolm EC3 + NA/Sweden"},
-        {"Den", "Zolm EC3 + NA/Denmark"},
-        {"Fin", "Zolm EC3 + NA/Finland"},
-        {"Uk ", "Zolm EC3 + NA/Uk"},
-        {"Use", "Zolm EC3-User defined"},
-    };
-    for (const auto& row : titles)
-        if (annex_code == row.annex)
-            program_title = padded_title(row.title);
+    if (const std::string title = Annex_program_title(annex_code); !title.empty())
+        program_title = title;
 }
 
 void Main_form_load()

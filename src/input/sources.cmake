@@ -2,6 +2,7 @@
 list(APPEND ZOLM_CORE_SOURCES
   input/load_case_reading.cpp
   input/load_clearing.cpp
+  input/load_dialog_captions.cpp
   input/load_dialog_commands.cpp
   input/load_field_rules.cpp
   input/load_grids.cpp

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct Program_state {
     std::string version = "1.1.0";
@@ -14,6 +15,7 @@ struct Program_state {
     std::string project_name;    // 60 characters, blank-padded
     std::string identification;  // 60 characters, blank-padded
     int16_t decimal_comma = 0;          // 0: the system writes 1.1 with a point; otherwise with a comma
+    std::vector<std::string> about_box_texts;  // ab1, ab2, ab3, ab3a, ab4 of the last English or Norwegian About
 };
 extern Program_state program_state;
 
@@ -26,3 +28,4 @@ inline auto& file_name = program_state.file_name;
 inline auto& project_name = program_state.project_name;
 inline auto& identification = program_state.identification;
 inline auto& decimal_comma = program_state.decimal_comma;
+inline auto& about_box_texts = program_state.about_box_texts;

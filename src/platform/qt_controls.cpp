@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <cassert>
 #include <map>
 
@@ -87,6 +88,18 @@ int fit_caption(QWidget& widget, int left, int width, int height)
         label->setWordWrap(wraps);
     return wraps ? width : one_line;
 }
+
+}
+
+QString Button_caption(const QAbstractButton& button)
+{
+    return button.text();
+}
+
+void Set_button_caption(QAbstractButton& button, const QString& caption)
+{
+    button.setText(caption);
+    Refit_widget(button);
 }
 
 void Place_widget_twips(QWidget& widget, double left, double top, double width, double height)

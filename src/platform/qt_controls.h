@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class QAbstractButton;
+class QString;
 class QWidget;
 class Qt_window;
 
@@ -41,3 +43,7 @@ void Build_controls(Qt_window& window, const std::vector<Control_spec>& controls
 void Place_widget_twips(QWidget& widget, double left, double top, double width, double height);
 // Places a widget again at the place it was given (after its caption changed).
 void Refit_widget(QWidget& widget);
+
+// The caption of a check box or option button, and setting it with the control placed again to fit it.
+QString Button_caption(const QAbstractButton& button);
+void Set_button_caption(QAbstractButton& button, const QString& caption);

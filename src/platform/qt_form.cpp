@@ -113,8 +113,7 @@ void Qt_form::set_text(const std::string& control, const std::string& text)
         if (Input_field* field = Input_field::of(*edit))
             field->mark_written();
     } else if (auto* button = qobject_cast<QAbstractButton*>(o)) {
-        button->setText(q(text));
-        Refit_widget(*button);
+        Set_button_caption(*button, q(text));
     } else if (auto* frame = qobject_cast<QGroupBox*>(o)) {
         frame->setTitle(q(text));
     } else if (auto* combo = qobject_cast<QComboBox*>(o)) {
@@ -141,7 +140,7 @@ std::string Qt_form::text(const std::string& control) const
     if (auto* edit = qobject_cast<QLineEdit*>(o))
         return s(edit->text());
     if (auto* button = qobject_cast<QAbstractButton*>(o))
-        return s(button->text());
+        return s(Button_caption(*button));
     if (auto* frame = qobject_cast<QGroupBox*>(o))
         return s(frame->title());
     if (auto* combo = qobject_cast<QComboBox*>(o))

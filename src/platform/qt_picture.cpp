@@ -127,7 +127,7 @@ void Qt_picture::set_background(Bgr_color color)
 
 void Qt_picture::clear()
 {
-    pixmap_.fill(background_);
+    canvas().fill(background_);
     current_x_ = scale_left();
     current_y_ = scale_top();
     update();
@@ -135,7 +135,7 @@ void Qt_picture::clear()
 
 void Qt_picture::line(double x1, double y1, double x2, double y2, Bgr_color color)
 {
-    QPainter p(&pixmap_);
+    QPainter p(&canvas());
     p.setPen(QPen(To_qcolor(color), draw_width_));
     p.drawLine(to_pixels(x1, y1), to_pixels(x2, y2));
     current_x_ = x2;
@@ -145,7 +145,7 @@ void Qt_picture::line(double x1, double y1, double x2, double y2, Bgr_color colo
 
 void Qt_picture::box(double x1, double y1, double x2, double y2, Bgr_color color, bool filled)
 {
-    QPainter p(&pixmap_);
+    QPainter p(&canvas());
     p.setPen(QPen(To_qcolor(color), draw_width_));
     if (filled)
         p.setBrush(To_qcolor(color));
@@ -159,7 +159,7 @@ void Qt_picture::circle(double x, double y, double radius, Bgr_color color)
 {
     // The radius is measured along x, as the windows' circle has it.
     const double r = std::fabs(radius / scale_width() * width());
-    QPainter p(&pixmap_);
+    QPainter p(&canvas());
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(To_qcolor(color), draw_width_));
     p.drawEllipse(to_pixels(x, y), r, r);
@@ -173,7 +173,7 @@ void Qt_picture::polygon(const std::vector<std::pair<double, double>>& points, B
     QPolygonF shape;
     for (const auto& [x, y] : points)
         shape << to_pixels(x, y);
-    QPainter p(&pixmap_);
+    QPainter p(&canvas());
     p.setPen(QPen(To_qcolor(color), draw_width_));
     if (filled)
         p.setBrush(To_qcolor(color));
@@ -184,7 +184,7 @@ void Qt_picture::polygon(const std::vector<std::pair<double, double>>& points, B
 void Qt_picture::text(double x, double y, const std::string& text)
 {
     const QString s = QString::fromStdString(text);
-    QPainter p(&pixmap_);
+    QPainter p(&canvas());
     p.setFont(font_);
     p.setPen(Qt::black);
     const QPointF at = to_pixels(x, y);
@@ -225,12 +225,26 @@ void Qt_picture::paintEvent(QPaintEvent*)
 
 void Qt_picture::resizeEvent(QResizeEvent* event)
 {
+    grow_to(event->size());
+    QWidget::resizeEvent(event);
+}
+
+QPixmap& Qt_picture::canvas() const
+{
+    // A picture box placed while its window is hidden gets its resize event only when it is shown; what is
+    // drawn before that must land on a pixmap of the placed size.
+    if (pixmap_.size() != size().expandedTo(QSize(1, 1)))
+        grow_to(size());
+    return pixmap_;
+}
+
+void Qt_picture::grow_to(const QSize& size) const
+{
     // Keep what was drawn: the new area is filled with the background, the old drawing stays where it was.
-    QPixmap grown(std::max(1, event->size().width()), std::max(1, event->size().height()));
+    QPixmap grown(std::max(1, size.width()), std::max(1, size.height()));
     grown.fill(background_);
     QPainter p(&grown);
     p.drawPixmap(0, 0, pixmap_);
     p.end();
     pixmap_ = grown;
-    QWidget::resizeEvent(event);
 }

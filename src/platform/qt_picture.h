@@ -46,18 +46,21 @@ public:
     double twips_to_user_width(double twips) const;
     double twips_to_user_height(double twips) const;
 
-    const QPixmap& pixmap() const { return pixmap_; }
+    const QPixmap& pixmap() const { return canvas(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The pixmap at the widget's size, for drawing.
+    QPixmap& canvas() const;
+    void grow_to(const QSize& size) const;
     QPointF to_pixels(double x, double y) const;
     double width_twips() const;
     double height_twips() const;
 
-    QPixmap pixmap_;
+    mutable QPixmap pixmap_;  // follows the widget size as soon as it is drawn on or read
     QColor background_;
     QFont font_;
     int draw_width_ = 1;

@@ -142,16 +142,17 @@ void PrintTo(const Title_case& c, std::ostream* os)
 
 class StartUpTitle : public StartUp, public testing::WithParamInterface<Title_case> {};
 
+// The provisional title, before the first recalculation sets the title of the language: the titles of the
+// annexes as the window caption has them.
 TEST_P(StartUpTitle, IsTheAnnexTitlePaddedTo25)
 {
-    user_defaults([] { annex_code = GetParam().annex; });
+    annex_code = GetParam().annex;
 
-    Main_form_load();
+    Set_program_title_by_annex();
 
     std::string expected = GetParam().title;
     expected.resize(25, ' ');
     EXPECT_EQ(program_title, expected);
-    EXPECT_EQ(caption_title, expected + "  :  New file");
 }
 
 INSTANTIATE_TEST_SUITE_P(Annexes, StartUpTitle,
@@ -159,8 +160,20 @@ INSTANTIATE_TEST_SUITE_P(Annexes, StartUpTitle,
                                          Title_case{"Swe", "Zolm EC3 + NA/Sweden"},
                                          Title_case{"Den", "Zolm EC3 + NA/Denmark"},
                                          Title_case{"Fin", "Zolm EC3 + NA/Finland"},
-                                         Title_case{"Uk ", "Zolm EC3 + NA/Uk"},
-                                         Title_case{"Use", "Zolm EC3-User defined"}));
+                                         Title_case{"Uk ", "Zolm EC3 + NA/UK"},
+                                         Title_case{"Use", "ZOLM EC3-User defined"}));
+
+// The first recalculation replaces the provisional "  :  " caption with the title of the language.
+TEST_F(StartUp, EndsWithTheTitleAndCaptionOfTheLanguage)
+{
+    user_defaults([] { annex_code = "Nor"; });
+
+    Main_form_load();
+
+    EXPECT_EQ(program_title, "Zolm EC3 + NA/Norge      ");
+    EXPECT_EQ(caption_title, program_title);
+    EXPECT_EQ(Recorded_window(main_window_name).caption(), "Zolm EC3 + NA/Norge       : New file");
+}
 
 TEST_F(StartUp, UnknownAnnexKeepsTheTitle)
 {

@@ -1,6 +1,7 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
   input/load_case_reading_test.cpp
+  input/load_dialog_captions_test.cpp
   input/load_dialog_commands_test.cpp
   input/load_field_rules_test.cpp
   input/load_key_navigation_test.cpp

@@ -64,3 +64,19 @@ TEST_F(QtPicture, ClearFillsWithTheBackground)
     picture.clear();
     EXPECT_EQ(pixel(100, 50), QColor(Qt::white));
 }
+
+TEST(QtPictureInHiddenWindow, DrawingBeforeTheWindowIsShownCoversTheWholeBox)
+{
+    // A window lays out and draws its pictures before it is first shown (the About box, the beam sketch at
+    // start-up); the box has no resize event yet. Drawing there once landed on a 100 x 30 pixel pixmap.
+    QWidget window;
+    auto* picture = new Qt_picture(&window);
+    picture->setGeometry(0, 0, 300, 150);
+    picture->set_background(color_white);
+    Set_picture_scale(*picture, 0, 100, 100, 0);
+
+    picture->box(80, 20, 100, 0, color_dark_red, true);
+
+    ASSERT_EQ(picture->pixmap().size(), QSize(300, 150));
+    EXPECT_EQ(picture->pixmap().toImage().pixelColor(280, 140), QColor(192, 0, 0));
+}

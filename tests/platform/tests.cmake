@@ -8,5 +8,6 @@ list(APPEND ZOLM_CORE_TESTS
 )
 list(APPEND ZOLM_UI_TESTS
   platform/input_field_test.cpp
+  platform/qt_controls_test.cpp
   platform/qt_picture_test.cpp
 )

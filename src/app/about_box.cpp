@@ -1,0 +1,116 @@
+// The About box: a fixed window without buttons of its own (the close box closes it), a background picture
+// filling it, a small section icon, a sketch of a continuous beam, and five transparent labels.
+#include "app/about_box.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <vector>
+
+#include "app/about_box_texts.h"
+#include "platform/qt_colors.h"
+#include "platform/qt_controls.h"
+#include "platform/qt_fonts.h"
+#include "platform/qt_picture.h"
+#include "platform/qt_windows.h"
+
+namespace {
+using K = Control_kind;
+
+constexpr double box_width = 7170;  // twips, outer size
+constexpr double box_height = 3195;
+
+constexpr Bgr_color rgb(int r, int g, int b)
+{
+    return r | (g << 8) | (b << 16);
+}
+constexpr Bgr_color face = rgb(236, 241, 248);
+constexpr Bgr_color panel = rgb(214, 225, 240);
+constexpr Bgr_color steel_blue = rgb(40, 70, 130);
+constexpr Bgr_color load_red = rgb(190, 40, 40);
+constexpr Bgr_color label_blue = rgb(0, 0, 255);
+
+const std::vector<Control_spec>& about_controls()
+{
+    static const std::vector<Control_spec> controls = {
+        {"Picture1", K::picture, "", "", 0, 0, box_width, box_height},
+        {"Image1", K::picture, "Picture1", "", 600, 300, 510, 510},
+        {"Image2", K::picture, "Picture1", "", 180, 1920, 1845, 960},
+        {"ab1", K::label, "Picture1", "", 2400, 120, 4620, 555},
+        {"ab2", K::label, "Picture1", "", 2400, 720, 4755, 240},
+        {"ab3", K::label, "Picture1", "", 2400, 1020, 4635, 300},
+        {"ab3a", K::label, "Picture1", "", 2400, 1320, 4635, 300},
+        {"ab4", K::label, "Picture1", "", 2400, 2040, 4515, 900},
+    };
+    return controls;
+}
+
+// The background: a pale face with a darker panel behind the two pictures on the left.
+void draw_background(Picture& p)
+{
+    p.set_scale(0, 0, 100, 100);
+    const double panel_right = 100.0 * 2280 / box_width;
+    p.box(0, 0, panel_right, 100, panel, true);
+    p.line(panel_right, 0, panel_right, 100, steel_blue);
+}
+
+// A rolled I section, the program's mark, in a 0..100 square.
+void draw_section_icon(Picture& p)
+{
+    p.set_scale(0, 0, 100, 100);
+    p.polygon({{10, 8}, {90, 8}, {90, 22}, {57, 22}, {57, 78}, {90, 78}, {90, 92}, {10, 92}, {10, 78}, {43, 78},
+               {43, 22}, {10, 22}},
+              steel_blue, true);
+}
+
+// A beam over three supports under a uniform load, what the program designs.
+void draw_beam_sketch(Picture& p)
+{
+    p.set_scale(0, 0, 100, 100);
+    p.set_draw_width(2);
+    p.line(6, 18, 94, 18, load_red);
+    for (double x = 6; x <= 94.1; x += 11) {
+        p.line(x, 18, x, 44, load_red);
+        p.polygon({{x - 2.5, 36}, {x + 2.5, 36}, {x, 44}}, load_red, true);
+    }
+    p.box(4, 48, 96, 58, steel_blue, true);
+    for (double x : {8.0, 50.0, 92.0})
+        p.polygon({{x, 58}, {x - 6, 76}, {x + 6, 76}}, steel_blue, true);
+    p.line(0, 80, 100, 80, steel_blue);
+}
+}
+
+About_box::About_box() : Qt_window(about_window_name)
+{
+    // A fixed border and the close box only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    Build_controls(*this, about_controls());
+    // The window's own place: its outer size in twips (the window service keeps the frame out of it).
+    Place_widget_twips(*this, 0, 0, box_width, box_height);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    auto* background = findChild<Qt_picture*>("Picture1");
+    background->set_background(face);
+    draw_background(*background);
+    for (const char* name : {"Image1", "Image2"})
+        findChild<Qt_picture*>(name)->set_background(panel);
+    draw_section_icon(*findChild<Qt_picture*>("Image1"));
+    draw_beam_sketch(*findChild<Qt_picture*>("Image2"));
+
+    auto* title = findChild<QLabel*>("ab1");
+    title->setFont(Font_named("Arial", 18, true));
+    Apply_fore_color(*title, label_blue);
+    Refit_widget(*title);
+    for (const char* name : {"ab2", "ab3", "ab3a", "ab4"}) {
+        auto* label = findChild<QLabel*>(name);
+        label->setFont(Font_named("MS Sans Serif", 9.75, false));
+        Apply_fore_color(*label, color_black);
+        Refit_widget(*label);
+    }
+}
+
+void Register_about_box()
+{
+    Register_qt_window(about_window_name, [] { return new About_box; });
+}

@@ -1,0 +1,13 @@
+// The About box `frm_Zolm_EC3_about`: its texts in the language of the moment, and its opening. The box is
+// loaded afresh at every opening (its close box unloads it), so it always shows the current title.
+#pragma once
+
+constexpr const char* about_window_name = "frm_Zolm_EC3_about";
+
+// The box's load handler: window caption and labels ab1 (title), ab2 (version), ab3 (design basis), ab3a
+// and ab4 (what the program is) for "Eng" and "Nor". Any other language code writes no caption and shows
+// the texts of the last English or Norwegian opening (none at the first).
+void About_box_load();
+
+// Loads the box when it is not loaded (running its load handler) and shows it modally.
+void Show_about_box();
