@@ -14,6 +14,7 @@
 #include "sections/class_limits.h"
 #include "sections/flange_loading.h"
 #include "sections/plate_buckling.h"
+#include "sections/plate_table.h"
 
 namespace {
 struct Fibre_moduli {
@@ -126,8 +127,9 @@ void HSQ_resistance()
     const double fy = steel_fy, gm0 = gamma_m0, hw = sec_hw, tw = sec_tw, eps = sec_eps;
     sec_mel_rd = static_cast<float>(fy * sec_wel_y / gm0 / 1e6);
     sec_mpl_rd = static_cast<float>(sec_wpl_y * fy / gm0 / 1e6);
-    // Mel,Rd less the elastic moment of the two webs.
-    sec_mf_rd = static_cast<float>(sec_mel_rd - hw * hw * tw / 6 * (2 * fy / gm0) / 1e6);
+    // The two flanges alone (Mel,Rd less an elastic share of the webs is no flange resistance).
+    sec_mf_rd = static_cast<float>(
+        Flanges_plastic_modulus(sec_b1, sec_tf1, sec_b2, sec_tf2, sec_h) * fy / gm0 / 1e6);
 
     sec_weff_topc = sec_weff_topc_1 < sec_weff_topc_2 ? sec_weff_topc_1 : sec_weff_topc_2;
     sec_weff_botc = sec_weff_botc_2 < sec_weff_botc_1 ? sec_weff_botc_2 : sec_weff_botc_1;

@@ -12,6 +12,7 @@
 #include "model/section_input.h"
 #include "sections/class_limits.h"
 #include "sections/plate_buckling.h"
+#include "sections/plate_table.h"
 
 namespace {
 struct Fibre_moduli {
@@ -99,8 +100,10 @@ void Mono_I_resistance()
     const double fy = steel_fy, gm0 = gamma_m0, hw = sec_hw, tw = sec_tw, eps = sec_eps;
     sec_mel_rd = static_cast<float>(fy * sec_wel_y / gm0 / 1e6);
     sec_mpl_rd = static_cast<float>(sec_wpl_y * fy / gm0 / 1e6);
-    // The elastic resistance less the elastic share of the web.
-    sec_mf_rd = static_cast<float>(sec_mel_rd - fy / gm0 * (hw * hw * tw / 6) / 1e6);
+    // The flanges alone: Mel,Rd less an elastic web share is no flange resistance once the axis moves off
+    // mid-depth, and can exceed it by far.
+    sec_mf_rd = static_cast<float>(
+        Flanges_plastic_modulus(sec_b1, sec_tf1, sec_b2, sec_tf2, sec_h) * fy / gm0 / 1e6);
 
     const float weff_topc = sec_weff_topc_1 < sec_weff_topc_2 ? sec_weff_topc_1 : sec_weff_topc_2;
     const float weff_botc = sec_weff_botc_1 < sec_weff_botc_2 ? sec_weff_botc_1 : sec_weff_botc_2;

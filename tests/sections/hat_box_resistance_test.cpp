@@ -125,7 +125,10 @@ TEST(HatBoxResistance, ShearOfBothWebs)
     // hw / tw = 260 / 6 = 43.3 below 72 eps / 1.2 = 48.8: Av = 2 eta hw tw.
     EXPECT_NEAR(sec_shear_area, 2 * 1.2 * 260 * 6, 1e-3);
     EXPECT_NEAR(sec_v_rd, 3744 * 355 / std::sqrt(3.0) / 1000, 0.01);
-    EXPECT_NEAR(sec_mel_rd - sec_mf_rd, 260.0 * 260 * 6 / 6 * 2 * 355 / 1e6, 1e-3);
+    // Mf,Rd of the flanges alone: top 300 x 25 = 7500 mm2, bottom 540 x 15 = 8100 mm2, so the axis lies in the
+    // bottom flange u = 600 / (2 x 540) = 0.5556 below its upper face; Wf = 7500 (300 - 12.5 - 14.4444)
+    // + 540 (0.5556^2 + 14.4444^2) / 2 = 2047917 + 56417 = 2104333 mm3, Mf,Rd = 747.04 kNm.
+    EXPECT_NEAR(sec_mf_rd, 2104333.3 * 355 / 1e6, 1e-2);
 }
 
 TEST(FlangeLoading, FactorAroundItsLimits)
