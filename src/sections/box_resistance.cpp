@@ -1,6 +1,6 @@
 // Effective modulus, class and resistances of the rectangular boxes (hollow sections and the welded box).
 // Notation: distances z from the compressed fibre; rho_f flange and rho_w web reduction factors; bc the
-// compressed depth of the web's straight part, which starts 1.5 tf below the compressed fibre; eps =
+// compressed depth of the web's straight part d, which starts (h - d) / 2 below the compressed fibre; eps =
 // sqrt(235 / fy). mm, N/mm2; moments kNm (N mm / 1e6), forces kN (N / 1000).
 #include "sections/box_resistance.h"
 
@@ -33,7 +33,9 @@ void Effective_modulus_box()
     const double rho_f = Flange_factor_in_force(Reduction_internal(Plate_slenderness(c / tf, k_sigma_internal_uniform, sec_eps)));
     const double a1 = area - c * tf * (1 - rho_f);
     const double zc = (area * h / 2 - (1 - rho_f) * c * tf * tf / 2) / a1;
-    const double bc = zc - 1.5 * tf;
+    // d is centred in the depth: it starts 1.5 t below the face of a rolled tube, tf + r below that of the
+    // welded box. Taking 1.5 tf for the welded box would put the web's ends, and so psi, in the wrong place.
+    const double bc = zc - (h - d) / 2;
 
     // A web with no compressed straight part (possible only for plates the loaders refuse) stays whole.
     double rho_w = 1;

@@ -82,7 +82,9 @@ TEST(BoxEffectiveModulus, BothSwitchesGiveTheElasticModulus)
 TEST(BoxEffectiveModulus, SlenderBoxMatchesRectangleSum)
 {
     // h 1000, b 800, a 0, tw 6, tf 12, S355. Flange: internal plate c = 788, k 4; web d = 968 under psi from
-    // the section with the reduced flange, its compressed depth measured from 1.5 tf. The effective section
+    // the section with the reduced flange; d = h - 2 (tf + r) with r = 4 starts tf + r = 16 below the compressed
+    // face, so its compressed depth is bc = zc - 16 (1.5 tf = 18 is the start of d in a rolled tube only, and
+    // would misplace psi: -1.008 instead of -1 for the gross section). The effective section
     // is summed from rectangles (the flange keeps b - (1 - rho_f) c; each web keeps 0.4 rho_w bc above and
     // the rest below the hole) and compared with the program's subtraction form.
     Compute_welded_box(1000, 800, 0, 6, 12, 355);
@@ -105,7 +107,8 @@ TEST(BoxEffectiveModulus, SlenderBoxMatchesRectangleSum)
     };
     double zc, i1;
     sum({{b - (1 - rho_f) * c, 0, tf}, {2 * tw, tf, h - tf}, {b, h - tf, h}}, zc, i1);
-    const double bc = zc - 1.5 * tf;
+    const double d_start = tf + 4;
+    const double bc = zc - d_start;
     const double psi = -(d - bc) / bc;
     const double k = psi >= -1 ? 7.81 - 6.29 * psi + 9.78 * psi * psi : 5.98 * (1 - psi) * (1 - psi);
     const double lw = (d / tw) / (28.4 * eps * std::sqrt(k));
@@ -114,8 +117,8 @@ TEST(BoxEffectiveModulus, SlenderBoxMatchesRectangleSum)
     ASSERT_LT(rho_w, 1.0);
     double e, i;
     sum({{b - (1 - rho_f) * c, 0, tf},
-         {2 * tw, tf, 1.5 * tf + 0.4 * rho_w * bc},
-         {2 * tw, 1.5 * tf + bc - 0.6 * rho_w * bc, h - tf},
+         {2 * tw, tf, d_start + 0.4 * rho_w * bc},
+         {2 * tw, d_start + bc - 0.6 * rho_w * bc, h - tf},
          {b, h - tf, h}},
         e, i);
     EXPECT_NEAR(sec_weff_y, i / e, i / e * 5e-4);
