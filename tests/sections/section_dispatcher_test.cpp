@@ -176,11 +176,11 @@ TEST(CalcSection, ABritishSubtypeOutsideItsSeriesIsNotVerifiable)
     }
 }
 
-TEST(CalcSection, GeneralSectionTakesTheStrengthOfThinPlates)
+TEST(CalcSection, GeneralSectionTakesTheStrengthOfItsThickness)
 {
-    // S355 of the shipped material table (355 up to 40 mm, 335 above) with a typed thickness of 60 mm: the
-    // general section is always computed with the first column. Wpl,y 2.3e6 mm3: My,Rd = 2.3e6 x 355 / 1e6
-    // = 816.5 kNm; Av = 1.2 x 4000 = 4800 mm2; self-weight 7850 x 10000e-6 / 100 = 0.785 kN/m.
+    // S355 of the shipped material table (355 up to 40 mm, 335 above) with a stored thickness of 60 mm: the
+    // second column, as for every other family. Wpl,y 2.3e6 mm3: My,Rd = 2.3e6 x 335 / 1e6 = 770.5 kNm;
+    // Av = 1.2 x 4000 = 4800 mm2; self-weight 7850 x 10000e-6 / 100 = 0.785 kN/m.
     start_with_tables(ZOLM_BUILD_DATA_DIR);
     section_type = 41;
     general_t = 60;
@@ -195,8 +195,8 @@ TEST(CalcSection, GeneralSectionTakesTheStrengthOfThinPlates)
     general_class_option = 1;
     Calc_section(2);
     EXPECT_TRUE(sec_valid);
-    EXPECT_EQ(steel_fy, 355);
-    EXPECT_NEAR(general_my_rd, 816.5, 1e-3);
+    EXPECT_EQ(steel_fy, 335);
+    EXPECT_NEAR(general_my_rd, 770.5, 1e-3);
     EXPECT_NEAR(sec_shear_area, 4800, 1e-3);
     EXPECT_NEAR(self_weight_span[2], 0.785, 1e-6);
     EXPECT_EQ(sec_caption, "General profile");
