@@ -125,3 +125,53 @@ TEST(BoxEffectiveModulus, SlenderBoxMatchesRectangleSum)
     EXPECT_EQ(sec_class, 4.0f);
     EXPECT_EQ(sec_w_used, sec_weff_y);
 }
+
+TEST(BoxClass, FlangeOverhangIsAnOutstand)
+{
+    // h 600, b 600, a 130, tw 10 (r 4), tf 12, S355 (eps 0.8136): the part between the webs 320 / 12 = 26.67 is
+    // below 33 eps = 26.85, but each overhang beyond its weld, 130 - 4 = 126, gives 126 / 12 = 10.5 between
+    // 10 eps = 8.14 and 14 eps = 11.39: class 3 (EN 1993-1-1 Table 5.2, outstand flanges), elastic modulus.
+    Compute_welded_box(600, 600, 130, 10, 12, 355);
+    ASSERT_TRUE(sec_valid);
+    EXPECT_EQ(sec_class_flange, 3);
+    EXPECT_EQ(sec_class, 3);
+    EXPECT_EQ(sec_w_used, sec_wel_y);
+    // Webs set in by a = 0 leave no overhang: the same flange is class 1.
+    Compute_welded_box(600, 340, 0, 10, 12, 355);
+    EXPECT_EQ(sec_class_flange, 1);
+}
+
+TEST(BoxEffectiveModulus, SlenderOverhangsAreReduced)
+{
+    // h 600, b 600, a 130, tw 10 (r 4), tf 10, S355. Overhang c = 126, c / tf 12.6 above 14 eps: class 4,
+    // lambda_p = 12.6 / (28.4 eps sqrt(0.43)) = 0.8316, rho = (0.8316 - 0.188) / 0.8316^2 = 0.9306. The part
+    // between the webs, 320 / 10: lambda_p = 32 / (28.4 eps 2) = 0.6925, rho = 0.9853. The webs (d/tw 57.2)
+    // stay whole. Effective section by rectangles: the compressed flange keeps b - (1 - rho_f) 320
+    // - 2 (1 - rho_o) 126, the webs and the other flange are whole; Weff = I / e at the compressed face.
+    Compute_welded_box(600, 600, 130, 10, 10, 355);
+    ASSERT_TRUE(sec_valid);
+    EXPECT_EQ(sec_class, 4);
+    const double eps = std::sqrt(235.0 / 355), h = 600, b = 600, tw = 10, tf = 10, c = 320, c_o = 126;
+    const double lo = (c_o / tf) / (28.4 * eps * std::sqrt(0.43));
+    const double rho_o = (lo - 0.188) / (lo * lo);
+    const double li = (c / tf) / (28.4 * eps * 2);
+    const double rho_f = (li - 0.22) / (li * li);
+    ASSERT_LT(rho_o, 1.0);
+    ASSERT_LT(rho_f, 1.0);
+    const double top = b - (1 - rho_f) * c - 2 * (1 - rho_o) * c_o;
+    struct Rect { double w, upper, lower; };
+    const Rect rects[] = {{top, 0, tf}, {2 * tw, tf, h - tf}, {b, h - tf, h}};
+    double a = 0, s = 0;
+    for (const Rect& x : rects) {
+        a += x.w * (x.lower - x.upper);
+        s += x.w * (x.lower - x.upper) * (x.upper + x.lower) / 2;
+    }
+    const double e = s / a;
+    double i = 0;
+    for (const Rect& x : rects) {
+        const double t = x.lower - x.upper;
+        i += x.w * t * t * t / 12 + x.w * t * std::pow((x.upper + x.lower) / 2 - e, 2);
+    }
+    EXPECT_NEAR(sec_weff_y, i / e, i / e * 5e-5);
+    EXPECT_EQ(sec_w_used, sec_weff_y);
+}
