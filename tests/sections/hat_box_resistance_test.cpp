@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "model/model.h"
 #include "sections/flange_loading.h"
@@ -72,13 +73,75 @@ TEST(HatBoxClass, ElementLimits)
         {"internal above 42", 421, 0, 10, 10, 4},
         {"projection exactly 9", 100, 90, 10, 10, 1},
         {"projection exactly 14", 100, 140, 10, 10, 3},
-        {"top flange projections never classified", 100, 200, 10, -10, 1},
+        {"bottom projection not classified with the top flange compressed", 100, 200, 10, -10, 1},
     };
     for (const Case& c : cases) {
         sec_c_top = c.w, sec_c_bot = c.c_out, sec_tf2 = c.tf2, sec_tf1 = c.tf2;
         sec_d = 60, sec_tw = 6;  // a stocky web, class 1 either way
         EXPECT_EQ(Classify_HSQ(c.m), c.expected) << c.what;
     }
+}
+
+TEST(HatBoxClass, TopFlangeProjectionsAreOutstands)
+{
+    // eps 1. Each web stands c inside the top flange's edge: beyond the weld r = 4 the projection c - 4 is an
+    // outstand of the compressed top flange (EN 1993-1-1 Table 5.2): 9 < 96 / 10 <= 10 gives class 2,
+    // 146 / 10 above 14 class 4. A stocky web and a narrow part between the webs are class 1.
+    Compute_hsq(300, 300, 540, 5, 6, 25, 15, 235);
+    sec_d = 60, sec_tw = 6, sec_c_top = 100, sec_tf1 = 10;
+    sec_c = 100;
+    EXPECT_EQ(Classify_HSQ(-10), 2);
+    sec_c = 150;
+    EXPECT_EQ(Classify_HSQ(-10), 4);
+    sec_c = 5;
+    EXPECT_EQ(Classify_HSQ(-10), 1);
+}
+
+TEST(HatBoxEffectiveModuli, SlenderTopFlangeProjectionsAreReduced)
+{
+    // h 500, b1 400, b2 600, c 125, tw 8 (r 4), tf1 10, tf2 15, S355, top flange compressed. Projections
+    // c - r = 121, lambda_p = 12.1 / (28.4 eps sqrt(0.43)) = 0.7986, rho = 0.9575; the part between the webs
+    // 134 / 10 stays whole. psi from the section with the reduced flange, the web rule of EN 1993-1-5 4.4 for
+    // d = 467, and the effective section summed from rectangles (each web keeps 0.4 rho x_c next to the
+    // flange and 0.6 rho x_c next to the axis).
+    Compute_hsq(500, 400, 600, 125, 8, 10, 15, 355);
+    ASSERT_TRUE(sec_valid);
+    EXPECT_EQ(sec_class_topc, 4.0f);
+    const double eps = std::sqrt(235.0 / 355), h = 500, b1 = 400, b2 = 600, tw = 8, tf1 = 10, tf2 = 15, r = 4;
+    const double c_out = 121, d = 467;
+    const double lo = (c_out / tf1) / (28.4 * eps * std::sqrt(0.43));
+    const double rho_o = (lo - 0.188) / (lo * lo);
+    ASSERT_LT(rho_o, 1.0);
+    const double top = b1 - 2 * (1 - rho_o) * c_out;
+    struct Rect { double w, upper, lower; };
+    auto centroid_and_i = [](const std::vector<Rect>& rects, double& e, double& i) {
+        double a = 0, s = 0;
+        for (const Rect& x : rects) {
+            a += x.w * (x.lower - x.upper);
+            s += x.w * (x.lower - x.upper) * (x.upper + x.lower) / 2;
+        }
+        e = s / a;
+        i = 0;
+        for (const Rect& x : rects) {
+            const double t = x.lower - x.upper;
+            i += x.w * t * t * t / 12 + x.w * t * std::pow((x.upper + x.lower) / 2 - e, 2);
+        }
+    };
+    double e1, i1;
+    centroid_and_i({{top, 0, tf1}, {2 * tw, tf1, h - tf2}, {b2, h - tf2, h}}, e1, i1);
+    const double x_c = e1 - tf1 - r;
+    const double psi = (x_c - d) / x_c;
+    const double k = psi >= -1 ? 7.81 - 6.29 * psi + 9.78 * psi * psi : 5.98 * (1 - psi) * (1 - psi);
+    const double lw = (d / tw) / (28.4 * eps * std::sqrt(k));
+    const double rho_w = lw <= 0.5 + std::sqrt(0.085 - 0.055 * psi) ? 1.0 : (lw - 0.055 * (3 + psi)) / (lw * lw);
+    double e, i;
+    centroid_and_i({{top, 0, tf1},
+                    {2 * tw, tf1, tf1 + r + 0.4 * rho_w * x_c},
+                    {2 * tw, tf1 + r + x_c - 0.6 * rho_w * x_c, h - tf2},
+                    {b2, h - tf2, h}},
+                   e, i);
+    EXPECT_NEAR(sec_weff_topc_1, i / e, i / e * 5e-5);
+    EXPECT_NEAR(sec_weff_topc_2, i / (h - e), i / (h - e) * 5e-5);
 }
 
 TEST(HatBoxEffectiveModuli, SlenderEqualFlangeExample)
