@@ -27,6 +27,21 @@ int16_t Web_class_in_bending(float d_tw, float alpha, double psi, bool elastical
     return d_tw <= limit ? 3 : 4;
 }
 
+int16_t Web_class_unequal_flanges(bool top, double h, double tf1, double tf2, double hw, double d, double tw,
+                                  double z_el, double z_pl, float eps)
+{
+    // d starts (hw - d) / 2 from each flange (the weld allowance); heights of its two ends above the bottom face
+    const double weld = (hw - d) / 2;
+    const double upper_end = h - tf1 - weld, lower_end = tf2 + weld;
+    const double compressed_end = top ? upper_end - z_el : z_el - lower_end;
+    const double other_end = top ? z_el - lower_end : upper_end - z_el;
+    const bool compressed = compressed_end > 0;
+    // the magnitude of the moment cancels in the stress ratio
+    const double psi = compressed ? -other_end / compressed_end : 0;
+    const float alpha = static_cast<float>((top ? upper_end - z_pl : z_pl - lower_end) / d);
+    return Web_class_in_bending(static_cast<float>(d / tw), alpha, psi, compressed, eps);
+}
+
 int16_t Outstand_class(float c_tf, float eps)
 {
     if (c_tf <= static_cast<float>(9.0 * eps))

@@ -11,6 +11,13 @@
 // elastic compression at its compressed end (psi undefined) cannot buckle and is at most class 3.
 [[nodiscard]] int16_t Web_class_in_bending(float d_tw, float alpha, double psi, bool elastically_compressed, float eps);
 
+// Class of the web of a section with unequal flanges: the web part d, centred in the height hw between a top
+// flange tf1 and a bottom flange tf2, with the top (top = true) or the bottom flange compressed; z_el and z_pl
+// are the elastic and plastic neutral axes above the bottom face. alpha and psi are taken over d, the part the
+// ratio d / tw classifies (Table 5.2 measures both over c = d).
+[[nodiscard]] int16_t Web_class_unequal_flanges(bool top, double h, double tf1, double tf2, double hw, double d,
+                                                double tw, double z_el, double z_pl, float eps);
+
 // Outstand c / tf (single) against 9, 10 and 14 eps (single), inclusive. A negative width is class 1.
 [[nodiscard]] int16_t Outstand_class(float c_tf, float eps);
 

@@ -106,16 +106,9 @@ Case_resistance by_class(int16_t section_class, float w_eff, float m_eff)
 int16_t Classify_HSQ(float m)
 {
     const bool top = m < 0;
-    const double h = sec_h, z_el = sec_z_elastic, tf1 = sec_tf1, tf2 = sec_tf2;
-    // Elastic stresses at the ends of hw; the magnitude of m cancels in their ratio.
-    const double compressed_end = top ? h - z_el - tf1 : z_el - tf2;
-    const double other_end = top ? z_el - tf2 : h - z_el - tf1;
-    const bool compressed = compressed_end > 0;
-    const double psi = compressed ? -other_end / compressed_end : 0;
-    const float alpha = static_cast<float>((top ? h - sec_z_plastic - tf1 : sec_z_plastic - tf2) / sec_hw);
-
-    const float d_tw = static_cast<float>(static_cast<double>(sec_d) / sec_tw);
-    int16_t result = Web_class_in_bending(d_tw, alpha, psi, compressed, sec_eps);
+    const double tf1 = sec_tf1, tf2 = sec_tf2;
+    int16_t result = Web_class_unequal_flanges(top, sec_h, tf1, tf2, sec_hw, sec_d, sec_tw, sec_z_elastic,
+                                               sec_z_plastic, sec_eps);
     const double tf = top ? tf1 : tf2;
     const int16_t internal = Internal_flange_class(static_cast<float>(sec_c_top / tf), sec_eps);
     if (internal > result)

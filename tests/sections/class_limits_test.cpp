@@ -48,3 +48,20 @@ TEST(Web_class_in_bending, PlasticLimitsByCompressedFraction)
     // No compressed part: class 1 whatever the ratio.
     EXPECT_EQ(Web_class_in_bending(500.0f, 0.0f, -3.0, true, 1.0f), 1);
 }
+
+TEST(Web_class_unequal_flanges, StressRatioAndCompressedFractionAreTakenOverD)
+{
+    // h 1000, tf1 = tf2 = 20, hw 960, d 952 (4 mm weld at each end), eps 1. The ends of d lie 976 and 24 above
+    // the bottom face. Elastic axis 400, plastic axis 300, top flange compressed: psi = -(400 - 24) / (976 - 400)
+    // = -0.6528, alpha = (976 - 300) / 952 = 0.7101; classes 1 and 2 up to 396 / 8.2313 = 48.11 and 55.40,
+    // class 3 up to 42 / (0.67 - 0.33 x 0.6528) = 92.39.
+    EXPECT_EQ(Web_class_unequal_flanges(true, 1000, 20, 20, 960, 952, 952 / 48.0, 400, 300, 1.0f), 1);
+    EXPECT_EQ(Web_class_unequal_flanges(true, 1000, 20, 20, 960, 952, 952 / 55.3, 400, 300, 1.0f), 2);
+    EXPECT_EQ(Web_class_unequal_flanges(true, 1000, 20, 20, 960, 952, 952 / 92.3, 400, 300, 1.0f), 3);
+    EXPECT_EQ(Web_class_unequal_flanges(true, 1000, 20, 20, 960, 952, 952 / 92.5, 400, 300, 1.0f), 4);
+    // Bottom flange compressed: alpha = (300 - 24) / 952 = 0.2899, class 1 up to 36 / 0.2899 = 124.2.
+    EXPECT_EQ(Web_class_unequal_flanges(false, 1000, 20, 20, 960, 952, 952 / 124.0, 400, 300, 1.0f), 1);
+    // The plastic axis inside the lower weld zone leaves no compressed part of d with the top flange
+    // in tension: class 1.
+    EXPECT_EQ(Web_class_unequal_flanges(false, 1000, 20, 20, 960, 952, 952 / 400.0, 400, 23, 1.0f), 1);
+}

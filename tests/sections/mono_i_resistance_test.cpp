@@ -96,6 +96,17 @@ TEST(MonoIClass, S355GivesClassThreeBothWays)
     EXPECT_EQ(Classify_mono_I(10), 3);
 }
 
+TEST(MonoIClass, CompressedFractionIsThatOfD)
+{
+    // The defaults with fy 198 (eps 1.08943), top flange compressed: the plastic axis 133.399 leaves
+    // 600 - 20 - 4.8 - 133.399 = 441.801 of d = 550.4 in compression, alpha = 0.80269, so class 1 ends at
+    // 396 eps / (13 alpha - 1) = 45.72, below d/tw = 45.87: class 2. (Over hw, alpha 0.79750 would give 46.05
+    // and class 1.) The top outstand 89.2 / 20 is class 1.
+    Compute_mono_i(600, 200, 400, 12, 20, 20, 198);
+    EXPECT_NEAR(sec_z_plastic, 133.399, 1e-3);
+    EXPECT_EQ(Classify_mono_I(-10), 2);
+}
+
 TEST(MonoIClass, OutstandExactlyTenEpsIsClassTwo)
 {
     // b1 = b2 = 218, tw 10, tf 10, r 4: c = (218 - 10 - 8) / 2 = 100, c / tf exactly 10 with eps 1;
