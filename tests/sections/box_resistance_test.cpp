@@ -7,6 +7,7 @@
 #include "model/model.h"
 #include "sections/box_resistance.h"
 #include "sections/welded_box.h"
+#include "support/section_helpers.h"
 
 namespace {
 void Compute_welded_box(float h, float b, float a, float tw, float tf, float fy)
@@ -91,22 +92,7 @@ TEST(BoxEffectiveModulus, SlenderBoxMatchesRectangleSum)
     const double eps = std::sqrt(235.0 / 355), h = 1000, b = 800, tw = 6, tf = 12, c = 788, d = 968;
     const double lf = (c / tf) / (28.4 * eps * 2);
     const double rho_f = std::min(1.0, (lf - 0.22) / (lf * lf));
-    struct Rect { double w, top, bottom; };
-    auto sum = [](const std::vector<Rect>& rects, double& e, double& i) {
-        double a = 0, s = 0;
-        for (const Rect& x : rects) {
-            a += x.w * (x.bottom - x.top);
-            s += x.w * (x.bottom - x.top) * (x.top + x.bottom) / 2;
-        }
-        e = s / a;
-        i = 0;
-        for (const Rect& x : rects) {
-            const double t = x.bottom - x.top;
-            i += x.w * t * t * t / 12 + x.w * t * std::pow((x.top + x.bottom) / 2 - e, 2);
-        }
-    };
-    double zc, i1;
-    sum({{b - (1 - rho_f) * c, 0, tf}, {2 * tw, tf, h - tf}, {b, h - tf, h}}, zc, i1);
+    const double zc = Sum_rectangles({{b - (1 - rho_f) * c, 0, tf}, {2 * tw, tf, h - tf}, {b, h - tf, h}}).e;
     const double d_start = tf + 4;
     const double bc = zc - d_start;
     const double psi = -(d - bc) / bc;
@@ -115,13 +101,11 @@ TEST(BoxEffectiveModulus, SlenderBoxMatchesRectangleSum)
     const double rho_w = std::min(1.0, (lw - 0.055 * (3 + psi)) / (lw * lw));
     ASSERT_LT(rho_f, 1.0);
     ASSERT_LT(rho_w, 1.0);
-    double e, i;
-    sum({{b - (1 - rho_f) * c, 0, tf},
-         {2 * tw, tf, d_start + 0.4 * rho_w * bc},
-         {2 * tw, d_start + bc - 0.6 * rho_w * bc, h - tf},
-         {b, h - tf, h}},
-        e, i);
-    EXPECT_NEAR(sec_weff_y, i / e, i / e * 5e-4);
+    const Rectangle_sum eff = Sum_rectangles({{b - (1 - rho_f) * c, 0, tf},
+                                              {2 * tw, tf, d_start + 0.4 * rho_w * bc},
+                                              {2 * tw, d_start + bc - 0.6 * rho_w * bc, h - tf},
+                                              {b, h - tf, h}});
+    EXPECT_NEAR(sec_weff_y, eff.i / eff.e, eff.i / eff.e * 5e-4);
     EXPECT_EQ(sec_class, 4.0f);
     EXPECT_EQ(sec_w_used, sec_weff_y);
 }
@@ -159,19 +143,7 @@ TEST(BoxEffectiveModulus, SlenderOverhangsAreReduced)
     ASSERT_LT(rho_o, 1.0);
     ASSERT_LT(rho_f, 1.0);
     const double top = b - (1 - rho_f) * c - 2 * (1 - rho_o) * c_o;
-    struct Rect { double w, upper, lower; };
-    const Rect rects[] = {{top, 0, tf}, {2 * tw, tf, h - tf}, {b, h - tf, h}};
-    double a = 0, s = 0;
-    for (const Rect& x : rects) {
-        a += x.w * (x.lower - x.upper);
-        s += x.w * (x.lower - x.upper) * (x.upper + x.lower) / 2;
-    }
-    const double e = s / a;
-    double i = 0;
-    for (const Rect& x : rects) {
-        const double t = x.lower - x.upper;
-        i += x.w * t * t * t / 12 + x.w * t * std::pow((x.upper + x.lower) / 2 - e, 2);
-    }
-    EXPECT_NEAR(sec_weff_y, i / e, i / e * 5e-5);
+    const Rectangle_sum eff = Sum_rectangles({{top, 0, tf}, {2 * tw, tf, h - tf}, {b, h - tf, h}});
+    EXPECT_NEAR(sec_weff_y, eff.i / eff.e, eff.i / eff.e * 5e-5);
     EXPECT_EQ(sec_w_used, sec_weff_y);
 }

@@ -9,6 +9,7 @@
 #include "sections/flange_loading.h"
 #include "sections/hat_box_properties.h"
 #include "sections/hat_box_resistance.h"
+#include "support/section_helpers.h"
 
 namespace {
 void Set_strength(float fy)
@@ -113,35 +114,18 @@ TEST(HatBoxEffectiveModuli, SlenderTopFlangeProjectionsAreReduced)
     const double rho_o = (lo - 0.188) / (lo * lo);
     ASSERT_LT(rho_o, 1.0);
     const double top = b1 - 2 * (1 - rho_o) * c_out;
-    struct Rect { double w, upper, lower; };
-    auto centroid_and_i = [](const std::vector<Rect>& rects, double& e, double& i) {
-        double a = 0, s = 0;
-        for (const Rect& x : rects) {
-            a += x.w * (x.lower - x.upper);
-            s += x.w * (x.lower - x.upper) * (x.upper + x.lower) / 2;
-        }
-        e = s / a;
-        i = 0;
-        for (const Rect& x : rects) {
-            const double t = x.lower - x.upper;
-            i += x.w * t * t * t / 12 + x.w * t * std::pow((x.upper + x.lower) / 2 - e, 2);
-        }
-    };
-    double e1, i1;
-    centroid_and_i({{top, 0, tf1}, {2 * tw, tf1, h - tf2}, {b2, h - tf2, h}}, e1, i1);
+    const double e1 = Sum_rectangles({{top, 0, tf1}, {2 * tw, tf1, h - tf2}, {b2, h - tf2, h}}).e;
     const double x_c = e1 - tf1 - r;
     const double psi = (x_c - d) / x_c;
     const double k = psi >= -1 ? 7.81 - 6.29 * psi + 9.78 * psi * psi : 5.98 * (1 - psi) * (1 - psi);
     const double lw = (d / tw) / (28.4 * eps * std::sqrt(k));
     const double rho_w = lw <= 0.5 + std::sqrt(0.085 - 0.055 * psi) ? 1.0 : (lw - 0.055 * (3 + psi)) / (lw * lw);
-    double e, i;
-    centroid_and_i({{top, 0, tf1},
-                    {2 * tw, tf1, tf1 + r + 0.4 * rho_w * x_c},
-                    {2 * tw, tf1 + r + x_c - 0.6 * rho_w * x_c, h - tf2},
-                    {b2, h - tf2, h}},
-                   e, i);
-    EXPECT_NEAR(sec_weff_topc_1, i / e, i / e * 5e-5);
-    EXPECT_NEAR(sec_weff_topc_2, i / (h - e), i / (h - e) * 5e-5);
+    const Rectangle_sum eff = Sum_rectangles({{top, 0, tf1},
+                                              {2 * tw, tf1, tf1 + r + 0.4 * rho_w * x_c},
+                                              {2 * tw, tf1 + r + x_c - 0.6 * rho_w * x_c, h - tf2},
+                                              {b2, h - tf2, h}});
+    EXPECT_NEAR(sec_weff_topc_1, eff.i / eff.e, eff.i / eff.e * 5e-5);
+    EXPECT_NEAR(sec_weff_topc_2, eff.i / (h - eff.e), eff.i / (h - eff.e) * 5e-5);
 }
 
 TEST(HatBoxEffectiveModuli, SlenderEqualFlangeExample)

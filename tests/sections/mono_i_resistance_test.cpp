@@ -9,6 +9,7 @@
 #include "model/model.h"
 #include "sections/mono_i_properties.h"
 #include "sections/mono_i_resistance.h"
+#include "support/section_helpers.h"
 
 namespace {
 void Compute_mono_i(float h, float b1, float b2, float tw, float tf1, float tf2, float fy)
@@ -45,22 +46,7 @@ Hand_moduli Slender_web_by_hand(double h, double bc_flange, double tfc, double b
     }
     const double hw = h - tfc - tft;
     const double d = hw - 2 * r;
-    struct Rect { double b, top, bottom; };
-    auto centroid_and_i = [](const std::vector<Rect>& rects, double& e, double& i) {
-        double a = 0, s = 0;
-        for (const Rect& x : rects) {
-            a += x.b * (x.bottom - x.top);
-            s += x.b * (x.bottom - x.top) * (x.top + x.bottom) / 2;
-        }
-        e = s / a;
-        i = 0;
-        for (const Rect& x : rects) {
-            const double t = x.bottom - x.top;
-            i += x.b * t * t * t / 12 + x.b * t * std::pow((x.top + x.bottom) / 2 - e, 2);
-        }
-    };
-    double e0, i0;
-    centroid_and_i({{bc_flange, 0, tfc}, {tw, tfc, h - tft}, {bt_flange, h - tft, h}}, e0, i0);
+    const double e0 = Sum_rectangles({{bc_flange, 0, tfc}, {tw, tfc, h - tft}, {bt_flange, h - tft, h}}).e;
     const double bc = e0 - tfc - r;
     const double psi = -(d - bc) / bc;
     EXPECT_LT(psi, 0);
@@ -69,9 +55,9 @@ Hand_moduli Slender_web_by_hand(double h, double bc_flange, double tfc, double b
     const double rho = std::min(1.0, (lambda_p - 0.055 * (3 + psi)) / (lambda_p * lambda_p));
     const double hole_top = tfc + r + 0.4 * rho * bc;
     const double hole_bottom = tfc + r + bc - 0.6 * rho * bc;
-    double e, i;
-    centroid_and_i({{bc_flange, 0, tfc}, {tw, tfc, hole_top}, {tw, hole_bottom, h - tft}, {bt_flange, h - tft, h}}, e, i);
-    return {i / e, i / (h - e), psi, rho};
+    const Rectangle_sum eff =
+        Sum_rectangles({{bc_flange, 0, tfc}, {tw, tfc, hole_top}, {tw, hole_bottom, h - tft}, {bt_flange, h - tft, h}});
+    return {eff.i / eff.e, eff.i / (h - eff.e), psi, rho};
 }
 }
 

@@ -7,24 +7,15 @@
 #include <functional>
 
 #include "model/model.h"
-#include "sections/material_table.h"
-#include "sections/profile_table_readers.h"
 #include "sections/section_dispatcher.h"
-#include "support/fixture_folder.h"
+#include "support/section_helpers.h"
 
 namespace {
 // Shipped tables, S355 (row 2 of the shipped material table: 355 N/mm2 up to 40 mm, 335 above),
-// gamma_M0 = gamma_M1 = 1.0, eta 1.2.
+// gamma_M0 = gamma_M1 = 1.0, eta 1.2; the hat boxes without flange loading.
 void start_with_shipped_tables()
 {
-    program_folder = ZOLM_BUILD_DATA_DIR;
-    (void)Read_material_table();
-    (void)Read_profile_tables();
-    steel_grade_index = 2;
-    gamma_m0 = 1.0f;
-    gamma_m1 = 1.0f;
-    eta = 1.2f;
-    steel_density = 7850.0f;
+    Start_with_tables(ZOLM_BUILD_DATA_DIR);
     hsq_flange_load_option = 1;
 }
 
