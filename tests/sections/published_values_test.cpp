@@ -68,6 +68,35 @@ TEST(Catalogue_shear_area, Hea1000InS355BucklesInShear)
     EXPECT_NEAR(sec_v_rd, 3255.72, 0.01);
 }
 
+TEST(Shipped_hollow_section, SlenderFlangeOfCfrhs500x300x6InS355)
+{
+    // CFRHS 500 x 300 x 6 upright (A 93.6 cm2, Iy 33000 cm4), S355. Compression flange c = b - 3 t = 282,
+    // c / t 47 above 42 eps = 34.2: class 4, internal plate lambda_p = 47 / (28.4 eps 2) = 1.0170,
+    // rho = (1.0170 - 0.22) / 1.0170^2 = 0.7706. Web d = h - 3 t = 482 from 1.5 t below the face, psi from the
+    // section with the reduced flange, k_sigma of EN 1993-1-5 Table 4.1: not reduced (d / t 80.3 is class 3).
+    // Effective section: the gross tube less the flange strip (1 - rho) c t at depth t / 2.
+    Start_with_tables(ZOLM_BUILD_DATA_DIR);
+    section_type = 9;
+    row_cfrhs = 112;
+    rhs_upright = 1;
+    Calc_section(1);
+    ASSERT_TRUE(sec_valid);
+    EXPECT_EQ(sec_caption, "CFRHS 500x300x6 (Cold formed)");
+    const double eps = std::sqrt(235.0 / 355), a = 9360, iy = 33000e4, h = 500, t = 6, c = 282;
+    const double lambda_p = (c / t) / (28.4 * eps * 2);
+    const double rho = (lambda_p - 0.22) / (lambda_p * lambda_p);
+    const double lost = (1 - rho) * c * t;
+    const double z_eff = (a * h / 2 - lost * t / 2) / (a - lost);
+    const double i_eff = iy + a * (h / 2 - z_eff) * (h / 2 - z_eff) - c * (1 - rho) * t * t * t / 12 -
+                         lost * (z_eff - t / 2) * (z_eff - t / 2);
+    EXPECT_NEAR(rho, 0.7706, 1e-4);
+    EXPECT_EQ(sec_class_flange, 4);
+    EXPECT_EQ(sec_class_web, 3);
+    EXPECT_NEAR(sec_weff_y, i_eff / z_eff, i_eff / z_eff * 1e-5);
+    EXPECT_NEAR(sec_weff_y, 1.1711e6, 0.0001e6);
+    EXPECT_NEAR(sec_my_rd, i_eff / z_eff * 355 / 1e6, 0.01);
+}
+
 struct Thickness_case {
     const char* name;
     std::function<void()> choose;
