@@ -82,17 +82,11 @@ void Effective_moduli_box_nonsymmetric()
 int16_t Classify_box_nonsymmetric(float m)
 {
     const bool top = m < 0;
-    const double h = sec_h, z_el = sec_z_elastic, tf1 = sec_tf1, tf2 = sec_tf2;
-    const double compressed_end = top ? h - z_el - tf1 : z_el - tf2;
-    const double other_end = top ? z_el - tf2 : h - z_el - tf1;
-    const bool compressed = compressed_end > 0;
-    const double psi = compressed ? -other_end / compressed_end : 0;
-    const float alpha = static_cast<float>((top ? h - sec_z_plastic - tf1 : sec_z_plastic - tf2) / sec_hw);
-
+    const double tf1 = sec_tf1, tf2 = sec_tf2;
     const double tf = top ? tf1 : tf2;
     const double outstand = top ? sec_c_bot : sec_c_bot_out;  // in this family sec_c_bot is the top outstand
-    const int16_t web = Web_class_in_bending(static_cast<float>(static_cast<double>(sec_d) / sec_tw), alpha, psi,
-                                             compressed, sec_eps);
+    const int16_t web = Web_class_unequal_flanges(top, sec_h, tf1, tf2, sec_hw, sec_d, sec_tw, sec_z_elastic,
+                                                  sec_z_plastic, sec_eps);
     const int16_t internal = Internal_flange_class(static_cast<float>(sec_c_top / tf), sec_eps);
     const int16_t outstand_class = Outstand_class(static_cast<float>(outstand / tf), sec_eps);
     return std::max({web, internal, outstand_class});

@@ -21,8 +21,25 @@ int16_t Web_class_in_bending(float d_tw, float alpha, double psi, bool elastical
     }
     if (!elastically_compressed)
         return 3;
-    const double limit = psi > -1 ? 126.0 * eps / (2 + psi) : 62.0 * eps * (1 - psi) * std::sqrt(-psi);
+    // 42 eps / (0.67 + 0.33 psi) as the standard writes it; the rounded 126 eps / (2 + psi) lies up to 2 %
+    // above it for -1 < psi < 0 and would admit webs to class 3 that are class 4.
+    const double limit = psi > -1 ? 42.0 * eps / (0.67 + 0.33 * psi) : 62.0 * eps * (1 - psi) * std::sqrt(-psi);
     return d_tw <= limit ? 3 : 4;
+}
+
+int16_t Web_class_unequal_flanges(bool top, double h, double tf1, double tf2, double hw, double d, double tw,
+                                  double z_el, double z_pl, float eps)
+{
+    // d starts (hw - d) / 2 from each flange (the weld allowance); heights of its two ends above the bottom face
+    const double weld = (hw - d) / 2;
+    const double upper_end = h - tf1 - weld, lower_end = tf2 + weld;
+    const double compressed_end = top ? upper_end - z_el : z_el - lower_end;
+    const double other_end = top ? z_el - lower_end : upper_end - z_el;
+    const bool compressed = compressed_end > 0;
+    // the magnitude of the moment cancels in the stress ratio
+    const double psi = compressed ? -other_end / compressed_end : 0;
+    const float alpha = static_cast<float>((top ? upper_end - z_pl : z_pl - lower_end) / d);
+    return Web_class_in_bending(static_cast<float>(d / tw), alpha, psi, compressed, eps);
 }
 
 int16_t Outstand_class(float c_tf, float eps)

@@ -13,8 +13,8 @@
 #include "sections/steel_strength.h"
 
 namespace {
-// The yield strength of the general section is always that of plates up to 40 mm.
-constexpr float general_thickness = 40.0f;
+// Without a stored thickness the yield strength is that of plates up to 40 mm.
+constexpr float thin_plate_thickness = 40.0f;
 // The general section has no depth or width of its own; these stand in for the displays and checks.
 constexpr float general_depth = 1000.0f;
 constexpr float general_width = 300.0f;
@@ -45,7 +45,9 @@ void General_profile_resistance()
 {
     if (!sec_valid)
         return;
-    sec_t_max = general_thickness;
+    // The thickness stored with the section governs fy like the plates of every other family: a section of
+    // 60 mm plates in S355 has fy 335, not 355.
+    sec_t_max = general_t > 0 ? general_t : thin_plate_thickness;
     Set_steel_strength(steel_grade_index);
     if (!(gamma_m0 > 0) || !(gamma_m1 > 0)) {
         sec_valid = false;

@@ -14,6 +14,7 @@
 #include "sections/class_limits.h"
 #include "sections/flange_loading.h"
 #include "sections/plate_buckling.h"
+#include "sections/plate_table.h"
 
 namespace {
 struct Fibre_moduli {
@@ -21,17 +22,29 @@ struct Fibre_moduli {
     float other;
 };
 
+// Width that an outstand of width c beyond its weld loses in the compressed flange tf; none when c <= 0.
+double outstand_loss(double c, double tf)
+{
+    if (!(c > 0))
+        return 0;
+    const double rho = Flange_factor_in_force(Reduction_outstand(Plate_slenderness(c / tf, k_sigma_outstand, sec_eps)));
+    return (1 - rho) * c;
+}
+
+// Each web stands c inside the edge of the top flange: beyond the weld the top flange projects c - r on both
+// sides (and the bottom flange of type 25 on its short side) as an outstand.
+double top_projection()
+{
+    return static_cast<double>(sec_c) - sec_r;
+}
+
 // One block of the effective moduli: the compressed flange tf with its clear width w between the webs and
-// `projections` outstands of width c_out (none for a compressed top flange).
-Fibre_moduli effective_block(double tf, double e0, int projections, double c_out)
+// outstands that lose lost_out of their width.
+Fibre_moduli effective_block(double tf, double e0, double lost_out)
 {
     const double area = sec_area, h = sec_h, tw = sec_tw, r = sec_r, d = sec_d, w = sec_c_top;
     const double rho_int = Flange_factor_in_force(Reduction_internal(Plate_slenderness(w / tf, k_sigma_internal_uniform, sec_eps)));
-    const double rho_out = projections == 0 ? 1.0
-                                            : Flange_factor_in_force(Reduction_outstand(
-                                                  Plate_slenderness(c_out / tf, k_sigma_outstand, sec_eps)));
-    const double lost_int = (1 - rho_int) * w;              // width lost between the webs
-    const double lost_out = projections * (1 - rho_out) * c_out;  // width lost on the projections
+    const double lost_int = (1 - rho_int) * w;  // width lost between the webs
     const double s0 = e0 * area;
     const double a1 = area - lost_int * tf - lost_out * tf;
     const double e = (s0 - lost_int * tf * tf / 2 - lost_out * tf * tf / 2) / a1;
@@ -57,14 +70,20 @@ Fibre_moduli effective_block(double tf, double e0, int projections, double c_out
     return {static_cast<float>(i_eff / e_eff), static_cast<float>(i_eff / (h - e_eff))};
 }
 
+// The bottom flange has bottom_projections outstands c_out (`sec_c_bot`); with one (type 25) its short side
+// opposite projects c - r like the top flange.
 void effective_moduli(int bottom_projections)
 {
     if (!sec_valid)
         return;
-    const Fibre_moduli topc = effective_block(sec_tf1, static_cast<double>(sec_h) - sec_z_elastic, 0, 0);
+    const double top_loss = 2 * outstand_loss(top_projection(), sec_tf1);
+    const Fibre_moduli topc = effective_block(sec_tf1, static_cast<double>(sec_h) - sec_z_elastic, top_loss);
     sec_weff_topc_1 = topc.compressed;
     sec_weff_topc_2 = topc.other;
-    const Fibre_moduli botc = effective_block(sec_tf2, sec_z_elastic, bottom_projections, sec_c_bot);
+    double bottom_loss = bottom_projections * outstand_loss(sec_c_bot, sec_tf2);
+    if (bottom_projections == 1)
+        bottom_loss += outstand_loss(top_projection(), sec_tf2);
+    const Fibre_moduli botc = effective_block(sec_tf2, sec_z_elastic, bottom_loss);
     sec_weff_botc_1 = botc.compressed;
     sec_weff_botc_2 = botc.other;
 }
@@ -87,25 +106,19 @@ Case_resistance by_class(int16_t section_class, float w_eff, float m_eff)
 int16_t Classify_HSQ(float m)
 {
     const bool top = m < 0;
-    const double h = sec_h, z_el = sec_z_elastic, tf1 = sec_tf1, tf2 = sec_tf2;
-    // Elastic stresses at the ends of hw; the magnitude of m cancels in their ratio.
-    const double compressed_end = top ? h - z_el - tf1 : z_el - tf2;
-    const double other_end = top ? z_el - tf2 : h - z_el - tf1;
-    const bool compressed = compressed_end > 0;
-    const double psi = compressed ? -other_end / compressed_end : 0;
-    const float alpha = static_cast<float>((top ? h - sec_z_plastic - tf1 : sec_z_plastic - tf2) / sec_hw);
-
-    const float d_tw = static_cast<float>(static_cast<double>(sec_d) / sec_tw);
-    int16_t result = Web_class_in_bending(d_tw, alpha, psi, compressed, sec_eps);
+    const double tf1 = sec_tf1, tf2 = sec_tf2;
+    int16_t result = Web_class_unequal_flanges(top, sec_h, tf1, tf2, sec_hw, sec_d, sec_tw, sec_z_elastic,
+                                               sec_z_plastic, sec_eps);
     const double tf = top ? tf1 : tf2;
     const int16_t internal = Internal_flange_class(static_cast<float>(sec_c_top / tf), sec_eps);
     if (internal > result)
         result = internal;
-    if (!top) {
-        const int16_t projection = Outstand_class(static_cast<float>(sec_c_bot / tf), sec_eps);
-        if (projection > result)
-            result = projection;
-    }
+    // The compressed flange's outstands: the top flange's projections c - r, or the bottom flange's c_out (the
+    // wider of the bottom flange's outstands).
+    const double outstand = top ? top_projection() : static_cast<double>(sec_c_bot);
+    const int16_t projection = Outstand_class(static_cast<float>(outstand / tf), sec_eps);
+    if (projection > result)
+        result = projection;
     return result;
 }
 
@@ -126,8 +139,9 @@ void HSQ_resistance()
     const double fy = steel_fy, gm0 = gamma_m0, hw = sec_hw, tw = sec_tw, eps = sec_eps;
     sec_mel_rd = static_cast<float>(fy * sec_wel_y / gm0 / 1e6);
     sec_mpl_rd = static_cast<float>(sec_wpl_y * fy / gm0 / 1e6);
-    // Mel,Rd less the elastic moment of the two webs.
-    sec_mf_rd = static_cast<float>(sec_mel_rd - hw * hw * tw / 6 * (2 * fy / gm0) / 1e6);
+    // The two flanges alone (Mel,Rd less an elastic share of the webs is no flange resistance).
+    sec_mf_rd = static_cast<float>(
+        Flanges_plastic_modulus(sec_b1, sec_tf1, sec_b2, sec_tf2, sec_h) * fy / gm0 / 1e6);
 
     sec_weff_topc = sec_weff_topc_1 < sec_weff_topc_2 ? sec_weff_topc_1 : sec_weff_topc_2;
     sec_weff_botc = sec_weff_botc_2 < sec_weff_botc_1 ? sec_weff_botc_2 : sec_weff_botc_1;

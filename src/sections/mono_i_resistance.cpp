@@ -12,6 +12,7 @@
 #include "model/section_input.h"
 #include "sections/class_limits.h"
 #include "sections/plate_buckling.h"
+#include "sections/plate_table.h"
 
 namespace {
 struct Fibre_moduli {
@@ -65,15 +66,9 @@ Case_resistance by_class(int16_t section_class, float w_eff, float m_eff)
 int16_t Classify_mono_I(float m)
 {
     const bool top = m < 0;
-    const double h = sec_h, z_el = sec_z_elastic, z_pl = sec_z_plastic, tf1 = sec_tf1, tf2 = sec_tf2, r = sec_r;
-    const double compressed_end = top ? h - z_el - tf1 - r : z_el - tf2 - r;
-    const double other_end = top ? z_el - tf2 - r : h - z_el - tf1 - r;
-    const bool compressed = compressed_end > 0;
-    const double psi = compressed ? -other_end / compressed_end : 0;
-    const float alpha = static_cast<float>((top ? h - z_pl - tf1 : z_pl - tf2) / sec_hw);
-
-    const float d_tw = static_cast<float>(static_cast<double>(sec_d) / sec_tw);
-    const int16_t web = Web_class_in_bending(d_tw, alpha, psi, compressed, sec_eps);
+    const double tf1 = sec_tf1, tf2 = sec_tf2;
+    const int16_t web = Web_class_unequal_flanges(top, sec_h, tf1, tf2, sec_hw, sec_d, sec_tw, sec_z_elastic,
+                                                  sec_z_plastic, sec_eps);
     const float c_tf = top ? static_cast<float>(static_cast<double>(sec_c_top) / tf1)
                            : static_cast<float>(static_cast<double>(sec_c_bot) / tf2);
     const int16_t flange = Outstand_class(c_tf, sec_eps);
@@ -99,8 +94,10 @@ void Mono_I_resistance()
     const double fy = steel_fy, gm0 = gamma_m0, hw = sec_hw, tw = sec_tw, eps = sec_eps;
     sec_mel_rd = static_cast<float>(fy * sec_wel_y / gm0 / 1e6);
     sec_mpl_rd = static_cast<float>(sec_wpl_y * fy / gm0 / 1e6);
-    // The elastic resistance less the elastic share of the web.
-    sec_mf_rd = static_cast<float>(sec_mel_rd - fy / gm0 * (hw * hw * tw / 6) / 1e6);
+    // The flanges alone: Mel,Rd less an elastic web share is no flange resistance once the axis moves off
+    // mid-depth, and can exceed it by far.
+    sec_mf_rd = static_cast<float>(
+        Flanges_plastic_modulus(sec_b1, sec_tf1, sec_b2, sec_tf2, sec_h) * fy / gm0 / 1e6);
 
     const float weff_topc = sec_weff_topc_1 < sec_weff_topc_2 ? sec_weff_topc_1 : sec_weff_topc_2;
     const float weff_botc = sec_weff_botc_1 < sec_weff_botc_2 ? sec_weff_botc_1 : sec_weff_botc_2;

@@ -85,3 +85,15 @@ float Plastic_modulus_about(const Plate_table& table, float z_pl)
     }
     return static_cast<float>(wpl);
 }
+
+double Flanges_plastic_modulus(double b_top, double tf_top, double b_bot, double tf_bot, double h)
+{
+    const double a_top = b_top * tf_top, a_bot = b_bot * tf_bot;
+    const bool top_larger = a_top > a_bot;
+    const double b_large = top_larger ? b_top : b_bot, t_large = top_larger ? tf_top : tf_bot;
+    const double a_small = top_larger ? a_bot : a_top, t_small = top_larger ? tf_bot : tf_top;
+    // u: depth of the axis below the inner face of the larger flange
+    const double u = (b_large * t_large - a_small) / (2 * b_large);
+    const double small_lever = h - t_small / 2 - (t_large - u);
+    return a_small * small_lever + b_large * u * u / 2 + b_large * (t_large - u) * (t_large - u) / 2;
+}

@@ -41,3 +41,8 @@ float Plastic_axis_by_stepping(const Plate_table& table, float area, float h);
 // Plastic modulus about the axis at height z_pl: a plate cut by the axis adds the first moments of both
 // parts, a plate whose bottom face lies at or above the axis counts as wholly above.
 float Plastic_modulus_about(const Plate_table& table, float z_pl);
+
+// Plastic modulus of the two flanges alone (no web), the modulus of Mf,Rd in EN 1993-1-5 5.4 and 7.1: a top
+// flange b_top x tf_top with its upper face at h and a bottom flange b_bot x tf_bot with its lower face at 0.
+// The plastic axis lies in the flange of larger area, (A_large - A_small) / (2 b_large) from its inner face.
+[[nodiscard]] double Flanges_plastic_modulus(double b_top, double tf_top, double b_bot, double tf_bot, double h);

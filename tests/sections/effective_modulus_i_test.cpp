@@ -7,6 +7,8 @@
 
 #include "model/model.h"
 #include "sections/effective_modulus_i.h"
+#include "sections/open_section_resistance.h"
+#include "sections/welded_i_section.h"
 
 namespace {
 struct I_section {
@@ -93,6 +95,39 @@ TEST(Effective_modulus_I, SlenderWebOfAGirderMatchesTheHandCalculation)
     Hand_result hand = hand_weff(girder_s355);
     ASSERT_LT(hand.rho_w, 0.9);  // the web is really reduced
     EXPECT_NEAR(sec_weff_y, hand.w_eff, 1e-5 * hand.w_eff);
+}
+
+TEST(Effective_modulus_I, WeldedGirderWithSlenderFlangeAndWebThroughItsFamily)
+{
+    // Welded I h 1500, b 500, tw 8, tf 15, S355: weld allowance r = 4, outstand c = (500 - 8 - 8) / 2 = 242,
+    // c/tf 16.1 above 14 eps = 11.39, d/tw 1462 / 8 = 182.8 above 124 eps = 100.9: class 4, both plates reduced.
+    // A = 2 x 500 x 15 + 1470 x 8, Iy = 500 x 1500^3 / 12 - 492 x 1470^3 / 12.
+    const I_section girder{1500, 500, 8, 15, 4, 2 * 500 * 15 + 1470 * 8,
+                           500.0 * 1500 * 1500 * 1500 / 12 - 492.0 * 1470 * 1470 * 1470 / 12, 355};
+    welded_i_h = 1500, welded_i_b = 500, welded_i_tw = 8, welded_i_tf = 15;
+    steel_density = 7850;
+    section_type = 21;
+    Plate_properties_welded_I();
+    steel_fy = 355;
+    sec_eps = static_cast<float>(std::sqrt(235.0 / 355));
+    gamma_m0 = 1.0f;
+    gamma_m1 = 1.0f;
+    eta = 1.2f;
+    Effective_modulus_I();
+    Rolled_class_and_resistance();
+    ASSERT_TRUE(sec_valid);
+    EXPECT_NEAR(sec_iy, girder.iy, girder.iy * 1e-6);
+    const Hand_result hand = hand_weff(girder);
+    ASSERT_LT(hand.rho_f, 0.8);
+    ASSERT_LT(hand.rho_w, 0.8);
+    EXPECT_EQ(sec_class, 4);
+    EXPECT_NEAR(sec_weff_y, hand.w_eff, 1e-5 * hand.w_eff);
+    EXPECT_NEAR(sec_my_rd, hand.w_eff * 355 / 1e6, 1e-5 * hand.w_eff * 355 / 1e6);
+    // hw / tw = 1470 / 8 above 72 eps / eta: the web alone in shear, lambda_w = 1470 / (86.4 eps 8) = 2.614,
+    // chi_w = 0.83 / 2.614 = 0.3175, V = 0.3175 x 1470 x 8 x 355 / sqrt(3) = 765.3 kN.
+    const double lambda_w = 1470 / (86.4 * std::sqrt(235.0 / 355) * 8);
+    EXPECT_NEAR(sec_v_rd, 0.83 / lambda_w * 1470 * 8 * 355 / std::sqrt(3.0) / 1000, 0.01);
+    EXPECT_NEAR(sec_v_rd, 765.3, 0.1);
 }
 
 struct Switch_case {

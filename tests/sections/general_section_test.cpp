@@ -91,14 +91,19 @@ TEST(General_section, ShearFromTheTypedShearAreaTimesEta)
     EXPECT_EQ(sec_vz_rd_shown, sec_v_rd);
 }
 
-TEST(General_section, YieldStrengthIsThatOfThinPlatesWhateverTheThickness)
+TEST(General_section, YieldStrengthFollowsTheStoredThickness)
 {
-    set_general_section(1);
-    sec_t_max = 60;  // the typed general_t, above 40 mm
-    Load_general_profile();
-    General_profile_resistance();
-    EXPECT_EQ(sec_t_max, 40);
-    EXPECT_EQ(steel_fy, 355);
+    // S355: 355 up to 40 mm, 335 above (EN 1993-1-1 Table 3.1); no stored thickness counts as thin plates.
+    struct Case { float t; float fy; };
+    for (const Case& c : {Case{25, 355}, Case{40, 355}, Case{40.5f, 335}, Case{60, 335}, Case{0, 355}}) {
+        set_general_section(1);
+        general_t = c.t;
+        Load_general_profile();
+        General_profile_resistance();
+        EXPECT_EQ(steel_fy, c.fy) << c.t;
+        // My,Rd = Wpl,y fy / gamma_M0
+        EXPECT_NEAR(sec_my_rd, 2.3e6 * c.fy / 1.05 / 1e6, 1e-3) << c.t;
+    }
 }
 
 TEST(General_section, PropertyThatIsNotPositiveIsNotComputed)

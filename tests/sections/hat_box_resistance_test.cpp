@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "model/model.h"
 #include "sections/flange_loading.h"
 #include "sections/hat_box_properties.h"
 #include "sections/hat_box_resistance.h"
+#include "support/section_helpers.h"
 
 namespace {
 void Set_strength(float fy)
@@ -72,13 +74,58 @@ TEST(HatBoxClass, ElementLimits)
         {"internal above 42", 421, 0, 10, 10, 4},
         {"projection exactly 9", 100, 90, 10, 10, 1},
         {"projection exactly 14", 100, 140, 10, 10, 3},
-        {"top flange projections never classified", 100, 200, 10, -10, 1},
+        {"bottom projection not classified with the top flange compressed", 100, 200, 10, -10, 1},
     };
     for (const Case& c : cases) {
         sec_c_top = c.w, sec_c_bot = c.c_out, sec_tf2 = c.tf2, sec_tf1 = c.tf2;
         sec_d = 60, sec_tw = 6;  // a stocky web, class 1 either way
         EXPECT_EQ(Classify_HSQ(c.m), c.expected) << c.what;
     }
+}
+
+TEST(HatBoxClass, TopFlangeProjectionsAreOutstands)
+{
+    // eps 1. Each web stands c inside the top flange's edge: beyond the weld r = 4 the projection c - 4 is an
+    // outstand of the compressed top flange (EN 1993-1-1 Table 5.2): 9 < 96 / 10 <= 10 gives class 2,
+    // 146 / 10 above 14 class 4. A stocky web and a narrow part between the webs are class 1.
+    Compute_hsq(300, 300, 540, 5, 6, 25, 15, 235);
+    sec_d = 60, sec_tw = 6, sec_c_top = 100, sec_tf1 = 10;
+    sec_c = 100;
+    EXPECT_EQ(Classify_HSQ(-10), 2);
+    sec_c = 150;
+    EXPECT_EQ(Classify_HSQ(-10), 4);
+    sec_c = 5;
+    EXPECT_EQ(Classify_HSQ(-10), 1);
+}
+
+TEST(HatBoxEffectiveModuli, SlenderTopFlangeProjectionsAreReduced)
+{
+    // h 500, b1 400, b2 600, c 125, tw 8 (r 4), tf1 10, tf2 15, S355, top flange compressed. Projections
+    // c - r = 121, lambda_p = 12.1 / (28.4 eps sqrt(0.43)) = 0.7986, rho = 0.9575; the part between the webs
+    // 134 / 10 stays whole. psi from the section with the reduced flange, the web rule of EN 1993-1-5 4.4 for
+    // d = 467, and the effective section summed from rectangles (each web keeps 0.4 rho x_c next to the
+    // flange and 0.6 rho x_c next to the axis).
+    Compute_hsq(500, 400, 600, 125, 8, 10, 15, 355);
+    ASSERT_TRUE(sec_valid);
+    EXPECT_EQ(sec_class_topc, 4.0f);
+    const double eps = std::sqrt(235.0 / 355), h = 500, b1 = 400, b2 = 600, tw = 8, tf1 = 10, tf2 = 15, r = 4;
+    const double c_out = 121, d = 467;
+    const double lo = (c_out / tf1) / (28.4 * eps * std::sqrt(0.43));
+    const double rho_o = (lo - 0.188) / (lo * lo);
+    ASSERT_LT(rho_o, 1.0);
+    const double top = b1 - 2 * (1 - rho_o) * c_out;
+    const double e1 = Sum_rectangles({{top, 0, tf1}, {2 * tw, tf1, h - tf2}, {b2, h - tf2, h}}).e;
+    const double x_c = e1 - tf1 - r;
+    const double psi = (x_c - d) / x_c;
+    const double k = psi >= -1 ? 7.81 - 6.29 * psi + 9.78 * psi * psi : 5.98 * (1 - psi) * (1 - psi);
+    const double lw = (d / tw) / (28.4 * eps * std::sqrt(k));
+    const double rho_w = lw <= 0.5 + std::sqrt(0.085 - 0.055 * psi) ? 1.0 : (lw - 0.055 * (3 + psi)) / (lw * lw);
+    const Rectangle_sum eff = Sum_rectangles({{top, 0, tf1},
+                                              {2 * tw, tf1, tf1 + r + 0.4 * rho_w * x_c},
+                                              {2 * tw, tf1 + r + x_c - 0.6 * rho_w * x_c, h - tf2},
+                                              {b2, h - tf2, h}});
+    EXPECT_NEAR(sec_weff_topc_1, eff.i / eff.e, eff.i / eff.e * 5e-5);
+    EXPECT_NEAR(sec_weff_topc_2, eff.i / (h - eff.e), eff.i / (h - eff.e) * 5e-5);
 }
 
 TEST(HatBoxEffectiveModuli, SlenderEqualFlangeExample)
@@ -125,7 +172,10 @@ TEST(HatBoxResistance, ShearOfBothWebs)
     // hw / tw = 260 / 6 = 43.3 below 72 eps / 1.2 = 48.8: Av = 2 eta hw tw.
     EXPECT_NEAR(sec_shear_area, 2 * 1.2 * 260 * 6, 1e-3);
     EXPECT_NEAR(sec_v_rd, 3744 * 355 / std::sqrt(3.0) / 1000, 0.01);
-    EXPECT_NEAR(sec_mel_rd - sec_mf_rd, 260.0 * 260 * 6 / 6 * 2 * 355 / 1e6, 1e-3);
+    // Mf,Rd of the flanges alone: top 300 x 25 = 7500 mm2, bottom 540 x 15 = 8100 mm2, so the axis lies in the
+    // bottom flange u = 600 / (2 x 540) = 0.5556 below its upper face; Wf = 7500 (300 - 12.5 - 14.4444)
+    // + 540 (0.5556^2 + 14.4444^2) / 2 = 2047917 + 56417 = 2104333 mm3, Mf,Rd = 747.04 kNm.
+    EXPECT_NEAR(sec_mf_rd, 2104333.3 * 355 / 1e6, 1e-2);
 }
 
 TEST(FlangeLoading, FactorAroundItsLimits)

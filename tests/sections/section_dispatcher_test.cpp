@@ -11,21 +11,9 @@
 #include "sections/profile_table_readers.h"
 #include "sections/section_dispatcher.h"
 #include "support/fixture_folder.h"
+#include "support/section_helpers.h"
 
 namespace {
-// The program's start-up state for sections: tables read from `folder`, S355 (row 2 of the shipped material
-// table), gamma_M0 = gamma_M1 = 1.0, eta 1.2, density 7850 kg/m3.
-void start_with_tables(const std::string& folder)
-{
-    program_folder = folder;
-    (void)Read_material_table();
-    (void)Read_profile_tables();
-    steel_grade_index = 2;
-    gamma_m0 = 1.0f;
-    gamma_m1 = 1.0f;
-    eta = 1.2f;
-    steel_density = 7850.0f;
-}
 TEST(StoreSelfWeight, MassPerHundredOnEverySpan)
 {
     // 42.2 kg/m (HEA 200) is 0.422 kN/m with 100 kg/m counted as 1 kN/m.
@@ -76,7 +64,7 @@ TEST(CalcSection, Hea200FromTheShippedTable)
 {
     // HEA 200 (row 5): A 53.8 cm2, Iy 3692 cm4 (catalogue); mass 7850 x 5380e-6 = 42.233 kg/m, so the
     // self-weight is 0.42233 kN/m; tf 10 mm <= 40 mm takes fy 355 N/mm2 of S355.
-    start_with_tables(ZOLM_BUILD_DATA_DIR);
+    Start_with_tables(ZOLM_BUILD_DATA_DIR);
     section_type = 1;
     row_hea = 5;
     Calc_section(2);
@@ -97,7 +85,7 @@ TEST(CalcSection, TableIyIsScaledToMm4)
     for (float v : {200.0f, 190.0f, 200.0f, 10.0f, 6.5f, 18.0f, 5380.0f, 275.5f, 13.36f, 0.2098f, 108.0f})
         hea.put_single(v);
     folder.write_bytes("hea.dat", hea.bytes());
-    start_with_tables(folder.path());
+    Start_with_tables(folder.path());
     steel_fy = 355.0f;  // no material table in the fixture folder: the typed fy stands
     section_type = 1;
     row_hea = 5;
@@ -109,7 +97,7 @@ TEST(CalcSection, ARowOfAMissingTableIsNotVerifiable)
 {
     // No hea.dat: its rows stay 0 and the section must not be used (nor keep the previous section's Iy).
     Fixture_folder folder;
-    start_with_tables(folder.path());
+    Start_with_tables(folder.path());
     steel_fy = 355.0f;
     sec_iy = 1.0e8f;
     section_type = 1;
@@ -121,7 +109,7 @@ TEST(CalcSection, ARowOfAMissingTableIsNotVerifiable)
 TEST(CalcSection, ThickPlatesTakeTheSecondFyColumn)
 {
     // Welded I with 50 mm flanges: S355 for 40 < t <= 80 mm is 335 N/mm2 (EN 1993-1-1 Table 3.1).
-    start_with_tables(ZOLM_BUILD_DATA_DIR);
+    Start_with_tables(ZOLM_BUILD_DATA_DIR);
     section_type = 21;
     welded_i_h = 800;
     welded_i_b = 400;
@@ -135,7 +123,7 @@ TEST(CalcSection, ThickPlatesTakeTheSecondFyColumn)
 
 TEST(CalcSection, AZeroGradeRowIsNotVerifiable)
 {
-    start_with_tables(ZOLM_BUILD_DATA_DIR);
+    Start_with_tables(ZOLM_BUILD_DATA_DIR);
     steel_fy_table[2][1] = 0.0f;
     section_type = 4;
     row_ipe = 10;
@@ -147,7 +135,7 @@ TEST(CalcSectionAllSpans, InpSelfWeightOnEverySpan)
 {
     // INP 300 (row 11): A 69.0 cm2, so 7850 x 6900e-6 = 54.165 kg/m (catalogue 54.2) = 0.54165 kN/m on the
     // three spans; spans 4 and 5 are not part of the beam.
-    start_with_tables(ZOLM_BUILD_DATA_DIR);
+    Start_with_tables(ZOLM_BUILD_DATA_DIR);
     span_count = 3;
     section_type = 15;
     row_inp = 11;
@@ -162,7 +150,7 @@ TEST(CalcSectionAllSpans, InpSelfWeightOnEverySpan)
 TEST(CalcSection, ABritishSubtypeOutsideItsSeriesIsNotVerifiable)
 {
     // The previous section (here HEA 200) must not stand in for a series that does not exist.
-    start_with_tables(ZOLM_BUILD_DATA_DIR);
+    Start_with_tables(ZOLM_BUILD_DATA_DIR);
     section_type = 1;
     row_hea = 5;
     Calc_section(1);
@@ -176,12 +164,12 @@ TEST(CalcSection, ABritishSubtypeOutsideItsSeriesIsNotVerifiable)
     }
 }
 
-TEST(CalcSection, GeneralSectionTakesTheStrengthOfThinPlates)
+TEST(CalcSection, GeneralSectionTakesTheStrengthOfItsThickness)
 {
-    // S355 of the shipped material table (355 up to 40 mm, 335 above) with a typed thickness of 60 mm: the
-    // general section is always computed with the first column. Wpl,y 2.3e6 mm3: My,Rd = 2.3e6 x 355 / 1e6
-    // = 816.5 kNm; Av = 1.2 x 4000 = 4800 mm2; self-weight 7850 x 10000e-6 / 100 = 0.785 kN/m.
-    start_with_tables(ZOLM_BUILD_DATA_DIR);
+    // S355 of the shipped material table (355 up to 40 mm, 335 above) with a stored thickness of 60 mm: the
+    // second column, as for every other family. Wpl,y 2.3e6 mm3: My,Rd = 2.3e6 x 335 / 1e6 = 770.5 kNm;
+    // Av = 1.2 x 4000 = 4800 mm2; self-weight 7850 x 10000e-6 / 100 = 0.785 kN/m.
+    Start_with_tables(ZOLM_BUILD_DATA_DIR);
     section_type = 41;
     general_t = 60;
     general_a = 10000;
@@ -195,8 +183,8 @@ TEST(CalcSection, GeneralSectionTakesTheStrengthOfThinPlates)
     general_class_option = 1;
     Calc_section(2);
     EXPECT_TRUE(sec_valid);
-    EXPECT_EQ(steel_fy, 355);
-    EXPECT_NEAR(general_my_rd, 816.5, 1e-3);
+    EXPECT_EQ(steel_fy, 335);
+    EXPECT_NEAR(general_my_rd, 770.5, 1e-3);
     EXPECT_NEAR(sec_shear_area, 4800, 1e-3);
     EXPECT_NEAR(self_weight_span[2], 0.785, 1e-6);
     EXPECT_EQ(sec_caption, "General profile");
@@ -226,7 +214,7 @@ TEST_P(EveryShippedRow, GivesAVerifiableSectionWithFiniteValues)
 {
     // Every row of the shipped tables must form a section: a row that does not (a zero or a misplaced
     // column) would leave that profile unusable in the dialog's list.
-    start_with_tables(ZOLM_BUILD_DATA_DIR);
+    Start_with_tables(ZOLM_BUILD_DATA_DIR);
     const auto& f = GetParam();
     std::string refused;
     for (int16_t row = 0; row < f.rows; ++row) {

@@ -4,6 +4,7 @@ list(APPEND ZOLM_CORE_TESTS
   sections/box_nonsymmetric_resistance_test.cpp
   sections/box_resistance_test.cpp
   sections/british_sections_test.cpp
+  sections/class_limits_test.cpp
   sections/channel_effective_modulus_test.cpp
   sections/channels_and_inp_test.cpp
   sections/circular_tube_test.cpp
@@ -21,6 +22,7 @@ list(APPEND ZOLM_CORE_TESTS
   sections/plate_buckling_test.cpp
   sections/plate_table_test.cpp
   sections/profile_table_readers_test.cpp
+  sections/published_values_test.cpp
   sections/rolled_i_sections_test.cpp
   sections/section_dispatcher_test.cpp
   sections/section_picture_test.cpp

@@ -1,0 +1,50 @@
+// Helpers of the section tests: the program's start-up state for sections, and the centroid and second moment
+// of a section summed from horizontal rectangles (an effective section assembled by hand).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "model/model.h"
+#include "sections/material_table.h"
+#include "sections/profile_table_readers.h"
+
+// Tables read from `folder`, S355 (row 2 of the shipped material table), gamma_M0 = gamma_M1 = 1.0, eta 1.2,
+// density 7850 kg/m3.
+inline void Start_with_tables(const std::string& folder)
+{
+    program_folder = folder;
+    (void)Read_material_table();
+    (void)Read_profile_tables();
+    steel_grade_index = 2;
+    gamma_m0 = 1.0f;
+    gamma_m1 = 1.0f;
+    eta = 1.2f;
+    steel_density = 7850.0f;
+}
+
+// A rectangle of width w between the depths upper and lower (mm, measured down from one face).
+struct Rect {
+    double w, upper, lower;
+};
+
+struct Rectangle_sum {
+    double e;  // depth of the centroid
+    double i;  // second moment about the centroid
+};
+
+inline Rectangle_sum Sum_rectangles(const std::vector<Rect>& rects)
+{
+    double a = 0, s = 0;
+    for (const Rect& x : rects) {
+        a += x.w * (x.lower - x.upper);
+        s += x.w * (x.lower - x.upper) * (x.upper + x.lower) / 2;
+    }
+    const double e = s / a;
+    double i = 0;
+    for (const Rect& x : rects) {
+        const double t = x.lower - x.upper;
+        const double arm = (x.upper + x.lower) / 2 - e;
+        i += x.w * t * t * t / 12 + x.w * t * arm * arm;
+    }
+    return {e, i};
+}
