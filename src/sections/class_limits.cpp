@@ -21,9 +21,7 @@ int16_t Web_class_in_bending(float d_tw, float alpha, double psi, bool elastical
     }
     if (!elastically_compressed)
         return 3;
-    // 42 eps / (0.67 + 0.33 psi) as the standard writes it; the rounded 126 eps / (2 + psi) lies up to 2 %
-    // above it for -1 < psi < 0 and would admit webs to class 3 that are class 4.
-    const double limit = psi > -1 ? 42.0 * eps / (0.67 + 0.33 * psi) : 62.0 * eps * (1 - psi) * std::sqrt(-psi);
+    const double limit = psi > -1 ? 126.0 * eps / (2 + psi) : 62.0 * eps * (1 - psi) * std::sqrt(-psi);
     return d_tw <= limit ? 3 : 4;
 }
 

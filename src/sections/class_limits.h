@@ -6,7 +6,7 @@
 
 // Web ratio d / tw (single). alpha > 0.5: classes 1 and 2 up to 396 eps / (13 alpha - 1) and 456 eps /
 // (13 alpha - 1); 0 < alpha <= 0.5: up to 36 eps / alpha and 41.5 eps / alpha; alpha <= 0: class 1 (no
-// compressed part). These limits are rounded to single. Otherwise class 3 up to 42 eps / (0.67 + 0.33 psi) for psi > -1
+// compressed part). These limits are rounded to single. Otherwise class 3 up to 126 eps / (2 + psi) for psi > -1
 // and 62 eps (1 - psi) sqrt(-psi) for psi <= -1 (compared in double), else 4. All inclusive. A web without
 // elastic compression at its compressed end (psi undefined) cannot buckle and is at most class 3.
 [[nodiscard]] int16_t Web_class_in_bending(float d_tw, float alpha, double psi, bool elastically_compressed, float eps);
