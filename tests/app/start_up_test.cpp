@@ -238,3 +238,24 @@ TEST_F(StartUp, NoMessageWhenEveryDataFileIsThere)
     Main_form_load();
     EXPECT_TRUE(Recorded_message_log().shown.empty());
 }
+
+TEST_F(StartUp, MissingProfileTableIsNamedOnceAndItsSectionIsNotVerifiable)
+{
+    // The start-up section is HEA 200, a row of the missing table: it stays 0, the section cannot be formed and
+    // no span shows a figure computed with it.
+    Data_folder_without folder("hea.dat");
+
+    Main_form_load();
+
+    const auto& shown = Recorded_message_log().shown;
+    const auto naming = std::count_if(shown.begin(), shown.end(), [](const Recorded_messages::Entry& m) {
+        return m.text.find("hea.dat") != std::string::npos;
+    });
+    EXPECT_EQ(naming, 1);
+    EXPECT_FALSE(busy);
+    EXPECT_FALSE(sec_valid);
+    const Form& main = Recorded_window(main_window_name);
+    for (int span = 0; span < 2; ++span)
+        EXPECT_EQ(main.text(Control_name("Lbl_mom", span)), "n/v") << span;
+    EXPECT_EQ(main.focused_control(), "txtprosjekt");
+}
