@@ -5,3 +5,16 @@
 // Runs one complete pass, or stops early and keeps the previous results (`results_current` then False).
 // Never nested: a call made while a pass runs is remembered, and one more pass follows the current one.
 void Recalculate_all();
+
+// The caption procedures of the main window that every complete pass runs in the current language (the beam
+// part, then the steel part, so the steel part's text stands where both write a control) and the program
+// title with the window caption. The main window's caption code installs them once; a procedure not
+// installed is skipped, and the pass leaves those captions as they are.
+struct Main_window_caption_procedures {
+    void (*beam_eng)() = nullptr;
+    void (*steel_eng)() = nullptr;
+    void (*beam_nor)() = nullptr;
+    void (*steel_nor)() = nullptr;
+    void (*title_and_caption)() = nullptr;
+};
+void Install_main_window_caption_procedures(const Main_window_caption_procedures& procedures);

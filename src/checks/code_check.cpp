@@ -86,7 +86,7 @@ bool Check_all_combinations(bool buckling_on)
 
 }
 
-void Code_check_all()
+bool Code_check_all()
 {
     Clear_check_tables();
     const bool buckling_on = !ltb_check_off && !section_closed;
@@ -124,4 +124,5 @@ void Code_check_all()
     Clear_check_labels();
     Show_check_results();
     Show_section_picture();
+    return geometry_read && (forces_read || !verifiable);
 }
