@@ -2,6 +2,7 @@
 #include "analysis/load_combinations.h"
 
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
 #include "analysis/factored_superposition.h"
@@ -29,13 +30,91 @@ void combine_reactions(const std::string& key)
         Combine_reactions(key);
 }
 
-void load_q1_on_span(int16_t s)
+// The load parts (fixed-end forces, load-part shear, moment and deflection, nodal moments) of G and Q2 on
+// every span and of Q1 on one span are the same in every pattern combination of a run: a run forms each
+// once and copies it in where it is needed again. The copy is bit for bit what forming it again would
+// give, because every part is formed into cleared tables and rebuilt the same way: G and Q2 as whole
+// tables, a span of Q1 as its own rows of the tables plus its nodal moments, which are replayed in their
+// order since they may share an entry of the load vector with a neighbouring span.
+struct Whole_case_load_part {
+    bool formed = false;
+    Case_force_table forces;
+    Load_deflection_table deflection;
+    double nodal[max_band_entries + 1];
+    bool no_load_g;
+};
+
+struct Span_load_part {
+    bool formed = false;
+    float forces[max_case_columns + 1];
+    double deflection[max_case_columns + 1];
+};
+
+struct Load_part_cache {
+    Whole_case_load_part g;
+    Whole_case_load_part q2;
+    Span_load_part q1[max_spans + 1];
+};
+
+// Set while a pattern run is under way; the load parts are kept only for the run that formed them.
+Load_part_cache* load_part_cache = nullptr;
+
+class Load_part_cache_of_run {
+public:
+    Load_part_cache_of_run() : cache(std::make_unique<Load_part_cache>()) { load_part_cache = cache.get(); }
+    ~Load_part_cache_of_run() { load_part_cache = nullptr; }
+    Load_part_cache_of_run(const Load_part_cache_of_run&) = delete;
+    Load_part_cache_of_run& operator=(const Load_part_cache_of_run&) = delete;
+
+private:
+    std::unique_ptr<Load_part_cache> cache;
+};
+
+// Forms the load part of a whole case into the cleared tables, or copies in the one formed before.
+void load_whole_case(Whole_case_load_part* part, void (*form)())
+{
+    if (part && part->formed) {
+        std::memcpy(&case_load_vm, &part->forces, sizeof part->forces);
+        std::memcpy(&case_load_deflection, &part->deflection, sizeof part->deflection);
+        std::memcpy(&load_vector, &part->nodal, sizeof part->nodal);
+        if (!part->no_load_g)
+            no_load_g = false;
+        return;
+    }
+    form();
+    if (!part)
+        return;
+    std::memcpy(&part->forces, &case_load_vm, sizeof part->forces);
+    std::memcpy(&part->deflection, &case_load_deflection, sizeof part->deflection);
+    std::memcpy(&part->nodal, &load_vector, sizeof part->nodal);
+    part->no_load_g = no_load_g;
+    part->formed = true;
+}
+
+void form_q1_on_span(int16_t s)
 {
     Load_forces_q1_span(s);
     Load_deflection_q1_span(s);
 }
 
-void load_q2_on_all_spans()
+void load_q1_on_span(int16_t s)
+{
+    Span_load_part* part = load_part_cache ? &load_part_cache->q1[s] : nullptr;
+    if (part && part->formed) {
+        std::memcpy(&case_load_vm[s], &part->forces, sizeof part->forces);
+        std::memcpy(&case_load_deflection[s], &part->deflection, sizeof part->deflection);
+        Nodal_moments_q1_span(s);
+        return;
+    }
+    form_q1_on_span(s);
+    if (!part)
+        return;
+    std::memcpy(&part->forces, &case_load_vm[s], sizeof part->forces);
+    std::memcpy(&part->deflection, &case_load_deflection[s], sizeof part->deflection);
+    part->formed = true;
+}
+
+void form_q2_on_all_spans()
 {
     for (int16_t s = 1; s <= span_count; ++s) {
         Load_forces_q2_span(s);
@@ -43,10 +122,20 @@ void load_q2_on_all_spans()
     }
 }
 
-void load_g_on_all_spans()
+void form_g_on_all_spans()
 {
     Load_forces_g();
     Load_deflection_g();
+}
+
+void load_q2_on_all_spans()
+{
+    load_whole_case(load_part_cache ? &load_part_cache->q2 : nullptr, form_q2_on_all_spans);
+}
+
+void load_g_on_all_spans()
+{
+    load_whole_case(load_part_cache ? &load_part_cache->g : nullptr, form_g_on_all_spans);
 }
 
 bool pass_q1(int16_t k)
@@ -216,6 +305,7 @@ bool Run_pattern_combinations()
     if (span_count == 1)
         return Run_single_combination();
     combination_count = pattern_count(span_count);
+    const Load_part_cache_of_run cache;
     for (int16_t k = 1; k <= combination_count; ++k) {
         Clear_case_results();
         Clear_combination();

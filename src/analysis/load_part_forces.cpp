@@ -45,6 +45,21 @@ void self_weight_forces()
         uniform_forces(s, self_weight_span[s]);
 }
 
+// A concentrated moment within nodal_moment_gap of a node acts on the node: it goes into load_vector and
+// true is returned; false for one inside the span.
+bool add_nodal_moment(const Load_case_loads& loads, int r)
+{
+    const int16_t s = loads.moment_span[r];
+    const float position = loads.moment_x[r];
+    const float upper = single(static_cast<double>(span_length[s]) - nodal_moment_gap);
+    if (nodal_moment_gap <= position && position <= upper)
+        return false;
+    // Clockwise load, counterclockwise freedom: the node's rotation entry receives -M.
+    const int entry = (position <= upper) ? 2 * s : 2 * s + 2;
+    load_vector[entry] -= loads.moment_m[r];
+    return true;
+}
+
 enum class Self_weight { none, permanent_case };
 
 // The loads of one case in the order point, moment, uniform, linearly varying; only_span 0 takes every
@@ -67,17 +82,11 @@ void case_forces(const Load_case_loads& loads, int16_t only_span, Self_weight se
         const int16_t s = loads.moment_span[r];
         if (!wanted(s))
             continue;
-        const float position = loads.moment_x[r];
-        const float upper = single(static_cast<double>(span_length[s]) - nodal_moment_gap);
-        if (nodal_moment_gap <= position && position <= upper) {
+        if (!add_nodal_moment(loads, r)) {
             for (int16_t j = 1; j <= n_calc_points[s]; ++j) {
-                float m = loads.moment_m[r], d = position;
+                float m = loads.moment_m[r], d = loads.moment_x[r];
                 Moment_load_forces(s, span_length[s], calc_point_x[s][j], j, m, d, case_load_vm);
             }
-        } else {
-            // Clockwise load, counterclockwise freedom: the node's rotation entry receives -M.
-            const int entry = (position <= upper) ? 2 * s : 2 * s + 2;
-            load_vector[entry] -= loads.moment_m[r];
         }
     }
 
@@ -227,4 +236,12 @@ void Load_forces_q1_span(int16_t span)
 void Load_forces_q2_span(int16_t span)
 {
     case_forces(Loads_of_case_q2(), span, Self_weight::none);
+}
+
+void Nodal_moments_q1_span(int16_t span)
+{
+    const Load_case_loads loads = Loads_of_case_q1();
+    for (int r = 1; r <= loads.n_moment; ++r)
+        if (loads.moment_span[r] == span)
+            static_cast<void>(add_nodal_moment(loads, r));
 }
