@@ -4,6 +4,7 @@ list(APPEND ZOLM_CORE_TESTS
   platform/number_format_test.cpp
   platform/number_input_test.cpp
   platform/record_codec_test.cpp
+  platform/single_rounding_test.cpp
   platform/twips_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
