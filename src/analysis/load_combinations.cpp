@@ -306,6 +306,7 @@ bool Run_pattern_combinations()
         return Run_single_combination();
     combination_count = pattern_count(span_count);
     const Load_part_cache_of_run cache;
+    const Result_file_session result_file(true);
     for (int16_t k = 1; k <= combination_count; ++k) {
         Clear_case_results();
         Clear_combination();

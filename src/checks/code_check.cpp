@@ -71,6 +71,7 @@ int Checked_combination_count()
 // Runs the checks of every combination; false when the forces of a combination cannot be read back.
 bool Check_all_combinations(bool buckling_on)
 {
+    const Result_file_session result_file(false);
     for (int16_t c = 1; c <= Checked_combination_count(); ++c) {
         int16_t mode = 4;
         if (!Read_result_record(c, mode))

@@ -37,21 +37,13 @@ public:
 private:
     int fd_;
 };
-}
 
-bool Write_record_at(const std::string& path, int record_number, const std::vector<uint8_t>& bytes)
+bool write_all(int fd, const std::vector<uint8_t>& bytes, off_t offset)
 {
-    if (record_number < 1)
-        return false;
-    // Made when missing; an existing file keeps its other records.
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
-    if (file.get() < 0)
-        return false;
-    off_t offset = record_offset(record_number, bytes.size());
     const uint8_t* data = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
-        const ssize_t written = ::pwrite(file.get(), data, left, offset);
+        const ssize_t written = ::pwrite(fd, data, left, offset);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
@@ -60,6 +52,64 @@ bool Write_record_at(const std::string& path, int record_number, const std::vect
         left -= static_cast<size_t>(written);
         offset += written;
     }
+    return true;
+}
+
+// False on an error, or when the file ends inside the record.
+bool read_all(int fd, std::vector<uint8_t>& bytes, off_t offset)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::pread(fd, bytes.data() + done, bytes.size() - done, offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        done += static_cast<size_t>(got);
+        offset += got;
+    }
+    return true;
+}
+
+// The innermost hold; one thread reaches the files.
+Held_record_file* innermost_hold = nullptr;
+}
+
+int Held_descriptor(const std::string& path)
+{
+    for (const Held_record_file* hold = innermost_hold; hold; hold = hold->outer_)
+        if (hold->fd_ >= 0 && hold->path_ == path)
+            return hold->fd_;
+    return -1;
+}
+
+Held_record_file::Held_record_file(const std::string& path, bool create)
+    : path_(path), fd_(::open(path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666)),
+      outer_(innermost_hold)
+{
+    innermost_hold = this;
+}
+
+Held_record_file::~Held_record_file()
+{
+    innermost_hold = outer_;
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+bool Write_record_at(const std::string& path, int record_number, const std::vector<uint8_t>& bytes)
+{
+    if (record_number < 1)
+        return false;
+    const off_t offset = record_offset(record_number, bytes.size());
+    if (const int held = Held_descriptor(path); held >= 0)
+        return write_all(held, bytes, offset);
+    // Made when missing; an existing file keeps its other records.
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+    if (file.get() < 0)
+        return false;
+    if (!write_all(file.get(), bytes, offset))
+        return false;
     return file.close();
 }
 
@@ -67,20 +117,15 @@ std::optional<std::vector<uint8_t>> Read_record_at(const std::string& path, int 
 {
     if (record_number < 1)
         return std::nullopt;
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0)
-        return std::nullopt;
     std::vector<uint8_t> bytes(record_length);
-    off_t offset = record_offset(record_number, record_length);
-    size_t done = 0;
-    while (done < record_length) {
-        const ssize_t got = ::pread(file.get(), bytes.data() + done, record_length - done, offset);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return std::nullopt;  // an error, or the file ends inside the record
-        done += static_cast<size_t>(got);
-        offset += got;
+    const off_t offset = record_offset(record_number, record_length);
+    if (const int held = Held_descriptor(path); held >= 0) {
+        if (!read_all(held, bytes, offset))
+            return std::nullopt;
+        return bytes;
     }
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0 || !read_all(file.get(), bytes, offset))
+        return std::nullopt;
     return bytes;
 }
