@@ -509,6 +509,22 @@ TEST(Recalculation, SelfWeightAloneOnASpanLeavesTheFlangeOptionAlone)
     EXPECT_TRUE(results_current);
 }
 
+// The main window of the windows opened from here on is a recorded form of the test's own kind; `form`
+// points at it once it is made.
+template <class Main_form_kind>
+void Use_main_form_kind(Main_form_kind*& form)
+{
+    form = nullptr;
+    Unload_all_windows();
+    Set_window_factory([&form](const std::string& name) -> std::unique_ptr<Form> {
+        if (name != main_window_name)
+            return nullptr;
+        auto made = std::make_unique<Main_form_kind>();
+        form = made.get();
+        return made;
+    });
+}
+
 // A main window whose option caption, when set by the pass, fires a handler that recalculates, as a
 // control set from code does in the real window; counts the passes by the language frame's caption.
 class Reentrant_main_form : public Recorded_form {
@@ -527,14 +543,7 @@ public:
 TEST(Recalculation, CallDuringAPassRunsOneMorePassAfterIt)
 {
     Reentrant_main_form* form = nullptr;
-    Unload_all_windows();
-    Set_window_factory([&form](const std::string& name) -> std::unique_ptr<Form> {
-        if (name != main_window_name)
-            return nullptr;
-        auto made = std::make_unique<Reentrant_main_form>();
-        form = made.get();
-        return made;
-    });
+    Use_main_form_kind(form);
     start_default_project();
 
     Recalculate_all();
@@ -600,14 +609,7 @@ public:
 TEST(Recalculation, ResultsThatCannotBeReadBackAreNotCurrent)
 {
     Lost_scratch_file_form* form = nullptr;
-    Unload_all_windows();
-    Set_window_factory([&form](const std::string& name) -> std::unique_ptr<Form> {
-        if (name != main_window_name)
-            return nullptr;
-        auto made = std::make_unique<Lost_scratch_file_form>();
-        form = made.get();
-        return made;
-    });
+    Use_main_form_kind(form);
     start_default_project();
     Recalculate_all();
     ASSERT_NE(form, nullptr);
