@@ -30,20 +30,11 @@ void combine_reactions(const std::string& key)
         Combine_reactions(key);
 }
 
-// The load parts (fixed-end forces, load-part shear, moment and deflection, nodal moments) of G and Q2 on
-// every span and of Q1 on one span are the same in every pattern combination of a run: a run forms each
-// once and copies it in where it is needed again. The copy is bit for bit what forming it again would
-// give, because every part is formed into cleared tables and rebuilt the same way: G and Q2 as whole
-// tables, a span of Q1 as its own rows of the tables plus its nodal moments, which are replayed in their
-// order since they may share an entry of the load vector with a neighbouring span.
-struct Whole_case_load_part {
-    bool formed = false;
-    Case_force_table forces;
-    Load_deflection_table deflection;
-    double nodal[max_band_entries + 1];
-    bool no_load_g;
-};
-
+// The load part of Q1 on one span (fixed-end forces, load-part shear, moment and deflection, nodal moments)
+// is the same in every pattern combination that loads the span: a run forms it once and copies it in where
+// it is needed again. The copy is bit for bit what forming it again would give: the span's rows start from
+// the cleared tables and hold its own loads alone, and its nodal moments are replayed in their order, since
+// they may share an entry of the load vector with a neighbouring span.
 struct Span_load_part {
     bool formed = false;
     float forces[max_case_columns + 1];
@@ -51,8 +42,6 @@ struct Span_load_part {
 };
 
 struct Load_part_cache {
-    Whole_case_load_part g;
-    Whole_case_load_part q2;
     Span_load_part q1[max_spans + 1];
 };
 
@@ -69,27 +58,6 @@ public:
 private:
     std::unique_ptr<Load_part_cache> cache;
 };
-
-// Forms the load part of a whole case into the cleared tables, or copies in the one formed before.
-void load_whole_case(Whole_case_load_part* part, void (*form)())
-{
-    if (part && part->formed) {
-        std::memcpy(&case_load_vm, &part->forces, sizeof part->forces);
-        std::memcpy(&case_load_deflection, &part->deflection, sizeof part->deflection);
-        std::memcpy(&load_vector, &part->nodal, sizeof part->nodal);
-        if (!part->no_load_g)
-            no_load_g = false;
-        return;
-    }
-    form();
-    if (!part)
-        return;
-    std::memcpy(&part->forces, &case_load_vm, sizeof part->forces);
-    std::memcpy(&part->deflection, &case_load_deflection, sizeof part->deflection);
-    std::memcpy(&part->nodal, &load_vector, sizeof part->nodal);
-    part->no_load_g = no_load_g;
-    part->formed = true;
-}
 
 void form_q1_on_span(int16_t s)
 {
@@ -114,7 +82,7 @@ void load_q1_on_span(int16_t s)
     part->formed = true;
 }
 
-void form_q2_on_all_spans()
+void load_q2_on_all_spans()
 {
     for (int16_t s = 1; s <= span_count; ++s) {
         Load_forces_q2_span(s);
@@ -122,20 +90,37 @@ void form_q2_on_all_spans()
     }
 }
 
-void form_g_on_all_spans()
+void load_g_on_all_spans()
 {
     Load_forces_g();
     Load_deflection_g();
 }
 
-void load_q2_on_all_spans()
+// The combination values after the G and Q2 passes, the same in every pattern combination.
+struct Permanent_and_q2_values {
+    std::remove_reference_t<decltype(comb_shear)> shear;
+    std::remove_reference_t<decltype(comb_moment)> moment;
+    std::remove_reference_t<decltype(comb_deflection)> deflection;
+    std::remove_reference_t<decltype(comb_support_force)> support_force;
+    std::remove_reference_t<decltype(comb_support_moment)> support_moment;
+};
+
+void keep_combination(Permanent_and_q2_values& kept)
 {
-    load_whole_case(load_part_cache ? &load_part_cache->q2 : nullptr, form_q2_on_all_spans);
+    std::memcpy(&kept.shear, &comb_shear, sizeof kept.shear);
+    std::memcpy(&kept.moment, &comb_moment, sizeof kept.moment);
+    std::memcpy(&kept.deflection, &comb_deflection, sizeof kept.deflection);
+    std::memcpy(&kept.support_force, &comb_support_force, sizeof kept.support_force);
+    std::memcpy(&kept.support_moment, &comb_support_moment, sizeof kept.support_moment);
 }
 
-void load_g_on_all_spans()
+void restore_combination(const Permanent_and_q2_values& kept)
 {
-    load_whole_case(load_part_cache ? &load_part_cache->g : nullptr, form_g_on_all_spans);
+    std::memcpy(&comb_shear, &kept.shear, sizeof kept.shear);
+    std::memcpy(&comb_moment, &kept.moment, sizeof kept.moment);
+    std::memcpy(&comb_deflection, &kept.deflection, sizeof kept.deflection);
+    std::memcpy(&comb_support_force, &kept.support_force, sizeof kept.support_force);
+    std::memcpy(&comb_support_moment, &kept.support_moment, sizeof kept.support_moment);
 }
 
 bool pass_q1(int16_t k)
@@ -307,16 +292,20 @@ bool Run_pattern_combinations()
     combination_count = pattern_count(span_count);
     const Load_part_cache_of_run cache;
     const Result_file_session result_file(true);
-    for (int16_t k = 1; k <= combination_count; ++k) {
+    Clear_case_results();
+    Clear_combination();
+    if (!Combine_g_and_q2(1))
+        return false;
+    // The G and Q2 passes of every later combination would give these values again: the envelopes hold
+    // them already (an extreme met a second time changes nothing), and the record they would write is
+    // overwritten by the Q1 pass of the same combination. Each later combination starts from them.
+    const auto permanent_and_q2 = std::make_unique<Permanent_and_q2_values>();
+    keep_combination(*permanent_and_q2);
+    for (int16_t k = 2; k <= combination_count; ++k) {
         Clear_case_results();
-        Clear_combination();
-        if (!Combine_g_and_q2(k))
+        restore_combination(*permanent_and_q2);
+        if (!pattern_q1_step(k))
             return false;
-        if (k != 1) {
-            Clear_case_results();
-            if (!pattern_q1_step(k))
-                return false;
-        }
     }
     return true;
 }

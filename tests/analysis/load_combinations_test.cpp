@@ -504,13 +504,28 @@ bool five_span_combination_alone(int16_t k)
     default: return Add_q1_span_range(k, static_cast<int16_t>(k - 9), static_cast<int16_t>(k - 8));
     }
 }
+
+// The envelope tables, byte for byte.
+std::vector<uint8_t> envelope_bytes()
+{
+    std::vector<uint8_t> bytes;
+    auto add = [&bytes](const auto& table) {
+        const auto* begin = reinterpret_cast<const uint8_t*>(&table);
+        bytes.insert(bytes.end(), begin, begin + sizeof table);
+    };
+    add(env_shear_min), add(env_shear_max), add(env_moment_min), add(env_moment_max);
+    add(env_deflection_min), add(env_deflection_max), add(env_support_force_min), add(env_support_force_max);
+    add(env_support_moment_min), add(env_support_moment_max);
+    return bytes;
+}
 }
 
 TEST(LoadCombinations, EveryPatternCombinationEqualsTheSameCombinationFormedAlone)
 {
-    // A pattern run forms the load parts of G, Q2 and each span of Q1 once and uses them in every
-    // combination; each record must be bit for bit the one of its combination formed on its own. The second
-    // run, with another Q1 load, must not take the load parts of the first.
+    // A pattern run passes G and Q2 once and forms the load part of each span of Q1 once; each record must
+    // be bit for bit the one of its combination formed on its own with G, Q2 and Q1 passed in turn, and the
+    // envelopes those of the seventeen combinations formed so one after the other. The second run, with
+    // another Q1 load, must not take anything of the first.
     for (float q1_on_span_one : {2.5f, 7.0f}) {
         five_spans_every_load_kind(q1_on_span_one);
         ASSERT_TRUE(Run_test_analysis(2));
@@ -518,12 +533,16 @@ TEST(LoadCombinations, EveryPatternCombinationEqualsTheSameCombinationFormedAlon
         std::vector<std::vector<uint8_t>> pattern_records;
         for (int k = 1; k <= 17; ++k)
             pattern_records.push_back(result_record_bytes(k));
+        const std::vector<uint8_t> pattern_envelopes = envelope_bytes();
+
+        Clear_envelopes();
         for (int16_t k = 1; k <= 17; ++k) {
             ASSERT_TRUE(five_span_combination_alone(k)) << k;
             const std::vector<uint8_t> alone = result_record_bytes(k);
             ASSERT_FALSE(alone.empty());
             EXPECT_TRUE(alone == pattern_records[k - 1]) << "combination " << k << ", Q1 " << q1_on_span_one;
         }
+        EXPECT_TRUE(envelope_bytes() == pattern_envelopes) << "Q1 " << q1_on_span_one;
         model_reset();
     }
 }
