@@ -30,6 +30,17 @@ void add(float& total, double value)
 {
     total = static_cast<float>(total + value);
 }
+
+// A support that leaves the node free to turn (every one but a fixed end) can exert no moment. The member
+// end moments at such a node add up to the concentrated moment applied there as a nodal load, which is a
+// load and not a reaction.
+bool rotation_restrained(int node)
+{
+    for (int k = 1; k <= n_restrained_dofs; ++k)
+        if (restrained_dof[1][k] == node && restrained_dof[2][k] == 2)
+            return true;
+    return false;
+}
 }
 
 void Assemble_load_vector()
@@ -49,13 +60,16 @@ void Member_end_forces(int16_t span)
     const End_forces f = end_forces(span);
     const float* fl = case_load_vm[span];
     for (int k = 1; k <= n_supported_nodes; ++k) {
+        const bool takes_moment = rotation_restrained(supported_node[k]);
         if (supported_node[k] == member_node_start[span]) {
             add(case_support_force[k], static_cast<double>(f.f1) + fl[1]);
-            add(case_support_moment[k], static_cast<double>(f.f2) - fl[2]);
+            if (takes_moment)
+                add(case_support_moment[k], static_cast<double>(f.f2) - fl[2]);
         }
         if (supported_node[k] == member_node_end[span]) {
             add(case_support_force[k], static_cast<double>(f.f3) - fl[3]);
-            add(case_support_moment[k], static_cast<double>(f.f4) + fl[4]);
+            if (takes_moment)
+                add(case_support_moment[k], static_cast<double>(f.f4) + fl[4]);
         }
     }
 }

@@ -1,38 +1,15 @@
 // The beam part of the main window.
 #include "app/beam_layout.h"
 
+#include "app/form_placer.h"
 #include "model/model.h"
 #include "platform/picture_scale.h"
 #include "platform/windows.h"
 
-namespace {
-struct Placer {
-    Form& f;
-    double left(const char* c) const { return f.left(c); }
-    double top(const char* c) const { return f.top(c); }
-    double width(const char* c) const { return f.width(c); }
-    double height(const char* c) const { return f.height(c); }
-    double right(const char* c) const { return f.left(c) + f.width(c); }
-    double bottom(const char* c) const { return f.top(c) + f.height(c); }
-    void at(const std::string& c, double l, double t) const
-    {
-        f.set_left(c, l);
-        f.set_top(c, t);
-    }
-    void place(const std::string& c, double l, double t, double w, double h) const
-    {
-        f.set_left(c, l);
-        f.set_top(c, t);
-        f.set_width(c, w);
-        f.set_height(c, h);
-    }
-};
-}
-
 void Lay_out_main_beam_part()
 {
     Form& f = Main_form();
-    const Placer p{f};
+    const Form_placer p{f};
     const double W = f.width(main_window_name);
     const double H = f.height(main_window_name);
 

@@ -12,7 +12,7 @@ using K = Control_kind;
 void beam_part(std::vector<Control_spec>& c)
 {
     c.insert(c.end(), {
-        {"frabjelk", K::frame, "", "Bjelke input", 0, 0, 6900, 10300, blue_caption},
+        {"frabjelk", K::frame, "", "Bjelke input", 0, 0, 6900, 10300, blue_caption | large_caption},
         {"lbl_prosjekt", K::label, "frabjelk", "Project name", 0, 0, 615, 225},
         {"txtprosjekt", K::text, "frabjelk", "txtprosjekt", 0, 0, 6700, 285},
         {"lblid", K::label, "frabjelk", "Identification", 0, 0, 1635, 180},
@@ -56,11 +56,11 @@ void beam_part(std::vector<Control_spec>& c)
         {"Opt_dom_V1", K::option, "Fra_dom_last", "V1", 120, 240, 615, 255},
         {"Opt_dom_V2", K::option, "Fra_dom_last", "V2", 120, 720, 615, 255},
         {"lst_opplegg_end", K::list, "frabjelk", "", 0, 0, 850, 800, hidden},
-        {"frageolast", K::frame, "", "Geometry and loadings", 0, 0, 7987, 5336, blue_caption},
+        {"frageolast", K::frame, "", "Geometry and loadings", 0, 0, 7987, 5336, blue_caption | large_caption},
         {"Picegenlast", K::picture, "frageolast", "", 0, 0, 7747, 1761, drawing},
         {"Picnyttelast", K::picture, "frageolast", "", 0, 0, 7747, 1601, drawing},
         {"Picnyttelast_2", K::picture, "frageolast", "", 0, 0, 7747, 1601, drawing},
-        {"Fraresult", K::frame, "", "Results", 0, 0, 7987, 5003, blue_caption},
+        {"Fraresult", K::frame, "", "Results", 0, 0, 7987, 5003, blue_caption | large_caption},
         {"Picresult", K::picture, "Fraresult", "", 0, 0, 7747, 1851, drawing},
         {"Picdisp", K::picture, "Fraresult", "", 0, 0, 7747, 750, drawing},
         {"lst_opplegg_start", K::list, "", "", 0, 0, 850, 800, hidden},
@@ -81,7 +81,7 @@ void beam_part(std::vector<Control_spec>& c)
 void steel_part(std::vector<Control_spec>& c)
 {
     c.insert(c.end(), {
-        {"Frastål", K::frame, "frabjelk", "Steel data", 0, 0, 6700, 4390, blue_caption},
+        {"Frastål", K::frame, "frabjelk", "Steel data", 0, 0, 6700, 4390, blue_caption | large_caption},
         {"Fra_material", K::frame, "Frastål", "Material (MPa)", 0, 0, 2680, 965},
         {"Picmaterial", K::picture, "Fra_material", "", 0, 0, 2600, 627},
         {"cbofyk", K::combo, "Picmaterial", "", 0, 0, 1500, 315},

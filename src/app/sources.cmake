@@ -1,6 +1,7 @@
 # Files of this folder: core (no Qt) and windows.
 list(APPEND ZOLM_CORE_SOURCES
   app/beam_layout.cpp
+  app/new_project_defaults.cpp
   app/start_up.cpp
   app/steel_layout.cpp
 )

@@ -2,11 +2,11 @@
 #include "app/start_up.h"
 
 #include <string>
-#include <vector>
 
 #include "analysis/recalculation.h"
 #include "analysis/resistance_factors.h"
 #include "app/beam_layout.h"
+#include "app/new_project_defaults.h"
 #include "app/steel_layout.h"
 #include "files/defaults_file.h"
 #include "files/recent_files.h"
@@ -16,7 +16,6 @@
 #include "platform/picture_scale.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
-#include "sections/material_table.h"
 #include "sections/missing_data_files.h"
 #include "sections/section_picture.h"
 
@@ -86,15 +85,16 @@ void Main_form_load()
 
     busy = true;
     Lay_out_main_beam_part();
-    std::vector<std::string> missing_files;
-    if (!Lay_out_main_steel_part())
-        missing_files.push_back(material_table_file);
-    Report_missing_data_files(missing_files);
+    // The steel defaults read the material table again and name it when it is missing.
+    static_cast<void>(Lay_out_main_steel_part());
+    // Before the new project writes its loads into the load dialogs in the system's number format, which
+    // the first recalculation reads back.
+    Detect_decimal_comma();
+    New_project_beam_defaults();
+    Report_missing_data_files(New_project_steel_defaults());
     Set_picture_scale(main.picture("Picfelt"), 0, 100, 100, 0);
     main.show_window();
     Show_section_picture();
-    // Before the first recalculation, which reads numbers back in the system's format.
-    Detect_decimal_comma();
     Recalculate_all();
     main.set_focus("txtprosjekt");
     busy = false;

@@ -3,33 +3,13 @@
 
 #include <string>
 
+#include "app/form_placer.h"
 #include "model/model.h"
 #include "platform/windows.h"
 #include "sections/material_table.h"
 
 namespace {
-struct Placer {
-    Form& f;
-    double left(const std::string& c) const { return f.left(c); }
-    double top(const std::string& c) const { return f.top(c); }
-    double width(const std::string& c) const { return f.width(c); }
-    double height(const std::string& c) const { return f.height(c); }
-    double right(const std::string& c) const { return f.left(c) + f.width(c); }
-    double bottom(const std::string& c) const { return f.top(c) + f.height(c); }
-    void at(const std::string& c, double l, double t) const
-    {
-        f.set_left(c, l);
-        f.set_top(c, t);
-    }
-    void place(const std::string& c, double l, double t, double w, double h) const
-    {
-        at(c, l, t);
-        f.set_width(c, w);
-        f.set_height(c, h);
-    }
-};
-
-void steel_frames(const Placer& p)
+void steel_frames(const Form_placer& p)
 {
     p.place("Frastål", p.left("fralast"), p.bottom("fralast"), p.width("Frafelt"), 0.425 * p.height("frabjelk"));
     const double ws = p.width("Frastål"), hs = p.height("Frastål");
@@ -64,7 +44,7 @@ void steel_frames(const Placer& p)
     p.f.set_top("CheckWebbuck", 0.6 * p.height("Fra_loc_buck"));
 }
 
-void buckling_summary(const Placer& p)
+void buckling_summary(const Form_placer& p)
 {
     const double ws = p.width("Frastål"), hs = p.height("Frastål");
     p.place("Fra_vipp_para", p.left("Fra_lat_tor"), p.bottom("Fra_lat_tor") + 30, 0.98 * ws, 0.29 * hs);
@@ -104,7 +84,7 @@ void buckling_summary(const Placer& p)
             0.96 * p.width("Fra_beam_re_web"), 0.72 * p.height("Fra_beam_re_web"));
 }
 
-void utilisation_table(const Placer& p)
+void utilisation_table(const Form_placer& p)
 {
     const double wr = p.width("Fraresult"), hr = p.height("Fraresult");
     p.place("Fracodesjekk", 0.02 * wr, p.bottom("Picdisp") + 10, 0.96 * wr, 0.42 * hr);
@@ -152,7 +132,7 @@ void tab_order(Form& f)
 bool Lay_out_main_steel_part()
 {
     Form& f = Main_form();
-    const Placer p{f};
+    const Form_placer p{f};
     steel_frames(p);
     buckling_summary(p);
     utilisation_table(p);

@@ -21,13 +21,13 @@ bool Flange_never_compressed(int span, int pass)
     return true;
 }
 
+}
+
 // The self-weight is a uniform transverse load too: a span carrying only its self-weight is a loaded span,
 // whose compressed flange may lie inside the span where the end moments do not show it.
 bool Span_carries_transverse_load(int span)
 {
     return span_loaded[span] || (self_weight_on && self_weight_span[span] > 0);
-}
-
 }
 
 void Ltb_check_span(int span, int combination)

@@ -41,6 +41,12 @@ void Ltb_restrained_flange(int span, int combination, int flange)
 
     restr_any_checked = false;
     const int n_segments = (bottom ? ltb_restraints_bot : ltb_restraints_top)[span] + 1;
+    // The dialog offers at most six restraint points; a larger count (a damaged project file) has no
+    // segment tables to hold it and leaves the flange unverified.
+    if (n_segments > max_restraint_segments) {
+        (bottom ? ltb_bot_not_verifiable : ltb_top_not_verifiable)[span] = true;
+        return;
+    }
     restr_segment_count = static_cast<int16_t>(n_segments);
     restr_k = bottom ? ltb_k_bot[span] : ltb_k_top[span];
     restr_seg_length = span_length[span] / static_cast<float>(n_segments) * restr_k;

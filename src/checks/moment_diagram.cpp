@@ -13,7 +13,7 @@ namespace {
 constexpr double jump_pair_spacing_mm = 2.0;
 // Jump test: the slope between the pair against the slope before it.
 constexpr float jump_slope_ratio = 10.0f;
-// Jump test: a moment step below this share of the span's largest |M| is rounding, not a step.
+// Jump test: a moment step of at most this share of the span's largest |M| is rounding, not a step.
 constexpr float flat_segment_share = 1e-6f;
 // Block B of the 1.x shapes: an end moment above this absolute value (kNm) makes the shape "1.5".
 constexpr float shape_1_5_end_moment = 0.1f;
@@ -220,15 +220,19 @@ bool Has_moment_jump(int span)
         const double d0 = X_mm(span, i) - X_mm(span, before);
         if (d0 <= 0)
             continue;
+        // Steps of rounding size are flat. Between two equal point loads the moment is constant, yet the
+        // stored values differ in their last bit: a 1-ulp step over the 1 mm pair after a 1-ulp step over
+        // the grid spacing before it has a slope ratio of 65 (5.3 m span, loads of 23.3 kN at 1.1 m and
+        // 4.2 m), which is no concentrated moment.
         const float step = M(span, i + 1) - M(span, i);
-        const double s1 = step / d;
-        const double s0 = (M(span, i) - M(span, before)) / d0;
-        // A flat stretch before the pair (s0 = 0) has no ratio: a real step after it is a jump.
-        if (s0 == 0) {
-            if (std::fabs(step) > flat_step)
-                return true;
+        if (!(std::fabs(step) > flat_step))
             continue;
-        }
+        const float step_before = M(span, i) - M(span, before);
+        // A flat stretch before the pair has no ratio: a real step after it is a jump.
+        if (!(std::fabs(step_before) > flat_step))
+            return true;
+        const double s1 = step / d;
+        const double s0 = step_before / d0;
         if (static_cast<float>(std::fabs(s1) / std::fabs(s0)) > jump_slope_ratio)
             return true;
     }

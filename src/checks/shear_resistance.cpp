@@ -1,5 +1,5 @@
 // Shear resistance with web shear buckling. Notation (EN 1993-1-5 section 5 and annex A.3): hw, tw web
-// height and thickness (mm); a stiffener spacing (mm); k_tau buckling coefficient; lambda_w web
+// height and thickness (mm); a stiffener spacing, or the span without stiffeners (mm); k_tau buckling coefficient; lambda_w web
 // slenderness; chi_w reduction factor (Table 5.1); Vbw web and Vbf flange contribution (kN); bf, tf flange
 // (mm); c = a (0.25 + 1.6 bf tf^2 / (tw hw^2)); Mf,Rd moment resistance of the flanges alone (kNm).
 #include "checks/shear_resistance.h"
@@ -56,6 +56,17 @@ double Chi_w(int span, double lambda_w)
     return 0.83 / lambda_w;
 }
 
+// Length a of the web panel in c (mm): the stiffener spacing, or the whole span when the span has no web
+// stiffeners. The stored spacing is not used then: the stiffener dialog keeps a spacing typed after the
+// stiffeners were switched off (or a project file carries one), and a panel shorter than the span would
+// overstate the flange contribution.
+double Panel_length(int span)
+{
+    if (web_stiffener_flag[span] != 0)
+        return web_stiffener_spacing[span];
+    return static_cast<float>(span_length[span] * 1000.0f);
+}
+
 // Vbf,Rd = bf tf^2 fy / (c gamma_M1) (1 - (MEd/Mf,Rd)^2), nothing once MEd reaches Mf,Rd. The flange width
 // counts at most 15 eps tf on each side of each web (EN 1993-1-5 5.4(1)).
 double Flange_contribution(int span, double med, Flange flange, int webs)
@@ -65,18 +76,20 @@ double Flange_contribution(int span, double med, Flange flange, int webs)
     const double bf_limit = webs * (30.0 * sec_eps * flange.tf + sec_tw);
     const double bf = flange.b > bf_limit ? bf_limit : flange.b;
     const double tf2 = static_cast<double>(flange.tf) * flange.tf;
-    const double c = web_stiffener_spacing[span] * (0.25 + 1.6 * bf * tf2 / (sec_tw * static_cast<double>(sec_hw) * sec_hw));
+    const double c = Panel_length(span) * (0.25 + 1.6 * bf * tf2 / (sec_tw * static_cast<double>(sec_hw) * sec_hw));
     const double m_ratio = med / sec_mf_rd;
     return bf * tf2 * steel_fy / (c * gamma_m1) * (1.0 - m_ratio * m_ratio) / 1000.0;
 }
 
 // The divisors of the slender path: tw, eta and gamma_M1 in the stocky test and the limits, eps in
-// lambda_w, a in k_tau and c (the flange contribution uses a also without web stiffeners).
-bool Slender_path_defined(int span, bool uses_spacing)
+// lambda_w, the stiffener spacing in k_tau, the panel length in c.
+bool Slender_path_defined(int span, bool uses_panel)
 {
     if (sec_tw <= 0 || eta <= 0 || gamma_m1 <= 0 || sec_eps <= 0)
         return false;
-    if ((uses_spacing || web_stiffener_flag[span] != 0) && web_stiffener_spacing[span] <= 0)
+    if (web_stiffener_flag[span] != 0 && web_stiffener_spacing[span] <= 0)
+        return false;
+    if (uses_panel && !(Panel_length(span) > 0))
         return false;
     return sec_hw > 0;
 }

@@ -9,7 +9,10 @@ struct Program_state {
     bool busy = false;                  // the program itself is filling controls: input handlers return at once
     std::string program_title;          // title chosen by annex and language
     std::string program_folder;         // the data folder (tables, shipped defaults)
-    std::string current_file_name = "New file";
+    // Full path of the project file, or the new-file text while the project has never been saved.
+    std::string file_name = "New file";
+    std::string project_name;    // 60 characters, blank-padded
+    std::string identification;  // 60 characters, blank-padded
     int16_t decimal_comma = 0;          // 0: the system writes 1.1 with a point; otherwise with a comma
 };
 extern Program_state program_state;
@@ -19,5 +22,7 @@ inline auto& language_code = program_state.language_code;
 inline auto& busy = program_state.busy;
 inline auto& program_title = program_state.program_title;
 inline auto& program_folder = program_state.program_folder;
-inline auto& current_file_name = program_state.current_file_name;
+inline auto& file_name = program_state.file_name;
+inline auto& project_name = program_state.project_name;
+inline auto& identification = program_state.identification;
 inline auto& decimal_comma = program_state.decimal_comma;

@@ -7,7 +7,7 @@
 
 struct Section_input_state {
     int16_t section_type = 1;  // family code: 1 HEA ... 103 PFC/CH
-    std::string series_name = "";  // name of the chosen series
+    std::string section_series_name = "";  // series word of the chosen family ("HEA", "RHS", ...)
     int16_t row_hea = 0;  // 0-based rows of the family lists
     int16_t row_heb = 0;
     int16_t row_hem = 0;
@@ -33,6 +33,8 @@ struct Section_input_state {
     int16_t tube_hot_finished = 0;
     float general_a = 0;
     float general_az = 0;
+    float general_ay = 0;  // mm2; no dialog field sets it
+    std::string general_ident;  // 7 characters, the name the user gives the general section
     float general_iy = 0;
     float general_iz = 0;
     float general_it = 0;
@@ -97,6 +99,9 @@ struct Section_input_state {
     int16_t load_level_option = 2;  // 1 top flange, 2 centroid, 3 bottom flange, 4 typed z
     bool section_closed = false;  // closed sections (types 6 to 9, 23, 24, 25, 27, 31): no lateral buckling
     float ltb_k_top[max_spans + 1] = {0, 1, 1, 1, 1, 1};  // buckling-length factor k of the flange
+    // Option button of k: 1 to 4 for k = 2.0, 1.0, 0.7, 0.5; 5 for a typed k.
+    int16_t ltb_k_option_top[max_spans + 1] = {};
+    int16_t ltb_k_option_bot[max_spans + 1] = {};
     float ltb_k_bot[max_spans + 1] = {0, 1, 1, 1, 1, 1};
     int16_t web_stiffener_flag[max_spans + 1] = {};  // 1 transverse web stiffeners at the spacing, 0 none
     float web_stiffener_spacing[max_spans + 1] = {};  // mm, the span length by default
@@ -105,7 +110,7 @@ struct Section_input_state {
 extern Section_input_state section_input_state;
 
 inline auto& section_type = section_input_state.section_type;
-inline auto& series_name = section_input_state.series_name;
+inline auto& section_series_name = section_input_state.section_series_name;
 inline auto& row_hea = section_input_state.row_hea;
 inline auto& row_heb = section_input_state.row_heb;
 inline auto& row_hem = section_input_state.row_hem;
@@ -131,6 +136,8 @@ inline auto& tube_t = section_input_state.tube_t;
 inline auto& tube_hot_finished = section_input_state.tube_hot_finished;
 inline auto& general_a = section_input_state.general_a;
 inline auto& general_az = section_input_state.general_az;
+inline auto& general_ay = section_input_state.general_ay;
+inline auto& general_ident = section_input_state.general_ident;
 inline auto& general_iy = section_input_state.general_iy;
 inline auto& general_iz = section_input_state.general_iz;
 inline auto& general_it = section_input_state.general_it;
@@ -195,6 +202,8 @@ inline auto& bot_flange_restrained = section_input_state.bot_flange_restrained;
 inline auto& load_level_option = section_input_state.load_level_option;
 inline auto& section_closed = section_input_state.section_closed;
 inline auto& ltb_k_top = section_input_state.ltb_k_top;
+inline auto& ltb_k_option_top = section_input_state.ltb_k_option_top;
+inline auto& ltb_k_option_bot = section_input_state.ltb_k_option_bot;
 inline auto& ltb_k_bot = section_input_state.ltb_k_bot;
 inline auto& web_stiffener_flag = section_input_state.web_stiffener_flag;
 inline auto& web_stiffener_spacing = section_input_state.web_stiffener_spacing;

@@ -1,4 +1,4 @@
-// The user's configuration folder.
+// The user's configuration folder and home.
 #include "platform/config_folder.h"
 
 #include <cstdlib>
@@ -10,6 +10,12 @@ std::string User_config_folder()
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     if (xdg && *xdg)
         return (fs::path(xdg) / "zolm-ec3").string();
+    const std::string home = User_home_folder();
+    return (fs::path(home.empty() ? "." : home) / ".config" / "zolm-ec3").string();
+}
+
+std::string User_home_folder()
+{
     const char* home = std::getenv("HOME");
-    return (fs::path(home ? home : ".") / ".config" / "zolm-ec3").string();
+    return home ? home : "";
 }

@@ -8,6 +8,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+std::string data_folder_override;
+
 bool lies_within(const fs::path& inner, const fs::path& outer)
 {
     const fs::path a = inner.lexically_normal();
@@ -35,5 +37,10 @@ std::string Program_data_folder()
 
 void Set_program_folder()
 {
-    program_folder = Program_data_folder();
+    program_folder = data_folder_override.empty() ? Program_data_folder() : data_folder_override;
+}
+
+void Override_program_data_folder(const std::string& folder)
+{
+    data_folder_override = folder;
 }

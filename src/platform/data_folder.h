@@ -9,5 +9,8 @@
 std::string Program_data_folder_for(const std::filesystem::path& executable);
 // The data folder of the running executable (the build tree's data/ folder when it cannot be found).
 std::string Program_data_folder();
-// program_folder := Program_data_folder().
+// program_folder := Program_data_folder(), or the folder given to Override_program_data_folder.
 void Set_program_folder();
+// Makes the program take its data from `folder` (a test starting the program against broken or missing
+// tables); an empty folder returns to the data folder of the executable.
+void Override_program_data_folder(const std::string& folder);

@@ -1,6 +1,7 @@
 // Controls from a table.
 #include "platform/qt_controls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 #include "platform/qt_fonts.h"
 #include "platform/qt_picture.h"
 #include "platform/qt_window.h"
+#include "platform/qt_wrapping_check.h"
 #include "platform/twips.h"
 
 namespace {
@@ -35,15 +37,18 @@ QWidget* make(const Control_spec& spec, QWidget* parent)
         auto* label = new QLabel(caption, parent);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(((spec.flags & centred) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-        if (spec.flags & bordered)
+        if (spec.flags & bordered) {
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
+            // Opaque, as the windows' labels are: a heading that overlaps its neighbour covers it.
+            label->setAutoFillBackground(true);
+        }
         return label;
     }
     case Control_kind::text: return new QLineEdit(caption, parent);
     case Control_kind::button: return new Qt_command_button(caption, parent);
     case Control_kind::graphic_button: return new Qt_command_button(QString(), parent);
-    case Control_kind::check: return new QCheckBox(caption, parent);
-    case Control_kind::option: return new QRadioButton(caption, parent);
+    case Control_kind::check: return new Qt_wrapping_check(caption, parent);
+    case Control_kind::option: return new Qt_wrapping_option(caption, parent);
     case Control_kind::combo: return new QComboBox(parent);
     case Control_kind::list: return new QListWidget(parent);
     }
@@ -57,13 +62,30 @@ bool has_text_height(const QWidget& widget)
            qobject_cast<const QAbstractButton*>(&widget);
 }
 
-// Controls whose caption is shown whole even where the design width is narrower than the text in the
-// substitute font (the design width stays what the layout reads).
-bool shows_whole_caption(const QWidget& widget)
+// A caption wider than its control's design width in the substitute font: the control is widened to show
+// it on one line where its container has the room; else a plain label, a check box or an option button
+// wraps it onto further lines where the design height holds them, as the windows have always shown such
+// captions; else it is widened all the same. The design width stays what the layout reads. Returns the
+// width in pixels to show.
+int fit_caption(QWidget& widget, int left, int width, int height)
 {
-    if (auto* label = qobject_cast<const QLabel*>(&widget))
-        return label->frameShape() == QFrame::NoFrame;
-    return qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget);
+    auto* label = qobject_cast<QLabel*>(&widget);
+    auto* button = qobject_cast<QAbstractButton*>(&widget);
+    const bool wrappable = (label && label->frameShape() == QFrame::NoFrame) || qobject_cast<QCheckBox*>(button) ||
+                           qobject_cast<QRadioButton*>(button);
+    if (!wrappable)
+        return width;
+    if (label)
+        label->setWordWrap(false);
+    const int one_line = widget.sizeHint().width();
+    const QWidget* container = widget.parentWidget();
+    if (one_line <= width || (container && left + one_line <= container->width()))
+        return std::max(width, one_line);
+    const bool wraps = label ? Wrapped_text_fits(label->fontMetrics(), label->text(), width, height)
+                             : Wrapped_caption_fits(*button, width, height);
+    if (label)
+        label->setWordWrap(wraps);
+    return wraps ? width : one_line;
 }
 }
 
@@ -79,14 +101,13 @@ void Place_widget_twips(QWidget& widget, double left, double top, double width, 
         h = text_height;
         height = Pixels_to_twips(h, tpp);
     }
-    int w = Twips_to_pixels(width, tpp);
-    if (shows_whole_caption(widget))
-        w = std::max(w, widget.sizeHint().width());
+    const int x = Twips_to_pixels(left, tpp);
+    const int w = fit_caption(widget, x, Twips_to_pixels(width, tpp), h);
     widget.setProperty("zolm_twips_left", left);
     widget.setProperty("zolm_twips_top", top);
     widget.setProperty("zolm_twips_width", width);
     widget.setProperty("zolm_twips_height", height);
-    widget.setGeometry(Twips_to_pixels(left, tpp), Twips_to_pixels(top, tpp), w, h);
+    widget.setGeometry(x, Twips_to_pixels(top, tpp), w, h);
 }
 
 void Refit_widget(QWidget& widget)
@@ -104,7 +125,6 @@ void Refit_widget(QWidget& widget)
 void Build_controls(Qt_window& window, const std::vector<Control_spec>& controls)
 {
     std::map<std::string, QWidget*> made;
-    QString blue_frames;
     for (const Control_spec& spec : controls) {
         QWidget* parent = window.client();
         if (!spec.container.empty()) {
@@ -115,21 +135,30 @@ void Build_controls(Qt_window& window, const std::vector<Control_spec>& controls
         QWidget* w = make(spec, parent);
         w->setObjectName(QString::fromStdString(spec.name));
         made[spec.name] = w;
+        // Every control has its own font, so that the larger caption font of a frame does not pass to the
+        // controls it holds.
+        QFont font = (spec.flags & large_caption) ? Font_named("MS Sans Serif", 9.75, false) : QApplication::font();
+        font.setBold((spec.flags & bold) != 0);
+        w->setFont(font);
+        // After the font: the caption's fit depends on it.
         Place_widget_twips(*w, spec.left, spec.top, spec.width, spec.height);
-        if (spec.flags & bold) {
-            QFont font = w->font();
-            font.setBold(true);
-            w->setFont(font);
-        }
         if (spec.flags & light_yellow)
             Apply_back_color(*w, 255 | (255 << 8) | (192 << 16));
         if (!spec.tooltip.empty())
             w->setToolTip(QString::fromStdString(spec.tooltip));
         if (spec.flags & hidden)
             w->hide();
+        // Marked by a property: a style sheet cannot select the frame by a name such as "Frastål".
         if (spec.flags & blue_caption)
-            blue_frames += QString("QGroupBox#%1::title { color: blue; }\n").arg(w->objectName());
+            w->setProperty("zolm_blue_caption", true);
     }
-    if (!blue_frames.isEmpty())
-        window.setStyleSheet(window.styleSheet() + blue_frames);
+    // Frames as the windows were designed with them: the border runs through the middle of the caption,
+    // so the controls placed just below the caption stay clear of the border.
+    static const char* const frame_style =
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }\n"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
+        " padding: 0px 2px; background-color: palette(window); }\n"
+        "QGroupBox[zolm_blue_caption=\"true\"]::title { color: blue; }\n";
+    if (!window.styleSheet().contains(frame_style))
+        window.setStyleSheet(window.styleSheet() + frame_style);
 }

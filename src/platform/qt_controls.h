@@ -15,10 +15,11 @@ enum Control_flags : unsigned {
     bordered = 1u << 0,     // label with a single border
     centred = 1u << 1,      // label text centred
     bold = 1u << 2,
-    blue_caption = 1u << 3, // frame caption in blue, MS Sans Serif 9.75
+    blue_caption = 1u << 3, // frame caption in blue
     hidden = 1u << 4,
     light_yellow = 1u << 5, // background red 255, green 255, blue 192
     drawing = 1u << 6,      // picture box drawn on (white); other picture boxes only hold controls
+    large_caption = 1u << 7, // frame caption in MS Sans Serif 9.75 (the controls it holds keep theirs)
 };
 
 struct Control_spec {

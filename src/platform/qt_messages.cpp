@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "model/program_state.h"
 
@@ -19,7 +20,9 @@ Msg_answer Qt_messages::show(const std::string& text, const std::string& title, 
                              Msg_buttons buttons)
 {
     ++boxes_shown;
-    QMessageBox box(QApplication::activeWindow());
+    // The window may be unloaded while its box is open.
+    const QPointer<QWidget> owner = QApplication::activeWindow();
+    QMessageBox box(owner.data());
     box.setText(QString::fromStdString(text));
     box.setWindowTitle(QString::fromStdString(title.empty() ? program_title : title));
     switch (icon) {
@@ -37,7 +40,12 @@ Msg_answer Qt_messages::show(const std::string& text, const std::string& title, 
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    switch (box.exec()) {
+    const int answer = box.exec();
+    // The keys go back to the window the box came from (and to its focused field), with or without a window
+    // manager that would do it: under a bare X server nothing else gives that window its focus back.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
+    switch (answer) {
     case QMessageBox::Cancel: return Msg_answer::cancel;
     case QMessageBox::Yes: return Msg_answer::yes;
     case QMessageBox::No: return Msg_answer::no;

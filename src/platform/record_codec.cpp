@@ -218,7 +218,15 @@ std::optional<std::vector<uint8_t>> Read_file_bytes(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read through the stream, which turns a read error (a folder in the file's place) into its bad state;
+    // a stream-buffer iterator would throw it out of here instead.
+    std::vector<uint8_t> bytes;
+    char block[4096];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+        bytes.insert(bytes.end(), block, block + in.gcount());
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
 }
 
 bool Write_file_bytes_atomic(const std::string& path, const std::vector<uint8_t>& bytes)

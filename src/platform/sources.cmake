@@ -30,4 +30,5 @@ list(APPEND ZOLM_UI_SOURCES
   platform/qt_settings.cpp
   platform/qt_window.cpp
   platform/qt_windows.cpp
+  platform/qt_wrapping_check.cpp
 )

@@ -1,6 +1,7 @@
 // The section dispatcher: the order of each family's steps, the closed families, and the self-weight.
 #include "sections/section_dispatcher.h"
 
+#include "dialogs/sections/rolled_family_display.h"
 #include "model/annex_settings.h"
 #include "model/beam.h"
 #include "model/current_section.h"
@@ -201,6 +202,25 @@ void Calc_section_all_spans()
 {
     for (int16_t span = 1; span <= span_count; ++span)
         Calc_section(span);
+    Display_section();
+}
+
+void Display_section()
+{
+    static const struct {
+        int16_t type;
+        void (*dimensions)();
+        void (*properties)();
+    } displays[] = {
+        {1, Show_dimensions_hea, Show_properties_hea}, {2, Show_dimensions_heb, Show_properties_heb},
+        {3, Show_dimensions_hem, Show_properties_hem}, {4, Show_dimensions_ipe, Show_properties_ipe},
+        {5, Show_dimensions_upe, Show_properties_upe},
+    };
+    for (const auto& display : displays)
+        if (display.type == section_type) {
+            display.dimensions();
+            display.properties();
+        }
 }
 
 void Store_self_weight(int16_t span)

@@ -10,7 +10,11 @@
 // cannot compute); the spans are then not verifiable and the analysis must not run with it.
 // `span` (1..5) selects only the slot of self_weight_span that is filled.
 void Calc_section(int16_t span);
-// Calc_section for the spans 1 to span_count.
+// Calc_section for the spans 1 to span_count, then Display_section once.
 void Calc_section_all_spans();
+// Shows the current section in the dialog of section_type: its dimension procedure, then its property
+// procedure; the dialog is loaded hidden when it is not open. A family without display procedures shows
+// nothing.
+void Display_section();
 // self_weight_span(span) := sec_mass / 100 (kg/m to kN/m, 100 kg/m counted as 1 kN/m); spans 1..5 only.
 void Store_self_weight(int16_t span);

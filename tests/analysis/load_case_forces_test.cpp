@@ -306,6 +306,25 @@ TEST(LoadCaseForces, NodalMomentNearTheEndGoesToTheEndNode)
     EXPECT_NEAR(case_support_force[3], 0.75, 6 * tolerance);
 }
 
+TEST(LoadCaseForces, MomentOnASimpleSupportIsALoadNotASupportMoment)
+{
+    // Regression: M = 6 clockwise over the interior support of a 4 m + 4 m beam, simple start, fixed end,
+    // was reported as a support moment of -6 at that support. A support free to turn takes no moment; the
+    // fixed end does. Slope deflection (E I = 1, end moments counterclockwise, 2 E I / L (2 t_i + t_j)):
+    // node 1 free gives t1 = -t2 / 2; node 2: (3/4 + 1) t2 = -6, t2 = -24/7. Bending moments: -18/7 left
+    // of node 2, 24/7 right of it (the jump is M), -12/7 at the clamp, which resists with -12/7.
+    make_beam({4.0f, 4.0f}, "R", "I");
+    add_g_moment_load(1, 6.0f, 4.0f);
+    solve_case_g();
+    ASSERT_EQ(n_supported_nodes, 3);
+    EXPECT_EQ(case_support_moment[1], 0.0f);
+    EXPECT_EQ(case_support_moment[2], 0.0f);
+    EXPECT_NEAR(moment(1, 2), -18.0 / 7, 6 * tolerance);
+    EXPECT_NEAR(moment(2, 1), 24.0 / 7, 6 * tolerance);
+    EXPECT_NEAR(moment(2, 2), -12.0 / 7, 6 * tolerance);
+    EXPECT_NEAR(case_support_moment[3], -12.0 / 7, 6 * tolerance);
+}
+
 TEST(LoadCaseForces, PointLoadAtFreeTipActsOneMillimetreInside)
 {
     // Cantilever fixed at the start, P = 10 at the tip x = L = 2: applied at 1.999 m, so the fixed end
@@ -393,4 +412,15 @@ TEST(LoadCaseForces, PointLoadAtFreeStartActsOneMillimetreInside)
     EXPECT_NEAR(case_support_moment[1], -19.99, 20 * tolerance);
     EXPECT_NEAR(moment(1, 2), -19.99, 20 * tolerance);
     EXPECT_NEAR(moment(1, 1), 0.0, 20 * tolerance);
+}
+
+TEST(LoadCaseForces, PointLoadNextToTheClampOfACantileverMovesIntoTheSpan)
+{
+    // 0.5 mm from the clamp the load is moved to 1 mm, as at every support: the clamp takes P and P x 0.001.
+    make_beam({2.0f}, "I", "F");
+    add_g_point_load(1, 10.0f, 0.0005f);
+    solve_case_g();
+    EXPECT_NE(case_load_vm[1][1], 0.0f);
+    EXPECT_NEAR(case_support_force[1], 10.0, 20 * tolerance);
+    EXPECT_NEAR(case_support_moment[1], 0.01, 20 * tolerance);
 }

@@ -11,6 +11,7 @@
 
 #include "analysis/scratch_files.h"
 #include "analysis/analysis_test_beam.h"
+#include "analysis/continuous_beam_reference.h"
 #include "analysis/load_combinations.h"
 #include "model/model.h"
 #include "platform/record_codec.h"
@@ -195,33 +196,6 @@ struct Fe_result {
     std::vector<double> reaction_moment;  // per beam node
 };
 
-std::vector<double> solve_dense(std::vector<std::vector<double>> a, std::vector<double> b)
-{
-    const size_t n = b.size();
-    for (size_t col = 0; col < n; ++col) {
-        size_t pivot = col;
-        for (size_t r = col + 1; r < n; ++r)
-            if (std::abs(a[r][col]) > std::abs(a[pivot][col]))
-                pivot = r;
-        std::swap(a[col], a[pivot]);
-        std::swap(b[col], b[pivot]);
-        for (size_t r = col + 1; r < n; ++r) {
-            const double f = a[r][col] / a[col][col];
-            for (size_t c = col; c < n; ++c)
-                a[r][c] -= f * a[col][c];
-            b[r] -= f * b[col];
-        }
-    }
-    std::vector<double> x(n);
-    for (size_t i = n; i-- > 0;) {
-        double sum = b[i];
-        for (size_t c = i + 1; c < n; ++c)
-            sum -= a[i][c] * x[c];
-        x[i] = sum / a[i][i];
-    }
-    return x;
-}
-
 Fe_result fe_solution(const std::vector<Fe_loads>& loads)  // loads[s - 1]
 {
     const double ei = 2.1e8 * 3.692e-5;
@@ -311,7 +285,7 @@ Fe_result fe_solution(const std::vector<Fe_loads>& loads)  // loads[s - 1]
         for (size_t c = 0; c < free.size(); ++c)
             kff[r][c] = k[free[r]][free[c]];
     }
-    const std::vector<double> uf = solve_dense(kff, ff);
+    const std::vector<double> uf = Solve_dense(kff, ff);
     std::vector<double> u(n, 0.0);
     for (size_t r = 0; r < free.size(); ++r)
         u[free[r]] = uf[r];

@@ -2,12 +2,17 @@
 // window size and the state the program waits in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "app/start_up.h"
 #include "files/defaults_file.h"
 #include "model/model.h"
+#include "platform/data_folder.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
+#include "support/fixture_folder.h"
 #include "support/temp_config_folder.h"
 
 namespace {
@@ -177,4 +182,46 @@ TEST_F(StartUp, ClosingUnloadsTheDialogsThatCloseWithIt)
     EXPECT_FALSE(Window_loaded("frm_B_comb1"));
     // The Q2 dialog is not among them: it closes with the program without its unload handler.
     EXPECT_TRUE(Window_loaded("frm_B_nyttelast_2"));
+}
+
+namespace {
+// A copy of the shipped data folder without one file; the program starts from it while the object lives.
+class Data_folder_without {
+public:
+    explicit Data_folder_without(const std::string& missing)
+    {
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::directory_iterator(ZOLM_BUILD_DATA_DIR))
+            if (entry.is_regular_file() && entry.path().filename() != missing)
+                fs::copy_file(entry.path(), fs::path(folder_.path()) / entry.path().filename());
+        Override_program_data_folder(folder_.path());
+    }
+    ~Data_folder_without() { Override_program_data_folder(""); }
+    Data_folder_without(const Data_folder_without&) = delete;
+    Data_folder_without& operator=(const Data_folder_without&) = delete;
+
+private:
+    Fixture_folder folder_;
+};
+}
+
+TEST_F(StartUp, MissingMaterialTableIsNamedOnceAndTheProgramStillStarts)
+{
+    Data_folder_without folder("PilvoECmat.dat");
+
+    Main_form_load();
+
+    const auto& shown = Recorded_message_log().shown;
+    const auto naming = std::count_if(shown.begin(), shown.end(), [](const Recorded_messages::Entry& m) {
+        return m.text.find("PilvoECmat.dat") != std::string::npos;
+    });
+    EXPECT_EQ(naming, 1);
+    EXPECT_FALSE(busy);
+    EXPECT_EQ(Recorded_window(main_window_name).focused_control(), "txtprosjekt");
+}
+
+TEST_F(StartUp, NoMessageWhenEveryDataFileIsThere)
+{
+    Main_form_load();
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
 }

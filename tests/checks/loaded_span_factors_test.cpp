@@ -3,6 +3,7 @@
 // in which spans are checked.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "checks/load_shape.h"
@@ -112,6 +113,108 @@ INSTANTIATE_TEST_SUITE_P(
                     Driver_case{"central_point_load", Set_simple_span_point_load, "1.4", false, 1.35f, 0.59f,
                                 0.411f}),
     [](const testing::TestParamInfo<Driver_case>& info) { return std::string(info.param.name); });
+
+// Moment diagrams of a 6 m span (kNm, x in m): an upward uniform load and an upward central point load
+// (2.x family, peak +45 and +30 kNm at midspan), and a span hogging everywhere, 100 kNm at both fixed ends
+// and 40 kNm at midspan, curved (uniform load) or straight (point load) in between ("1.3").
+float Upward_uniform(float x)
+{
+    return 5 * x * (6 - x);
+}
+
+float Upward_point(float x)
+{
+    return x <= 3 ? 10 * x : 10 * (6 - x);
+}
+
+float Hogging_curved(float x)
+{
+    return 40 + 60 * ((x - 3) / 3) * ((x - 3) / 3);
+}
+
+float Hogging_straight(float x)
+{
+    return 40 + 60 * std::fabs(x - 3) / 3;
+}
+
+struct Shape_case {
+    const char* name;
+    float (*moment)(float);
+    const char* supports;  // start and end letters
+    const char* label;
+    bool uniform;
+    float c1, c2, c3;
+};
+
+class Load_shape_of_family : public testing::TestWithParam<Shape_case> {};
+
+TEST_P(Load_shape_of_family, ChordLinesOfEachFamily)
+{
+    const Shape_case& c = GetParam();
+    node_support_code[1] = std::string(1, c.supports[0]);
+    node_support_code[2] = std::string(1, c.supports[1]);
+    Set_span(1, 6, c.moment);
+    float c1 = 0, c2 = 0, c3 = 0;
+    C_factors_loaded_span(1, 1, 1.0f, c1, c2, c3);
+    EXPECT_EQ(ltb_diagram_label, c.label);
+    EXPECT_EQ(ltb_diagram_invalid[1], "False");
+    EXPECT_EQ(diag_load_uniform, c.uniform);
+    EXPECT_NEAR(c1, c.c1, 1e-6);
+    EXPECT_NEAR(c2, c.c2, 1e-6);
+    EXPECT_NEAR(c3, c.c3, 1e-6);
+}
+
+// 2.x lines start at the span ends with 1.25 times the chord slope 15 kNm/m: at the mid points 1.56 m and
+// 4.56 m l1 = 1.25 x 15 x 1.56 = 29.25 and l2 = 1.25 x 15 x 1.44 = 27; the uniform load has M(1.56) = 34.63
+// above l1 (uniform), the point load 15.6 and 14.4 (concentrated). "1.3": chord slope (100 - 40) / 3 = 20,
+// l1 = 40 + 0.8 x 20 x 1.44 = 63.04 = l2; curved M(1.56) = 53.82 (uniform), straight 68.8 and 71.2
+// (concentrated).
+INSTANTIATE_TEST_SUITE_P(
+    Families, Load_shape_of_family,
+    testing::Values(Shape_case{"rising_uniform", Upward_uniform, "RR", "2.4", true, 1.12f, 0.45f, 0.525f},
+                    Shape_case{"rising_point", Upward_point, "RR", "2.4", false, 1.35f, 0.59f, 0.411f},
+                    Shape_case{"hogging_curved", Hogging_curved, "II", "1.3", true, 1.285f, 1.562f, 0.753f},
+                    Shape_case{"hogging_straight", Hogging_straight, "II", "1.3", false, 1.565f, 1.267f, 2.645f}),
+    [](const testing::TestParamInfo<Shape_case>& info) { return std::string(info.param.name); });
+
+struct Zone_case {
+    const char* name;
+    float extreme_x;  // m, on a 6 m span: 0.05 L = 0.3 m, 0.95 L = 5.7 m
+    const char* label;
+    const char* invalid;
+};
+
+class Extreme_zone : public testing::TestWithParam<Zone_case> {};
+
+TEST_P(Extreme_zone, BoundsBelongToTheCentralZone)
+{
+    // Ends 0, interior -50 kNm, the extreme -100 kNm at the position of the row (a point-load position).
+    const Zone_case& c = GetParam();
+    Set_span(1, 6, [&](float x) { return x == c.extreme_x ? -100.0f : x == 0 || x == 6 ? 0.0f : -50.0f; },
+             {c.extreme_x});
+    float c1 = 0, c2 = 0, c3 = 0;
+    C_factors_loaded_span(1, 1, 1.0f, c1, c2, c3);
+    EXPECT_EQ(ltb_diagram_label, c.label);
+    EXPECT_EQ(ltb_diagram_invalid[1], c.invalid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, Extreme_zone,
+                         testing::Values(Zone_case{"at_0_05_l", 0.3f, "1.4", "False"},
+                                         Zone_case{"at_0_95_l", 5.7f, "1.4", "False"},
+                                         Zone_case{"before_0_05_l", 0.24f, "1.4_o", "True "},
+                                         Zone_case{"beyond_0_95_l", 5.76f, "1.4_o", "True "}),
+                         [](const testing::TestParamInfo<Zone_case>& info) { return std::string(info.param.name); });
+
+TEST(LoadedSpanFactors, EqualStartAndFirstInteriorMomentIsTheRisingFamily)
+{
+    // M(1) = M(3) = -10 kNm, rising to +50 kNm at midspan and back to -10: the 2.x classifier gives "2.1"
+    // (the 1.x one would give "1.6", the end moment being below M51).
+    Set_span(1, 6, [](float x) { return x == 0.12f ? -10.0f : -10 + 60 * x * (6 - x) / 9; });
+    ASSERT_EQ(readback_moment[1][1], readback_moment[1][3]);
+    float c1 = 0, c2 = 0, c3 = 0;
+    C_factors_loaded_span(1, 1, 1.0f, c1, c2, c3);
+    EXPECT_EQ(ltb_diagram_label, "2.1");
+}
 
 TEST(LoadedSpanFactors, InteriorSpanUnderUniformLoadIsShapeOneOneWithFixedFixedFactors)
 {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_test_beam.h"
+#include "analysis/scratch_files.h"
 #include "checks/ltb_span_fixture.h"
 #include "checks/moment_diagram.h"
 #include "model/model.h"
@@ -143,6 +145,27 @@ INSTANTIATE_TEST_SUITE_P(
                     Jump_case{"flat_before_and_between", 0, 0, false}),
     [](const testing::TestParamInfo<Jump_case>& info) { return std::string(info.param.name); });
 
+struct Pair_spacing_case {
+    const char* name;
+    float pair_end;  // the pair starts at 1.5 m; a moment load of 20 kNm acts from pair_end on
+    bool jump;
+};
+
+class Pair_spacing : public testing::TestWithParam<Pair_spacing_case> {};
+
+TEST_P(Pair_spacing, OnlyPointsCloserThanTwoMillimetresAreExamined)
+{
+    const Pair_spacing_case& c = GetParam();
+    Set_span(1, 6, [&](float x) { return x < c.pair_end ? x : x + 20; }, {1.5f, c.pair_end});
+    EXPECT_EQ(Has_moment_jump(1), c.jump);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spacings, Pair_spacing,
+    testing::Values(Pair_spacing_case{"one_mm", 1.501f, true}, Pair_spacing_case{"1_9_mm", 1.5019f, true},
+                    Pair_spacing_case{"2_1_mm", 1.5021f, false}),
+    [](const testing::TestParamInfo<Pair_spacing_case>& info) { return std::string(info.param.name); });
+
 TEST(MomentJump, TwoPointsAtOnePositionAreSkipped)
 {
     // The extra point lies exactly on the grid point 1.5 m with another moment: no slope, no jump, no NaN.
@@ -187,5 +210,57 @@ TEST(DiagramLabel, JumpTurnsTheLabelIntoItsMomentForm)
     Classify_diagram_1x(1, label);
     EXPECT_EQ(label, "1.1_m");
 }
+
+TEST(MomentJump, RoundingBetweenTwoEqualPointLoadsIsNoJump)
+{
+    // Regression: a simply supported 6 m span with 13.3 kN (G) at its third points has a constant moment
+    // between the loads, but the stored moments at a load pair differ from their neighbours in the last
+    // bit; the slope ratio of these rounding steps was taken for a jump, and the span was shown as "1.4_m",
+    // not valid.
+    annex_code = "Euc";
+    design_situation = "610b";
+    load_factor_g_610b = 1.1475f;
+    load_factor_g_sls = 1.0f;
+    Make_test_beam({6.0f}, "R", "R");
+    Add_test_point(Test_case::g, 1, 13.3f, 2.0f);
+    Add_test_point(Test_case::g, 1, 13.3f, 4.0f);
+    Build_test_points();
+    ASSERT_TRUE(Run_test_analysis(1));
+    int16_t k = 1;
+    int16_t mode = 4;
+    ASSERT_TRUE(Read_result_record(k, mode));
+    EXPECT_FALSE(Has_moment_jump(1));
+    std::string label;
+    Classify_diagram_1x(1, label);
+    EXPECT_EQ(label, "1.4");
+}
+
+struct Rounding_case {
+    const char* name;
+    float before, at, after;  // M(i - 1), M(i), M(i + 1) around the pair (i, i + 1) 1 mm apart
+    bool jump;
+};
+
+class Rounding_steps : public testing::TestWithParam<Rounding_case> {};
+
+TEST_P(Rounding_steps, StepsOfRoundingSizeAreFlat)
+{
+    // A constant moment of -94.766922 kNm (one ulp 7.6e-6) on a 6 m span with a pair at 4.199 and 4.2 m; the
+    // flat limit is 1e-6 x 94.77 = 9.5e-5 kNm.
+    const Rounding_case& c = GetParam();
+    const float m = -94.766922f;
+    Set_span(1, 6, [&](float x) { return x == 4.199f ? c.at : x == 4.2f ? c.after : x == 4.08f ? c.before : m; },
+             {4.199f, 4.2f});
+    EXPECT_EQ(Has_moment_jump(1), c.jump);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, Rounding_steps,
+    testing::Values(Rounding_case{"one_ulp_up_then_down", -94.766922f, -94.7669144f, -94.766922f, false},
+                    Rounding_case{"one_ulp_on_the_pair", -94.766922f, -94.766922f, -94.7669144f, false},
+                    Rounding_case{"ten_ulp_on_the_pair", -94.766922f, -94.766922f, -94.76685f, false},
+                    Rounding_case{"rounding_before_real_step", -94.766922f, -94.7669144f, -94.666922f, true},
+                    Rounding_case{"real_step_after_flat", -94.766922f, -94.766922f, -94.756922f, true}),
+    [](const testing::TestParamInfo<Rounding_case>& info) { return std::string(info.param.name); });
 
 }

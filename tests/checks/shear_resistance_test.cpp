@@ -11,9 +11,11 @@
 namespace {
 
 // Slender plate girder web: hw 1000, tw 6, fy 355 (eps = sqrt(235/355) = 0.81362), eta 1.2, gamma_M1 1,
-// flanges b 300, tf 20, Mf,Rd 500 kNm; span 1 without stiffeners, spacing 1000 mm, non-rigid end post.
+// flanges b 300, tf 20, Mf,Rd 500 kNm; span 1 of 1 m without stiffeners, spacing 1000 mm, non-rigid end
+// post.
 void Set_slender_web()
 {
+    span_length[1] = 1;
     section_type = 21;
     sec_hw = 1000;
     sec_tw = 6;
@@ -67,8 +69,42 @@ INSTANTIATE_TEST_SUITE_P(
                     Web_case{"stiffened_at_hw_non_rigid", 1, 0, 500, 569.53},
                     Web_case{"stiffened_zero_moment_full_flange", 1, 0, 0, 569.53 + 151.06},
                     Web_case{"stiffened_half_mf_three_quarters", 1, 0, 250, 569.53 + 0.75 * 151.06},
-                    Web_case{"unstiffened_zero_moment_uses_spacing", 0, 0, 0, 430.51 + 151.06}),
+                    Web_case{"unstiffened_zero_moment_panel_is_the_span", 0, 0, 0, 430.51 + 151.06}),
     [](const testing::TestParamInfo<Web_case>& info) { return std::string(info.param.name); });
+
+struct Chi_w_case {
+    const char* name;
+    float hw;
+    int16_t rigid_end_post;
+    double expected_v_rd;  // kN
+};
+
+class Table_5_1 : public testing::TestWithParam<Chi_w_case> {};
+
+TEST_P(Table_5_1, ReductionFactorByEndPost)
+{
+    // eps 1, tw 10, fy 235, eta 1.2, no stiffeners: lambda_w = hw / 864; MEd above Mf,Rd, so no flange part.
+    // V = chi_w x 235 x hw x 10 / sqrt3 / 1000.
+    const Chi_w_case& c = GetParam();
+    Set_slender_web();
+    steel_fy = 235;
+    sec_eps = 1;
+    sec_tw = 10;
+    sec_hw = c.hw;
+    end_stiffener_type[1] = c.rigid_end_post;
+    float v_rd = 0;
+    ASSERT_TRUE(Shear_resistance_p01(1, 600, v_rd));
+    EXPECT_NEAR(v_rd, c.expected_v_rd, 0.02);
+}
+
+// lambda_w 0.9 (between 0.83/eta and 1.08): 0.83/0.9 with either end post, V = 972.97. lambda_w 1.2: rigid 1.37/1.9 = 0.72105 (V 1014.31), non-rigid 0.83/1.2 (V 972.97).
+INSTANTIATE_TEST_SUITE_P(
+    EnvelopeOfChiW, Table_5_1,
+    testing::Values(Chi_w_case{"rigid_below_1_08_as_non_rigid", 777.6f, 1, 972.97},
+                    Chi_w_case{"non_rigid_below_1_08", 777.6f, 0, 972.97},
+                    Chi_w_case{"rigid_above_1_08", 1036.8f, 1, 1014.31},
+                    Chi_w_case{"non_rigid_above_1_08", 1036.8f, 0, 972.97}),
+    [](const testing::TestParamInfo<Chi_w_case>& info) { return std::string(info.param.name); });
 
 TEST(ShearResistance, StiffenerSpacingJustBelowWebHeightUsesTheOtherBucklingCoefficient)
 {
@@ -229,13 +265,35 @@ TEST(ShearResistance, StockyWebTakesTheSectionResistance)
 TEST(ShearResistance, ZeroStiffenerSpacingOnASlenderWebCannotBeFormed)
 {
     Set_slender_web();
+    web_stiffener_flag[1] = 1;
     web_stiffener_spacing[1] = 0;
     float v_rd = -1;
     EXPECT_FALSE(Shear_resistance_p01(1, 0, v_rd));
     EXPECT_EQ(v_rd, 0);
     EXPECT_FALSE(Shear_resistance_p24(1, 0, v_rd));
+    EXPECT_FALSE(Shear_resistance_p06(1, v_rd));
+    // Without stiffeners the panel is the span: a span of length 0 cannot form c either.
+    web_stiffener_flag[1] = 0;
+    span_length[1] = 0;
+    EXPECT_FALSE(Shear_resistance_p01(1, 0, v_rd));
     sec_tw = 0;
     EXPECT_FALSE(Shear_resistance_p06(1, v_rd));
+}
+
+TEST(ShearResistance, SpanWithoutStiffenersTakesTheWholeSpanAsPanelNotALeftoverSpacing)
+{
+    // The stiffener dialog keeps a spacing of 250 mm typed after the stiffeners were switched off; the 1 m
+    // span's web has no intermediate stiffener, so the panel is a = 1000 mm: c = 282 mm and
+    // Vbf = 300 x 20^2 x 355 / 282 / 1000 = 151.06 kN at MEd = 0. The leftover spacing would give
+    // c = 70.5 mm and four times that flange contribution, 604.3 kN.
+    Set_slender_web();
+    web_stiffener_flag[1] = 0;
+    web_stiffener_spacing[1] = 250;
+    float v_rd = 0;
+    ASSERT_TRUE(Shear_resistance_p01(1, 0, v_rd));
+    EXPECT_NEAR(v_rd, 430.51 + 151.06, 0.05);
+    ASSERT_TRUE(Shear_resistance_p22(1, 0, v_rd));
+    EXPECT_NEAR(v_rd, 430.51 + 151.06, 0.05);
 }
 
 }

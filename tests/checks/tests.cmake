@@ -3,13 +3,17 @@ list(APPEND ZOLM_CORE_TESTS
   checks/bending_resistance_test.cpp
   checks/check_labels_test.cpp
   checks/code_check_test.cpp
+  checks/load_level_input_test.cpp
   checks/loaded_span_factors_test.cpp
   checks/ltb_loaded_span_test.cpp
   checks/ltb_resistance_test.cpp
+  checks/ltb_restrained_flange_test.cpp
   checks/ltb_unloaded_span_test.cpp
+  checks/member_check_worked_examples_test.cpp
   checks/moment_diagram_test.cpp
   checks/section_check_test.cpp
   checks/shear_resistance_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  checks/load_level_input_window_test.cpp
 )

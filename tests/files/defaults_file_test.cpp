@@ -11,6 +11,7 @@
 #include "platform/data_folder.h"
 #include "platform/messages.h"
 #include "platform/record_codec.h"
+#include "support/fixture_folder.h"
 #include "support/temp_config_folder.h"
 
 namespace {
@@ -182,6 +183,39 @@ INSTANTIATE_TEST_SUITE_P(
                     Unusable_case{"unknown_annex", [] { return record_with_annex("Xyz", 1.2f); }},
                     Unusable_case{"zero_eta", [] { return record_with_annex("Use", 0.0f); }}),
     [](const testing::TestParamInfo<Unusable_case>& info) { return std::string(info.param.label); });
+
+TEST_F(DefaultsFile, AFolderInPlaceOfTheUserFileIsReportedOnce)
+{
+    std::filesystem::create_directories(Defaults_file_user_path());
+
+    Read_defaults_file();
+
+    ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
+    EXPECT_EQ(Recorded_message_log().shown[0].text, unreadable_message);
+    expect_shipped_settings();
+}
+
+// Without the shipped record (a broken installation) the program still starts on its design basis, never
+// on zero factors or a zero modulus, and says so once even when the user's file was bad too.
+TEST_F(DefaultsFile, WithoutTheShippedRecordTheDesignBasisIsStillSet)
+{
+    const Fixture_folder empty_data;
+    for (const bool bad_user_file : {false, true}) {
+        SCOPED_TRACE(bad_user_file ? "short user file" : "no user file");
+        model_reset();
+        Recorded_message_log().shown.clear();
+        program_folder = empty_data.path();
+        if (bad_user_file)
+            write_user_file(std::vector<uint8_t>(10, 0x20));
+
+        Read_defaults_file();
+
+        ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
+        EXPECT_EQ(Recorded_message_log().shown[0].text, unreadable_message);
+        expect_shipped_settings();
+        EXPECT_EQ(language_code, "Eng");
+    }
+}
 
 TEST_F(DefaultsFile, FailedWriteIsReportedAndKeepsTheSettings)
 {

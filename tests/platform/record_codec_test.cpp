@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/record_codec.h"
+#include "support/fixture_folder.h"
 
 namespace {
 TEST(RecordCodec, RoundTripGivesTheSameBytes)
@@ -78,5 +79,23 @@ TEST(RecordCodec, NorwegianLettersAreWindows1252)
     Record_reader r(w.bytes(), 4);
     EXPECT_EQ(r.fixed_text(4), "Frå ");
     EXPECT_EQ(Cp1252_to_utf8("\x80"), "\xE2\x82\xAC");
+}
+
+TEST(RecordCodec, AFileOfMoreThanOneBlockReadsWhole)
+{
+    const Fixture_folder folder;
+    std::vector<uint8_t> bytes(10000);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(i % 251);
+    folder.write_bytes("big.dat", bytes);
+    EXPECT_EQ(Read_file_bytes(folder.path() + "/big.dat"), bytes);
+}
+
+// A folder where a file is looked for once ended the program with an exception from the read.
+TEST(RecordCodec, AFolderInPlaceOfAFileIsNotReadable)
+{
+    const Fixture_folder folder;
+    EXPECT_FALSE(Read_file_bytes(folder.path()));
+    EXPECT_FALSE(Read_file_bytes(folder.path() + "/missing.dat"));
 }
 }
