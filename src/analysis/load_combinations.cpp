@@ -2,6 +2,7 @@
 #include "analysis/load_combinations.h"
 
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
 #include "analysis/factored_superposition.h"
@@ -29,10 +30,56 @@ void combine_reactions(const std::string& key)
         Combine_reactions(key);
 }
 
-void load_q1_on_span(int16_t s)
+// The load part of Q1 on one span (fixed-end forces, load-part shear, moment and deflection, nodal moments)
+// is the same in every pattern combination that loads the span: a run forms it once and copies it in where
+// it is needed again. The copy is bit for bit what forming it again would give: the span's rows start from
+// the cleared tables and hold its own loads alone, and its nodal moments are replayed in their order, since
+// they may share an entry of the load vector with a neighbouring span.
+struct Span_load_part {
+    bool formed = false;
+    float forces[max_case_columns + 1];
+    double deflection[max_case_columns + 1];
+};
+
+struct Load_part_cache {
+    Span_load_part q1[max_spans + 1];
+};
+
+// Set while a pattern run is under way; the load parts are kept only for the run that formed them.
+Load_part_cache* load_part_cache = nullptr;
+
+class Load_part_cache_of_run {
+public:
+    Load_part_cache_of_run() : cache(std::make_unique<Load_part_cache>()) { load_part_cache = cache.get(); }
+    ~Load_part_cache_of_run() { load_part_cache = nullptr; }
+    Load_part_cache_of_run(const Load_part_cache_of_run&) = delete;
+    Load_part_cache_of_run& operator=(const Load_part_cache_of_run&) = delete;
+
+private:
+    std::unique_ptr<Load_part_cache> cache;
+};
+
+void form_q1_on_span(int16_t s)
 {
     Load_forces_q1_span(s);
     Load_deflection_q1_span(s);
+}
+
+void load_q1_on_span(int16_t s)
+{
+    Span_load_part* part = load_part_cache ? &load_part_cache->q1[s] : nullptr;
+    if (part && part->formed) {
+        std::memcpy(&case_load_vm[s], &part->forces, sizeof part->forces);
+        std::memcpy(&case_load_deflection[s], &part->deflection, sizeof part->deflection);
+        Nodal_moments_q1_span(s);
+        return;
+    }
+    form_q1_on_span(s);
+    if (!part)
+        return;
+    std::memcpy(&part->forces, &case_load_vm[s], sizeof part->forces);
+    std::memcpy(&part->deflection, &case_load_deflection[s], sizeof part->deflection);
+    part->formed = true;
 }
 
 void load_q2_on_all_spans()
@@ -47,6 +94,33 @@ void load_g_on_all_spans()
 {
     Load_forces_g();
     Load_deflection_g();
+}
+
+// The combination values after the G and Q2 passes, the same in every pattern combination.
+struct Permanent_and_q2_values {
+    std::remove_reference_t<decltype(comb_shear)> shear;
+    std::remove_reference_t<decltype(comb_moment)> moment;
+    std::remove_reference_t<decltype(comb_deflection)> deflection;
+    std::remove_reference_t<decltype(comb_support_force)> support_force;
+    std::remove_reference_t<decltype(comb_support_moment)> support_moment;
+};
+
+void keep_combination(Permanent_and_q2_values& kept)
+{
+    std::memcpy(&kept.shear, &comb_shear, sizeof kept.shear);
+    std::memcpy(&kept.moment, &comb_moment, sizeof kept.moment);
+    std::memcpy(&kept.deflection, &comb_deflection, sizeof kept.deflection);
+    std::memcpy(&kept.support_force, &comb_support_force, sizeof kept.support_force);
+    std::memcpy(&kept.support_moment, &comb_support_moment, sizeof kept.support_moment);
+}
+
+void restore_combination(const Permanent_and_q2_values& kept)
+{
+    std::memcpy(&comb_shear, &kept.shear, sizeof kept.shear);
+    std::memcpy(&comb_moment, &kept.moment, sizeof kept.moment);
+    std::memcpy(&comb_deflection, &kept.deflection, sizeof kept.deflection);
+    std::memcpy(&comb_support_force, &kept.support_force, sizeof kept.support_force);
+    std::memcpy(&comb_support_moment, &kept.support_moment, sizeof kept.support_moment);
 }
 
 bool pass_q1(int16_t k)
@@ -216,16 +290,22 @@ bool Run_pattern_combinations()
     if (span_count == 1)
         return Run_single_combination();
     combination_count = pattern_count(span_count);
-    for (int16_t k = 1; k <= combination_count; ++k) {
+    const Load_part_cache_of_run cache;
+    const Result_file_session result_file(true);
+    Clear_case_results();
+    Clear_combination();
+    if (!Combine_g_and_q2(1))
+        return false;
+    // The G and Q2 passes of every later combination would give these values again: the envelopes hold
+    // them already (an extreme met a second time changes nothing), and the record they would write is
+    // overwritten by the Q1 pass of the same combination. Each later combination starts from them.
+    const auto permanent_and_q2 = std::make_unique<Permanent_and_q2_values>();
+    keep_combination(*permanent_and_q2);
+    for (int16_t k = 2; k <= combination_count; ++k) {
         Clear_case_results();
-        Clear_combination();
-        if (!Combine_g_and_q2(k))
+        restore_combination(*permanent_and_q2);
+        if (!pattern_q1_step(k))
             return false;
-        if (k != 1) {
-            Clear_case_results();
-            if (!pattern_q1_step(k))
-                return false;
-        }
     }
     return true;
 }

@@ -29,13 +29,75 @@ void add_to_table(Case_force_table& table, int span, int j, float v, float m)
     table[span][2 * j] = single(static_cast<double>(table[span][2 * j]) + m);
 }
 
+// The terms of a load varying linearly from q1 at x1 to q2 at x2 that do not depend on the calculation
+// point: formed once per load, then evaluated at every point of its span.
+struct Trapezoid_terms {
+    double l, a1, a2, w1, w2;
+    double ra, rb;  // simply supported reactions
+    double ma, mb;  // fixed-end moments
+    double y;
+
+    Trapezoid_terms(float length, float x1, float x2, float q1, float q2)
+        : l(length), a1(x1), a2(x2), w1(q1), w2(q2)
+    {
+        const double c = single(a2 - a1);
+        rb = single((w1 * (2 * a1 + a2) + w2 * (2 * a2 + a1)) * c / (6 * l));
+        ra = single((w2 * (3 * l - a1 - 2 * a2) + w1 * (3 * l - 2 * a1 - a2)) * c / (6 * l));
+        // S: area of the simply supported moment diagram, sign reversed; F: its first moment about the start.
+        const double s_area = single((std::pow(a1, 4) + std::pow(a2, 4) - 4 * a1 * a1 * a1 * a2 + 2 * a1 * a1 * a2 * a2
+                                      - 4 * a1 * a2 * a2 * a2 + 4 * a1 * a1 * a2 * a2) * w1 / (8 * c)
+                                     + (a1 * (-ra * a1) / 2 - l * (rb * l) / 2 + a2 * (rb * l) - a2 * (rb * a2) / 2
+                                        - ra * (a2 * a2 - a1 * a1) / 2)
+                                     + c * c * c * w2 / 24);
+        const double f_moment = single(a2 * a2 * a2 * (ra / 3)
+                                       - ((3 * a2 - 2 * a1) * (a1 + 3 * a2) / 12 - (3 * a1 * a2 + a1 * a1 + 6 * a2 * a2) / 30)
+                                             * c * c * w1 / 6
+                                       - c * c * c * w2 / 6 * (a1 + 4 * a2) / 20
+                                       + (l * l * l - 3 * l * a2 * a2 + 2 * a2 * a2 * a2) * rb / 6);
+        // Fixed-end moments from the centroid of the diagram. A diagram without area (a load too small to
+        // register in single precision) has no fixed-end moments; its centroid is undefined.
+        ma = 0;
+        mb = 0;
+        if (s_area != 0) {
+            const double xc = single(-f_moment / s_area);
+            const double e = single(l - xc);
+            ma = single(s_area * 2 * (xc - 2 * e) / (l * l));
+            mb = single(s_area * 2 * (e - 2 * xc) / (l * l));
+        }
+        y = single((ma - mb) / l);
+    }
+};
+
+void trapezoid_forces_at(const Trapezoid_terms& t, int16_t span, float x, int16_t j, Case_force_table& table)
+{
+    const double l = t.l, a1 = t.a1, a2 = t.a2, w1 = t.w1, w2 = t.w2, ra = t.ra, rb = t.rb, y = t.y;
+    const double m_end = single(-((t.mb - t.ma) * x / l + t.ma));
+    const double d = single(static_cast<double>(x) - a1);
+    double v = 0, m = 0;
+    if (single(static_cast<double>(x) - a1) <= 0) {
+        v = y + ra;
+        m = ra * x + m_end;
+    } else if (single(static_cast<double>(x) - a2) < 0) {
+        v = y + ra - (2 * w1 * (3 * a2 - 2 * a1 - x) * d - (w1 - 3 * w2) * d * d) / (6 * (a2 - a1));
+        m = ra * x - (w1 * (3 * a2 - 2 * a1 - x) * d * d + w2 * d * d * d) / (6 * (a2 - a1)) + m_end;
+    } else {
+        v = y - rb;
+        m = (l - x) * rb + m_end;
+    }
+    add_to_table(table, span, j, single(v), single(m));
+}
+
+// Every calculation point of the span under one linearly varying (or uniform) load.
+void trapezoid_on_span(int16_t s, float x1, float x2, float q1, float q2)
+{
+    const Trapezoid_terms terms(span_length[s], x1, x2, q1, q2);
+    for (int16_t j = 1; j <= n_calc_points[s]; ++j)
+        trapezoid_forces_at(terms, s, calc_point_x[s][j], j, case_load_vm);
+}
+
 void uniform_forces(int16_t s, float q)
 {
-    const float length = span_length[s];
-    for (int16_t j = 1; j <= n_calc_points[s]; ++j) {
-        float x1 = 0, x2 = length, q1 = q, q2 = q;
-        Trapezoid_load_forces(s, length, calc_point_x[s][j], j, x1, x2, q1, q2, case_load_vm);
-    }
+    trapezoid_on_span(s, 0, span_length[s], q, q);
 }
 
 // Applies the self-weight of every span as its own uniform load.
@@ -43,6 +105,21 @@ void self_weight_forces()
 {
     for (int16_t s = 1; s <= span_count; ++s)
         uniform_forces(s, self_weight_span[s]);
+}
+
+// A concentrated moment within nodal_moment_gap of a node acts on the node: it goes into load_vector and
+// true is returned; false for one inside the span.
+bool add_nodal_moment(const Load_case_loads& loads, int r)
+{
+    const int16_t s = loads.moment_span[r];
+    const float position = loads.moment_x[r];
+    const float upper = single(static_cast<double>(span_length[s]) - nodal_moment_gap);
+    if (nodal_moment_gap <= position && position <= upper)
+        return false;
+    // Clockwise load, counterclockwise freedom: the node's rotation entry receives -M.
+    const int entry = (position <= upper) ? 2 * s : 2 * s + 2;
+    load_vector[entry] -= loads.moment_m[r];
+    return true;
 }
 
 enum class Self_weight { none, permanent_case };
@@ -67,17 +144,11 @@ void case_forces(const Load_case_loads& loads, int16_t only_span, Self_weight se
         const int16_t s = loads.moment_span[r];
         if (!wanted(s))
             continue;
-        const float position = loads.moment_x[r];
-        const float upper = single(static_cast<double>(span_length[s]) - nodal_moment_gap);
-        if (nodal_moment_gap <= position && position <= upper) {
+        if (!add_nodal_moment(loads, r)) {
             for (int16_t j = 1; j <= n_calc_points[s]; ++j) {
-                float m = loads.moment_m[r], d = position;
+                float m = loads.moment_m[r], d = loads.moment_x[r];
                 Moment_load_forces(s, span_length[s], calc_point_x[s][j], j, m, d, case_load_vm);
             }
-        } else {
-            // Clockwise load, counterclockwise freedom: the node's rotation entry receives -M.
-            const int entry = (position <= upper) ? 2 * s : 2 * s + 2;
-            load_vector[entry] -= loads.moment_m[r];
         }
     }
 
@@ -115,10 +186,7 @@ void case_forces(const Load_case_loads& loads, int16_t only_span, Self_weight se
         const int16_t s = loads.trap_span[r];
         if (!wanted(s))
             continue;
-        for (int16_t j = 1; j <= n_calc_points[s]; ++j) {
-            float x1 = loads.trap_x1[r], x2 = loads.trap_x2[r], q1 = loads.trap_q1[r], q2 = loads.trap_q2[r];
-            Trapezoid_load_forces(s, span_length[s], calc_point_x[s][j], j, x1, x2, q1, q2, case_load_vm);
-        }
+        trapezoid_on_span(s, loads.trap_x1[r], loads.trap_x2[r], loads.trap_q1[r], loads.trap_q2[r]);
     }
 }
 }
@@ -171,47 +239,7 @@ void Moment_load_forces(int16_t span, float length, float x, int16_t j, float& m
 void Trapezoid_load_forces(int16_t span, float length, float x, int16_t j, float& x1, float& x2, float& q1,
                            float& q2, Case_force_table& table)
 {
-    const double l = length;
-    const double a1 = x1, a2 = x2, w1 = q1, w2 = q2;
-    const double c = single(a2 - a1);
-    // Simply supported reactions.
-    const double rb = single((w1 * (2 * a1 + a2) + w2 * (2 * a2 + a1)) * c / (6 * l));
-    const double ra = single((w2 * (3 * l - a1 - 2 * a2) + w1 * (3 * l - 2 * a1 - a2)) * c / (6 * l));
-    // S: area of the simply supported moment diagram, sign reversed; F: its first moment about the start.
-    const double s_area = single((std::pow(a1, 4) + std::pow(a2, 4) - 4 * a1 * a1 * a1 * a2 + 2 * a1 * a1 * a2 * a2
-                                  - 4 * a1 * a2 * a2 * a2 + 4 * a1 * a1 * a2 * a2) * w1 / (8 * c)
-                                 + (a1 * (-ra * a1) / 2 - l * (rb * l) / 2 + a2 * (rb * l) - a2 * (rb * a2) / 2
-                                    - ra * (a2 * a2 - a1 * a1) / 2)
-                                 + c * c * c * w2 / 24);
-    const double f_moment = single(a2 * a2 * a2 * (ra / 3)
-                                   - ((3 * a2 - 2 * a1) * (a1 + 3 * a2) / 12 - (3 * a1 * a2 + a1 * a1 + 6 * a2 * a2) / 30)
-                                         * c * c * w1 / 6
-                                   - c * c * c * w2 / 6 * (a1 + 4 * a2) / 20
-                                   + (l * l * l - 3 * l * a2 * a2 + 2 * a2 * a2 * a2) * rb / 6);
-    // Fixed-end moments from the centroid of the diagram. A diagram without area (a load too small to
-    // register in single precision) has no fixed-end moments; its centroid is undefined.
-    double ma = 0, mb = 0;
-    if (s_area != 0) {
-        const double xc = single(-f_moment / s_area);
-        const double e = single(l - xc);
-        ma = single(s_area * 2 * (xc - 2 * e) / (l * l));
-        mb = single(s_area * 2 * (e - 2 * xc) / (l * l));
-    }
-    const double y = single((ma - mb) / l);
-    const double m_end = single(-((mb - ma) * x / l + ma));
-    const double d = single(static_cast<double>(x) - a1);
-    double v = 0, m = 0;
-    if (single(static_cast<double>(x) - a1) <= 0) {
-        v = y + ra;
-        m = ra * x + m_end;
-    } else if (single(static_cast<double>(x) - a2) < 0) {
-        v = y + ra - (2 * w1 * (3 * a2 - 2 * a1 - x) * d - (w1 - 3 * w2) * d * d) / (6 * (a2 - a1));
-        m = ra * x - (w1 * (3 * a2 - 2 * a1 - x) * d * d + w2 * d * d * d) / (6 * (a2 - a1)) + m_end;
-    } else {
-        v = y - rb;
-        m = (l - x) * rb + m_end;
-    }
-    add_to_table(table, span, j, single(v), single(m));
+    trapezoid_forces_at(Trapezoid_terms(length, x1, x2, q1, q2), span, x, j, table);
 }
 
 void Load_forces_g()
@@ -227,4 +255,12 @@ void Load_forces_q1_span(int16_t span)
 void Load_forces_q2_span(int16_t span)
 {
     case_forces(Loads_of_case_q2(), span, Self_weight::none);
+}
+
+void Nodal_moments_q1_span(int16_t span)
+{
+    const Load_case_loads loads = Loads_of_case_q1();
+    for (int r = 1; r <= loads.n_moment; ++r)
+        if (loads.moment_span[r] == span)
+            static_cast<void>(add_nodal_moment(loads, r));
 }

@@ -24,3 +24,6 @@ void Load_forces_g();
 // The Q1 or Q2 loads on one span.
 void Load_forces_q1_span(int16_t span);
 void Load_forces_q2_span(int16_t span);
+// Only the nodal moments of Load_forces_q1_span, in the same order: the concentrated Q1 moments of the span
+// that lie at a node, into load_vector.
+void Nodal_moments_q1_span(int16_t span);

@@ -13,6 +13,7 @@
 #include "app/title_and_caption.h"
 #include "checks/check_labels.h"
 #include "checks/code_check.h"
+#include "diagrams/result_diagrams.h"
 #include "input/load_case_reading.h"
 #include "model/model.h"
 #include "platform/number_format.h"
@@ -21,6 +22,26 @@
 #include "sections/section_dispatcher.h"
 
 namespace {
+Main_window_caption_procedures caption_procedures = Program_main_window_caption_procedures();
+
+void run_if_installed(void (*procedure)())
+{
+    if (procedure)
+        procedure();
+}
+
+// Any language but English takes the Norwegian captions.
+void set_captions()
+{
+    if (language_code == "Eng") {
+        run_if_installed(caption_procedures.beam_eng);
+        run_if_installed(caption_procedures.steel_eng);
+    } else {
+        run_if_installed(caption_procedures.beam_nor);
+        run_if_installed(caption_procedures.steel_nor);
+    }
+}
+
 constexpr int16_t section_type_tube = 31;
 constexpr int16_t section_type_general = 41;
 constexpr int max_buckling_label = 4;  // Lbl_span_no(0..4), Lbl_ok(0..4): one per span
@@ -125,10 +146,12 @@ void run_pass()
     }
 
     Form& form = Main_form();
+    // A pass that ends early from here on leaves no results of the current input.
+    results_current = false;
     form.set_text("Fra_language", language_code == "Eng" ? "Language" : "Språk");
-    Set_captions_main_window();
+    set_captions();
     show_web_stiffener_input(form);
-    Set_title_and_caption();
+    run_if_installed(caption_procedures.title_and_caption);
     apply_annex_layout();
     apply_annex_factors(form);
 
@@ -160,16 +183,32 @@ void run_pass()
         return;
     }
 
-    form.picture("Picresult").clear();
-    form.picture("Picdisp").clear();
+    Picture& moment_picture = form.picture("Picresult");
+    Picture& deflection_picture = form.picture("Picdisp");
+    moment_picture.clear();
+    deflection_picture.clear();
+    Draw_result_diagrams(moment_picture, deflection_picture);
     show_buckling_labels(form);
-    Code_check_all();
+    // Forces that cannot be read back leave every span not verifiable; the pass still ends as a complete
+    // one for the controls, but its results are not current.
+    const bool read_back = Code_check_all();
 
     span_count_last = span_count;
     busy = false;
     form.set_enabled("cbuttsupport", section_type != section_type_general);
-    results_current = true;
+    results_current = read_back;
 }
+}
+
+Main_window_caption_procedures Program_main_window_caption_procedures()
+{
+    return {Set_captions_main_beam_eng, Set_captions_main_steel_eng, Set_captions_main_beam_nor,
+            Set_captions_main_steel_nor, Set_title_and_caption};
+}
+
+void Install_main_window_caption_procedures(const Main_window_caption_procedures& procedures)
+{
+    caption_procedures = procedures;
 }
 
 void Recalculate_all()

@@ -169,3 +169,9 @@ bool Read_geometry_record()
             readback_point_x[s][j] = single_at(record, grid_element(geometry_field::point_x, s, j));
     return true;
 }
+
+Result_file_session::Result_file_session(bool writing)
+{
+    if (const auto path = Scratch_file_path(result_file_name))
+        held_.emplace(*path, writing);
+}

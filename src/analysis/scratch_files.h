@@ -5,6 +5,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+
+#include "platform/random_access_file.h"
 
 constexpr size_t result_record_length = 28040;
 constexpr size_t geometry_record_length = 9398;
@@ -22,3 +25,13 @@ constexpr size_t geometry_record_length = 9398;
 // Reads record 1 of "Geometri" into the read-back variables, bounded by the counts stored in the file.
 // False, with the variables unchanged, when there is no record or its counts lie outside the tables.
 [[nodiscard]] bool Read_geometry_record();
+
+// Keeps "Resultater" open while one run of the analysis writes its records (`writing`: a missing file is
+// made) or the code check reads them back (a missing file stays missing, and its records fail to read).
+class Result_file_session {
+public:
+    explicit Result_file_session(bool writing);
+
+private:
+    std::optional<Held_record_file> held_;
+};

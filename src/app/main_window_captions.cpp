@@ -194,14 +194,3 @@ void Set_captions_main_steel_nor()
 {
     set_captions_main_steel(false);
 }
-
-void Set_captions_main_window()
-{
-    if (language_code == "Eng") {
-        Set_captions_main_beam_eng();
-        Set_captions_main_steel_eng();
-    } else {
-        Set_captions_main_beam_nor();
-        Set_captions_main_steel_nor();
-    }
-}

@@ -18,9 +18,6 @@ void Set_captions_main_beam_nor();
 void Set_captions_main_steel_eng();
 void Set_captions_main_steel_nor();
 
-// Both sets of one language: "Eng" English, any other code Norwegian (as the recalculation chooses).
-void Set_captions_main_window();
-
 // The fixed texts each set writes (the result frame, the support lists and `obeam` come on top).
 const std::vector<Caption_row>& Main_beam_captions();
 const std::vector<Caption_row>& Main_steel_captions();

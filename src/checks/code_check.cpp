@@ -71,6 +71,7 @@ int Checked_combination_count()
 // Runs the checks of every combination; false when the forces of a combination cannot be read back.
 bool Check_all_combinations(bool buckling_on)
 {
+    const Result_file_session result_file(false);
     for (int16_t c = 1; c <= Checked_combination_count(); ++c) {
         int16_t mode = 4;
         if (!Read_result_record(c, mode))
@@ -86,7 +87,7 @@ bool Check_all_combinations(bool buckling_on)
 
 }
 
-void Code_check_all()
+bool Code_check_all()
 {
     Clear_check_tables();
     const bool buckling_on = !ltb_check_off && !section_closed;
@@ -124,4 +125,5 @@ void Code_check_all()
     Clear_check_labels();
     Show_check_results();
     Show_section_picture();
+    return geometry_read && (forces_read || !verifiable);
 }

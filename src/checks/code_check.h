@@ -3,4 +3,6 @@
 // combinations, points and segments, and shows them in the main window.
 #pragma once
 
-void Code_check_all();
+// Returns false when the scratch files of this pass could not be read back (every span is then shown not
+// verifiable); true otherwise, also when the section or an overloaded flange leaves the spans not verifiable.
+bool Code_check_all();

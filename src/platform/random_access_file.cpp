@@ -1,44 +1,131 @@
-// Random-access files of fixed-length records.
+// Random-access files of fixed-length records. Plain descriptors with positioned reads and writes: a pass
+// of the recalculation writes and reads some forty scratch records, and each costs only open, one
+// transfer and close.
 #include "platform/random_access_file.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace {
-std::streamoff record_offset(int record_number, size_t record_length)
+off_t record_offset(int record_number, size_t record_length)
 {
-    return static_cast<std::streamoff>(record_number - 1) * static_cast<std::streamoff>(record_length);
+    return static_cast<off_t>(record_number - 1) * static_cast<off_t>(record_length);
 }
+
+// Closes the descriptor when the scope ends, whatever path leaves it.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now and tells whether the close succeeded (a delayed write error shows up here).
+    bool close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool write_all(int fd, const std::vector<uint8_t>& bytes, off_t offset)
+{
+    const uint8_t* data = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::pwrite(fd, data, left, offset);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= static_cast<size_t>(written);
+        offset += written;
+    }
+    return true;
+}
+
+// False on an error, or when the file ends inside the record.
+bool read_all(int fd, std::vector<uint8_t>& bytes, off_t offset)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::pread(fd, bytes.data() + done, bytes.size() - done, offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        done += static_cast<size_t>(got);
+        offset += got;
+    }
+    return true;
+}
+
+// The innermost hold; one thread reaches the files.
+Held_record_file* innermost_hold = nullptr;
+}
+
+int Held_descriptor(const std::string& path)
+{
+    for (const Held_record_file* hold = innermost_hold; hold; hold = hold->outer_)
+        if (hold->fd_ >= 0 && hold->path_ == path)
+            return hold->fd_;
+    return -1;
+}
+
+Held_record_file::Held_record_file(const std::string& path, bool create)
+    : path_(path), fd_(::open(path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666)),
+      outer_(innermost_hold)
+{
+    innermost_hold = this;
+}
+
+Held_record_file::~Held_record_file()
+{
+    innermost_hold = outer_;
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 bool Write_record_at(const std::string& path, int record_number, const std::vector<uint8_t>& bytes)
 {
     if (record_number < 1)
         return false;
-    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-    if (!file) {
-        // A new file: in|out does not create one.
-        file.clear();
-        file.open(path, std::ios::binary | std::ios::out | std::ios::trunc);
-        if (!file)
-            return false;
-    }
-    file.seekp(record_offset(record_number, bytes.size()));
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.flush();
-    return static_cast<bool>(file);
+    const off_t offset = record_offset(record_number, bytes.size());
+    if (const int held = Held_descriptor(path); held >= 0)
+        return write_all(held, bytes, offset);
+    // Made when missing; an existing file keeps its other records.
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+    if (file.get() < 0)
+        return false;
+    if (!write_all(file.get(), bytes, offset))
+        return false;
+    return file.close();
 }
 
 std::optional<std::vector<uint8_t>> Read_record_at(const std::string& path, int record_number, size_t record_length)
 {
     if (record_number < 1)
         return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    file.seekg(record_offset(record_number, record_length));
     std::vector<uint8_t> bytes(record_length);
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(record_length));
-    if (!file || static_cast<size_t>(file.gcount()) != record_length)
+    const off_t offset = record_offset(record_number, record_length);
+    if (const int held = Held_descriptor(path); held >= 0) {
+        if (!read_all(held, bytes, offset))
+            return std::nullopt;
+        return bytes;
+    }
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0 || !read_all(file.get(), bytes, offset))
         return std::nullopt;
     return bytes;
 }

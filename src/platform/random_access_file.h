@@ -16,3 +16,20 @@
 // hold the whole record.
 [[nodiscard]] std::optional<std::vector<uint8_t>> Read_record_at(const std::string& path, int record_number,
                                                                  size_t record_length);
+
+// While an object of this class lives, the two functions above reach `path` through the descriptor it holds
+// instead of opening and closing the file for every record: a run of many records costs one open. `create`
+// makes a missing file; without it a missing file is not held, and the functions fail on it as before.
+class Held_record_file {
+public:
+    Held_record_file(const std::string& path, bool create);
+    ~Held_record_file();
+    Held_record_file(const Held_record_file&) = delete;
+    Held_record_file& operator=(const Held_record_file&) = delete;
+
+private:
+    friend int Held_descriptor(const std::string& path);
+    std::string path_;
+    int fd_ = -1;
+    Held_record_file* outer_ = nullptr;  // the hold this one stands in front of while it lives
+};

@@ -84,27 +84,31 @@ bool Record_writer::room_for(size_t n)
     return true;
 }
 
-void Record_writer::put_bytes(const std::vector<uint8_t>& bytes)
+void Record_writer::put_raw(const uint8_t* raw, size_t n)
 {
-    if (!room_for(bytes.size()))
+    if (!room_for(n))
         return;
-    std::copy(bytes.begin(), bytes.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(pos_));
-    pos_ += bytes.size();
+    std::copy(raw, raw + n, bytes_.begin() + static_cast<std::ptrdiff_t>(pos_));
+    pos_ += n;
 }
 
-namespace {
-template <typename T> std::vector<uint8_t> little_endian(T v)
+void Record_writer::put_bytes(const std::vector<uint8_t>& bytes)
+{
+    put_raw(bytes.data(), bytes.size());
+}
+
+// Numbers go straight into the record: a scratch record takes some three thousand of them.
+template <typename T> void Record_writer::put_little_endian(T v)
 {
     uint8_t raw[sizeof(T)];
     std::memcpy(raw, &v, sizeof(T));  // the machines we build for are little-endian, as the files are
-    return {raw, raw + sizeof(T)};
-}
+    put_raw(raw, sizeof(T));
 }
 
-void Record_writer::put_i16(int16_t v) { put_bytes(little_endian(v)); }
-void Record_writer::put_i32(int32_t v) { put_bytes(little_endian(v)); }
-void Record_writer::put_single(float v) { put_bytes(little_endian(v)); }
-void Record_writer::put_double(double v) { put_bytes(little_endian(v)); }
+void Record_writer::put_i16(int16_t v) { put_little_endian(v); }
+void Record_writer::put_i32(int32_t v) { put_little_endian(v); }
+void Record_writer::put_single(float v) { put_little_endian(v); }
+void Record_writer::put_double(double v) { put_little_endian(v); }
 void Record_writer::put_bool(bool v) { put_i16(v ? int16_t(-1) : int16_t(0)); }
 
 void Record_writer::put_fixed_text(const std::string& utf8, size_t length)
@@ -135,8 +139,12 @@ bool Record_reader::take(size_t n, uint8_t* out)
         std::memset(out, 0, n);
         return false;
     }
-    for (size_t i = 0; i < n; ++i)
-        out[i] = pos_ + i < data_.size() ? data_[pos_ + i] : 0;
+    if (pos_ + n <= data_.size()) {
+        std::memcpy(out, data_.data() + pos_, n);
+    } else {
+        for (size_t i = 0; i < n; ++i)
+            out[i] = pos_ + i < data_.size() ? data_[pos_ + i] : 0;
+    }
     pos_ += n;
     return true;
 }

@@ -32,6 +32,8 @@ public:
 
 private:
     bool room_for(size_t n);
+    void put_raw(const uint8_t* raw, size_t n);
+    template <typename T> void put_little_endian(T v);
     std::vector<uint8_t> bytes_;
     size_t pos_ = 0;
     bool overrun_ = false;

@@ -1,6 +1,7 @@
 // The process's private scratch folder.
 #include "platform/scratch_folder.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,12 +11,19 @@
 namespace {
 // Removes the folder when the program ends (static destruction at normal exit). The folder belongs to the
 // process that made it: a forked child makes its own and never removes its parent's.
+// Set in the child of a fork, so that the paths asked for many times per recalculation cost no system call.
+volatile bool forked_since_made = false;
+
+void note_fork_in_child()
+{
+    forked_since_made = true;
+}
+
 struct Scratch_folder_owner {
     std::optional<std::string> path;
-    pid_t maker = 0;
     void forget_if_inherited()
     {
-        if (path && maker != getpid())
+        if (path && forked_since_made)
             path.reset();
     }
     void remove()
@@ -51,8 +59,14 @@ std::optional<std::string> Scratch_folder()
     // mkdtemp makes the folder with a unique name and mode 0700 in one step.
     if (mkdtemp(buffer.data()) == nullptr)
         return std::nullopt;
+    static const bool fork_noted = pthread_atfork(nullptr, nullptr, note_fork_in_child) == 0;
+    if (!fork_noted) {
+        std::error_code ignored;
+        std::filesystem::remove(buffer.data(), ignored);
+        return std::nullopt;
+    }
     folder.path = std::string(buffer.data());
-    folder.maker = getpid();
+    forked_since_made = false;
     return folder.path;
 }
 

@@ -12,6 +12,7 @@
 #include "analysis/scratch_files.h"
 #include "analysis/analysis_test_beam.h"
 #include "analysis/continuous_beam_reference.h"
+#include "analysis/load_combinations.h"
 #include "model/model.h"
 #include "platform/record_codec.h"
 #include "platform/scratch_folder.h"
@@ -410,4 +411,112 @@ TEST(LoadCombinations, ThreeSpansAgainstIndependentFiniteElements)
     EXPECT_NEAR(comb_support_moment[1], fe.reaction_moment[1], tolerance(fe.reaction_moment[1], largest_moment));
     EXPECT_NEAR(comb_support_moment[2], 0.0, 1e-4 * largest_moment);
     EXPECT_NEAR(comb_support_moment[3], 0.0, 1e-4 * largest_moment);
+}
+
+namespace {
+// Five spans, every kind of load in every case; Q1 has moments at the nodes, two of which (the end of
+// span 2 and the start of span 3) act on the same node, and G one at the end of the beam.
+void five_spans_every_load_kind(float q1_on_span_one)
+{
+    Make_test_beam({6.0f, 5.0f, 4.5f, 6.0f, 3.0f}, "R", "R");
+    for (int s = 1; s <= 5; ++s) {
+        Add_test_uniform(Test_case::g, s, 2.0f + s);
+        Add_test_trapezoid(Test_case::g, s, 1.0f, 3.0f, 0.2f, 2.4f);
+        Add_test_point(Test_case::g, s, 6.0f, 1.1f);
+        Add_test_trapezoid(Test_case::q1, s, 4.0f, 0.5f, 0.5f, 2.8f);
+        Add_test_point(Test_case::q1, s, 3.0f * s, 1.7f);
+        Add_test_uniform(Test_case::q2, s, 1.5f);
+        Add_test_trapezoid(Test_case::q2, s, 0.0f, 2.0f, 1.0f, 2.9f);
+        Add_test_moment(Test_case::q2, s, 2.0f, 0.9f);
+    }
+    Add_test_uniform(Test_case::q1, 1, q1_on_span_one);
+    Add_test_moment(Test_case::q1, 1, 4.0f, 2.5f);
+    Add_test_moment(Test_case::q1, 2, 5.0f, 5.0f);
+    Add_test_moment(Test_case::q1, 3, -3.0f, 0.0f);
+    Add_test_moment(Test_case::q1, 4, 2.0f, 0.0005f);
+    Add_test_moment(Test_case::g, 5, 1.5f, 3.0f);
+    Build_test_points();
+    annex_code = "Euc";
+    design_situation = "610a";
+    load_factor_g_610a = 1.35f;
+    load_factor_q1_610a = 1.5f;
+    load_factor_q2_610a = 1.05f;
+    load_factor_g_sls = 1.0f;
+    load_factor_q1_sls = 1.0f;
+    load_factor_q2_sls = 0.7f;
+}
+
+std::vector<uint8_t> result_record_bytes(int k)
+{
+    const auto bytes = Read_file_bytes(*Scratch_file_path("Resultater"));
+    if (!bytes || bytes->size() < static_cast<size_t>(k) * result_record_length)
+        return {};
+    return {bytes->begin() + (k - 1) * result_record_length, bytes->begin() + k * result_record_length};
+}
+
+// Combination k of five spans formed on its own, outside a pattern run: G and Q2, then Q1 on its spans.
+bool five_span_combination_alone(int16_t k)
+{
+    Clear_case_results();
+    Clear_combination();
+    if (!Combine_g_and_q2(k))
+        return false;
+    if (k == 1)
+        return true;
+    Clear_case_results();
+    if (k == 2)
+        return Add_q1_all_spans(k);
+    if (k <= 7)
+        return Add_q1_one_span(k);
+    switch (k) {
+    case 8: return Add_q1_alternate_spans(k, 1, 5);
+    case 9: return Add_q1_alternate_spans(k, 2, 4);
+    case 14: return Add_q1_span_range_plus(k, 1, 2, 4);
+    case 15: return Add_q1_span_range_plus(k, 3, 4, 1);
+    case 16: return Add_q1_span_range_plus(k, 4, 5, 2);
+    case 17: return Add_q1_span_range_plus(k, 2, 3, 5);
+    default: return Add_q1_span_range(k, static_cast<int16_t>(k - 9), static_cast<int16_t>(k - 8));
+    }
+}
+
+// The envelope tables, byte for byte.
+std::vector<uint8_t> envelope_bytes()
+{
+    std::vector<uint8_t> bytes;
+    auto add = [&bytes](const auto& table) {
+        const auto* begin = reinterpret_cast<const uint8_t*>(&table);
+        bytes.insert(bytes.end(), begin, begin + sizeof table);
+    };
+    add(env_shear_min), add(env_shear_max), add(env_moment_min), add(env_moment_max);
+    add(env_deflection_min), add(env_deflection_max), add(env_support_force_min), add(env_support_force_max);
+    add(env_support_moment_min), add(env_support_moment_max);
+    return bytes;
+}
+}
+
+TEST(LoadCombinations, EveryPatternCombinationEqualsTheSameCombinationFormedAlone)
+{
+    // A pattern run passes G and Q2 once and forms the load part of each span of Q1 once; each record must
+    // be bit for bit the one of its combination formed on its own with G, Q2 and Q1 passed in turn, and the
+    // envelopes those of the seventeen combinations formed so one after the other. The second run, with
+    // another Q1 load, must not take anything of the first.
+    for (float q1_on_span_one : {2.5f, 7.0f}) {
+        five_spans_every_load_kind(q1_on_span_one);
+        ASSERT_TRUE(Run_test_analysis(2));
+        ASSERT_EQ(combination_count, 17);
+        std::vector<std::vector<uint8_t>> pattern_records;
+        for (int k = 1; k <= 17; ++k)
+            pattern_records.push_back(result_record_bytes(k));
+        const std::vector<uint8_t> pattern_envelopes = envelope_bytes();
+
+        Clear_envelopes();
+        for (int16_t k = 1; k <= 17; ++k) {
+            ASSERT_TRUE(five_span_combination_alone(k)) << k;
+            const std::vector<uint8_t> alone = result_record_bytes(k);
+            ASSERT_FALSE(alone.empty());
+            EXPECT_TRUE(alone == pattern_records[k - 1]) << "combination " << k << ", Q1 " << q1_on_span_one;
+        }
+        EXPECT_TRUE(envelope_bytes() == pattern_envelopes) << "Q1 " << q1_on_span_one;
+        model_reset();
+    }
 }

@@ -4,8 +4,10 @@
 // against nesting.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "analysis/calc_points.h"
 #include "analysis/message_catalogue.h"
@@ -13,6 +15,7 @@
 #include "input/load_dialog_fixture.h"
 #include "model/model.h"
 #include "platform/colors.h"
+#include "platform/scratch_folder.h"
 #include "platform/windows.h"
 #include "sections/material_table.h"
 #include "sections/profile_table_readers.h"
@@ -53,6 +56,33 @@ void start_default_project()
     }
     busy = true;
 }
+
+// Stand-ins for the main window's caption procedures: each notes its call, so the tests see which ran and
+// in which order. The title procedure also notes whether the web button (set before it) and the annex
+// options (set after it) had been written yet.
+std::vector<std::string> caption_calls;
+
+class Caption_procedure_log {
+public:
+    Caption_procedure_log()
+    {
+        caption_calls.clear();
+        Install_main_window_caption_procedures({
+            [] { caption_calls.push_back("beam_eng"); },
+            [] { caption_calls.push_back("steel_eng"); },
+            [] { caption_calls.push_back("beam_nor"); },
+            [] { caption_calls.push_back("steel_nor"); },
+            [] {
+                const Recorded_form& form = main_window();
+                caption_calls.push_back(std::string("title") + (form.has_control("cbuttsupport") ? " after web" : "")
+                                        + (form.has_control("Opt_610a") ? " after layout" : ""));
+            },
+        });
+    }
+    ~Caption_procedure_log() { Install_main_window_caption_procedures(Program_main_window_caption_procedures()); }
+    Caption_procedure_log(const Caption_procedure_log&) = delete;
+    Caption_procedure_log& operator=(const Caption_procedure_log&) = delete;
+};
 
 TEST(Recalculation, DefaultProjectGivesTheHandCalculatedBendingUtilisation)
 {
@@ -144,6 +174,42 @@ TEST_P(Pending_input_error, ShowsOnlyMessage500AndChangesNothing)
     EXPECT_EQ(span_inertia[1], 0.0);
     EXPECT_EQ(combination_count, 0);
     EXPECT_EQ(span_count_last, 0);
+}
+
+TEST_P(Pending_input_error, AfterACompletePassKeepsEveryCaptionFactorLabelAndResult)
+{
+    const Input_error_case& c = GetParam();
+    start_default_project();
+    Recalculate_all();
+    ASSERT_TRUE(results_current);
+    Caption_procedure_log captions;
+    const float uf = uf_m_max[1];
+    const int clears = main_window().recorded_picture("Picresult").clear_count;
+    // Input that a complete pass would take up: other partial factors, another language, a heavier G.
+    annex_code = "Use";
+    gamma_m0_user = 1.3f;
+    Type_row(Load_case::g, Load_kind::uniform, 0, {"1", "20"});
+    support_error = c.support;
+    span_input_error = c.span;
+    no_loads = c.loads;
+    language_code = c.language;
+    busy = true;
+
+    Recalculate_all();
+
+    ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
+    EXPECT_FALSE(busy);
+    EXPECT_FALSE(results_current);
+    EXPECT_TRUE(caption_calls.empty());
+    EXPECT_EQ(main_window().text("Fra_language"), "Language");
+    EXPECT_EQ(main_window().text("Opt_610a"), "6.10a");
+    EXPECT_EQ(main_window().text("lbl_gammam0_2"), "1.00");
+    EXPECT_EQ(gamma_m0, 1.0f);
+    EXPECT_EQ(load_g_uniform_q[1], 2.0f);
+    EXPECT_EQ(uf_m_max[1], uf);
+    EXPECT_EQ(main_window().text("Lbl_mom_0"), "0.14");
+    EXPECT_EQ(main_window().recorded_picture("Picresult").clear_count, clears);
+    EXPECT_EQ(span_count_last, 2);
 }
 
 const Input_error_case input_error_cases[] = {
@@ -243,6 +309,9 @@ TEST(Recalculation, UnknownAnnexChangesNoLayoutButStillRunsTheFactorRoutines)
     Recalculate_all();
     ASSERT_EQ(main_window().text("Opt_610a"), "6.10a");
     main_window().set_text("Opt_610a", "layout before");
+    main_window().set_left("Opt_610a", 7);
+    main_window().set_visible("Fra_psi0", false);
+    main_window().set_visible("Fra_language", true);
     gamma_m0 = 1.3f;
     psi0_index_q1 = 2;
 
@@ -250,6 +319,9 @@ TEST(Recalculation, UnknownAnnexChangesNoLayoutButStillRunsTheFactorRoutines)
     Recalculate_all();
 
     EXPECT_EQ(main_window().text("Opt_610a"), "layout before");
+    EXPECT_EQ(main_window().left("Opt_610a"), 7);
+    EXPECT_FALSE(main_window().visible("Fra_psi0"));
+    EXPECT_TRUE(main_window().visible("Fra_language"));
     // psi0 is taken from its index whatever the annex; the unknown annex leaves the partial factors alone.
     EXPECT_EQ(psi0_q1, 0.4f);
     EXPECT_EQ(main_window().text("Lbl_psi0_1_2"), "0.4");
@@ -437,6 +509,22 @@ TEST(Recalculation, SelfWeightAloneOnASpanLeavesTheFlangeOptionAlone)
     EXPECT_TRUE(results_current);
 }
 
+// The main window of the windows opened from here on is a recorded form of the test's own kind; `form`
+// points at it once it is made.
+template <class Main_form_kind>
+void Use_main_form_kind(Main_form_kind*& form)
+{
+    form = nullptr;
+    Unload_all_windows();
+    Set_window_factory([&form](const std::string& name) -> std::unique_ptr<Form> {
+        if (name != main_window_name)
+            return nullptr;
+        auto made = std::make_unique<Main_form_kind>();
+        form = made.get();
+        return made;
+    });
+}
+
 // A main window whose option caption, when set by the pass, fires a handler that recalculates, as a
 // control set from code does in the real window; counts the passes by the language frame's caption.
 class Reentrant_main_form : public Recorded_form {
@@ -455,14 +543,7 @@ public:
 TEST(Recalculation, CallDuringAPassRunsOneMorePassAfterIt)
 {
     Reentrant_main_form* form = nullptr;
-    Unload_all_windows();
-    Set_window_factory([&form](const std::string& name) -> std::unique_ptr<Form> {
-        if (name != main_window_name)
-            return nullptr;
-        auto made = std::make_unique<Reentrant_main_form>();
-        form = made.get();
-        return made;
-    });
+    Use_main_form_kind(form);
     start_default_project();
 
     Recalculate_all();
@@ -476,6 +557,100 @@ TEST(Recalculation, CallDuringAPassRunsOneMorePassAfterIt)
     EXPECT_FALSE(recalculation_running);
     EXPECT_FALSE(recalculation_pending);
     Unload_all_windows();
+}
+
+}
+
+namespace {
+
+TEST(Recalculation, CaptionProceduresRunInTheLanguageBeamPartFirstThenTheTitle)
+{
+    Caption_procedure_log captions;
+    start_default_project();
+    Recalculate_all();
+    const std::vector<std::string> english{"beam_eng", "steel_eng", "title after web"};
+    EXPECT_EQ(caption_calls, english);
+
+    // Every language but English takes the Norwegian captions.
+    const std::vector<std::string> norwegian{"beam_nor", "steel_nor", "title after web after layout"};
+    for (const char* language : {"Nor", "Xyz"}) {
+        caption_calls.clear();
+        language_code = language;
+        Recalculate_all();
+        EXPECT_EQ(caption_calls, norwegian) << language;
+    }
+}
+
+TEST(Recalculation, PassWithoutInstalledCaptionProceduresLeavesTheCaptionsAlone)
+{
+    start_default_project();
+    main_window().set_text("Fraresult", "Results  (6.10a)");
+    Recalculate_all();
+    EXPECT_TRUE(results_current);
+    EXPECT_EQ(main_window().text("Fraresult"), "Results  (6.10a)");
+}
+
+// A main window on which the scratch result file disappears between the analysis and the code check (the
+// buckling labels are set just before the check reads the files back).
+class Lost_scratch_file_form : public Recorded_form {
+public:
+    void set_visible(const std::string& control, bool visible) override
+    {
+        Recorded_form::set_visible(control, visible);
+        if (control == "Cmd_acc_moment" && lose_file) {
+            const auto path = Scratch_file_path("Resultater");
+            if (path)
+                std::filesystem::remove(*path);
+        }
+    }
+    bool lose_file = false;
+};
+
+TEST(Recalculation, ResultsThatCannotBeReadBackAreNotCurrent)
+{
+    Lost_scratch_file_form* form = nullptr;
+    Use_main_form_kind(form);
+    start_default_project();
+    Recalculate_all();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(results_current);
+
+    form->lose_file = true;
+    busy = true;
+    Recalculate_all();
+    Set_window_factory(nullptr);
+
+    EXPECT_FALSE(results_current);
+    EXPECT_FALSE(busy);
+    ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
+    EXPECT_EQ(Recorded_message_log().shown[0].text,
+              "Error occurred trying to Use Open Resultdata ,read resultdata , please retry.");
+    for (int k = 0; k < 2; ++k)
+        EXPECT_EQ(form->text(Control_name("Lbl_mom", k)), "n/v") << k;
+
+    // With the file written again the next pass is current once more.
+    form->lose_file = false;
+    Recalculate_all();
+    EXPECT_TRUE(results_current);
+    EXPECT_EQ(form->text("Lbl_mom_0"), "0.14");
+    Unload_all_windows();
+}
+
+TEST(Recalculation, UnloadedSpanWithSelfWeightDoesNotSwitchTheOverloadCheckOff)
+{
+    // Span 1 carries no dialog load, only its self-weight; span 2 carries 1.35 x 288.9 = 390.02 kN/m.
+    start_hat_box_project("288.9");
+    Type_row(Load_case::g, Load_kind::uniform, 0, {"2", "288.9"});
+    Type_row(Load_case::g, Load_kind::uniform, 1, {"", ""});
+    self_weight_on = true;
+
+    Recalculate_all();
+
+    ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
+    EXPECT_EQ(Recorded_message_log().shown[0].text, " Flange overloaded! Program removes flangeloading ");
+    EXPECT_EQ(hsq_flange_load_option, 0);
+    for (int k = 0; k < 2; ++k)
+        EXPECT_EQ(main_window().text(Control_name("Lbl_mom", k)), "n/v") << k;
 }
 
 }

@@ -18,7 +18,13 @@ Recorded_form& main_window()
 void run_sets(const std::string& language)
 {
     language_code = language;
-    Set_captions_main_window();
+    if (language == "Eng") {
+        Set_captions_main_beam_eng();
+        Set_captions_main_steel_eng();
+    } else {
+        Set_captions_main_beam_nor();
+        Set_captions_main_steel_nor();
+    }
 }
 }
 

@@ -3,7 +3,9 @@ list(APPEND ZOLM_CORE_TESTS
   platform/data_folder_test.cpp
   platform/number_format_test.cpp
   platform/number_input_test.cpp
+  platform/random_access_file_test.cpp
   platform/record_codec_test.cpp
+  platform/single_rounding_test.cpp
   platform/twips_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS

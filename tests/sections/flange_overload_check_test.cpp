@@ -95,6 +95,14 @@ TEST(FlangeOverloadCheck, SpanWithoutDialogLoadIsSkipped)
     EXPECT_FALSE(Check_flange_overload());
     EXPECT_EQ(hsq_flange_load_option, 0);
     EXPECT_FLOAT_EQ(hsq_line_load, 388.0f);
+
+    // The skipped span does not switch the check off for the spans after it.
+    Set_up({0, 390});
+    span_loaded[1] = false;
+    self_weight_on = true;
+    EXPECT_TRUE(Check_flange_overload());
+    EXPECT_EQ(Recorded_message_log().shown.size(), 1u);
+    EXPECT_EQ(hsq_flange_load_option, 0);
 }
 
 TEST(FlangeOverloadCheck, LanguageOfTheMessage)
