@@ -23,22 +23,22 @@
 #include "platform/twips.h"
 
 namespace {
-QWidget* make(const Control_spec& spec, QWidget* parent)
+QWidget* make(const Control_spec& design, QWidget* parent)
 {
-    const QString caption = QString::fromStdString(spec.caption);
-    switch (spec.kind) {
+    const QString caption = QString::fromStdString(design.caption);
+    switch (design.kind) {
     case Control_kind::frame: return new QGroupBox(caption, parent);
     case Control_kind::picture: {
         auto* picture = new Qt_picture(parent);
-        if (spec.flags & drawing)
+        if (design.flags & drawing)
             picture->set_background(color_white);
         return picture;
     }
     case Control_kind::label: {
         auto* label = new QLabel(caption, parent);
         label->setTextFormat(Qt::PlainText);
-        label->setAlignment(((spec.flags & centred) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-        if (spec.flags & bordered) {
+        label->setAlignment(((design.flags & centred) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        if (design.flags & bordered) {
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
             // Opaque, as the windows' labels are: a heading that overlaps its neighbour covers it.
             label->setAutoFillBackground(true);
@@ -138,31 +138,31 @@ void Refit_widget(QWidget& widget)
 void Build_controls(Qt_window& window, const std::vector<Control_spec>& controls)
 {
     std::map<std::string, QWidget*> made;
-    for (const Control_spec& spec : controls) {
+    for (const Control_spec& design : controls) {
         QWidget* parent = window.client();
-        if (!spec.container.empty()) {
-            auto it = made.find(spec.container);
+        if (!design.container.empty()) {
+            auto it = made.find(design.container);
             assert(it != made.end() && "container listed after what it holds");
             parent = it->second;
         }
-        QWidget* w = make(spec, parent);
-        w->setObjectName(QString::fromStdString(spec.name));
-        made[spec.name] = w;
+        QWidget* w = make(design, parent);
+        w->setObjectName(QString::fromStdString(design.name));
+        made[design.name] = w;
         // Every control has its own font, so that the larger caption font of a frame does not pass to the
         // controls it holds.
-        QFont font = (spec.flags & large_caption) ? Font_named("MS Sans Serif", 9.75, false) : QApplication::font();
-        font.setBold((spec.flags & bold) != 0);
+        QFont font = (design.flags & large_caption) ? Font_named("MS Sans Serif", 9.75, false) : QApplication::font();
+        font.setBold((design.flags & bold) != 0);
         w->setFont(font);
         // After the font: the caption's fit depends on it.
-        Place_widget_twips(*w, spec.left, spec.top, spec.width, spec.height);
-        if (spec.flags & light_yellow)
+        Place_widget_twips(*w, design.left, design.top, design.width, design.height);
+        if (design.flags & light_yellow)
             Apply_back_color(*w, 255 | (255 << 8) | (192 << 16));
-        if (!spec.tooltip.empty())
-            w->setToolTip(QString::fromStdString(spec.tooltip));
-        if (spec.flags & hidden)
+        if (!design.tooltip.empty())
+            w->setToolTip(QString::fromStdString(design.tooltip));
+        if (design.flags & hidden)
             w->hide();
         // Marked by a property: a style sheet cannot select the frame by a name such as "Frastål".
-        if (spec.flags & blue_caption)
+        if (design.flags & blue_caption)
             w->setProperty("zolm_blue_caption", true);
     }
     // Frames as the windows were designed with them: the border runs through the middle of the caption,
