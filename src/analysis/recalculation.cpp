@@ -16,6 +16,7 @@
 #include "diagrams/result_diagrams.h"
 #include "input/load_case_reading.h"
 #include "model/model.h"
+#include "platform/mouse_pointer.h"
 #include "platform/number_format.h"
 #include "platform/windows.h"
 #include "sections/flange_loading.h"
@@ -51,6 +52,7 @@ void stop_pass()
 {
     results_current = false;
     busy = false;
+    Set_mouse_pointer(Mouse_pointer::normal);
 }
 
 void show_web_stiffener_input(Form& form)
@@ -196,6 +198,7 @@ void run_pass()
     span_count_last = span_count;
     busy = false;
     form.set_enabled("cbuttsupport", section_type != section_type_general);
+    Set_mouse_pointer(Mouse_pointer::normal);
     results_current = read_back;
 }
 }

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "platform/messages.h"
+#include "platform/mouse_pointer.h"
 #include "platform/number_input.h"
 #include "platform/qt_fonts.h"
 #include "platform/qt_messages.h"
@@ -25,6 +26,19 @@ void Set_up_qt_appearance()
     Set_system_decimal_mark(point == "," ? ',' : '.');
 }
 
+namespace {
+// One override cursor at most: the hourglass stacks nothing, and the normal pointer takes it away.
+void show_mouse_pointer(Mouse_pointer pointer)
+{
+    const bool shown = QGuiApplication::overrideCursor() != nullptr;
+    if (pointer == Mouse_pointer::hourglass && !shown)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (pointer == Mouse_pointer::normal)
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+}
+}
+
 void Start_qt_platform()
 {
     Set_up_qt_appearance();
@@ -33,4 +47,5 @@ void Start_qt_platform()
     static Qt_settings settings;
     Set_settings_store(&settings);
     Install_qt_windows();
+    Set_mouse_pointer_handler(show_mouse_pointer);
 }

@@ -4,6 +4,7 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/data_folder.cpp
   platform/form.cpp
   platform/messages.cpp
+  platform/mouse_pointer.cpp
   platform/number_format.cpp
   platform/number_input.cpp
   platform/picture.cpp

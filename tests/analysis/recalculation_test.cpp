@@ -15,6 +15,7 @@
 #include "input/load_dialog_fixture.h"
 #include "model/model.h"
 #include "platform/colors.h"
+#include "platform/mouse_pointer.h"
 #include "platform/scratch_folder.h"
 #include "platform/windows.h"
 #include "sections/material_table.h"
@@ -235,6 +236,21 @@ TEST(Recalculation, ThePassAfterAnInputErrorIsCompleteAgain)
     EXPECT_FALSE(any_input_error);
     EXPECT_TRUE(results_current);
     EXPECT_EQ(main_window().text("Lbl_mom_0"), "0.14");
+}
+
+TEST(Recalculation, EveryPassEndsWithTheNormalMousePointer)
+{
+    // Complete or stopped, the pass never leaves the hourglass the command before it showed.
+    start_default_project();
+    Set_mouse_pointer(Mouse_pointer::hourglass);
+    Recalculate_all();
+    EXPECT_EQ(Current_mouse_pointer(), Mouse_pointer::normal);
+
+    support_error = true;
+    Set_mouse_pointer(Mouse_pointer::hourglass);
+    Recalculate_all();
+    EXPECT_FALSE(results_current);
+    EXPECT_EQ(Current_mouse_pointer(), Mouse_pointer::normal);
 }
 
 TEST(Recalculation, LanguageFrameCaptionFollowsTheLanguage)
