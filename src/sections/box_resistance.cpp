@@ -10,6 +10,7 @@
 #include "model/current_section.h"
 #include "model/section_input.h"
 #include "sections/class_limits.h"
+#include "sections/design_modulus.h"
 #include "sections/plate_buckling.h"
 
 namespace {
@@ -94,16 +95,9 @@ void Box_class_and_resistance()
 
     const int16_t section_class = Classify_box_section();
     sec_class = section_class;
-    if (section_class <= 2 && option_elastic_design == 0) {
-        sec_w_used = sec_wpl_y;
-        sec_my_rd = sec_mpl_rd;
-    } else if (section_class == 4) {
-        sec_w_used = sec_weff_y;
-        sec_my_rd = sec_meff_rd;
-    } else {
-        sec_w_used = sec_wel_y;
-        sec_my_rd = sec_mel_rd;
-    }
+    const Design_modulus in_force = Design_modulus_of_class(section_class, sec_weff_y, sec_meff_rd);
+    sec_w_used = in_force.w_used;
+    sec_my_rd = in_force.my_rd;
 
     // The rolled tubes take A h / (h + b); the welded box its two webs, without eta.
     const double av = section_type <= 22 ? static_cast<double>(sec_area) * sec_h / (static_cast<double>(sec_h) + sec_b)

@@ -12,6 +12,7 @@
 #include "model/section_family_results.h"
 #include "model/section_input.h"
 #include "sections/class_limits.h"
+#include "sections/design_modulus.h"
 #include "sections/flange_loading.h"
 #include "sections/plate_buckling.h"
 #include "sections/plate_table.h"
@@ -87,20 +88,6 @@ void effective_moduli(int bottom_projections)
     sec_weff_botc_1 = botc.compressed;
     sec_weff_botc_2 = botc.other;
 }
-
-struct Case_resistance {
-    float w_used;
-    float my_rd;
-};
-
-Case_resistance by_class(int16_t section_class, float w_eff, float m_eff)
-{
-    if (section_class <= 2 && option_elastic_design == 0)
-        return {sec_wpl_y, sec_mpl_rd};
-    if (section_class == 4)
-        return {w_eff, m_eff};
-    return {sec_wel_y, sec_mel_rd};
-}
 }
 
 int16_t Classify_HSQ(float m)
@@ -148,16 +135,7 @@ void HSQ_resistance()
     sec_meff_rd_topc = static_cast<float>(sec_weff_topc * fy / gm0 / 1e6);
     sec_meff_rd_botc = static_cast<float>(sec_weff_botc * fy / gm0 / 1e6);
 
-    const int16_t class_topc = Classify_HSQ(-10);
-    const int16_t class_botc = Classify_HSQ(10);
-    sec_class_topc = class_topc;
-    sec_class_botc = class_botc;
-    const Case_resistance topc = by_class(class_topc, sec_weff_topc, sec_meff_rd_topc);
-    const Case_resistance botc = by_class(class_botc, sec_weff_botc, sec_meff_rd_botc);
-    sec_w_used_topc = topc.w_used;
-    sec_my_rd_topc = topc.my_rd;
-    sec_w_used_botc = botc.w_used;
-    sec_my_rd_botc = botc.my_rd;
+    Use_design_moduli_per_compressed_flange(Classify_HSQ, sec_weff_topc, sec_weff_botc);
 
     hsq_flange_load_factor = 1;
     if ((section_type == 24 || section_type == 25) && hsq_flange_load_option == 0) {

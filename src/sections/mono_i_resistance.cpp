@@ -11,6 +11,7 @@
 #include "model/current_section.h"
 #include "model/section_input.h"
 #include "sections/class_limits.h"
+#include "sections/design_modulus.h"
 #include "sections/plate_buckling.h"
 #include "sections/plate_table.h"
 
@@ -46,20 +47,6 @@ Fibre_moduli effective_case(double c, double tf, double e0)
                           2 * (1 - rho_f) * c * tf * tf * tf / 12 - 2 * (1 - rho_f) * c * tf * (tf / 2) * (tf / 2);
     const double i_eff = i_face - e2 * e2 * a2;
     return {static_cast<float>(i_eff / e2), static_cast<float>(i_eff / (h - e2))};
-}
-
-struct Case_resistance {
-    float w_used;
-    float my_rd;
-};
-
-Case_resistance by_class(int16_t section_class, float w_eff, float m_eff)
-{
-    if (section_class <= 2 && option_elastic_design == 0)
-        return {sec_wpl_y, sec_mpl_rd};
-    if (section_class == 4)
-        return {w_eff, m_eff};
-    return {sec_wel_y, sec_mel_rd};
 }
 }
 
@@ -104,16 +91,7 @@ void Mono_I_resistance()
     sec_meff_rd_topc = static_cast<float>(weff_topc * fy / gm0 / 1e6);
     sec_meff_rd_botc = static_cast<float>(weff_botc * fy / gm0 / 1e6);
 
-    const int16_t class_topc = Classify_mono_I(-10);
-    const int16_t class_botc = Classify_mono_I(10);
-    sec_class_topc = class_topc;
-    sec_class_botc = class_botc;
-    const Case_resistance topc = by_class(class_topc, weff_topc, sec_meff_rd_topc);
-    const Case_resistance botc = by_class(class_botc, weff_botc, sec_meff_rd_botc);
-    sec_w_used_topc = topc.w_used;
-    sec_my_rd_topc = topc.my_rd;
-    sec_w_used_botc = botc.w_used;
-    sec_my_rd_botc = botc.my_rd;
+    Use_design_moduli_per_compressed_flange(Classify_mono_I, weff_topc, weff_botc);
     sec_my_rd_botc_m1 = static_cast<float>(static_cast<double>(sec_my_rd_botc) * gm0 / gamma_m1);
     sec_my_rd_topc_m1 = static_cast<float>(static_cast<double>(sec_my_rd_topc) * gm0 / gamma_m1);
 

@@ -8,6 +8,7 @@ list(APPEND ZOLM_CORE_SOURCES
   sections/channels_and_inp.cpp
   sections/circular_tube.cpp
   sections/class_limits.cpp
+  sections/design_modulus.cpp
   sections/effective_modulus_i.cpp
   sections/flange_loading.cpp
   sections/hat_box_properties.cpp
