@@ -55,12 +55,7 @@ void Effective_modulus_box()
     const double bc = zc - (h - d) / 2;
 
     // A web with no compressed straight part (possible only for plates the loaders refuse) stays whole.
-    double rho_w = 1;
-    if (bc > 0) {
-        const double psi = -(d - bc) / bc;
-        const float lambda_w = Plate_slenderness(d / tw, Buckling_factor_web(psi), sec_eps);
-        rho_w = static_cast<float>(Web_factor_in_force(Reduction_web(lambda_w, psi)));
-    }
+    const double rho_w = static_cast<float>(Web_factor_of_compressed_depth(bc, d, tw, sec_eps));
     const double hole = 2 * tw * (1 - rho_w) * bc;
     const double zs = zc - 0.6 * rho_w * bc - (1 - rho_w) * bc / 2;
     const double a_eff = a1 - hole;

@@ -51,14 +51,8 @@ Fibre_moduli effective_block(double tf, double e0, double lost_out)
     const double e = (s0 - lost_int * tf * tf / 2 - lost_out * tf * tf / 2) / a1;
     const double x_c = e - tf - r;
 
-    // With very heavy compressed flanges the axis can lie in the flange or its weld: no compressed web part,
-    // nothing to reduce.
-    double rho_w = 1;
-    if (x_c > 0) {
-        const double psi = (x_c - d) / x_c;
-        const float lambda_w = Plate_slenderness(d / tw, Buckling_factor_web(psi), sec_eps);
-        rho_w = Web_factor_in_force(Reduction_web(lambda_w, psi));
-    }
+    // With very heavy compressed flanges the axis can lie in the flange or its weld: the web stays whole.
+    const double rho_w = Web_factor_of_compressed_depth(x_c, d, tw, sec_eps);
     const double strip = (1 - rho_w) * x_c;
     const double a_h = 2 * tw * strip;
     const double z_h = e - 0.6 * rho_w * x_c - strip / 2;

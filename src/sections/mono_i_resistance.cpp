@@ -31,13 +31,7 @@ Fibre_moduli effective_case(double c, double tf, double e0)
     const double e1 = (s0 - (1 - rho_f) * c * tf * tf) / a1;
     const double b_c = e1 - tf - r;
 
-    // A web with no compressed part (the axis in the compressed flange or its weld) needs no reduction.
-    double rho_w = 1;
-    if (b_c > 0) {
-        const double psi = (b_c - d) / b_c;
-        const float lambda_w = Plate_slenderness(d / tw, Buckling_factor_web(psi), sec_eps);
-        rho_w = Web_factor_in_force(Reduction_web(lambda_w, psi));
-    }
+    const double rho_w = Web_factor_of_compressed_depth(b_c, d, tw, sec_eps);
     const double strip = (1 - rho_w) * b_c;
     const double d_a = strip * tw;
     const double e_h = e1 - 0.6 * rho_w * b_c - strip / 2;
