@@ -3,6 +3,7 @@
 // frame around each kind's own checks.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "analysis/calc_points.h"
@@ -47,6 +48,17 @@ void Find_same_position(int16_t count, const int16_t* span_list, const float* po
 // Grid row of every load read so far (entry k: the row of load k), so that a pair check marks the rows the
 // loads came from even when empty rows stand between them.
 using Load_rows = std::vector<int>;
+
+// The checks both kinds make, each refusing by the failed-read rule with the kind's own `message` (false) or
+// passing its field (true): the span within span_count, after which the span counts as loaded; the
+// position inside the span; no two loads 1..n on one span at exactly one position (the span field passes).
+[[nodiscard]] bool Load_span_accepted(Load_case load_case, Form& form, const std::string& span_field, int span,
+                                      int16_t message);
+[[nodiscard]] bool Load_position_accepted(Load_case load_case, Form& form, const std::string& x_field, int span,
+                                          float x, int16_t message);
+[[nodiscard]] bool Load_positions_distinct(Load_case load_case, const Load_grid& grid, Form& form,
+                                           const std::string& span_field, const Load_rows& rows_of_load, int16_t n,
+                                           const int16_t* spans, const float* x, int16_t message);
 
 // Failed-read rule of a pair check: the span fields of the rows that loads `first` and `second` came from.
 void Refuse_load_rows_pair(Load_case load_case, const Load_grid& grid, const Load_rows& rows_of_load, int16_t first,

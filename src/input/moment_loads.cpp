@@ -43,12 +43,8 @@ void read_moment_loads(Load_case load_case, int16_t (&spans)[max_moment_loads + 
         const std::string x_field = grid.value_field(column_x, row);
         const int span = spans[n];
 
-        if (span > span_count) {
-            Refuse_load_field(load_case, span_field, message_span_count);
+        if (!Load_span_accepted(load_case, form, span_field, span, message_span_count))
             return false;
-        }
-        Pass_load_field(form, span_field);
-        span_loaded[span] = true;
 
         if (std::fabs(m[n]) < load_zero_tolerance) {
             Refuse_load_field(load_case, span_field, message_no_load);
@@ -56,12 +52,8 @@ void read_moment_loads(Load_case load_case, int16_t (&spans)[max_moment_loads + 
         }
         Pass_load_field(form, span_field);
 
-        // A negative position lies outside the span as much as one beyond its length.
-        if (x[n] > span_length[span] || x[n] < 0) {
-            Refuse_load_field(load_case, x_field, message_outside_span);
+        if (!Load_position_accepted(load_case, form, x_field, span, x[n], message_outside_span))
             return false;
-        }
-        Pass_load_field(form, x_field);
 
         if (on_fixed_end(span, x[n])) {
             Refuse_load_field(load_case, span_field, message_fixed_support);
@@ -69,15 +61,11 @@ void read_moment_loads(Load_case load_case, int16_t (&spans)[max_moment_loads + 
         }
         Pass_load_field(form, span_field);
 
-        int16_t first = 0, second = 0;
-        Find_same_position(n, spans, x, first, second);
-        if (same_position_error) {
-            Refuse_load_rows_pair(load_case, grid, rows_of_load, first, second, message_same_position);
+        if (!Load_positions_distinct(load_case, grid, form, span_field, rows_of_load, n, spans, x,
+                                     message_same_position))
             return false;
-        }
-        same_position_error = false;
-        Pass_load_field(form, span_field);
 
+        int16_t first = 0, second = 0;
         Find_moments_across_support(n, spans, x, first, second);
         if (support_moment_twice) {
             Refuse_load_rows_pair(load_case, grid, rows_of_load, first, second, message_across_support);

@@ -34,12 +34,8 @@ void read_point_loads(Load_case load_case, int16_t (&spans)[max_point_loads + 1]
         const std::string x_field = grid.value_field(column_x, row);
         const int span = spans[n];
 
-        if (span > span_count) {
-            Refuse_load_field(load_case, span_field, message_span_count);
+        if (!Load_span_accepted(load_case, form, span_field, span, message_span_count))
             return false;
-        }
-        Pass_load_field(form, span_field);
-        span_loaded[span] = true;
 
         if (form.text(grid.value_field(column_p, row)).empty()) {
             Refuse_load_field(load_case, span_field, message_no_load);
@@ -47,14 +43,10 @@ void read_point_loads(Load_case load_case, int16_t (&spans)[max_point_loads + 1]
         }
         Pass_load_field(form, span_field);
 
-        // A negative position lies outside the span as much as one beyond its length.
-        const float length = span_length[span];
-        if (x[n] > length || x[n] < 0) {
-            Refuse_load_field(load_case, x_field, message_outside_span);
+        if (!Load_position_accepted(load_case, form, x_field, span, x[n], message_outside_span))
             return false;
-        }
-        Pass_load_field(form, x_field);
 
+        const float length = span_length[span];
         const float clear_of_end = static_cast<float>(static_cast<double>(length) - 0.001);
         if (!support_test_skipped(span) && !(x[n] > support_distance && x[n] < clear_of_end)) {
             Refuse_load_field(load_case, x_field, message_on_support);
@@ -62,15 +54,8 @@ void read_point_loads(Load_case load_case, int16_t (&spans)[max_point_loads + 1]
         }
         Pass_load_field(form, x_field);
 
-        int16_t first = 0, second = 0;
-        Find_same_position(n, spans, x, first, second);
-        if (same_position_error) {
-            Refuse_load_rows_pair(load_case, grid, rows_of_load, first, second, message_same_position);
-            return false;
-        }
-        same_position_error = false;
-        Pass_load_field(form, span_field);
-        return true;
+        return Load_positions_distinct(load_case, grid, form, span_field, rows_of_load, n, spans, x,
+                                       message_same_position);
     });
 }
 }
@@ -115,4 +100,42 @@ void Refuse_load_rows_pair(Load_case load_case, const Load_grid& grid, const Loa
 {
     Refuse_load_pair(load_case, grid.span_field(rows_of_load[static_cast<size_t>(first)]),
                      grid.span_field(rows_of_load[static_cast<size_t>(second)]), message);
+}
+
+bool Load_span_accepted(Load_case load_case, Form& form, const std::string& span_field, int span, int16_t message)
+{
+    if (span > span_count) {
+        Refuse_load_field(load_case, span_field, message);
+        return false;
+    }
+    Pass_load_field(form, span_field);
+    span_loaded[span] = true;
+    return true;
+}
+
+bool Load_position_accepted(Load_case load_case, Form& form, const std::string& x_field, int span, float x,
+                            int16_t message)
+{
+    // A negative position lies outside the span as much as one beyond its length.
+    if (x > span_length[span] || x < 0) {
+        Refuse_load_field(load_case, x_field, message);
+        return false;
+    }
+    Pass_load_field(form, x_field);
+    return true;
+}
+
+bool Load_positions_distinct(Load_case load_case, const Load_grid& grid, Form& form, const std::string& span_field,
+                             const Load_rows& rows_of_load, int16_t n, const int16_t* spans, const float* x,
+                             int16_t message)
+{
+    int16_t first = 0, second = 0;
+    Find_same_position(n, spans, x, first, second);
+    if (same_position_error) {
+        Refuse_load_rows_pair(load_case, grid, rows_of_load, first, second, message);
+        return false;
+    }
+    same_position_error = false;
+    Pass_load_field(form, span_field);
+    return true;
 }
