@@ -6,19 +6,25 @@
 #include "analysis/stiffness_solver.h"
 #include "model/model.h"
 
-void Make_test_beam(const std::vector<float>& lengths, const std::string& start, const std::string& end)
+void Set_test_beam(const std::vector<float>& lengths, const std::string& start, const std::string& end,
+                   double e_modulus, double inertia)
 {
     span_count = static_cast<int16_t>(lengths.size());
     n_nodes = static_cast<int16_t>(span_count + 1);
     for (int s = 1; s <= span_count; ++s) {
         span_length[s] = lengths[s - 1];
-        span_inertia[s] = 3.692e-5;  // HEA 200
+        span_inertia[s] = inertia;
     }
-    beam_e_modulus = 2.1e8;
+    beam_e_modulus = e_modulus;
     start_support_code = start;
     end_support_code = end;
     node_support_code[1] = start;
     node_support_code[n_nodes] = end;
+}
+
+void Make_test_beam(const std::vector<float>& lengths, const std::string& start, const std::string& end)
+{
+    Set_test_beam(lengths, start, end, 2.1e8, 3.692e-5);  // HEA 200
     Make_calc_points(n_calc_points, 50, calc_point_x);
 }
 
