@@ -14,6 +14,7 @@
 #include "sections/class_limits.h"
 #include "sections/design_modulus.h"
 #include "sections/plate_buckling.h"
+#include "sections/web_shear_buckling.h"
 
 namespace {
 struct Fibre_moduli {
@@ -98,17 +99,14 @@ void Box_nonsymmetric_resistance()
 
     Use_design_moduli_per_compressed_flange(Classify_box_nonsymmetric, sec_weff_topc, sec_weff_botc);
 
-    const float ratio = static_cast<float>(hw / tw);
-    const float limit = static_cast<float>(72 * eps / eta);
     double av;
     double v;
-    if (ratio < limit) {
+    if (!Web_buckles_in_shear(hw, tw, eps)) {
         av = 2 * eta * hw * tw;
         v = av * fy / (std::sqrt(3.0) * gm0);
     } else {
         // The webs buckle in shear; Av without eta.
-        const double lambda_w = hw / (86.4 * eps * tw);
-        const double chi_w = lambda_w < 0.83 / eta ? static_cast<double>(eta) : static_cast<float>(0.83 / lambda_w);
+        const double chi_w = Chi_w_non_rigid(hw, tw, eps);
         av = 2 * hw * tw;
         v = av * chi_w * fy / (std::sqrt(3.0) * gamma_m1);
     }

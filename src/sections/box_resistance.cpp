@@ -12,6 +12,7 @@
 #include "sections/class_limits.h"
 #include "sections/design_modulus.h"
 #include "sections/plate_buckling.h"
+#include "sections/web_shear_buckling.h"
 
 namespace {
 // Each flange of the welded box overhangs its webs by a; beyond the weld that is an outstand a - r, which can be
@@ -99,13 +100,10 @@ void Box_class_and_resistance()
                                          : 2.0 * sec_hw * sec_tw;
     sec_shear_area = static_cast<float>(av);
     const double hw = sec_hw, tw = sec_tw, eps = sec_eps;
-    const float slenderness = static_cast<float>(hw / tw);
-    const float limit = static_cast<float>(72 * eps / eta);
-    if (slenderness < limit) {
+    if (!Web_buckles_in_shear(hw, tw, eps)) {
         sec_v_rd = static_cast<float>(av * fy / (std::sqrt(3.0) * gm0) / 1000);
     } else {
-        const double lambda_w = hw / (86.4 * eps * tw);
-        const double chi_w = lambda_w < 0.83 / eta ? static_cast<double>(eta) : static_cast<float>(0.83 / lambda_w);
+        const double chi_w = Chi_w_non_rigid(hw, tw, eps);
         sec_v_rd = static_cast<float>(chi_w * av * fy / (std::sqrt(3.0) * gamma_m1) / 1000);
     }
     sec_vpl_rd = static_cast<float>(av * fy / (std::sqrt(3.0) * gm0) / 1000);

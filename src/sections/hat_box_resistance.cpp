@@ -16,6 +16,7 @@
 #include "sections/flange_loading.h"
 #include "sections/plate_buckling.h"
 #include "sections/plate_table.h"
+#include "sections/web_shear_buckling.h"
 
 namespace {
 struct Fibre_moduli {
@@ -140,16 +141,13 @@ void HSQ_resistance()
     }
 
     // Both webs carry the shear.
-    const float ratio = static_cast<float>(hw / tw);
-    const float limit = static_cast<float>(72 * eps / eta);
     double av;
     double v;
-    if (ratio < limit) {
+    if (!Web_buckles_in_shear(hw, tw, eps)) {
         av = 2 * eta * hw * tw;
         v = fy / std::sqrt(3.0) * av / gm0;
     } else {
-        const double lambda_w = hw / (86.4 * eps * tw);
-        const double chi_w = lambda_w < 0.83 / eta ? static_cast<double>(eta) : static_cast<float>(0.83 / lambda_w);
+        const double chi_w = Chi_w_non_rigid(hw, tw, eps);
         av = 2 * hw * tw;
         v = av * chi_w * fy / std::sqrt(3.0) / gamma_m1;
     }

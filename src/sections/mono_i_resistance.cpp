@@ -14,6 +14,7 @@
 #include "sections/design_modulus.h"
 #include "sections/plate_buckling.h"
 #include "sections/plate_table.h"
+#include "sections/web_shear_buckling.h"
 
 namespace {
 struct Fibre_moduli {
@@ -89,16 +90,13 @@ void Mono_I_resistance()
     sec_my_rd_botc_m1 = static_cast<float>(static_cast<double>(sec_my_rd_botc) * gm0 / gamma_m1);
     sec_my_rd_topc_m1 = static_cast<float>(static_cast<double>(sec_my_rd_topc) * gm0 / gamma_m1);
 
-    const float ratio = static_cast<float>(hw / tw);
-    const float limit = static_cast<float>(72 * eps / eta);
     double av;
-    if (limit > ratio) {
+    if (!Web_buckles_in_shear(hw, tw, eps)) {
         av = eta * hw * tw;
         sec_v_rd = static_cast<float>(fy / std::sqrt(3.0) * av / gm0 / 1000);
     } else {
         // Shear buckling: the web alone.
-        const double lambda_w = hw / (86.4 * eps * tw);
-        const double chi_w = lambda_w < 0.83 / eta ? static_cast<double>(eta) : static_cast<float>(0.83 / lambda_w);
+        const double chi_w = Chi_w_non_rigid(hw, tw, eps);
         av = hw * tw;
         sec_v_rd = static_cast<float>(av * chi_w * fy / std::sqrt(3.0) / gamma_m1 / 1000);
     }

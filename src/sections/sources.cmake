@@ -28,6 +28,7 @@ list(APPEND ZOLM_CORE_SOURCES
   sections/section_dispatcher.cpp
   sections/section_picture.cpp
   sections/steel_strength.cpp
+  sections/web_shear_buckling.cpp
   sections/welded_box.cpp
   sections/welded_i_section.cpp
 )
