@@ -22,13 +22,22 @@ bool One_of(const std::string& label, std::initializer_list<const char*> labels)
     return false;
 }
 
-// Positions to m for the test.
-void Positions_to_m(float& length)
+struct Diagram {
+    float l;
+    float ms;
+    float mn;
+    float e;
+    float xe;
+};
+
+// Positions to m for the test, then the diagram both families of lines are drawn on.
+Diagram Diagram_in_m(float& length)
 {
     length /= 1000;
     diag_mid1_x /= 1000;
     diag_mid2_x /= 1000;
     diag_extreme_x /= 1000;
+    return {length, diag_m_start, diag_m_end, diag_extreme_moment, diag_extreme_x};
 }
 
 }
@@ -67,12 +76,7 @@ void Mid_point_moments(int span)
 
 void Load_shape_1x(float& length, const std::string& label)
 {
-    Positions_to_m(length);
-    const float l = length;
-    const float ms = diag_m_start;
-    const float mn = diag_m_end;
-    const float e = diag_extreme_moment;
-    const float xe = diag_extreme_x;
+    const auto [l, ms, mn, e, xe] = Diagram_in_m(length);
     float l1 = 0;
     float l2 = 0;
     if (One_of(label, {"1.1", "1.2", "1.4", "1.5"})) {
@@ -95,12 +99,7 @@ void Load_shape_1x(float& length, const std::string& label)
 
 void Load_shape_2x(float& length, const std::string& label)
 {
-    Positions_to_m(length);
-    const float l = length;
-    const float ms = diag_m_start;
-    const float mn = diag_m_end;
-    const float e = diag_extreme_moment;
-    const float xe = diag_extreme_x;
+    const auto [l, ms, mn, e, xe] = Diagram_in_m(length);
     float s1 = 0;
     float s2 = 0;
     if (One_of(label, {"2.1", "2.2", "2.4", "2.5"})) {

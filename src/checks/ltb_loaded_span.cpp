@@ -79,14 +79,8 @@ void Ltb_loaded_flange(int span, int combination, int flange)
 
     float mb_rd = 0;
     const float zg = bottom ? load_level_zg_bot : load_level_zg_top;
-    const bool formed = Mb_rd_loaded(length, c1, c2, c3, flange, zg, mb_rd) && mb_rd > 0;
-    (bottom ? ltb_med_bot : ltb_med_top)[span][combination] = med;
-    (bottom ? ltb_mbrd_bot : ltb_mbrd_top)[span][combination] = mb_rd;
-    if (!formed) {
-        (bottom ? ltb_bot_not_verifiable : ltb_top_not_verifiable)[span] = true;
-        return;
-    }
-    (bottom ? uf_ltb_bot : uf_ltb_top)[span][combination] = std::fabs(med) / mb_rd;
+    const bool formed = Mb_rd_loaded(length, c1, c2, c3, flange, zg, mb_rd);
+    Store_ltb_flange_result(span, combination, flange, med, mb_rd, formed);
 }
 
 }

@@ -112,3 +112,15 @@ float Chi_lt(float alpha, float lambda)
     const double chi = 1.0 / (phi + std::sqrt(under_root > 0 ? under_root : 0.0));
     return chi > 1.0 ? 1.0f : static_cast<float>(chi);
 }
+
+void Store_ltb_flange_result(int span, int combination, int flange, float med, float mb_rd, bool formed)
+{
+    const bool bottom = flange == 1;
+    (bottom ? ltb_med_bot : ltb_med_top)[span][combination] = med;
+    (bottom ? ltb_mbrd_bot : ltb_mbrd_top)[span][combination] = mb_rd;
+    if (!formed || !(mb_rd > 0)) {
+        (bottom ? ltb_bot_not_verifiable : ltb_top_not_verifiable)[span] = true;
+        return;
+    }
+    (bottom ? uf_ltb_bot : uf_ltb_top)[span][combination] = std::fabs(med) / mb_rd;
+}

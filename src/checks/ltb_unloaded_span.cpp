@@ -77,16 +77,10 @@ void Ltb_unloaded_flange(int span, int combination, int flange)
     float c3 = 0;
     C1_c3_unloaded(k, psi, bottom ? ltb_psi_f_bot : ltb_psi_f_top, c1, c3);
     float mb_rd = 0;
-    const bool formed = Mb_rd_unloaded(flange, length, c1, c3, mb_rd) && mb_rd > 0;
+    const bool formed = Mb_rd_unloaded(flange, length, c1, c3, mb_rd);
     (bottom ? ltb_c1_bot : ltb_c1_top)[span][combination] = c1;
     (bottom ? ltb_c3_bot : ltb_c3_top)[span][combination] = c3;
-    (bottom ? ltb_med_bot : ltb_med_top)[span][combination] = med;
-    (bottom ? ltb_mbrd_bot : ltb_mbrd_top)[span][combination] = mb_rd;
-    if (!formed) {
-        (bottom ? ltb_bot_not_verifiable : ltb_top_not_verifiable)[span] = true;
-        return;
-    }
-    (bottom ? uf_ltb_bot : uf_ltb_top)[span][combination] = std::fabs(med) / mb_rd;
+    Store_ltb_flange_result(span, combination, flange, med, mb_rd, formed);
 }
 
 }

@@ -57,102 +57,94 @@ void Record_shear(int span, int i, bool formed, float v_rd)
         uf_v_along[span][i] = r;
 }
 
-}
-
-void Section_check_span_p01(int span, int combination)
+// Every family walks the span's points the same way; only how one point's resistances are found differs.
+// The point's shear is set before the point is checked, since the shear resistances read it.
+template <typename Point_check>
+void Check_span_points(int span, int combination, Point_check check_point)
 {
     Start_span_maxima();
     for (int i = 1; i <= readback_point_count[span]; ++i) {
         point_ved = std::fabs(readback_shear[span][i]);
-        const float moment = readback_moment[span][i];
+        check_point(i, readback_moment[span][i]);
+    }
+    Store_span_check_maxima(span, combination);
+}
+
+// Families whose bending resistance depends on which flange the moment compresses.
+void Check_point_by_compressed_flange(int span, int i, float moment,
+                                      bool (*bending)(float cls, float m, float& m_rd, bool& reduced),
+                                      bool (*shear)(int span, float med, float& v_rd))
+{
+    // Without moment neither flange is compressed: no class to choose and nothing to add to bending.
+    if (moment != 0) {
+        const float cls = moment < 0 ? sec_class_topc : sec_class_botc;
+        float m_rd = 0;
+        bool reduced = false;
+        const bool m_formed = bending(cls, moment, m_rd, reduced);
+        Record_bending(span, i, moment, m_formed, m_rd, reduced);
+    }
+    const bool v_formed = shear(span, std::fabs(moment), sec_vz_rd_shown);
+    Record_shear(span, i, v_formed, sec_vz_rd_shown);
+}
+
+}
+
+void Section_check_span_p01(int span, int combination)
+{
+    Check_span_points(span, combination, [span](int i, float moment) {
         float m_rd = 0;
         bool reduced = false;
         const bool m_formed = Bending_resistance_p01(m_rd, reduced);
         Record_bending(span, i, moment, m_formed, m_rd, reduced);
         const bool v_formed = Shear_resistance_p01(span, std::fabs(moment), sec_vz_rd_shown);
         Record_shear(span, i, v_formed, sec_vz_rd_shown);
-    }
-    Store_span_check_maxima(span, combination);
+    });
 }
 
 void Section_check_span_p06(int span, int combination)
 {
-    Start_span_maxima();
-    for (int i = 1; i <= readback_point_count[span]; ++i) {
-        point_ved = std::fabs(readback_shear[span][i]);
+    Check_span_points(span, combination, [span](int i, float moment) {
         float m_rd = 0;
         bool reduced = false;
         const bool m_formed = Bending_resistance_p06(m_rd, reduced);
-        Record_bending(span, i, readback_moment[span][i], m_formed, m_rd, reduced);
+        Record_bending(span, i, moment, m_formed, m_rd, reduced);
         const bool v_formed = Shear_resistance_p06(span, sec_vz_rd_shown);
         Record_shear(span, i, v_formed, sec_vz_rd_shown);
-    }
-    Store_span_check_maxima(span, combination);
+    });
 }
 
 void Section_check_span_p22(int span, int combination)
 {
-    Start_span_maxima();
-    for (int i = 1; i <= readback_point_count[span]; ++i) {
-        point_ved = std::fabs(readback_shear[span][i]);
-        const float moment = readback_moment[span][i];
-        // Without moment neither flange is compressed: no class to choose and nothing to add to bending.
-        if (moment != 0) {
-            const float cls = moment < 0 ? sec_class_topc : sec_class_botc;
-            float m_rd = 0;
-            bool reduced = false;
-            const bool m_formed = Bending_resistance_p22(cls, moment, m_rd, reduced);
-            Record_bending(span, i, moment, m_formed, m_rd, reduced);
-        }
-        const bool v_formed = Shear_resistance_p22(span, std::fabs(moment), sec_vz_rd_shown);
-        Record_shear(span, i, v_formed, sec_vz_rd_shown);
-    }
-    Store_span_check_maxima(span, combination);
+    Check_span_points(span, combination, [span](int i, float moment) {
+        Check_point_by_compressed_flange(span, i, moment, Bending_resistance_p22, Shear_resistance_p22);
+    });
 }
 
 void Section_check_span_p24(int span, int combination)
 {
-    Start_span_maxima();
-    for (int i = 1; i <= readback_point_count[span]; ++i) {
-        point_ved = std::fabs(readback_shear[span][i]);
-        const float moment = readback_moment[span][i];
-        if (moment != 0) {
-            const float cls = moment < 0 ? sec_class_topc : sec_class_botc;
-            float m_rd = 0;
-            bool reduced = false;
-            const bool m_formed = Bending_resistance_p24(cls, moment, m_rd, reduced);
-            Record_bending(span, i, moment, m_formed, m_rd, reduced);
-        }
-        const bool v_formed = Shear_resistance_p24(span, std::fabs(moment), sec_vz_rd_shown);
-        Record_shear(span, i, v_formed, sec_vz_rd_shown);
-    }
-    Store_span_check_maxima(span, combination);
+    Check_span_points(span, combination, [span](int i, float moment) {
+        Check_point_by_compressed_flange(span, i, moment, Bending_resistance_p24, Shear_resistance_p24);
+    });
 }
 
 void Section_check_span_p31(int span, int combination)
 {
-    Start_span_maxima();
-    for (int i = 1; i <= readback_point_count[span]; ++i) {
-        point_ved = std::fabs(readback_shear[span][i]);
+    Check_span_points(span, combination, [span](int i, float moment) {
         float m_rd = 0;
         bool reduced = false;
         const bool m_formed = Bending_resistance_p31(m_rd, reduced);
-        Record_bending(span, i, readback_moment[span][i], m_formed, m_rd, reduced);
+        Record_bending(span, i, moment, m_formed, m_rd, reduced);
         Record_shear(span, i, true, sec_v_rd);
-    }
-    Store_span_check_maxima(span, combination);
+    });
 }
 
 void Section_check_span_p41(int span, int combination)
 {
-    Start_span_maxima();
-    for (int i = 1; i <= readback_point_count[span]; ++i) {
-        point_ved = std::fabs(readback_shear[span][i]);
+    Check_span_points(span, combination, [span](int i, float moment) {
         // The general section's resistance is typed, never reduced for shear.
-        Record_bending(span, i, readback_moment[span][i], true, general_my_rd, false);
+        Record_bending(span, i, moment, true, general_my_rd, false);
         Record_shear(span, i, true, sec_vz_rd_shown);
-    }
-    Store_span_check_maxima(span, combination);
+    });
 }
 
 void Store_span_check_maxima(int span, int combination)

@@ -111,34 +111,48 @@ float Web_area()
     return sec_hw * sec_tw;
 }
 
-}
-
-bool Shear_resistance_p01(int span, float med, float& v_rd)
+// The frame every family shares: nothing without a web or eta, the stocky resistance when the web is not
+// slender, otherwise what `slender_resistance` finds (false where the slender path is undefined, leaving
+// v_rd at 0). Where `plastic_option_applies`, the "no web buckling" option then replaces the result by the
+// plastic resistance.
+template <typename Slender_resistance>
+bool Web_shear_resistance(float& v_rd, bool plastic_option_applies, Slender_resistance slender_resistance)
 {
     v_rd = 0;
     if (sec_tw <= 0 || eta <= 0)
         return false;
     if (!Web_is_slender()) {
         v_rd = sec_v_rd;
-    } else {
-        if (!Slender_path_defined(span, true))
-            return false;
-        const double vbf = Flange_contribution(span, med, {sec_b, sec_tf}, 1);
-        v_rd = Buckling_resistance(span, Web_area(), 1, vbf);
+    } else if (!slender_resistance(v_rd)) {
+        return false;
     }
-    if (option_no_web_buckling == -1)
+    if (plastic_option_applies && option_no_web_buckling == -1)
         v_rd = sec_vpl_rd;
     return true;
 }
 
+// Slender path of the one-web families, whose flange contribution comes from `flange`.
+bool Single_web_buckling_resistance(int span, float med, Flange flange, float& v_rd)
+{
+    if (!Slender_path_defined(span, true))
+        return false;
+    const double vbf = Flange_contribution(span, med, flange, 1);
+    v_rd = Buckling_resistance(span, Web_area(), 1, vbf);
+    return true;
+}
+
+}
+
+bool Shear_resistance_p01(int span, float med, float& v_rd)
+{
+    return Web_shear_resistance(v_rd, true, [&](float& slender_v_rd) {
+        return Single_web_buckling_resistance(span, med, {sec_b, sec_tf}, slender_v_rd);
+    });
+}
+
 bool Shear_resistance_p06(int span, float& v_rd)
 {
-    v_rd = 0;
-    if (sec_tw <= 0 || eta <= 0)
-        return false;
-    if (!Web_is_slender()) {
-        v_rd = sec_v_rd;
-    } else {
+    return Web_shear_resistance(v_rd, true, [&](float& slender_v_rd) {
         if (!Slender_path_defined(span, false))
             return false;
         double shear_area = 2.0 * Web_area();
@@ -148,43 +162,25 @@ bool Shear_resistance_p06(int span, float& v_rd)
                 return false;
             shear_area = sec_area * sec_h / (sec_b + sec_h);
         }
-        v_rd = Buckling_resistance(span, shear_area, 2, 0.0);
-    }
-    if (option_no_web_buckling == -1)
-        v_rd = sec_vpl_rd;
-    return true;
+        slender_v_rd = Buckling_resistance(span, shear_area, 2, 0.0);
+        return true;
+    });
 }
 
 bool Shear_resistance_p22(int span, float med, float& v_rd)
 {
-    v_rd = 0;
-    if (sec_tw <= 0 || eta <= 0)
-        return false;
-    if (!Web_is_slender()) {
-        v_rd = sec_v_rd;
-    } else {
-        if (!Slender_path_defined(span, true))
-            return false;
-        const double vbf = Flange_contribution(span, med, Weaker_flange(), 1);
-        v_rd = Buckling_resistance(span, Web_area(), 1, vbf);
-    }
-    if (option_no_web_buckling == -1)
-        v_rd = sec_vpl_rd;
-    return true;
+    return Web_shear_resistance(v_rd, true, [&](float& slender_v_rd) {
+        return Single_web_buckling_resistance(span, med, Weaker_flange(), slender_v_rd);
+    });
 }
 
 bool Shear_resistance_p24(int span, float med, float& v_rd)
 {
-    v_rd = 0;
-    if (sec_tw <= 0 || eta <= 0)
-        return false;
-    if (!Web_is_slender()) {
-        v_rd = sec_v_rd;
+    return Web_shear_resistance(v_rd, false, [&](float& slender_v_rd) {
+        if (!Slender_path_defined(span, true))
+            return false;
+        const double vbf = Flange_contribution(span, med, Weaker_flange(), 2);
+        slender_v_rd = Buckling_resistance(span, 2.0 * Web_area(), 2, vbf);
         return true;
-    }
-    if (!Slender_path_defined(span, true))
-        return false;
-    const double vbf = Flange_contribution(span, med, Weaker_flange(), 2);
-    v_rd = Buckling_resistance(span, 2.0 * Web_area(), 2, vbf);
-    return true;
+    });
 }

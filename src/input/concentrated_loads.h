@@ -1,13 +1,17 @@
 // What the point-load and moment-load readers share: the lists of one case and kind, the extra
-// calculation points of an accepted load, and the search for two loads at one position.
+// calculation points of an accepted load, the search for two loads at one position, and the reading
+// frame around each kind's own checks.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "analysis/calc_points.h"
 #include "input/load_grids.h"
+#include "input/load_row_reading.h"
 #include "model/calc_points.h"
 #include "model/loads.h"
+#include "platform/form.h"
 
 // The extra-point list of one case and kind (every case keeps its own, so Q2 never fills the Q1 list).
 template <int Entries> struct Extra_points {
@@ -44,3 +48,51 @@ void Find_same_position(int16_t count, const int16_t* span_list, const float* po
 // Grid row of every load read so far (entry k: the row of load k), so that a pair check marks the rows the
 // loads came from even when empty rows stand between them.
 using Load_rows = std::vector<int>;
+
+// The checks both kinds make, each refusing by the failed-read rule with the kind's own `message` (false) or
+// passing its field (true): the span within span_count, after which the span counts as loaded; the
+// position inside the span; no two loads 1..n on one span at exactly one position (the span field passes).
+[[nodiscard]] bool Load_span_accepted(Load_case load_case, Form& form, const std::string& span_field, int span,
+                                      int16_t message);
+[[nodiscard]] bool Load_position_accepted(Load_case load_case, Form& form, const std::string& x_field, int span,
+                                          float x, int16_t message);
+[[nodiscard]] bool Load_positions_distinct(Load_case load_case, const Load_grid& grid, Form& form,
+                                           const std::string& span_field, const Load_rows& rows_of_load, int16_t n,
+                                           const int16_t* spans, const float* x, int16_t message);
+
+// Failed-read rule of a pair check: the span fields of the rows that loads `first` and `second` came from.
+void Refuse_load_rows_pair(Load_case load_case, const Load_grid& grid, const Load_rows& rows_of_load, int16_t first,
+                           int16_t second, int16_t message);
+
+// The reading both kinds share: empties the case's lists (count, spans, values, positions) and its extra
+// points, then walks the grid. An empty row has its values emptied; a filled row is stored as load n and
+// handed to `check_load(row, rows_of_load)`. A load refused there (false) ends the reading; an accepted one
+// adds its calculation points.
+template <int Loads, int Entries, typename Check_load>
+void Read_concentrated_loads(Load_case load_case, const Load_grid& grid, Form& form, int16_t (&spans)[Loads],
+                             float (&values)[Loads], float (&x)[Loads], Extra_points<Entries> extra,
+                             Check_load check_load)
+{
+    int16_t& n = *grid.count;
+    n = 0;
+    for (int k = 1; k < Loads; ++k) {
+        spans[k] = 0;
+        values[k] = 0;
+        x[k] = 0;
+    }
+    extra.clear();
+    Load_rows rows_of_load{0};
+    for (int row = 0; row < grid.rows; ++row) {
+        if (!Load_row_filled(form, grid, row)) {
+            Empty_load_row_values(form, grid, row, false);
+            continue;
+        }
+        ++n;
+        rows_of_load.push_back(row);
+        if (!Store_load_row(load_case, grid, row, n))
+            return;
+        if (!check_load(row, rows_of_load))
+            return;
+        Add_calc_points_of_load(extra, spans, x, n);
+    }
+}

@@ -37,78 +37,44 @@ void read_moment_loads(Load_case load_case, int16_t (&spans)[max_moment_loads + 
 {
     const Load_grid& grid = Load_grid_of(load_case, Load_kind::moment);
     Form& form = Load_form(load_case);
-    int16_t& n = *grid.count;
-
-    n = 0;
-    for (int k = 1; k <= max_moment_loads; ++k) {
-        spans[k] = 0;
-        m[k] = 0;
-        x[k] = 0;
-    }
-    extra.clear();
-    Load_rows rows_of_load{0};
-    for (int row = 0; row < grid.rows; ++row) {
-        if (!Load_row_filled(form, grid, row)) {
-            Empty_load_row_values(form, grid, row, false);
-            continue;
-        }
-        ++n;
-        rows_of_load.push_back(row);
-        if (!Store_load_row(load_case, grid, row, n))
-            return;
+    const int16_t& n = *grid.count;
+    Read_concentrated_loads(load_case, grid, form, spans, m, x, extra, [&](int row, const Load_rows& rows_of_load) {
         const std::string span_field = grid.span_field(row);
         const std::string x_field = grid.value_field(column_x, row);
         const int span = spans[n];
-        auto refuse_pair = [&](int16_t first, int16_t second, int16_t message) {
-            Refuse_load_pair(load_case, grid.span_field(rows_of_load[static_cast<size_t>(first)]),
-                             grid.span_field(rows_of_load[static_cast<size_t>(second)]), message);
-        };
 
-        if (span > span_count) {
-            Refuse_load_field(load_case, span_field, message_span_count);
-            return;
-        }
-        Pass_load_field(form, span_field);
-        span_loaded[span] = true;
+        if (!Load_span_accepted(load_case, form, span_field, span, message_span_count))
+            return false;
 
         if (std::fabs(m[n]) < load_zero_tolerance) {
             Refuse_load_field(load_case, span_field, message_no_load);
-            return;
+            return false;
         }
         Pass_load_field(form, span_field);
 
-        // A negative position lies outside the span as much as one beyond its length.
-        if (x[n] > span_length[span] || x[n] < 0) {
-            Refuse_load_field(load_case, x_field, message_outside_span);
-            return;
-        }
-        Pass_load_field(form, x_field);
+        if (!Load_position_accepted(load_case, form, x_field, span, x[n], message_outside_span))
+            return false;
 
         if (on_fixed_end(span, x[n])) {
             Refuse_load_field(load_case, span_field, message_fixed_support);
-            return;
+            return false;
         }
         Pass_load_field(form, span_field);
+
+        if (!Load_positions_distinct(load_case, grid, form, span_field, rows_of_load, n, spans, x,
+                                     message_same_position))
+            return false;
 
         int16_t first = 0, second = 0;
-        Find_same_position(n, spans, x, first, second);
-        if (same_position_error) {
-            refuse_pair(first, second, message_same_position);
-            return;
-        }
-        same_position_error = false;
-        Pass_load_field(form, span_field);
-
         Find_moments_across_support(n, spans, x, first, second);
         if (support_moment_twice) {
-            refuse_pair(first, second, message_across_support);
-            return;
+            Refuse_load_rows_pair(load_case, grid, rows_of_load, first, second, message_across_support);
+            return false;
         }
         support_moment_twice = false;
         Pass_load_field(form, span_field);
-
-        Add_calc_points_of_load(extra, spans, x, n);
-    }
+        return true;
+    });
 }
 }
 

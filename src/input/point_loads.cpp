@@ -28,69 +28,35 @@ void read_point_loads(Load_case load_case, int16_t (&spans)[max_point_loads + 1]
 {
     const Load_grid& grid = Load_grid_of(load_case, Load_kind::point);
     Form& form = Load_form(load_case);
-    int16_t& n = *grid.count;
-
-    n = 0;
-    for (int k = 1; k <= max_point_loads; ++k) {
-        spans[k] = 0;
-        p[k] = 0;
-        x[k] = 0;
-    }
-    extra.clear();
-    Load_rows rows_of_load{0};
-    for (int row = 0; row < grid.rows; ++row) {
-        if (!Load_row_filled(form, grid, row)) {
-            Empty_load_row_values(form, grid, row, false);
-            continue;
-        }
-        ++n;
-        rows_of_load.push_back(row);
-        if (!Store_load_row(load_case, grid, row, n))
-            return;
+    const int16_t& n = *grid.count;
+    Read_concentrated_loads(load_case, grid, form, spans, p, x, extra, [&](int row, const Load_rows& rows_of_load) {
         const std::string span_field = grid.span_field(row);
         const std::string x_field = grid.value_field(column_x, row);
         const int span = spans[n];
 
-        if (span > span_count) {
-            Refuse_load_field(load_case, span_field, message_span_count);
-            return;
-        }
-        Pass_load_field(form, span_field);
-        span_loaded[span] = true;
+        if (!Load_span_accepted(load_case, form, span_field, span, message_span_count))
+            return false;
 
         if (form.text(grid.value_field(column_p, row)).empty()) {
             Refuse_load_field(load_case, span_field, message_no_load);
-            return;
+            return false;
         }
         Pass_load_field(form, span_field);
 
-        // A negative position lies outside the span as much as one beyond its length.
-        const float length = span_length[span];
-        if (x[n] > length || x[n] < 0) {
-            Refuse_load_field(load_case, x_field, message_outside_span);
-            return;
-        }
-        Pass_load_field(form, x_field);
+        if (!Load_position_accepted(load_case, form, x_field, span, x[n], message_outside_span))
+            return false;
 
+        const float length = span_length[span];
         const float clear_of_end = static_cast<float>(static_cast<double>(length) - 0.001);
         if (!support_test_skipped(span) && !(x[n] > support_distance && x[n] < clear_of_end)) {
             Refuse_load_field(load_case, x_field, message_on_support);
-            return;
+            return false;
         }
         Pass_load_field(form, x_field);
 
-        int16_t first = 0, second = 0;
-        Find_same_position(n, spans, x, first, second);
-        if (same_position_error) {
-            Refuse_load_pair(load_case, grid.span_field(rows_of_load[static_cast<size_t>(first)]),
-                             grid.span_field(rows_of_load[static_cast<size_t>(second)]), message_same_position);
-            return;
-        }
-        same_position_error = false;
-        Pass_load_field(form, span_field);
-
-        Add_calc_points_of_load(extra, spans, x, n);
-    }
+        return Load_positions_distinct(load_case, grid, form, span_field, rows_of_load, n, spans, x,
+                                       message_same_position);
+    });
 }
 }
 
@@ -127,4 +93,49 @@ void Find_same_position(int16_t count, const int16_t* span_list, const float* po
                 same_position_error = true;
                 return;
             }
+}
+
+void Refuse_load_rows_pair(Load_case load_case, const Load_grid& grid, const Load_rows& rows_of_load, int16_t first,
+                           int16_t second, int16_t message)
+{
+    Refuse_load_pair(load_case, grid.span_field(rows_of_load[static_cast<size_t>(first)]),
+                     grid.span_field(rows_of_load[static_cast<size_t>(second)]), message);
+}
+
+bool Load_span_accepted(Load_case load_case, Form& form, const std::string& span_field, int span, int16_t message)
+{
+    if (span > span_count) {
+        Refuse_load_field(load_case, span_field, message);
+        return false;
+    }
+    Pass_load_field(form, span_field);
+    span_loaded[span] = true;
+    return true;
+}
+
+bool Load_position_accepted(Load_case load_case, Form& form, const std::string& x_field, int span, float x,
+                            int16_t message)
+{
+    // A negative position lies outside the span as much as one beyond its length.
+    if (x > span_length[span] || x < 0) {
+        Refuse_load_field(load_case, x_field, message);
+        return false;
+    }
+    Pass_load_field(form, x_field);
+    return true;
+}
+
+bool Load_positions_distinct(Load_case load_case, const Load_grid& grid, Form& form, const std::string& span_field,
+                             const Load_rows& rows_of_load, int16_t n, const int16_t* spans, const float* x,
+                             int16_t message)
+{
+    int16_t first = 0, second = 0;
+    Find_same_position(n, spans, x, first, second);
+    if (same_position_error) {
+        Refuse_load_rows_pair(load_case, grid, rows_of_load, first, second, message);
+        return false;
+    }
+    same_position_error = false;
+    Pass_load_field(form, span_field);
+    return true;
 }

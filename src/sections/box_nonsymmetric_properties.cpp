@@ -2,6 +2,8 @@
 // Notation: heights z upward from the bottom face; the weld allowance of this family is a fixed 4 mm.
 #include "sections/box_nonsymmetric_properties.h"
 
+#include <algorithm>
+
 #include "model/current_section.h"
 #include "model/section_input.h"
 #include "platform/number_format.h"
@@ -58,10 +60,5 @@ void Plate_properties_box_nonsymmetric()
     sec_z_plastic = Plastic_axis_by_stepping(table, sec_area, h);
     sec_wpl_y = Plastic_modulus_about(table, sec_z_plastic);
 
-    float t_max = tf1;
-    if (tf2 > t_max)
-        t_max = tf2;
-    if (tw > t_max)
-        t_max = tw;
-    sec_t_max = t_max;
+    sec_t_max = std::max({tf1, tf2, tw});
 }

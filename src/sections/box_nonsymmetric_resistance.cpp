@@ -12,7 +12,9 @@
 #include "model/current_section.h"
 #include "model/section_input.h"
 #include "sections/class_limits.h"
+#include "sections/design_modulus.h"
 #include "sections/plate_buckling.h"
+#include "sections/web_shear_buckling.h"
 
 namespace {
 struct Fibre_moduli {
@@ -50,20 +52,6 @@ Fibre_moduli effective_case(double tf, double c, double e0)
                           lost_int * strip_i - lost_out * strip_i;
     const double i_eff = i_face - a_eff * e2 * e2;
     return {static_cast<float>(i_eff / e2), static_cast<float>(i_eff / (h - e2))};
-}
-
-struct Case_resistance {
-    float w_used;
-    float my_rd;
-};
-
-Case_resistance by_class(int16_t section_class, float w_eff, float m_eff)
-{
-    if (section_class <= 2 && option_elastic_design == 0)
-        return {sec_wpl_y, sec_mpl_rd};
-    if (section_class == 4)
-        return {w_eff, m_eff};
-    return {sec_wel_y, sec_mel_rd};
 }
 }
 
@@ -109,28 +97,16 @@ void Box_nonsymmetric_resistance()
     sec_weff_botc = std::min(sec_weff_botc_1, sec_weff_botc_2);
     sec_meff_rd_botc = static_cast<float>(fy * sec_weff_botc / gm0 / 1e6);
 
-    const int16_t class_topc = Classify_box_nonsymmetric(-10);
-    const int16_t class_botc = Classify_box_nonsymmetric(10);
-    sec_class_topc = class_topc;
-    sec_class_botc = class_botc;
-    const Case_resistance topc = by_class(class_topc, sec_weff_topc, sec_meff_rd_topc);
-    const Case_resistance botc = by_class(class_botc, sec_weff_botc, sec_meff_rd_botc);
-    sec_w_used_topc = topc.w_used;
-    sec_my_rd_topc = topc.my_rd;
-    sec_w_used_botc = botc.w_used;
-    sec_my_rd_botc = botc.my_rd;
+    Use_design_moduli_per_compressed_flange(Classify_box_nonsymmetric, sec_weff_topc, sec_weff_botc);
 
-    const float ratio = static_cast<float>(hw / tw);
-    const float limit = static_cast<float>(72 * eps / eta);
     double av;
     double v;
-    if (ratio < limit) {
+    if (!Web_buckles_in_shear(hw, tw, eps)) {
         av = 2 * eta * hw * tw;
         v = av * fy / (std::sqrt(3.0) * gm0);
     } else {
         // The webs buckle in shear; Av without eta.
-        const double lambda_w = hw / (86.4 * eps * tw);
-        const double chi_w = lambda_w < 0.83 / eta ? static_cast<double>(eta) : static_cast<float>(0.83 / lambda_w);
+        const double chi_w = Chi_w_non_rigid(hw, tw, eps);
         av = 2 * hw * tw;
         v = av * chi_w * fy / (std::sqrt(3.0) * gamma_m1);
     }

@@ -10,7 +10,9 @@
 #include "model/current_section.h"
 #include "model/section_input.h"
 #include "sections/class_limits.h"
+#include "sections/design_modulus.h"
 #include "sections/plate_buckling.h"
+#include "sections/web_shear_buckling.h"
 
 namespace {
 // Each flange of the welded box overhangs its webs by a; beyond the weld that is an outstand a - r, which can be
@@ -54,12 +56,7 @@ void Effective_modulus_box()
     const double bc = zc - (h - d) / 2;
 
     // A web with no compressed straight part (possible only for plates the loaders refuse) stays whole.
-    double rho_w = 1;
-    if (bc > 0) {
-        const double psi = -(d - bc) / bc;
-        const float lambda_w = Plate_slenderness(d / tw, Buckling_factor_web(psi), sec_eps);
-        rho_w = static_cast<float>(Web_factor_in_force(Reduction_web(lambda_w, psi)));
-    }
+    const double rho_w = static_cast<float>(Web_factor_of_compressed_depth(bc, d, tw, sec_eps));
     const double hole = 2 * tw * (1 - rho_w) * bc;
     const double zs = zc - 0.6 * rho_w * bc - (1 - rho_w) * bc / 2;
     const double a_eff = a1 - hole;
@@ -94,29 +91,19 @@ void Box_class_and_resistance()
 
     const int16_t section_class = Classify_box_section();
     sec_class = section_class;
-    if (section_class <= 2 && option_elastic_design == 0) {
-        sec_w_used = sec_wpl_y;
-        sec_my_rd = sec_mpl_rd;
-    } else if (section_class == 4) {
-        sec_w_used = sec_weff_y;
-        sec_my_rd = sec_meff_rd;
-    } else {
-        sec_w_used = sec_wel_y;
-        sec_my_rd = sec_mel_rd;
-    }
+    const Design_modulus in_force = Design_modulus_of_class(section_class, sec_weff_y, sec_meff_rd);
+    sec_w_used = in_force.w_used;
+    sec_my_rd = in_force.my_rd;
 
     // The rolled tubes take A h / (h + b); the welded box its two webs, without eta.
     const double av = section_type <= 22 ? static_cast<double>(sec_area) * sec_h / (static_cast<double>(sec_h) + sec_b)
                                          : 2.0 * sec_hw * sec_tw;
     sec_shear_area = static_cast<float>(av);
     const double hw = sec_hw, tw = sec_tw, eps = sec_eps;
-    const float slenderness = static_cast<float>(hw / tw);
-    const float limit = static_cast<float>(72 * eps / eta);
-    if (slenderness < limit) {
+    if (!Web_buckles_in_shear(hw, tw, eps)) {
         sec_v_rd = static_cast<float>(av * fy / (std::sqrt(3.0) * gm0) / 1000);
     } else {
-        const double lambda_w = hw / (86.4 * eps * tw);
-        const double chi_w = lambda_w < 0.83 / eta ? static_cast<double>(eta) : static_cast<float>(0.83 / lambda_w);
+        const double chi_w = Chi_w_non_rigid(hw, tw, eps);
         sec_v_rd = static_cast<float>(chi_w * av * fy / (std::sqrt(3.0) * gamma_m1) / 1000);
     }
     sec_vpl_rd = static_cast<float>(av * fy / (std::sqrt(3.0) * gm0) / 1000);

@@ -3,6 +3,7 @@
 // between the webs, c_out the bottom flange's projection from the web's outer face less r. mm, mm2, mm4.
 #include "sections/hat_box_properties.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/current_section.h"
@@ -68,12 +69,7 @@ void hat_box_properties(const Hat_box& s)
     sec_z_plastic = Plastic_axis_by_stepping(table, sec_area, s.h);
     sec_wpl_y = Plastic_modulus_about(table, sec_z_plastic);
 
-    float t_max = s.tf1;
-    if (s.tf2 > t_max)
-        t_max = s.tf2;
-    if (s.tw > t_max)
-        t_max = s.tw;
-    sec_t_max = t_max;
+    sec_t_max = std::max({s.tf1, s.tf2, s.tw});
 }
 }
 

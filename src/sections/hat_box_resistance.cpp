@@ -12,9 +12,11 @@
 #include "model/section_family_results.h"
 #include "model/section_input.h"
 #include "sections/class_limits.h"
+#include "sections/design_modulus.h"
 #include "sections/flange_loading.h"
 #include "sections/plate_buckling.h"
 #include "sections/plate_table.h"
+#include "sections/web_shear_buckling.h"
 
 namespace {
 struct Fibre_moduli {
@@ -50,14 +52,8 @@ Fibre_moduli effective_block(double tf, double e0, double lost_out)
     const double e = (s0 - lost_int * tf * tf / 2 - lost_out * tf * tf / 2) / a1;
     const double x_c = e - tf - r;
 
-    // With very heavy compressed flanges the axis can lie in the flange or its weld: no compressed web part,
-    // nothing to reduce.
-    double rho_w = 1;
-    if (x_c > 0) {
-        const double psi = (x_c - d) / x_c;
-        const float lambda_w = Plate_slenderness(d / tw, Buckling_factor_web(psi), sec_eps);
-        rho_w = Web_factor_in_force(Reduction_web(lambda_w, psi));
-    }
+    // With very heavy compressed flanges the axis can lie in the flange or its weld: the web stays whole.
+    const double rho_w = Web_factor_of_compressed_depth(x_c, d, tw, sec_eps);
     const double strip = (1 - rho_w) * x_c;
     const double a_h = 2 * tw * strip;
     const double z_h = e - 0.6 * rho_w * x_c - strip / 2;
@@ -86,20 +82,6 @@ void effective_moduli(int bottom_projections)
     const Fibre_moduli botc = effective_block(sec_tf2, sec_z_elastic, bottom_loss);
     sec_weff_botc_1 = botc.compressed;
     sec_weff_botc_2 = botc.other;
-}
-
-struct Case_resistance {
-    float w_used;
-    float my_rd;
-};
-
-Case_resistance by_class(int16_t section_class, float w_eff, float m_eff)
-{
-    if (section_class <= 2 && option_elastic_design == 0)
-        return {sec_wpl_y, sec_mpl_rd};
-    if (section_class == 4)
-        return {w_eff, m_eff};
-    return {sec_wel_y, sec_mel_rd};
 }
 }
 
@@ -148,16 +130,7 @@ void HSQ_resistance()
     sec_meff_rd_topc = static_cast<float>(sec_weff_topc * fy / gm0 / 1e6);
     sec_meff_rd_botc = static_cast<float>(sec_weff_botc * fy / gm0 / 1e6);
 
-    const int16_t class_topc = Classify_HSQ(-10);
-    const int16_t class_botc = Classify_HSQ(10);
-    sec_class_topc = class_topc;
-    sec_class_botc = class_botc;
-    const Case_resistance topc = by_class(class_topc, sec_weff_topc, sec_meff_rd_topc);
-    const Case_resistance botc = by_class(class_botc, sec_weff_botc, sec_meff_rd_botc);
-    sec_w_used_topc = topc.w_used;
-    sec_my_rd_topc = topc.my_rd;
-    sec_w_used_botc = botc.w_used;
-    sec_my_rd_botc = botc.my_rd;
+    Use_design_moduli_per_compressed_flange(Classify_HSQ, sec_weff_topc, sec_weff_botc);
 
     hsq_flange_load_factor = 1;
     if ((section_type == 24 || section_type == 25) && hsq_flange_load_option == 0) {
@@ -168,16 +141,13 @@ void HSQ_resistance()
     }
 
     // Both webs carry the shear.
-    const float ratio = static_cast<float>(hw / tw);
-    const float limit = static_cast<float>(72 * eps / eta);
     double av;
     double v;
-    if (ratio < limit) {
+    if (!Web_buckles_in_shear(hw, tw, eps)) {
         av = 2 * eta * hw * tw;
         v = fy / std::sqrt(3.0) * av / gm0;
     } else {
-        const double lambda_w = hw / (86.4 * eps * tw);
-        const double chi_w = lambda_w < 0.83 / eta ? static_cast<double>(eta) : static_cast<float>(0.83 / lambda_w);
+        const double chi_w = Chi_w_non_rigid(hw, tw, eps);
         av = 2 * hw * tw;
         v = av * chi_w * fy / std::sqrt(3.0) / gamma_m1;
     }

@@ -5,6 +5,8 @@
 // If1 + If2. mm, mm2, mm4, mm6.
 #include "sections/mono_i_properties.h"
 
+#include <algorithm>
+
 #include "model/current_section.h"
 #include "model/section_family_results.h"
 #include "model/section_input.h"
@@ -106,12 +108,7 @@ void Plate_properties_mono_I()
     sec_z_plastic = Plastic_axis_by_stepping(table, sum.area, h);
     sec_wpl_y = Plastic_modulus_about(table, sec_z_plastic);
 
-    float t_max = tf1;
-    if (tf2 > t_max)
-        t_max = tf2;
-    if (tw > t_max)
-        t_max = tw;
-    sec_t_max = t_max;
+    sec_t_max = std::max({tf1, tf2, tw});
 
     const float beta_top = static_cast<float>(if1 / (if1 + if2));
     const float beta_bot = static_cast<float>(if2 / (if1 + if2));

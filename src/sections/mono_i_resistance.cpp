@@ -11,8 +11,10 @@
 #include "model/current_section.h"
 #include "model/section_input.h"
 #include "sections/class_limits.h"
+#include "sections/design_modulus.h"
 #include "sections/plate_buckling.h"
 #include "sections/plate_table.h"
+#include "sections/web_shear_buckling.h"
 
 namespace {
 struct Fibre_moduli {
@@ -30,13 +32,7 @@ Fibre_moduli effective_case(double c, double tf, double e0)
     const double e1 = (s0 - (1 - rho_f) * c * tf * tf) / a1;
     const double b_c = e1 - tf - r;
 
-    // A web with no compressed part (the axis in the compressed flange or its weld) needs no reduction.
-    double rho_w = 1;
-    if (b_c > 0) {
-        const double psi = (b_c - d) / b_c;
-        const float lambda_w = Plate_slenderness(d / tw, Buckling_factor_web(psi), sec_eps);
-        rho_w = Web_factor_in_force(Reduction_web(lambda_w, psi));
-    }
+    const double rho_w = Web_factor_of_compressed_depth(b_c, d, tw, sec_eps);
     const double strip = (1 - rho_w) * b_c;
     const double d_a = strip * tw;
     const double e_h = e1 - 0.6 * rho_w * b_c - strip / 2;
@@ -46,20 +42,6 @@ Fibre_moduli effective_case(double c, double tf, double e0)
                           2 * (1 - rho_f) * c * tf * tf * tf / 12 - 2 * (1 - rho_f) * c * tf * (tf / 2) * (tf / 2);
     const double i_eff = i_face - e2 * e2 * a2;
     return {static_cast<float>(i_eff / e2), static_cast<float>(i_eff / (h - e2))};
-}
-
-struct Case_resistance {
-    float w_used;
-    float my_rd;
-};
-
-Case_resistance by_class(int16_t section_class, float w_eff, float m_eff)
-{
-    if (section_class <= 2 && option_elastic_design == 0)
-        return {sec_wpl_y, sec_mpl_rd};
-    if (section_class == 4)
-        return {w_eff, m_eff};
-    return {sec_wel_y, sec_mel_rd};
 }
 }
 
@@ -104,29 +86,17 @@ void Mono_I_resistance()
     sec_meff_rd_topc = static_cast<float>(weff_topc * fy / gm0 / 1e6);
     sec_meff_rd_botc = static_cast<float>(weff_botc * fy / gm0 / 1e6);
 
-    const int16_t class_topc = Classify_mono_I(-10);
-    const int16_t class_botc = Classify_mono_I(10);
-    sec_class_topc = class_topc;
-    sec_class_botc = class_botc;
-    const Case_resistance topc = by_class(class_topc, weff_topc, sec_meff_rd_topc);
-    const Case_resistance botc = by_class(class_botc, weff_botc, sec_meff_rd_botc);
-    sec_w_used_topc = topc.w_used;
-    sec_my_rd_topc = topc.my_rd;
-    sec_w_used_botc = botc.w_used;
-    sec_my_rd_botc = botc.my_rd;
+    Use_design_moduli_per_compressed_flange(Classify_mono_I, weff_topc, weff_botc);
     sec_my_rd_botc_m1 = static_cast<float>(static_cast<double>(sec_my_rd_botc) * gm0 / gamma_m1);
     sec_my_rd_topc_m1 = static_cast<float>(static_cast<double>(sec_my_rd_topc) * gm0 / gamma_m1);
 
-    const float ratio = static_cast<float>(hw / tw);
-    const float limit = static_cast<float>(72 * eps / eta);
     double av;
-    if (limit > ratio) {
+    if (!Web_buckles_in_shear(hw, tw, eps)) {
         av = eta * hw * tw;
         sec_v_rd = static_cast<float>(fy / std::sqrt(3.0) * av / gm0 / 1000);
     } else {
         // Shear buckling: the web alone.
-        const double lambda_w = hw / (86.4 * eps * tw);
-        const double chi_w = lambda_w < 0.83 / eta ? static_cast<double>(eta) : static_cast<float>(0.83 / lambda_w);
+        const double chi_w = Chi_w_non_rigid(hw, tw, eps);
         av = hw * tw;
         sec_v_rd = static_cast<float>(av * chi_w * fy / std::sqrt(3.0) / gamma_m1 / 1000);
     }

@@ -11,6 +11,7 @@
 #include "model/annex_settings.h"
 #include "model/current_section.h"
 #include "model/section_input.h"
+#include "sections/design_modulus.h"
 
 namespace {
 // Class by ratio against the limits of classes 1, 2 and 3 (a ratio equal to a limit falls in the next class).
@@ -73,16 +74,9 @@ void Rolled_class_and_resistance()
 
     int16_t section_class = Classify_open_section();
     sec_class = section_class;
-    if (section_class <= 2 && option_elastic_design == 0) {
-        sec_w_used = sec_wpl_y;
-        sec_my_rd = sec_mpl_rd;
-    } else if (section_class == 4) {
-        sec_w_used = sec_weff_y;
-        sec_my_rd = sec_meff_rd;
-    } else {
-        sec_w_used = sec_wel_y;
-        sec_my_rd = sec_mel_rd;
-    }
+    const Design_modulus in_force = Design_modulus_of_class(section_class, sec_weff_y, sec_meff_rd);
+    sec_w_used = in_force.w_used;
+    sec_my_rd = in_force.my_rd;
     sec_my_rd_m1 = static_cast<float>(sec_my_rd * g0 / g1);
 
     // A web at 72 eps / eta or beyond buckles in shear before it yields (strict comparison).

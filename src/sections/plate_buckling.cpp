@@ -72,6 +72,15 @@ double Web_factor_in_force(double rho)
     return option_no_web_buckling == switch_set ? 1.0 : rho;
 }
 
+double Web_factor_of_compressed_depth(double bc, double d, double tw, float eps)
+{
+    if (!(bc > 0))
+        return 1;
+    const double psi = (bc - d) / bc;
+    const float lambda_w = Plate_slenderness(d / tw, Buckling_factor_web(psi), eps);
+    return Web_factor_in_force(Reduction_web(lambda_w, psi));
+}
+
 Web_strip Ineffective_web_strip(double rho, double bc, double tw, double neutral_axis_z)
 {
     double depth = (1 - rho) * bc;

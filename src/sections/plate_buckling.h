@@ -38,6 +38,11 @@ constexpr double k_sigma_internal_uniform = 4.0;
 [[nodiscard]] double Flange_factor_in_force(double rho);
 [[nodiscard]] double Web_factor_in_force(double rho);
 
+// rho in force of a web of depth d and thickness tw whose compressed part bc begins at its compressed end:
+// psi = (bc - d) / bc, k_sigma(psi), the web reduction and the web switch. A web without a compressed part
+// (bc not above 0, the axis in the compressed flange or its weld) is not reduced: 1.
+[[nodiscard]] double Web_factor_of_compressed_depth(double bc, double d, double tw, float eps);
+
 // The ineffective strip of a web whose compressed depth bc begins at the compressed flange: the effective
 // depth rho bc is split into 0.4 rho bc next to the flange and 0.6 rho bc next to the neutral axis, and the strip
 // (1 - rho) bc lies between them. Distances are measured from the compressed fibre; neutral_axis_z is the

@@ -8,6 +8,7 @@ list(APPEND ZOLM_CORE_SOURCES
   sections/channels_and_inp.cpp
   sections/circular_tube.cpp
   sections/class_limits.cpp
+  sections/design_modulus.cpp
   sections/effective_modulus_i.cpp
   sections/flange_loading.cpp
   sections/hat_box_properties.cpp
@@ -27,6 +28,7 @@ list(APPEND ZOLM_CORE_SOURCES
   sections/section_dispatcher.cpp
   sections/section_picture.cpp
   sections/steel_strength.cpp
+  sections/web_shear_buckling.cpp
   sections/welded_box.cpp
   sections/welded_i_section.cpp
 )

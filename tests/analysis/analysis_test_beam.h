@@ -6,6 +6,11 @@
 
 enum class Test_case { g, q1, q2 };
 
+// The beam alone: one span per entry of `lengths` (m), the end support codes, E (kN/m2) and I (m4) on
+// every span.
+void Set_test_beam(const std::vector<float>& lengths, const std::string& start, const std::string& end,
+                   double e_modulus, double inertia);
+// An HEA 200 beam in steel, with 50 equal divisions per span.
 void Make_test_beam(const std::vector<float>& lengths, const std::string& start, const std::string& end);
 void Add_test_uniform(Test_case load_case, int span, float q);
 void Add_test_trapezoid(Test_case load_case, int span, float q1, float q2, float x1, float x2);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_test_beam.h"
 #include "analysis/beam_supports.h"
 #include "analysis/calc_points.h"
 #include "analysis/load_case_deflection.h"
@@ -23,17 +24,7 @@ namespace {
 void make_beam(const std::vector<float>& lengths, const std::string& start, const std::string& end,
                double e_modulus, double inertia)
 {
-    span_count = static_cast<int16_t>(lengths.size());
-    n_nodes = static_cast<int16_t>(span_count + 1);
-    for (int s = 1; s <= span_count; ++s) {
-        span_length[s] = lengths[s - 1];
-        span_inertia[s] = inertia;
-    }
-    beam_e_modulus = e_modulus;
-    start_support_code = start;
-    end_support_code = end;
-    node_support_code[1] = start;
-    node_support_code[n_nodes] = end;
+    Set_test_beam(lengths, start, end, e_modulus, inertia);
     Build_member_nodes();
     Build_restraints();
     // 50 equal divisions: point 1 at 0, point 2 at L, points 3..51 at k L / 50.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_test_beam.h"
 #include "analysis/calc_points.h"
 #include "analysis/load_part_forces.h"
 #include "analysis/span_end_forces.h"
@@ -14,17 +15,7 @@
 namespace {
 void make_beam(const std::vector<float>& lengths, const std::string& start, const std::string& end)
 {
-    span_count = static_cast<int16_t>(lengths.size());
-    n_nodes = static_cast<int16_t>(span_count + 1);
-    for (int s = 1; s <= span_count; ++s) {
-        span_length[s] = lengths[s - 1];
-        span_inertia[s] = 8.36e-5;
-    }
-    beam_e_modulus = 2.1e8;
-    start_support_code = start;
-    end_support_code = end;
-    node_support_code[1] = start;
-    node_support_code[n_nodes] = end;
+    Set_test_beam(lengths, start, end, 2.1e8, 8.36e-5);
     Make_calc_points(n_calc_points, 50, calc_point_x);
 }
 

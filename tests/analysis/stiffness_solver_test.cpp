@@ -6,27 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_test_beam.h"
 #include "analysis/beam_supports.h"
 #include "analysis/stiffness_solver.h"
 #include "model/model.h"
 
 namespace {
-void make_beam(const std::vector<float>& lengths, const std::string& start, const std::string& end,
-               double e_modulus, double inertia)
-{
-    span_count = static_cast<int16_t>(lengths.size());
-    n_nodes = static_cast<int16_t>(span_count + 1);
-    for (int s = 1; s <= span_count; ++s) {
-        span_length[s] = lengths[s - 1];
-        span_inertia[s] = inertia;
-    }
-    beam_e_modulus = e_modulus;
-    start_support_code = start;
-    end_support_code = end;
-    node_support_code[1] = start;
-    node_support_code[n_nodes] = end;
-}
-
 // Dense reference: the textbook beam element matrix, restrained freedoms removed, Gauss elimination with
 // partial pivoting. Returns the displacements of all freedoms (restrained ones 0).
 std::vector<double> dense_solution(const std::vector<double>& load, const std::vector<bool>& restrained)
@@ -80,7 +65,7 @@ std::vector<double> dense_solution(const std::vector<double>& load, const std::v
 TEST(StiffnessSolver, CantileverTipLoadGivesClosedFormTipDeflectionAndRotation)
 {
     // Fixed start, free end, L = 2 m, EI = 2.1e8 x 1e-4 = 21000 kNm2, P = 10 kN down at the tip.
-    make_beam({2.0f}, "I", "F", 2.1e8, 1e-4);
+    Set_test_beam({2.0f}, "I", "F", 2.1e8, 1e-4);
     ASSERT_TRUE(Prepare_stiffness());
     load_vector[3] = -10.0;
     Solve_load_case();
@@ -95,7 +80,7 @@ TEST(StiffnessSolver, CantileverTipLoadGivesClosedFormTipDeflectionAndRotation)
 TEST(StiffnessSolver, EndMomentOnSimpleSpanGivesClosedFormRotations)
 {
     // Counterclockwise moment M at node 1 of a simply supported span: theta1 = ML/3EI, theta2 = -ML/6EI.
-    make_beam({4.0f}, "R", "R", 2.1e8, 1e-4);
+    Set_test_beam({4.0f}, "R", "R", 2.1e8, 1e-4);
     ASSERT_TRUE(Prepare_stiffness());
     const double m = 5, l = 4, ei = 21000;
     load_vector[2] = m;
@@ -109,7 +94,7 @@ TEST(StiffnessSolver, EndMomentOnSimpleSpanGivesClosedFormRotations)
 
 TEST(StiffnessSolver, FiveSpansStoreRowTwelveAtTheEndOfTheBand)
 {
-    make_beam({5, 5, 5, 5, 4}, "R", "R", 2.1e8, 1e-4);
+    Set_test_beam({5, 5, 5, 5, 4}, "R", "R", 2.1e8, 1e-4);
     ASSERT_TRUE(Prepare_stiffness());
     EXPECT_EQ(n_equations, 12);
     EXPECT_EQ(half_bandwidth, 4);
@@ -133,7 +118,7 @@ TEST(StiffnessSolver, FiveSpansStoreRowTwelveAtTheEndOfTheBand)
 
 TEST(StiffnessSolver, FixedEndHasUnitDiagonalWhateverTheOrderOfItsFreedoms)
 {
-    make_beam({3.0f}, "I", "R", 2.1e8, 1e-4);
+    Set_test_beam({3.0f}, "I", "R", 2.1e8, 1e-4);
     Build_member_nodes();
     n_supported_nodes = 2;
     // Rotation listed before deflection at node 1.
@@ -163,7 +148,7 @@ class Against_dense_solution : public testing::TestWithParam<Dense_case> {};
 TEST_P(Against_dense_solution, EveryFreeFreedomAgrees)
 {
     const Dense_case& c = GetParam();
-    make_beam(c.lengths, c.start, c.end, 2.1e8, 3.692e-5);
+    Set_test_beam(c.lengths, c.start, c.end, 2.1e8, 3.692e-5);
     ASSERT_TRUE(Prepare_stiffness());
     const int n = n_equations;
     std::vector<bool> restrained(n, false);
@@ -197,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(StiffnessSolver, Against_dense_solution,
 TEST(StiffnessSolver, SpanWithoutStiffnessIsReportedBeforeAnyDivisionByZero)
 {
     for (double inertia : {0.0, -1e-4, std::nan("")}) {
-        make_beam({5, 5}, "R", "R", 2.1e8, inertia);
+        Set_test_beam({5, 5}, "R", "R", 2.1e8, inertia);
         band_factor[1] = 7.0;  // a factor of an earlier pass must not be overwritten
         EXPECT_FALSE(Prepare_stiffness()) << inertia;
         EXPECT_EQ(band_factor[1], 7.0) << inertia;
@@ -206,8 +191,8 @@ TEST(StiffnessSolver, SpanWithoutStiffnessIsReportedBeforeAnyDivisionByZero)
 
 TEST(StiffnessSolver, ZeroModulusOrLengthIsReported)
 {
-    make_beam({5, 5}, "R", "R", 0.0, 1e-4);
+    Set_test_beam({5, 5}, "R", "R", 0.0, 1e-4);
     EXPECT_FALSE(Prepare_stiffness());
-    make_beam({5, 0}, "R", "R", 2.1e8, 1e-4);
+    Set_test_beam({5, 0}, "R", "R", 2.1e8, 1e-4);
     EXPECT_FALSE(Prepare_stiffness());
 }

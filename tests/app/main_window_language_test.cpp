@@ -28,24 +28,12 @@
 #include "platform/twips.h"
 #include "platform/windows.h"
 #include "sections/profile_table_readers.h"
+#include "support/main_window_fixture.h"
 #include "support/temp_config_folder.h"
 
 namespace {
-class MainWindowLanguage : public testing::Test {
+class MainWindowLanguage : public Main_window_fixture {
 protected:
-    void SetUp() override
-    {
-        Set_up_qt_appearance();
-        Register_main_window();
-        Install_qt_windows();
-    }
-    void TearDown() override
-    {
-        Unload_all_windows();
-        Set_window_factory(nullptr);
-    }
-    Qt_form& main() { return dynamic_cast<Qt_form&>(Main_form()); }
-
     // The started program with the example project: two 5 m spans on simple supports, G 2 and Q1 4 kN/m,
     // HEA 200 in S355, annex "Euc", so that a pass runs to its end.
     void start()

@@ -18,24 +18,17 @@
 #include "platform/qt_windows.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
+#include "support/main_window_fixture.h"
 #include "support/temp_config_folder.h"
 
 namespace {
-class MainWindow : public testing::Test {
+class MainWindow : public Main_window_fixture {
 protected:
-    void SetUp() override
-    {
-        Set_up_qt_appearance();
-        Register_main_window();
-        Install_qt_windows();
-    }
     void TearDown() override
     {
         Set_screen_twips_per_pixel_x(standard_twips_per_pixel);
-        Unload_all_windows();
-        Set_window_factory(nullptr);
+        Main_window_fixture::TearDown();
     }
-    Qt_form& main() { return dynamic_cast<Qt_form&>(Main_form()); }
 
     Temp_config_folder config;
 };

@@ -12,6 +12,7 @@
 #include "platform/qt_platform.h"
 #include "platform/qt_windows.h"
 #include "platform/windows.h"
+#include "support/main_window_fixture.h"
 #include "support/temp_config_folder.h"
 
 namespace {
@@ -28,19 +29,16 @@ void PrintTo(const System_case& c, std::ostream* os)
     *os << c.label;
 }
 
-class NewProjectWindow : public testing::TestWithParam<System_case> {
+class NewProjectWindow : public Main_window_fixture, public testing::WithParamInterface<System_case> {
 protected:
     void SetUp() override
     {
         QLocale::setDefault(QLocale(GetParam().language, GetParam().territory));
-        Set_up_qt_appearance();
-        Register_main_window();
-        Install_qt_windows();
+        Main_window_fixture::SetUp();
     }
     void TearDown() override
     {
-        Unload_all_windows();
-        Set_window_factory(nullptr);
+        Main_window_fixture::TearDown();
         QLocale::setDefault(QLocale::c());
         Set_system_decimal_mark('.');
     }

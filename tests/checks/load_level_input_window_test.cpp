@@ -11,22 +11,10 @@
 #include "platform/qt_platform.h"
 #include "platform/qt_windows.h"
 #include "platform/windows.h"
+#include "support/main_window_fixture.h"
 
 namespace {
-class LoadLevelWindow : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        Set_up_qt_appearance();
-        Register_main_window();
-        Install_qt_windows();
-    }
-    void TearDown() override
-    {
-        Unload_all_windows();
-        Set_window_factory(nullptr);
-    }
-};
+class LoadLevelWindow : public Main_window_fixture {};
 }
 
 TEST_F(LoadLevelWindow, MainWindowShowsTheLoadLevelSummary)

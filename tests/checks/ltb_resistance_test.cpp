@@ -3,25 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "checks/ltb_resistance.h"
+#include "checks/ltb_span_fixture.h"
 #include "model/model.h"
 
 namespace {
-
-// IPE 300 (published table values): h 300, b 150, Iz 6.038e6 mm4, It 2.012e5 mm4, Iw 1.259e11 mm6,
-// Wpl 628.4e3 mm3; fy 235, E 210000, gamma_M0 = gamma_M1 = 1, so My,Rd = 628.4e3 x 235 = 147.674 kNm.
-void Set_ipe_300()
-{
-    section_type = 4;
-    sec_h = 300;
-    sec_b = 150;
-    sec_iz = 6.038e6f;
-    sec_it = 2.012e5f;
-    sec_iw = 1.259e11f;
-    sec_w_used = 628.4e3f;
-    sec_my_rd_m1 = 147.674f;
-    steel_fy = 235;
-    steel_e_modulus = 210000;
-}
 
 struct Chi_case {
     float alpha;
@@ -92,7 +77,7 @@ TEST_P(Ipe_300_buckling, CriticalMomentAndResistance)
 {
     // L 6 m, C3 irrelevant (zj = 0). C1 = 1: Mcr 90.38, lambda 1.278, chi 0.4827, Mb,Rd 71.28.
     const Mcr_case& c = GetParam();
-    Set_ipe_300();
+    Set_ipe_300_section();
     float mcr = 0;
     ASSERT_TRUE(Ltb_critical_moment(6, c.c1, c.c2, 1, 1, c.zg, mcr));
     EXPECT_NEAR(mcr / 1e6, c.expected_mcr_knm, 0.01);
@@ -116,7 +101,7 @@ TEST(LtbResistance, ChiOfTheIpe300AtItsSlenderness)
 
 TEST(LtbResistance, UnloadedSpanHasNoLoadLevelTerm)
 {
-    Set_ipe_300();
+    Set_ipe_300_section();
     float mb_unloaded = 0;
     float mb_loaded = 0;
     ASSERT_TRUE(Mb_rd_unloaded(2, 6, 1, 1, mb_unloaded));
@@ -127,7 +112,7 @@ TEST(LtbResistance, UnloadedSpanHasNoLoadLevelTerm)
 
 TEST(LtbResistance, GeneralSectionUsesItsTypedProperties)
 {
-    Set_ipe_300();
+    Set_ipe_300_section();
     section_type = 41;
     sec_iz = 1;  // the current-section values must not be used
     general_iz = 6.038e6f;
@@ -140,12 +125,12 @@ TEST(LtbResistance, GeneralSectionUsesItsTypedProperties)
 
 TEST(LtbResistance, ValuesThatCannotGiveACriticalMomentAreRefused)
 {
-    Set_ipe_300();
+    Set_ipe_300_section();
     float mb_rd = -1;
     sec_iz = 0;
     EXPECT_FALSE(Mb_rd_unloaded(1, 6, 1, 1, mb_rd));
     EXPECT_EQ(mb_rd, 0);
-    Set_ipe_300();
+    Set_ipe_300_section();
     EXPECT_FALSE(Mb_rd_unloaded(1, 0, 1, 1, mb_rd));
     section_type = 7;
     EXPECT_FALSE(Mb_rd_unloaded(1, 6, 1, 1, mb_rd));

@@ -7,6 +7,7 @@
 #include "checks/ltb_check.h"
 #include "checks/ltb_resistance.h"
 #include "checks/ltb_unloaded_span.h"
+#include "checks/ltb_span_fixture.h"
 #include "model/model.h"
 #include "platform/windows.h"
 
@@ -22,21 +23,6 @@ void Set_linear_span(float m1, float m2)
         const float t = i == 1 ? 0.0f : i == 2 ? 1.0f : static_cast<float>(i - 2) / 50;
         readback_moment[1][i] = m1 + (m2 - m1) * t;
     }
-}
-
-// IPE 300 of the resistance tests.
-void Set_ipe_300()
-{
-    section_type = 4;
-    sec_h = 300;
-    sec_b = 150;
-    sec_iz = 6.038e6f;
-    sec_it = 2.012e5f;
-    sec_iw = 1.259e11f;
-    sec_w_used = 628.4e3f;
-    sec_my_rd_m1 = 147.674f;
-    steel_fy = 235;
-    steel_e_modulus = 210000;
 }
 
 struct C_factor_case {
@@ -113,7 +99,7 @@ TEST_P(Unloaded_buckling_length, TopFlangeUnderEqualEndMoments)
     // Equal hogging end moments -50 kNm (psi 1). k 2: C1 0.90 at L = 2 x 6 = 12 m: Mcr = 35.66 kNm,
     // lambda 2.035, chi 0.2159, Mb,Rd 31.88. k 0.7: C1 1.03 at L = 6 m: Mcr 93.09, Mb,Rd 72.90.
     const Length_case& c = GetParam();
-    Set_ipe_300();
+    Set_ipe_300_section();
     Set_linear_span(-50, -50);
     ltb_k_top[1] = c.k;
     Ltb_unloaded_top(1, 3, 2);
@@ -132,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(HandCalculations, Unloaded_buckling_length,
 TEST(LtbUnloaded, BottomFlangeOfOppositeEndMomentsShowsItsLabel)
 {
     // M1 10, M2 -10: "3.1", psi -1, C1 2.60 at k 1; bottom flange MEd 10.
-    Set_ipe_300();
+    Set_ipe_300_section();
     Set_linear_span(10, -10);
     Ltb_unloaded_bot(1, 1, 1);
     EXPECT_EQ(ltb_diagram_label, "3.1");
@@ -146,7 +132,7 @@ TEST(LtbUnloaded, BottomFlangeOfOppositeEndMomentsShowsItsLabel)
 
 TEST(LtbCheckSpan, AllMomentsZeroChecksNothing)
 {
-    Set_ipe_300();
+    Set_ipe_300_section();
     Set_linear_span(0, 0);
     Ltb_check_span(1, 1);
     EXPECT_TRUE(span_no_positive_moment[1]);
@@ -161,7 +147,7 @@ TEST(LtbCheckSpan, AllMomentsZeroChecksNothing)
 TEST(LtbCheckSpan, UnloadedSpanChecksEachCompressedFlange)
 {
     // 10 to -10: both flanges compressed somewhere; bottom MEd 10, top MEd -10, same Mb,Rd (psi -1).
-    Set_ipe_300();
+    Set_ipe_300_section();
     Set_linear_span(10, -10);
     Ltb_check_span(1, 2);
     EXPECT_FALSE(span_no_positive_moment[1]);
@@ -174,7 +160,7 @@ TEST(LtbCheckSpan, UnloadedSpanChecksEachCompressedFlange)
 
 TEST(LtbCheckSpan, ContinuouslyRestrainedFlangeIsNeverCheckedButItsFlagIsSet)
 {
-    Set_ipe_300();
+    Set_ipe_300_section();
     Set_linear_span(10, -10);
     top_flange_restrained[1] = -1;
     ltb_restraints_top[1] = 2;

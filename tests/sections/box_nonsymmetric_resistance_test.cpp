@@ -7,18 +7,14 @@
 #include "model/model.h"
 #include "sections/box_nonsymmetric_properties.h"
 #include "sections/box_nonsymmetric_resistance.h"
+#include "support/section_helpers.h"
 
 namespace {
 void Compute_box2(float h, float b1, float b2, float c, float tw, float tf1, float tf2, float fy)
 {
     section_type = 27;
     box2_h = h, box2_b1 = b1, box2_b2 = b2, box2_c = c, box2_tw = tw, box2_tf1 = tf1, box2_tf2 = tf2;
-    steel_density = 7850;
-    steel_fy = fy;
-    sec_eps = static_cast<float>(std::sqrt(235.0 / fy));
-    gamma_m0 = 1.0f;
-    gamma_m1 = 1.0f;
-    eta = 1.2f;
+    Set_test_steel(fy);
     Plate_properties_box_nonsymmetric();
     Effective_moduli_box_nonsymmetric();
     Box_nonsymmetric_resistance();

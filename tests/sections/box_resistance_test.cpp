@@ -14,12 +14,7 @@ void Compute_welded_box(float h, float b, float a, float tw, float tf, float fy)
 {
     section_type = 23;
     box_h = h, box_b = b, box_a = a, box_tw = tw, box_tf = tf;
-    steel_density = 7850;
-    steel_fy = fy;
-    sec_eps = static_cast<float>(std::sqrt(235.0 / fy));
-    gamma_m0 = 1.0f;
-    gamma_m1 = 1.0f;
-    eta = 1.2f;
+    Set_test_steel(fy);
     Plate_properties_welded_box();
     Effective_modulus_box();
     Box_class_and_resistance();

@@ -12,22 +12,12 @@
 #include "support/section_helpers.h"
 
 namespace {
-void Set_strength(float fy)
-{
-    steel_fy = fy;
-    sec_eps = static_cast<float>(std::sqrt(235.0 / fy));
-    gamma_m0 = 1.0f;
-    gamma_m1 = 1.0f;
-    eta = 1.2f;
-    steel_density = 7850;
-}
-
 void Compute_hsq(float h, float b1, float b2, float c, float tw, float tf1, float tf2, float fy)
 {
     section_type = 24;
     hsq_h = h, hsq_b1 = b1, hsq_b2 = b2, hsq_c = c, hsq_tw = tw, hsq_tf1 = tf1, hsq_tf2 = tf2;
     hsq_load_share_pct = 50;
-    Set_strength(fy);
+    Set_test_steel(fy);
     Plate_properties_HSQ_symmetric();
     Effective_moduli_HSQ_symmetric();
     HSQ_resistance();
@@ -37,7 +27,7 @@ void Compute_hsq2(float h, float b1, float b2, float c, float tw, float tf1, flo
 {
     section_type = 25;
     hsq2_h = h, hsq2_b1 = b1, hsq2_b2 = b2, hsq2_c = c, hsq2_tw = tw, hsq2_tf1 = tf1, hsq2_tf2 = tf2;
-    Set_strength(fy);
+    Set_test_steel(fy);
     Plate_properties_HSQ_nonsymmetric();
     Effective_moduli_HSQ_nonsymmetric();
     HSQ_resistance();

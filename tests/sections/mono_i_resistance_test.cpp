@@ -15,12 +15,7 @@ namespace {
 void Compute_mono_i(float h, float b1, float b2, float tw, float tf1, float tf2, float fy)
 {
     mono_i_h = h, mono_i_b1 = b1, mono_i_b2 = b2, mono_i_tw = tw, mono_i_tf1 = tf1, mono_i_tf2 = tf2;
-    steel_density = 7850;
-    steel_fy = fy;
-    sec_eps = static_cast<float>(std::sqrt(235.0 / fy));
-    gamma_m0 = 1.0f;
-    gamma_m1 = 1.0f;
-    eta = 1.2f;
+    Set_test_steel(fy);
     Plate_properties_mono_I();
     Effective_moduli_mono_I();
     Mono_I_resistance();

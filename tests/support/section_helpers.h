@@ -1,6 +1,7 @@
 // Helpers of the section tests: the program's start-up state for sections, and the centroid and second moment
 // of a section summed from horizontal rectangles (an effective section assembled by hand).
 #pragma once
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,18 @@ inline void Start_with_tables(const std::string& folder)
     gamma_m1 = 1.0f;
     eta = 1.2f;
     steel_density = 7850.0f;
+}
+
+// Steel of yield strength fy (N/mm2) with the section tests' factors: eps = sqrt(235 / fy), gamma_M0 =
+// gamma_M1 = 1.0, eta 1.2, density 7850 kg/m3.
+inline void Set_test_steel(float fy)
+{
+    steel_density = 7850;
+    steel_fy = fy;
+    sec_eps = static_cast<float>(std::sqrt(235.0 / fy));
+    gamma_m0 = 1.0f;
+    gamma_m1 = 1.0f;
+    eta = 1.2f;
 }
 
 // A rectangle of width w between the depths upper and lower (mm, measured down from one face).

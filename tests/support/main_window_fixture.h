@@ -1,0 +1,26 @@
+// Fixture of the tests on the real main window (offscreen): the program's Qt appearance, the main window
+// registered and the Qt windows installed; every window unloaded afterwards.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "app/main_window.h"
+#include "platform/qt_form.h"
+#include "platform/qt_platform.h"
+#include "platform/qt_windows.h"
+#include "platform/windows.h"
+
+class Main_window_fixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Set_up_qt_appearance();
+        Register_main_window();
+        Install_qt_windows();
+    }
+    void TearDown() override
+    {
+        Unload_all_windows();
+        Set_window_factory(nullptr);
+    }
+    Qt_form& main() { return dynamic_cast<Qt_form&>(Main_form()); }
+};
