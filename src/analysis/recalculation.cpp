@@ -124,16 +124,16 @@ void show_buckling_labels(Form& form)
     }
 }
 
-// The section cannot be verified, or the spans cannot form a stiffness matrix: no load case may be solved.
-// The diagrams of the previous pass go, and the spans show as not verifiable where the checks can tell
-// (the geometry of this pass written, the section refused); otherwise their labels are emptied, so that
-// no utilisation of an earlier input stands beside this one.
+// The section cannot be verified, the spans cannot form a stiffness matrix, or the forces could not be
+// stored: no force of this input exists. The diagrams of the previous pass go, and every span of this
+// input shows as not verifiable; only when not even its geometry can be written are the labels emptied.
+// Either way no utilisation of an earlier input stands beside this one.
 void end_pass_unanalysed(Form& form)
 {
     form.picture("Picresult").clear();
     form.picture("Picdisp").clear();
-    if (!sec_valid && Write_geometry_record())
-        Code_check_all();
+    if (Write_geometry_record())
+        Show_spans_not_verifiable();
     else
         Clear_check_labels();
     stop_pass();

@@ -87,7 +87,9 @@ bool Check_all_combinations(bool buckling_on)
 
 }
 
-bool Code_check_all()
+namespace {
+// Without the forces of this pass (`forces_exist` false) every span is shown not verifiable.
+bool check_all(bool forces_exist)
 {
     Clear_check_tables();
     const bool buckling_on = !ltb_check_off && !section_closed;
@@ -96,7 +98,7 @@ bool Code_check_all()
     const int16_t combinations = static_cast<int16_t>(Checked_combination_count());
 
     // Without a valid section, or with the hat-shaped flange overloaded, no resistance of this pass holds.
-    const bool verifiable = geometry_read && sec_valid && !hsq_flange_overloaded;
+    const bool verifiable = forces_exist && geometry_read && sec_valid && !hsq_flange_overloaded;
     const bool forces_read = verifiable && Check_all_combinations(buckling_on);
     if (!forces_read) {
         Clear_check_tables();
@@ -126,4 +128,15 @@ bool Code_check_all()
     Show_check_results();
     Show_section_picture();
     return geometry_read && (forces_read || !verifiable);
+}
+}
+
+bool Code_check_all()
+{
+    return check_all(true);
+}
+
+void Show_spans_not_verifiable()
+{
+    static_cast<void>(check_all(false));
 }

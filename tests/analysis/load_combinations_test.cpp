@@ -13,6 +13,7 @@
 #include "analysis/analysis_test_beam.h"
 #include "analysis/continuous_beam_reference.h"
 #include "analysis/load_combinations.h"
+#include "analysis/load_factors.h"
 #include "model/model.h"
 #include "platform/record_codec.h"
 #include "platform/scratch_folder.h"
@@ -519,4 +520,30 @@ TEST(LoadCombinations, EveryPatternCombinationEqualsTheSameCombinationFormedAlon
         EXPECT_TRUE(envelope_bytes() == pattern_envelopes) << "Q1 " << q1_on_span_one;
         model_reset();
     }
+}
+
+// The same beam with the factors the "Euc" annex itself sets (psi0 0.7): 6.10b gives G 0.85 x 1.35 = 1.1475
+// and Q1 1.5, so w = 1.1475 x 2 + 1.5 x 4 = 8.295 kN/m; interior reaction 10wL/8 = 51.84375 and support
+// moment wL^2/8 = 25.921875; combination 3 of type 2 (Q1 on span 1 only) by the three-moment equation
+// 2.295 x 25 / 8 + 6 x 25 / 16 = 16.546875.
+TEST(LoadCombinations, TwoSpansWithTheFactorsOfTheEucAnnex)
+{
+    Make_test_beam({5.0f, 5.0f}, "R", "R");
+    for (int16_t s = 1; s <= 2; ++s) {
+        Add_test_uniform(Test_case::g, s, 2.0f);
+        Add_test_uniform(Test_case::q1, s, 4.0f);
+    }
+    annex_code = "Euc";
+    psi0_index_q1 = psi0_index_q2 = 5;
+    Set_load_factors();
+    design_situation = "610b";
+
+    ASSERT_TRUE(Run_test_analysis(1));
+    EXPECT_NEAR(comb_support_force[2], 51.84375, 51.84375 * 1e-6);
+    EXPECT_NEAR(comb_moment[1][2], 25.921875, 25.921875 * 1e-6);
+
+    ASSERT_TRUE(Run_test_analysis(2));
+    int16_t k = 3, mode = 4;
+    ASSERT_TRUE(Read_result_record(k, mode));
+    EXPECT_NEAR(readback_moment[1][2], 16.546875, 16.546875 * 1e-6);
 }

@@ -456,8 +456,37 @@ TEST(Recalculation, SpansWithoutStiffnessAreNotAnalysed)
 
     EXPECT_FALSE(results_current);
     EXPECT_FALSE(busy);
-    EXPECT_EQ(main_window().text("Lbl_mom_0"), "");
+    EXPECT_EQ(main_window().text("Lbl_mom_0"), "n/v");
     EXPECT_EQ(main_window().recorded_picture("Picresult").clear_count, 2);
+}
+
+TEST(Recalculation, SpansWithoutStiffnessShowEverySpanNotVerifiable)
+{
+    // An empty label would read as "nothing to check"; each span of the two says it could not be verified.
+    start_default_project();
+    Recalculate_all();
+    ASSERT_NE(main_window().text("Lbl_tau_0"), "");
+    steel_e_input = 0;
+
+    Recalculate_all();
+
+    EXPECT_FALSE(results_current);
+    for (int k = 0; k < 2; ++k) {
+        for (const char* label : {"Lbl_mom", "Lbl_tau"}) {
+            EXPECT_EQ(main_window().text(Control_name(label, k)), "n/v") << label << k;
+            EXPECT_EQ(main_window().fore_color(Control_name(label, k)), color_dark_red) << label << k;
+        }
+    }
+    EXPECT_EQ(main_window().text("Lbl_mom_2"), "");
+    EXPECT_EQ(main_window().text("Lbl_bj_1"), "2");
+    for (int s = 1; s <= 2; ++s)
+        EXPECT_TRUE(span_not_verifiable[s]) << s;
+
+    // With a modulus again the pass is complete and shows figures.
+    steel_e_input = 210000;
+    Recalculate_all();
+    EXPECT_TRUE(results_current);
+    EXPECT_EQ(main_window().text("Lbl_mom_0"), "0.14");
 }
 
 // Hat-shaped box with unequal flanges (type 25, the new-project plates) in S355, gamma_M0 1.0, tf2 = 15 mm:

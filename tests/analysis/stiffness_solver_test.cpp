@@ -196,3 +196,22 @@ TEST(StiffnessSolver, ZeroModulusOrLengthIsReported)
     Set_test_beam({5, 0}, "R", "R", 2.1e8, 1e-4);
     EXPECT_FALSE(Prepare_stiffness());
 }
+
+// A beam that can move without straining (a pinned end and a free end, or free at both ends) has a
+// singular stiffness matrix. The support handlers refuse such supports first; should one reach the solver,
+// it must be reported and leave the factors of an earlier pass as they were, never become inf or NaN.
+TEST(StiffnessSolver, BeamThatCanMoveFreelyIsReportedAsSingular)
+{
+    struct Mechanism {
+        std::vector<float> lengths;
+        const char* start;
+        const char* end;
+    };
+    const Mechanism mechanisms[] = {{{4.0f}, "R", "F"}, {{5.0f}, "F", "F"}, {{4.0f, 6.0f}, "F", "F"}};
+    for (const Mechanism& m : mechanisms) {
+        make_beam(m.lengths, m.start, m.end, 2.1e8, 1e-4);
+        band_factor[1] = 7.0;
+        EXPECT_FALSE(Prepare_stiffness()) << m.start << "/" << m.end << " " << m.lengths.size() << " spans";
+        EXPECT_EQ(band_factor[1], 7.0);
+    }
+}

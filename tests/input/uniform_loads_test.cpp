@@ -109,6 +109,30 @@ INSTANTIATE_TEST_SUITE_P(
                      true, {{1, false}}}),
     [](const testing::TestParamInfo<Uniform_case>& info) { return std::string(info.param.label); });
 
+// A filled row below the empty row 1 that also fails another check: which message comes shows the order of
+// the checks within a row. G checks A, B, C, D; Q1 and Q2 check A, D, B, C. Row 2 repeats span 1 (B), lies
+// beyond the three spans (A) or carries no load (D).
+INSTANTIATE_TEST_SUITE_P(
+    RowBelowAGap, Uniform_checks,
+    testing::Values(
+        Uniform_case{"G_A_before_C", Load_case::g, R{{"1", "2"}, {""}, {"4", "1"}}, span_count_text,
+                     "Uniform loads  ", 2, false, {{0, false}, {0, true}}},
+        Uniform_case{"G_B_before_C", Load_case::g, R{{"1", "2"}, {""}, {"1", "3"}}, same_span_text, "Uniform loads",
+                     2, false, {{0, false}, {0, true}, {2, true}}},
+        Uniform_case{"G_C_before_D", Load_case::g, R{{"1", "2"}, {""}, {"3", "0"}}, gap_text, "Uniform loads", 1,
+                     false, {{0, false}, {0, true}, {2, false}, {2, true}}},
+        Uniform_case{"Q1_A_before_C", Load_case::q1, R{{"1", "2"}, {""}, {"4", "1"}}, span_count_text,
+                     "Uniform loads  ", 2, false, {{0, false}, {0, true}}},
+        Uniform_case{"Q1_B_before_C", Load_case::q1, R{{"1", "2"}, {""}, {"1", "3"}}, same_span_text,
+                     "Uniform loads", 2, false, {{0, false}, {0, true}, {2, true}}},
+        Uniform_case{"Q1_D_before_C", Load_case::q1, R{{"1", "2"}, {""}, {"3", "0"}}, no_load_text, "Uniform loads",
+                     2, true, {{0, false}, {0, true}, {2, false}}},
+        Uniform_case{"Q2_D_before_C", Load_case::q2, R{{"1", "2"}, {""}, {"3", "0"}}, no_load_text, "Uniform loads",
+                     2, true, {{0, false}, {0, true}, {2, false}}},
+        Uniform_case{"Q2_B_before_C", Load_case::q2, R{{"1", "2"}, {""}, {"1", "3"}}, same_span_text,
+                     "Uniform loads", 2, false, {{0, false}, {0, true}, {2, true}}}),
+    [](const testing::TestParamInfo<Uniform_case>& info) { return std::string(info.param.label); });
+
 // Norwegian texts come from the Norwegian catalogue.
 TEST(Uniform_checks_norwegian, SpanCountMessageInNorwegian)
 {

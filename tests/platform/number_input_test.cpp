@@ -97,3 +97,12 @@ TEST(DecimalComma, ProbeFollowsTheSystemMark)
     EXPECT_EQ(decimal_comma, 0);
 }
 }
+
+TEST(TypeMismatch, IsRunTimeError13)
+{
+    // The readers pass on the error number of the failed conversion; 13 is the type-mismatch error.
+    language_code = "Eng";
+    Show_type_mismatch(13);
+    ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
+    EXPECT_EQ(Recorded_message_log().shown[0].text, "Input string mismatch ");
+}
