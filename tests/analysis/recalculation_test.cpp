@@ -542,6 +542,23 @@ TEST(Recalculation, FlangeOverloadOnTheFirstSpanIsFoundThoughTheLastCarriesLess)
         EXPECT_EQ(main_window().text(Control_name("Lbl_mom", k)), "n/v") << k;
 }
 
+TEST(Recalculation, ClassFourTubeLeavesEverySpanNotVerifiable)
+{
+    // Tube 600 x 6 in S355: d/t 100 above 90 eps^2 = 90 x 235 / 355 = 59.6, class 4. Its wall would buckle
+    // before Wel,y fy is reached, so no span is verified with it.
+    start_default_project();
+    section_type = 31;
+    tube_d = 600;
+    tube_t = 6;
+    Recalculate_all();
+    EXPECT_EQ(tube_class, 4);
+    EXPECT_FALSE(sec_valid);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(main_window().text(Control_name("Lbl_mom", k)), "n/v") << k;
+        EXPECT_EQ(main_window().text(Control_name("Lbl_tau", k)), "n/v") << k;
+    }
+}
+
 TEST(Recalculation, SelfWeightAloneOnASpanLeavesTheFlangeOptionAlone)
 {
     start_hat_box_project("10");
