@@ -4,6 +4,7 @@
 // against nesting.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -539,6 +540,52 @@ TEST(Recalculation, FlangeOverloadWarnsOncePerPassAndLeavesEverySpanNotVerifiabl
     Recalculate_all();
     EXPECT_EQ(Recorded_message_log().shown.size(), 2u);
     EXPECT_EQ(hsq_flange_load_option, 0);
+}
+
+TEST(Recalculation, FlangeLoadJustBelowTheLimitReducesTheMomentResistance)
+{
+    // 1.35 x 287.4 = 387.99 kN/m: H = 60 x 387.99 = 23279.4 of L 23296.875, factor (sqrt(1 - H/L) + 1.1) / 2
+    // = 0.5637 on the moment resistance.
+    start_hat_box_project("287.4");
+    Recalculate_all();
+    ASSERT_TRUE(Recorded_message_log().shown.empty());
+    const double q = 1.35 * 287.4;
+    EXPECT_NEAR(hsq_line_load, q, 1e-3);
+    const double factor = (std::sqrt(1 - 60 * q / 23296.875) + 1.1) / 2;
+    EXPECT_NEAR(hsq_flange_load_factor, factor, 1e-3);
+    EXPECT_NEAR(hsq_flange_load_factor, 0.5637, 1e-3);
+    EXPECT_NEAR(sec_my_rd_topc, factor * sec_w_used_topc * 355 / 1e6, 1e-3 * sec_my_rd_topc);
+}
+
+TEST(Recalculation, FlangeOverloadOnTheFirstSpanIsFoundThoughTheLastCarriesLess)
+{
+    // Span 1: 1.35 x 288.9 = 390.02 kN/m overloads the flange; span 2: 1.35 x 74.1 = 100.04 kN/m does not.
+    start_hat_box_project("288.9");
+    Type_row(Load_case::g, Load_kind::uniform, 1, {"2", "74.1"});
+    Recalculate_all();
+    ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
+    EXPECT_EQ(Recorded_message_log().shown[0].text, " Flange overloaded! Program removes flangeloading ");
+    EXPECT_NEAR(hsq_line_load, 1.35 * 288.9, 1e-3);
+    EXPECT_EQ(hsq_flange_load_option, 0);
+    for (int k = 0; k < 2; ++k)
+        EXPECT_EQ(main_window().text(Control_name("Lbl_mom", k)), "n/v") << k;
+}
+
+TEST(Recalculation, ClassFourTubeLeavesEverySpanNotVerifiable)
+{
+    // Tube 600 x 6 in S355: d/t 100 above 90 eps^2 = 90 x 235 / 355 = 59.6, class 4. Its wall would buckle
+    // before Wel,y fy is reached, so no span is verified with it.
+    start_default_project();
+    section_type = 31;
+    tube_d = 600;
+    tube_t = 6;
+    Recalculate_all();
+    EXPECT_EQ(tube_class, 4);
+    EXPECT_FALSE(sec_valid);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(main_window().text(Control_name("Lbl_mom", k)), "n/v") << k;
+        EXPECT_EQ(main_window().text(Control_name("Lbl_tau", k)), "n/v") << k;
+    }
 }
 
 TEST(Recalculation, SelfWeightAloneOnASpanLeavesTheFlangeOptionAlone)

@@ -284,4 +284,30 @@ TEST(CodeCheck, LoadedSpanWithBucklingOnShowsTheTopFlangeUtilisation)
     EXPECT_EQ(Main().text("Lbl_mom_0"), "0.21");
 }
 
+
+TEST(CodeCheck, OneCombinationGovernsEveryMaximum)
+{
+    // One combination: every governing combination is 1, also where the utilisation is 0 throughout (no
+    // positive moment, bottom flange never compressed) and whatever a previous pass left.
+    Set_ipe_300();
+    ltb_check_off = false;
+    span_loaded[1] = true;
+    Set_geometry(1);
+    Set_uniform_load_forces(1, 10);
+    Write_combination(1);
+    Write_geometry(1);
+    for (auto* comb : {uf_m_max_comb, uf_v_max_comb, uf_mneg_max_comb, uf_mpos_max_comb, uf_ltb_max_top_comb,
+                       uf_ltb_max_bot_comb})
+        comb[1] = 4;
+    Code_check_all();
+    EXPECT_EQ(uf_m_max_comb[1], 1);
+    EXPECT_EQ(uf_v_max_comb[1], 1);
+    EXPECT_EQ(uf_mneg_max_comb[1], 1);
+    EXPECT_EQ(uf_mpos_max_comb[1], 1);
+    EXPECT_EQ(uf_ltb_max_top_comb[1], 1);
+    EXPECT_EQ(uf_ltb_max_bot_comb[1], 1);
+    EXPECT_EQ(uf_mpos_max[1], 0);
+    EXPECT_EQ(uf_ltb_max_bot[1], 0);
+}
+
 }

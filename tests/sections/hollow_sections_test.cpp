@@ -181,3 +181,17 @@ TEST(HollowSections, ComputedThroughTheDispatcher)
     EXPECT_NEAR(sec_shear_area, sec_area / 2, 1e-2);
     EXPECT_NEAR(self_weight_span[2], sec_mass / 100, 1e-6);
 }
+
+TEST(TubeCornerRadius, ColdFormedSixMillimetreWallHasRadiiTwelveAndSix)
+{
+    // Cold formed, t 6 (up to 6 mm): ro = 2 t = 12, ri = ro - t = 6.
+    Read_shipped_tables();
+    const Csv_row cf = Find_csv_row("cfshs.csv", "CFSHS 80x80x6");
+    ASSERT_GE(cf.row, 0);
+    row_cfshs = cf.row;
+    Load_CFSHS_row();
+    ASSERT_TRUE(sec_valid);
+    EXPECT_FLOAT_EQ(sec_tw, 6.0f);
+    EXPECT_FLOAT_EQ(sec_r, 12.0f);
+    EXPECT_FLOAT_EQ(sec_r1, 6.0f);
+}

@@ -239,3 +239,57 @@ INSTANTIATE_TEST_SUITE_P(
                     Table_family{"j", 102, &row_j, 13}, Table_family{"pfc", 103, &row_pfc, 16}),
     [](const auto& info) { return std::string(info.param.label); });
 }
+
+namespace {
+// Input of the chosen family that forms no section: a row outside the family's table or its series, or
+// plates that cannot be put together.
+struct Unformable_case {
+    const char* label;
+    int16_t type;
+    void (*set_input)();
+};
+
+class UnformableInput : public testing::TestWithParam<Unformable_case> {};
+
+TEST_P(UnformableInput, IsNotVerifiableAfterAValidSectionAndLeavesNoInfinity)
+{
+    // HEA 200 first: its figures must not stand in for the family that was chosen after it.
+    Start_with_tables(ZOLM_BUILD_DATA_DIR);
+    section_type = 1;
+    row_hea = 5;
+    Calc_section(1);
+    ASSERT_TRUE(sec_valid);
+
+    section_type = GetParam().type;
+    GetParam().set_input();
+    Calc_section(1);
+    EXPECT_FALSE(sec_valid);
+    const float values[] = {sec_my_rd, sec_v_rd, sec_vpl_rd, sec_weff_y, sec_w_used, self_weight_span[1]};
+    for (float v : values)
+        EXPECT_TRUE(std::isfinite(v));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, UnformableInput,
+    testing::Values(
+        // The shipped tables hold 14 UPE, 21 INP, 16 UNP, 81 UB, 13 J and 16 PFC rows (numbered from 0).
+        Unformable_case{"UpeRowPastTheTable", 5, [] { row_upe = 14; }},
+        Unformable_case{"InpNegativeRow", 15, [] { row_inp = -1; }},
+        Unformable_case{"UnpRowPastTheTable", 16, [] { row_unp = 16; }},
+        Unformable_case{"UbRowPastTheSeries", 101, [] { british_u_subtype = 1; row_ub = 81; }},
+        Unformable_case{"BritishUSubtypeZero", 101, [] { british_u_subtype = 0; row_ub = 0; }},
+        Unformable_case{"JRowPastTheTable", 102, [] { row_j = 13; }},
+        Unformable_case{"PfcRowPastTheTable", 103, [] { british_c_subtype = 1; row_pfc = 16; }},
+        // Welded box: webs that meet (a = b/2 - tw), no web depth (d = 20 - 2 (6 + 4) = 0), h = 3 tf.
+        Unformable_case{"BoxWebsMeet", 23, [] { box_h = 600, box_b = 600, box_a = 290, box_tw = 10, box_tf = 20; }},
+        Unformable_case{"BoxNoWebDepth", 23, [] { box_h = 20, box_b = 600, box_a = 50, box_tw = 10, box_tf = 6; }},
+        Unformable_case{"BoxNoCompressedWeb", 23, [] { box_h = 150, box_b = 600, box_a = 50, box_tw = 10, box_tf = 50; }},
+        // Tube with t = d/2: no bore.
+        Unformable_case{"TubeWallHalfTheDiameter", 31, [] { tube_d = 100, tube_t = 50; }},
+        // Welded I: 2 tf = h, and a flange narrower than the web.
+        Unformable_case{"WeldedIFlangesFillTheDepth", 21,
+                        [] { welded_i_h = 100, welded_i_b = 300, welded_i_tw = 12, welded_i_tf = 50; }},
+        Unformable_case{"WeldedIFlangeNarrowerThanTheWeb", 21,
+                        [] { welded_i_h = 600, welded_i_b = 10, welded_i_tw = 12, welded_i_tf = 20; }}),
+    [](const auto& info) { return std::string(info.param.label); });
+}
