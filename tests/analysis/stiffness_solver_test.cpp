@@ -209,7 +209,7 @@ TEST(StiffnessSolver, BeamThatCanMoveFreelyIsReportedAsSingular)
     };
     const Mechanism mechanisms[] = {{{4.0f}, "R", "F"}, {{5.0f}, "F", "F"}, {{4.0f, 6.0f}, "F", "F"}};
     for (const Mechanism& m : mechanisms) {
-        make_beam(m.lengths, m.start, m.end, 2.1e8, 1e-4);
+        Set_test_beam(m.lengths, m.start, m.end, 2.1e8, 1e-4);
         band_factor[1] = 7.0;
         EXPECT_FALSE(Prepare_stiffness()) << m.start << "/" << m.end << " " << m.lengths.size() << " spans";
         EXPECT_EQ(band_factor[1], 7.0);
