@@ -194,6 +194,9 @@ void run_pass()
     // Forces that cannot be read back leave every span not verifiable; the pass still ends as a complete
     // one for the controls, but its results are not current.
     const bool read_back = Code_check_all();
+    // The section dialog shows the shear resistance the check has just found; shown with the section
+    // before the check, it would still be the previous pick's.
+    Display_section();
 
     span_count_last = span_count;
     busy = false;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "analysis/recalculation.h"
 #include "app/new_project_defaults.h"
 #include "app/start_up.h"
 #include "files/defaults_file.h"
@@ -395,4 +396,18 @@ TEST(NewProjectBeam, SupportButtonsArePlacedByTheNarrowSketchWidths)
     EXPECT_EQ(n_points_aux[2], 51);
     EXPECT_EQ(n_table_points[1], 11);
     EXPECT_EQ(n_calc_points[3], 0);
+}
+
+TEST_F(NewProject, SectionDialogShowsTheShearResistanceOfTheNewPick)
+{
+    // The dialog's shear resistance is the one the code check found for the section just picked, not the one
+    // of the previous pick. HEA 300 in S355 (gamma_M0 1.0), a stocky web: Av = A - 2 b tf + (tw + 2 r) tf =
+    // 11250 - 8400 + 62.5 x 14 = 3725 mm2, V = 3725 x 355 / sqrt(3) / 1000 = 763.5 kN.
+    Main_form_load();
+    row_hea = 10;
+    Recalculate_all();
+
+    const Recorded_form& hea = window("p01");
+    EXPECT_EQ(hea.text("sth"), "290 mm");
+    EXPECT_EQ(hea.text("ovzd"), "763.5 kN");
 }
