@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/about_box_texts.h"
-#include "platform/qt_colors.h"
-#include "platform/qt_controls.h"
-#include "platform/qt_fonts.h"
-#include "platform/qt_picture.h"
-#include "platform/qt_windows.h"
+#include "platform/qt/qt_colors.h"
+#include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_picture.h"
+#include "platform/qt/qt_windows.h"
 
 namespace {
 using K = Control_kind;

@@ -5,7 +5,7 @@
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/start_up.h"
-#include "platform/qt_platform.h"
+#include "platform/qt/qt_platform.h"
 #include "platform/windows.h"
 
 int main(int argc, char** argv)

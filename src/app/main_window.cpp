@@ -9,7 +9,7 @@
 #include "app/main_window_controls.h"
 #include "app/start_up.h"
 #include "platform/form.h"
-#include "platform/qt_windows.h"
+#include "platform/qt/qt_windows.h"
 #include "platform/windows.h"
 
 namespace {

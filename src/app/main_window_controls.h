@@ -3,6 +3,6 @@
 #pragma once
 #include <vector>
 
-#include "platform/qt_controls.h"
+#include "platform/qt/qt_controls.h"
 
 const std::vector<Control_spec>& Main_window_controls();

@@ -7,9 +7,9 @@
 #include "app/main_window.h"
 #include "checks/load_level_input.h"
 #include "model/model.h"
-#include "platform/qt_form.h"
-#include "platform/qt_platform.h"
-#include "platform/qt_windows.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_windows.h"
 #include "platform/windows.h"
 #include "support/main_window_fixture.h"
 

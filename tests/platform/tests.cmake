@@ -1,4 +1,4 @@
-# Test files of this folder: headless and windows. Paths are relative to tests/.
+# Test files of this folder: headless, and the windows in qt/. Paths are relative to tests/.
 list(APPEND ZOLM_CORE_TESTS
   platform/data_folder_test.cpp
   platform/number_format_test.cpp
@@ -9,7 +9,7 @@ list(APPEND ZOLM_CORE_TESTS
   platform/twips_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
-  platform/input_field_test.cpp
-  platform/qt_controls_test.cpp
-  platform/qt_picture_test.cpp
+  platform/qt/input_field_test.cpp
+  platform/qt/qt_controls_test.cpp
+  platform/qt/qt_picture_test.cpp
 )

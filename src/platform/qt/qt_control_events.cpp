@@ -1,5 +1,5 @@
 // Click handlers.
-#include "platform/qt_control_events.h"
+#include "platform/qt/qt_control_events.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -7,11 +7,11 @@
 #include <QRadioButton>
 #include <memory>
 
-#include "platform/qt_controls.h"
-#include "platform/qt_wrapping_check.h"
-#include "platform/qt_form.h"
-#include "platform/qt_platform.h"
-#include "platform/qt_window.h"
+#include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_wrapping_check.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_window.h"
 #include "platform/twips.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Named controls of a window on screen.
-#include "platform/qt_form.h"
+#include "platform/qt/qt_form.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,11 +17,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/qt_colors.h"
-#include "platform/qt_controls.h"
-#include "platform/qt_input_field.h"
-#include "platform/qt_picture.h"
-#include "platform/qt_window.h"
+#include "platform/qt/qt_colors.h"
+#include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_input_field.h"
+#include "platform/qt/qt_picture.h"
+#include "platform/qt/qt_window.h"
 #include "platform/twips.h"
 
 namespace {

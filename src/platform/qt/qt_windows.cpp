@@ -1,11 +1,11 @@
 // The registry of windows on screen and the factory the window service uses.
-#include "platform/qt_windows.h"
+#include "platform/qt/qt_windows.h"
 
 #include <map>
 #include <memory>
 
-#include "platform/qt_form.h"
-#include "platform/qt_window.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_window.h"
 #include "platform/windows.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Controls from a table.
-#include "platform/qt_controls.h"
+#include "platform/qt/qt_controls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,12 +14,12 @@
 #include <cassert>
 #include <map>
 
-#include "platform/qt_colors.h"
-#include "platform/qt_command_button.h"
-#include "platform/qt_fonts.h"
-#include "platform/qt_picture.h"
-#include "platform/qt_window.h"
-#include "platform/qt_wrapping_check.h"
+#include "platform/qt/qt_colors.h"
+#include "platform/qt/qt_command_button.h"
+#include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_picture.h"
+#include "platform/qt/qt_window.h"
+#include "platform/qt/qt_wrapping_check.h"
 #include "platform/twips.h"
 
 namespace {

@@ -17,12 +17,12 @@
 #include "platform/messages.h"
 #include "platform/number_format.h"
 #include "platform/number_input.h"
-#include "platform/qt_controls.h"
-#include "platform/qt_form.h"
-#include "platform/qt_input_field.h"
-#include "platform/qt_messages.h"
-#include "platform/qt_window.h"
-#include "platform/qt_windows.h"
+#include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_input_field.h"
+#include "platform/qt/qt_messages.h"
+#include "platform/qt/qt_window.h"
+#include "platform/qt/qt_windows.h"
 #include "platform/windows.h"
 
 namespace {
