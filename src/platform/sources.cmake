@@ -3,6 +3,7 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/config_folder.cpp
   platform/data_folder.cpp
   platform/form.cpp
+  platform/invariant.cpp
   platform/messages.cpp
   platform/mouse_pointer.cpp
   platform/number_format.cpp

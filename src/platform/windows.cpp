@@ -1,8 +1,9 @@
 // The registry of loaded windows.
 #include "platform/windows.h"
 
-#include <cassert>
 #include <map>
+
+#include "platform/invariant.h"
 
 namespace {
 std::map<std::string, std::unique_ptr<Form>>& loaded()
@@ -68,6 +69,6 @@ void Unload_all_windows()
 Recorded_form& Recorded_window(const std::string& window_name)
 {
     auto* form = dynamic_cast<Recorded_form*>(&Window(window_name));
-    assert(form && "window is not a recorded form");
+    Zolm_check(form != nullptr, "the window is not a recorded form");
     return *form;
 }

@@ -1,6 +1,7 @@
 # Test files of this folder: headless, and the windows in qt/. Paths are relative to tests/.
 list(APPEND ZOLM_CORE_TESTS
   platform/data_folder_test.cpp
+  platform/invariant_test.cpp
   platform/number_format_test.cpp
   platform/number_input_test.cpp
   platform/random_access_file_test.cpp

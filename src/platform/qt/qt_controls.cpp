@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <cassert>
 #include <map>
 
+#include "platform/invariant.h"
 #include "platform/qt/qt_colors.h"
 #include "platform/qt/qt_command_button.h"
 #include "platform/qt/qt_fonts.h"
@@ -142,7 +142,7 @@ void Build_controls(Qt_window& window, const std::vector<Control_spec>& controls
         QWidget* parent = window.client();
         if (!design.container.empty()) {
             auto it = made.find(design.container);
-            assert(it != made.end() && "container listed after what it holds");
+            Zolm_check(it != made.end(), "a container listed after what it holds");
             parent = it->second;
         }
         QWidget* w = make(design, parent);
