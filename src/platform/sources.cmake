@@ -1,6 +1,7 @@
 # Files of this folder: core (no Qt) and, in qt/, the windows. Paths are relative to src/.
 list(APPEND ZOLM_CORE_SOURCES
   platform/config_folder.cpp
+  platform/control_table.cpp
   platform/data_folder.cpp
   platform/form.cpp
   platform/invariant.cpp

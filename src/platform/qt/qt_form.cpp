@@ -341,17 +341,7 @@ void Qt_form::set_tab_index(const std::string& control, int index)
         return;
     }
     w->setProperty("zolm_tab_index", index);
-    // Chain every control that has an index, in index order; the others keep their places in the chain.
-    std::vector<std::pair<int, QWidget*>> ordered;
-    for (QWidget* child : window_->findChildren<QWidget*>()) {
-        const QVariant v = child->property("zolm_tab_index");
-        if (v.isValid())
-            ordered.emplace_back(v.toInt(), child);
-    }
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 1; i < ordered.size(); ++i)
-        QWidget::setTabOrder(ordered[i - 1].second, ordered[i].second);
+    Chain_tab_order(*window_);
 }
 
 int Qt_form::tab_index(const std::string& control) const
