@@ -9,6 +9,7 @@ list(APPEND ZOLM_CORE_SOURCES
   app/start_up.cpp
   app/steel_layout.cpp
   app/title_and_caption.cpp
+  app/window_tables.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
   app/about_box.cpp
