@@ -8,6 +8,7 @@
 
 #include "analysis/calc_points.h"
 #include "analysis/recalculation.h"
+#include "app/window_tables.h"
 #include "input/load_grids.h"
 #include "model/model.h"
 #include "platform/number_format.h"
@@ -49,6 +50,7 @@ bool set_up_worst_case()
 {
     model_reset();
     Unload_all_windows();
+    Register_window_control_tables();
     program_folder = ZOLM_BUILD_DATA_DIR;
     if (!Read_material_table())
         return false;

@@ -17,7 +17,7 @@ enum Control_flags : unsigned {
     bold = 1u << 2,
     blue_caption = 1u << 3, // frame caption in blue
     hidden = 1u << 4,
-    light_yellow = 1u << 5, // background red 255, green 255, blue 192
+    light_yellow = 1u << 5, // background color_light_yellow
     drawing = 1u << 6,      // picture box drawn on (white); other picture boxes only hold controls
     large_caption = 1u << 7, // frame caption in MS Sans Serif 9.75 (the controls it holds keep theirs)
 };

@@ -17,6 +17,7 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/settings_store.cpp
   platform/test_support.cpp
   platform/twips.cpp
+  platform/unknown_names.cpp
   platform/windows.cpp
 )
 list(APPEND ZOLM_UI_SOURCES

@@ -3,7 +3,9 @@
 
 #include <map>
 
+#include "platform/control_table.h"
 #include "platform/invariant.h"
+#include "platform/unknown_names.h"
 
 namespace {
 std::map<std::string, std::unique_ptr<Form>>& loaded()
@@ -28,8 +30,14 @@ Form& Window(const std::string& window_name)
     std::unique_ptr<Form> form;
     if (factory())
         form = factory()(window_name);
-    if (!form)
-        form = std::make_unique<Recorded_form>();
+    if (!form) {
+        if (const Control_table* table = Control_table_of(window_name)) {
+            form = std::make_unique<Recorded_form>(window_name, *table);
+        } else {
+            Report_unknown_window(window_name);
+            form = std::make_unique<Recorded_form>();
+        }
+    }
     return *(windows[window_name] = std::move(form));
 }
 

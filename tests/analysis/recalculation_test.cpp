@@ -76,8 +76,8 @@ public:
             [] { caption_calls.push_back("steel_nor"); },
             [] {
                 const Recorded_form& form = main_window();
-                caption_calls.push_back(std::string("title") + (form.has_control("cbuttsupport") ? " after web" : "")
-                                        + (form.has_control("Opt_610a") ? " after layout" : ""));
+                caption_calls.push_back(std::string("title") + (form.written("cbuttsupport") ? " after web" : "")
+                                        + (form.written("Opt_610a") ? " after layout" : ""));
             },
         });
     }
@@ -169,7 +169,7 @@ TEST_P(Pending_input_error, ShowsOnlyMessage500AndChangesNothing)
     EXPECT_FALSE(results_current);
     // No caption, factor, label, list or result of this pass.
     for (const char* control : {"Fra_language", "Opt_610a", "lbl_gammam0_2", "Lbl_psi0_1_2", "Lbl_mom_0"})
-        EXPECT_FALSE(main_window().has_control(control)) << control;
+        EXPECT_FALSE(main_window().written(control)) << control;
     EXPECT_EQ(load_factor_q1_610a, 0.5f);
     EXPECT_EQ(gamma_m0, 1.3f);
     EXPECT_EQ(n_load_g_uniform, 0);
@@ -315,7 +315,7 @@ TEST(Recalculation, UserDefinedAnnexTakesTheUserValuesAndKeepsTheNationalLoadFac
     // The national load factors are not recomputed: nothing of psi0 is touched or shown.
     EXPECT_EQ(load_factor_q1_610a, 0.123f);
     EXPECT_EQ(psi0_q1, 0.4f);
-    EXPECT_FALSE(main_window().has_control("Lbl_psi0_1_2"));
+    EXPECT_FALSE(main_window().written("Lbl_psi0_1_2"));
     EXPECT_EQ(main_window().text("Opt_610a"), "a");
     EXPECT_FALSE(main_window().visible("Fra_psi0"));
 }

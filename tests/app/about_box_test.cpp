@@ -70,7 +70,6 @@ TEST_F(AboutBox, EnglishUnderTheUserAnnex)
     EXPECT_EQ(box.text("ab2"), "Version:  1.1.0");
     EXPECT_EQ(box.text("ab3"), "Beam program according to EC");
     EXPECT_EQ(box.text("ab3a"), "");
-    EXPECT_TRUE(box.missing_controls().empty());
 }
 
 TEST_F(AboutBox, FixedSizeAndTextsThatFit)

@@ -208,7 +208,7 @@ void Build_controls(Qt_window& window, const Control_table& controls)
         // After the font: the caption's fit depends on it.
         Place_widget_twips(*w, design.left, design.top, design.width, design.height);
         if (design.flags & light_yellow)
-            Apply_back_color(*w, 255 | (255 << 8) | (192 << 16));
+            Apply_back_color(*w, color_light_yellow);
         if (!design.tooltip.empty())
             w->setToolTip(QString::fromStdString(design.tooltip));
         if (design.tab_index >= 0)

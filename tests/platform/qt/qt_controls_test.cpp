@@ -22,12 +22,13 @@ protected:
         Set_up_qt_appearance();
         Set_screen_twips_per_pixel_x(standard_twips_per_pixel);
         auto* window = new Qt_window("frm_test");
-        // 1990 twips = 132.7 px wide; 372 twips (25 px) hold two lines, 195 twips (13 px) one.
-        Build_controls(*window, {{"opt_two_lines", Control_kind::option, "", "", 0, 0, 1990, 372},
-                                 {"opt_one_line", Control_kind::option, "", "", 0, 600, 1990, 195},
-                                 {"lbl_lines", Control_kind::label, "", "", 0, 1000, 1356, 783}});
-        form = std::make_unique<Qt_form>(window);
+        Build_controls(*window, controls);
+        form = std::make_unique<Qt_form>(window, controls);
     }
+    // 1990 twips = 132.7 px wide; 372 twips (25 px) hold two lines, 195 twips (13 px) one.
+    const Control_table controls = {{"opt_two_lines", Control_kind::option, "", "", 0, 0, 1990, 372},
+                                    {"opt_one_line", Control_kind::option, "", "", 0, 600, 1990, 195},
+                                    {"lbl_lines", Control_kind::label, "", "", 0, 1000, 1356, 783}};
     std::unique_ptr<Qt_form> form;
 };
 
