@@ -8,6 +8,7 @@ list(APPEND ZOLM_CORE_TESTS
   platform/record_codec_test.cpp
   platform/single_rounding_test.cpp
   platform/twips_test.cpp
+  platform/unknown_names_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
   platform/qt/input_field_test.cpp
