@@ -39,6 +39,8 @@ TEST_F(MainWindow, StartsNotBusyWithTheFocusInTheProjectName)
     Main_form_load();
 
     EXPECT_FALSE(busy);
+    // The start-up's own pass, and none fired by the controls it fills.
+    EXPECT_EQ(recalculation_pass_count, 1);
     EXPECT_TRUE(main().window_visible());
     EXPECT_EQ(main().focused_control(), "txtprosjekt");
     // The keys the user types first go there.
