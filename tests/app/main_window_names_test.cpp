@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "analysis/recalculation.h"
-#include "app/main_window_captions.h"
 #include "app/new_project_defaults.h"
 #include "app/start_up.h"
 #include "model/model.h"
 #include "platform/windows.h"
+#include "support/main_window_caption_sets.h"
 #include "support/temp_config_folder.h"
 #include "support/unknown_name_checks.h"
 
@@ -41,10 +41,7 @@ TEST(MainWindowNames, StartUpPassesAndCaptionsNameOnlyControlsOfTheirWindows)
     Recalculate_all();
     for (const char* language : {"Nor", "Eng"}) {
         language_code = language;
-        Set_captions_main_beam_eng();
-        Set_captions_main_steel_eng();
-        Set_captions_main_beam_nor();
-        Set_captions_main_steel_nor();
+        Run_both_languages_main_window_captions();
         New_project_beam_defaults();
         static_cast<void>(New_project_steel_defaults());
         Recalculate_all();

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "analysis/recalculation.h"
-#include "app/main_window_captions.h"
 #include "app/new_project_defaults.h"
 #include "app/start_up.h"
 #include "model/model.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_window.h"
 #include "platform/windows.h"
+#include "support/main_window_caption_sets.h"
 #include "support/main_window_fixture.h"
 #include "support/temp_config_folder.h"
 #include "support/unknown_name_checks.h"
@@ -32,13 +32,7 @@ TEST_F(WholeProgram, NamesNoControlOrWindowOutsideTheTables)
 
     Main_form_load();
     Recalculate_all();
-    for (const char* language : {"Nor", "Eng"}) {
-        language_code = language;
-        Set_captions_main_beam_eng();
-        Set_captions_main_steel_eng();
-        Set_captions_main_beam_nor();
-        Set_captions_main_steel_nor();
-    }
+    Run_both_languages_main_window_captions();
     New_project_beam_defaults();
     static_cast<void>(New_project_steel_defaults());
     QCoreApplication::processEvents();
