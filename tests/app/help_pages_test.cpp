@@ -246,6 +246,18 @@ TEST(HelpPages, EveryFileOfTheFolderIsCopiedUnchangedIntoTheDataFolder)
     }
 }
 
+TEST(HelpPages, EveryPageIsReachedFromTheContents)
+{
+    std::set<std::string> linked;
+    for (const Tag& tag : Start_tags(Read_text(source_help_folder / "index.html")))
+        if (auto href = tag.attributes.find("href"); tag.name == "a" && href != tag.attributes.end())
+            linked.insert(href->second.substr(0, href->second.find('#')));
+    for (const std::string& page : Help_pages())
+        if (page != "index.html") {
+            EXPECT_EQ(linked.count(page), 1u) << page;
+        }
+}
+
 // The link check on small fixture pages: it must find the faults a page can have, not only pass.
 struct Link_case {
     const char* label;
@@ -336,17 +348,6 @@ TEST_P(HelpPage, IsPlainUtf8WithoutScriptsOrOutsideResources)
             declares_utf8 = declares_utf8 || Lower(charset->second) == "utf-8";
     }
     EXPECT_TRUE(declares_utf8);
-}
-
-TEST_P(HelpPage, IsReachedFromTheContents)
-{
-    if (GetParam() == "index.html")
-        GTEST_SKIP() << "the contents page itself";
-    std::set<std::string> linked;
-    for (const Tag& tag : Start_tags(Read_text(source_help_folder / "index.html")))
-        if (auto href = tag.attributes.find("href"); tag.name == "a" && href != tag.attributes.end())
-            linked.insert(href->second.substr(0, href->second.find('#')));
-    EXPECT_EQ(linked.count(GetParam()), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, HelpPage, testing::ValuesIn(Help_pages()), Test_name);
