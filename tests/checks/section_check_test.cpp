@@ -7,6 +7,7 @@
 #include <string>
 
 #include "checks/section_check.h"
+#include "checks/slender_web_fixture.h"
 #include "model/model.h"
 
 namespace {
@@ -207,29 +208,16 @@ TEST(SectionCheck, AlongTheBeamKeepsTheLargestOverCombinations)
 }
 
 
-// A girder with a slender web, hw 1000, tw 6, fy 355 (eps 0.81362), eta 1.2, gamma_M1 1, flanges 300 x 20 top
-// and bottom, Mf,Rd 500 kNm; span 1 of 1 m without stiffeners (panel a = 1000 mm), non-rigid end post. One
-// point, VEd 50 kN (below half of V_Rd: no reduction of the moment resistance), class 3 both ways.
+// The slender-web girder as a singly symmetric I (22) or a hat-shaped box (24): one point, VEd 50 kN (below
+// half of V_Rd, so no reduction of the moment resistance), class 3 both ways.
 void Set_slender_web_girder(int16_t type)
 {
+    Set_slender_web();
     section_type = type;
-    span_length[1] = 1;
-    web_stiffener_flag[1] = 0;
-    end_stiffener_type[1] = 0;
-    sec_hw = 1000;
-    sec_tw = 6;
-    sec_b1 = sec_b2 = 300;
-    sec_tf1 = sec_tf2 = 20;
-    steel_fy = 355;
-    sec_eps = std::sqrt(235.0f / 355.0f);
-    eta = 1.2f;
     gamma_m0 = 1;
-    gamma_m1 = 1;
-    sec_mf_rd = 500;
     sec_class_topc = 3;
     sec_class_botc = 3;
     sec_mel_rd = 2000;
-    sec_v_rd = 999;
     hsq_flange_load_option = 0;
     hsq_flange_load_factor = 1;
 }
