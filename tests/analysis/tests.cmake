@@ -4,6 +4,7 @@ list(APPEND ZOLM_CORE_TESTS
   analysis/analysis_test_beam.cpp
   analysis/beam_supports_test.cpp
   analysis/calc_points_test.cpp
+  analysis/continuous_beam_cases.cpp
   analysis/continuous_beam_reference.cpp
   analysis/continuous_beam_test.cpp
   analysis/extreme_values_test.cpp
