@@ -8,6 +8,7 @@
 #include "input/load_grids.h"
 #include "model/model.h"
 #include "platform/number_format.h"
+#include "platform/number_input.h"
 #include "platform/windows.h"
 #include "sections/material_table.h"
 
@@ -42,10 +43,12 @@ void type_load_case(Load_case load_case, double q, double shift)
 }
 }
 
-bool Enter_worst_case_project()
+bool Enter_worst_case_project(char decimal_mark)
 {
     model_reset();
     Unload_all_windows();
+    Set_system_decimal_mark(decimal_mark);
+    Detect_decimal_comma();
     program_folder = ZOLM_BUILD_DATA_DIR;
     if (!Read_material_table())
         return false;

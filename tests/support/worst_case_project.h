@@ -4,6 +4,7 @@
 // points. Shared by the benchmark of one recalculation and the tests.
 #pragma once
 
-// Resets the model and the windows and enters the project, ready for Recalculate_all. False when the
-// material table cannot be read from the build's data folder.
-[[nodiscard]] bool Enter_worst_case_project();
+// Resets the model and the windows and enters the project, ready for Recalculate_all, on a system whose
+// decimal mark is `decimal_mark` (the loads are typed with it; the caller restores the mark). False when
+// the material table cannot be read from the build's data folder.
+[[nodiscard]] bool Enter_worst_case_project(char decimal_mark = '.');
