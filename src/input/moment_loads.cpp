@@ -30,9 +30,9 @@ bool on_fixed_end(int span, float x)
     return (node_support_code[1] == "I" && span == 1 && x <= support_distance) ||
            (node_support_code[n_nodes] == "I" && span == span_count && x >= end_less_support_distance(span));
 }
+}
 
-// Every case keeps its own extra points of its moment loads.
-Extra_points<max_moment_load_points + 1> extra_points(Load_case load_case)
+Extra_points<max_moment_load_points + 1> Moment_load_extra_points(Load_case load_case)
 {
     switch (load_case) {
     case Load_case::g: return {load_points_g_moment, load_points_g_moment_n};
@@ -40,7 +40,6 @@ Extra_points<max_moment_load_points + 1> extra_points(Load_case load_case)
     case Load_case::q2: return {load_points_q2_moment, load_points_q2_moment_n};
     }
     return {load_points_g_moment, load_points_g_moment_n};  // not reached: the switch names every case
-}
 }
 
 void Read_moment_loads(Load_case load_case)
@@ -52,7 +51,7 @@ void Read_moment_loads(Load_case load_case)
     const Load_grid& grid = Load_grid_of(load_case, Load_kind::moment);
     Form& form = Load_form(load_case);
     const int16_t& n = *grid.count;
-    const auto extra = extra_points(load_case);
+    const auto extra = Moment_load_extra_points(load_case);
     Read_concentrated_loads(load_case, grid, form, spans, m, x, extra, [&](int row, const Load_rows& rows_of_load) {
         const std::string span_field = grid.span_field(row);
         const std::string x_field = grid.value_field(column_x, row);

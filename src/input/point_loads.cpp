@@ -22,9 +22,9 @@ bool support_test_skipped(int span)
 {
     return (span == span_count && node_support_code[n_nodes] == "F") || (span == 1 && node_support_code[1] == "F");
 }
+}
 
-// Every case keeps its own extra points of its point loads.
-Extra_points<max_point_load_points + 1> extra_points(Load_case load_case)
+Extra_points<max_point_load_points + 1> Point_load_extra_points(Load_case load_case)
 {
     switch (load_case) {
     case Load_case::g: return {load_points_g_point, load_points_g_point_n};
@@ -32,7 +32,6 @@ Extra_points<max_point_load_points + 1> extra_points(Load_case load_case)
     case Load_case::q2: return {load_points_q2_point, load_points_q2_point_n};
     }
     return {load_points_g_point, load_points_g_point_n};  // not reached: the switch names every case
-}
 }
 
 void Read_point_loads(Load_case load_case)
@@ -44,7 +43,7 @@ void Read_point_loads(Load_case load_case)
     const Load_grid& grid = Load_grid_of(load_case, Load_kind::point);
     Form& form = Load_form(load_case);
     const int16_t& n = *grid.count;
-    const auto extra = extra_points(load_case);
+    const auto extra = Point_load_extra_points(load_case);
     Read_concentrated_loads(load_case, grid, form, spans, p, x, extra, [&](int row, const Load_rows& rows_of_load) {
         const std::string span_field = grid.span_field(row);
         const std::string x_field = grid.value_field(column_x, row);
