@@ -13,8 +13,6 @@ constexpr int max_point_loads = 10;
 constexpr int max_moment_loads = 6;
 
 enum class Load_case { g, q1, q2 };
-// The three cases in the order every reading and analysis takes them.
-constexpr Load_case load_cases[] = {Load_case::g, Load_case::q1, Load_case::q2};
 
 struct Uniform_loads {
     int16_t span[max_uniform_loads + 1] = {};
