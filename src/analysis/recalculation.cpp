@@ -16,6 +16,7 @@
 #include "diagrams/result_diagrams.h"
 #include "input/load_case_reading.h"
 #include "model/model.h"
+#include "model/section_types.h"
 #include "platform/mouse_pointer.h"
 #include "platform/number_format.h"
 #include "platform/windows.h"
@@ -36,8 +37,6 @@ void set_captions()
     }
 }
 
-constexpr int16_t section_type_tube = 31;
-constexpr int16_t section_type_general = 41;
 constexpr int max_buckling_label = 4;  // Lbl_span_no(0..4), Lbl_ok(0..4): one per span
 
 // A pass that cannot complete keeps the previous results on screen; the input handlers work again.
@@ -51,7 +50,7 @@ void stop_pass()
 void show_web_stiffener_input(Form& form)
 {
     // A tube has no web to stiffen.
-    const bool tube = section_type == section_type_tube;
+    const bool tube = section_type == section_tube;
     form.set_visible("cbuttsupport", !tube);
     form.set_enabled("Fra_web", !tube);
 }
@@ -194,7 +193,7 @@ void run_pass()
 
     span_count_last = span_count;
     busy = false;
-    form.set_enabled("cbuttsupport", section_type != section_type_general);
+    form.set_enabled("cbuttsupport", section_type != section_general);
     Set_mouse_pointer(Mouse_pointer::normal);
     results_current = read_back;
 }

@@ -3,6 +3,7 @@
 #include "app/main_window_captions.h"
 
 #include "model/model.h"
+#include "model/section_types.h"
 #include "platform/form.h"
 #include "platform/number_format.h"
 #include "platform/windows.h"
@@ -162,14 +163,14 @@ std::string Hollow_section_designation(bool english)
     const char* hot = english ? "  Hot formed" : "  (Varmvalsede)";
     const char* cold_nor = " (Kaldformede)";
     // The square tables hold the side once: the hot-finished one in column 1 with the wall in column 2.
-    if (section_series_name == "RHS" && section_type == 6)
+    if (section_series_name == "RHS" && section_type == section_shs_hot)
         return designation("RHS ", Profile_row(profile_table_shs, row_shs), 1, 1, 2, hot);
-    if (section_series_name == "RHS" && section_type == 7)
+    if (section_series_name == "RHS" && section_type == section_rhs_hot)
         return designation("RHS ", Profile_row(profile_table_rhs, row_rhs), 1, 2, 3, hot);
-    if (section_series_name == "CFRHS" && section_type == 8)
+    if (section_series_name == "CFRHS" && section_type == section_cfshs)
         return designation("CFRHS ", Profile_row(profile_table_cfshs, row_cfshs), 1, 2, 3,
                            english ? " (Cold formed)" : cold_nor);
-    if (section_series_name == "CFRHS" && section_type == 9)
+    if (section_series_name == "CFRHS" && section_type == section_cfrhs)
         return designation("CFRHS ", Profile_row(profile_table_cfrhs, row_cfrhs), 1, 2, 3,
                            english ? " (cold formed)" : cold_nor);
     return {};

@@ -9,6 +9,7 @@
 #include "input/load_clearing.h"
 #include "input/load_grids.h"
 #include "model/model.h"
+#include "model/section_types.h"
 #include "platform/config_folder.h"
 #include "platform/data_folder.h"
 #include "platform/number_format.h"
@@ -249,7 +250,7 @@ std::vector<std::string> New_project_steel_defaults()
         Set_captions_main_steel_nor();
     main.picture("Picbuck").clear();
 
-    section_type = 1;
+    section_type = section_hea;
     section_series_name = "HEA";
     rhs_upright = 1;
     tube_hot_finished = 1;
@@ -265,8 +266,8 @@ std::vector<std::string> New_project_steel_defaults()
     load_level_option = 1;  // top flange
     steel_density = 7850;   // kg/m3
     welded_tube_and_general_dimensions();
-    british_u_subtype = 1;  // UB
-    british_c_subtype = 1;  // PFC
+    british_u_subtype = british_ub;
+    british_c_subtype = british_pfc;
 
     Set_program_folder();
     // Project files are the user's: the file dialogs start in the home folder, not among the program data.

@@ -4,6 +4,7 @@
 #include "checks/bending_resistance.h"
 
 #include "model/model.h"
+#include "model/section_types.h"
 
 namespace {
 
@@ -110,8 +111,8 @@ bool Bending_resistance_p24(float cls, float m, float& m_rd, bool& reduced)
         return false;
     if (!Reduced_moment(Base_by_compressed_flange(cls, m), 2, rho, m_rd))
         return false;
-    // Flange loading of the hat-shaped boxes (24, 25); the box with unequal flanges (27) carries none.
-    if (section_type != 27 && hsq_flange_load_option == 0)
+    // Flange loading of the hat-shaped boxes; the box with unequal flanges carries none.
+    if (Is_hat_shaped_box(section_type) && hsq_flange_load_option == 0)
         m_rd = m_rd * hsq_flange_load_factor;
     return true;
 }

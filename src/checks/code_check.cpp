@@ -9,6 +9,7 @@
 #include "checks/ltb_check.h"
 #include "checks/section_check.h"
 #include "model/model.h"
+#include "model/section_types.h"
 #include "sections/section_picture.h"
 
 namespace {
@@ -36,23 +37,24 @@ void Clear_check_tables()
 
 void Section_check_of_family(int span, int combination)
 {
-    switch (section_type) {
-    case 1: case 2: case 3: case 4: case 5: case 15: case 16: case 21: case 101: case 102: case 103:
+    if (Is_i_family(section_type)) {
         Section_check_span_p01(span, combination);
         return;
-    case 6: case 7: case 8: case 9: case 23:
+    }
+    switch (section_type) {
+    case section_shs_hot: case section_rhs_hot: case section_cfshs: case section_cfrhs: case section_welded_box:
         Section_check_span_p06(span, combination);
         return;
-    case 22:
+    case section_mono_i:
         Section_check_span_p22(span, combination);
         return;
-    case 24: case 25: case 27:
+    case section_hat_box_equal: case section_hat_box_unequal: case section_box_unequal:
         Section_check_span_p24(span, combination);
         return;
-    case 31:
+    case section_tube:
         Section_check_span_p31(span, combination);
         return;
-    case 41:
+    case section_general:
         Section_check_span_p41(span, combination);
         return;
     }

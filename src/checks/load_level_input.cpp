@@ -7,6 +7,7 @@
 #include "checks/ltb_check.h"
 #include "checks/ltb_loaded_span.h"
 #include "model/model.h"
+#include "model/section_types.h"
 #include "platform/number_format.h"
 #include "platform/windows.h"
 #include "sections/general_section.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr const char* buckling_dialog = "frm_Zolm_EC3_vipping";
-constexpr int general_section = 41;
 constexpr int centroid_level = 2;
 constexpr int typed_level = 4;
 
@@ -41,7 +41,7 @@ void Enable_load_level_input(int span)
         return;
 
     Form& dialog = Window(buckling_dialog);
-    if (section_type == general_section) {
+    if (section_type == section_general) {
         Fix_load_level_general_profile();
         load_level_option = centroid_level;
     } else {

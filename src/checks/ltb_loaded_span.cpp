@@ -9,6 +9,7 @@
 #include "checks/loaded_span_factors.h"
 #include "checks/ltb_resistance.h"
 #include "model/model.h"
+#include "model/section_types.h"
 #include "platform/number_format.h"
 #include "platform/windows.h"
 
@@ -16,9 +17,6 @@ namespace {
 
 // A design moment at or below this (kNm) does not compress the flange enough to check.
 constexpr float negligible_moment = 0.01f;
-
-constexpr int general_section = 41;
-constexpr int singly_symmetric_i = 22;
 
 // The moment at the supported end of a span with a free end; false for any other span.
 bool Cantilever_support_moment(int span, float& moment)
@@ -115,11 +113,11 @@ float Ltb_design_moment_top(int span)
 
 float Load_level_z_in_effect()
 {
-    if (section_type == general_section) {
+    if (section_type == section_general) {
         load_level_option = 2;
         return 0;
     }
-    const bool singly_symmetric = section_type == singly_symmetric_i;
+    const bool singly_symmetric = section_type == section_mono_i;
     switch (load_level_option) {
     case 1:
         return singly_symmetric ? sec_h - sec_z_elastic : sec_h / 2;
@@ -135,9 +133,9 @@ float Load_level_zg(int /*span*/, float reference_moment)
 {
     const float z = Load_level_z_in_effect();
     float zg = 0;
-    if (section_type == singly_symmetric_i)
+    if (section_type == section_mono_i)
         zg = z - sec_z_shear_centre;
-    else if (section_type != general_section)
+    else if (section_type != section_general)
         zg = z;
     if (reference_moment < 0)
         load_level_zg_top = zg;

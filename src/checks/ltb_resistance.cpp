@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "model/section_types.h"
 
 namespace {
 
@@ -23,17 +24,18 @@ struct Ltb_section {
 // The values of the compressed flange; false for a family that has none.
 bool Ltb_section_values(int flange, Ltb_section& v)
 {
-    switch (section_type) {
-    case 1: case 2: case 3: case 4: case 5: case 15: case 16: case 21: case 101: case 102: case 103:
+    if (Is_i_family(section_type)) {
         v = {sec_iz, sec_it, sec_iw, 0, sec_w_used, sec_my_rd_m1};
         return true;
-    case 22:
+    }
+    switch (section_type) {
+    case section_mono_i:
         if (flange == 1)
             v = {sec_iz, sec_it, sec_iw, sec_zj_botc, sec_w_used_botc, sec_my_rd_botc_m1};
         else
             v = {sec_iz, sec_it, sec_iw, sec_zj_topc, sec_w_used_topc, sec_my_rd_topc_m1};
         return true;
-    case 41:
+    case section_general:
         v = {general_iz, general_it, general_iw, 0, sec_w_used, sec_my_rd_m1};
         return true;
     }
@@ -90,16 +92,17 @@ void Alpha_lt(int flange, float& alpha)
         alpha = b > 0 && h / b <= 2.0f ? up_to_2 : above_2;
     };
     switch (section_type) {
-    case 1: case 2: case 3: case 4: case 15: case 101: case 102:
+    case section_hea: case section_heb: case section_hem: case section_ipe: case section_inp:
+    case section_british_u: case section_british_j:
         by_ratio(sec_h, sec_b, 0.21f, 0.34f);
         return;
-    case 21:
+    case section_welded_i:
         by_ratio(sec_h, sec_b, 0.49f, 0.76f);
         return;
-    case 22:
+    case section_mono_i:
         by_ratio(sec_h, flange == 1 ? sec_b2 : sec_b1, 0.49f, 0.76f);
         return;
-    case 5: case 16: case 103: case 41:
+    case section_upe: case section_unp: case section_british_c: case section_general:
         alpha = 0.76f;
         return;
     }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "model/section_types.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ bool Shear_resistance_p06(int span, float& v_rd)
         if (!Slender_path_defined(span, false))
             return false;
         double shear_area = 2.0 * Web_area();
-        if (section_type != 23) {
+        if (Is_from_profile_table(section_type)) {
             // Rolled hollow sections: Av = A h / (b + h) (EN 1993-1-1 6.2.6(3)(f)).
             if (sec_b + sec_h <= 0)
                 return false;

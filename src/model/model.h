@@ -16,6 +16,7 @@
 #include "model/recalculation_state.h"
 #include "model/section_family_results.h"
 #include "model/section_input.h"
+#include "model/section_types.h"
 #include "model/tube_section.h"
 #include "model/start_up_state.h"
 

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <string>
 #include "model/beam.h"
+#include "model/section_types.h"
 
 struct Section_input_state {
-    int16_t section_type = 1;  // family code: 1 HEA ... 103 PFC/CH
+    int16_t section_type = section_hea;  // family code
     std::string section_series_name = "";  // series word of the chosen family ("HEA", "RHS", ...)
     int16_t row_hea = 0;  // 0-based rows of the family lists
     int16_t row_heb = 0;
@@ -25,8 +26,8 @@ struct Section_input_state {
     int16_t row_ubp = 0;
     int16_t row_pfc = 0;
     int16_t row_ch = 0;
-    int16_t british_u_subtype = 1;  // 1 UB, 2 UC, 3 UBP
-    int16_t british_c_subtype = 1;  // 1 PFC, 2 CH
+    int16_t british_u_subtype = british_ub;
+    int16_t british_c_subtype = british_pfc;
     int16_t rhs_upright = 1;  // 1 = as tabled, 0 = turned
     float tube_d = 0;
     float tube_t = 0;
@@ -97,7 +98,7 @@ struct Section_input_state {
     int16_t top_flange_restrained[max_spans + 1] = {};
     int16_t bot_flange_restrained[max_spans + 1] = {};
     int16_t load_level_option = 2;  // 1 top flange, 2 centroid, 3 bottom flange, 4 typed z
-    bool section_closed = false;  // closed sections (types 6 to 9, 23, 24, 25, 27, 31): no lateral buckling
+    bool section_closed = false;  // Is_closed_section of the family shown: no lateral buckling
     float ltb_k_top[max_spans + 1] = {0, 1, 1, 1, 1, 1};  // buckling-length factor k of the flange
     // Option button of k: 1 to 4 for k = 2.0, 1.0, 0.7, 0.5; 5 for a typed k.
     int16_t ltb_k_option_top[max_spans + 1] = {};

@@ -9,6 +9,7 @@
 #include "model/annex_settings.h"
 #include "model/current_section.h"
 #include "model/section_input.h"
+#include "model/section_types.h"
 #include "sections/class_limits.h"
 #include "sections/design_modulus.h"
 #include "sections/plate_buckling.h"
@@ -19,7 +20,7 @@ namespace {
 // slender. The rolled tubes have none.
 double overhang_outstand()
 {
-    if (section_type != 23)
+    if (section_type != section_welded_box)
         return 0;
     return (static_cast<double>(sec_b) - sec_c) / 2 - sec_tw - sec_r;
 }
@@ -95,9 +96,10 @@ void Box_class_and_resistance()
     sec_w_used = in_force.w_used;
     sec_my_rd = in_force.my_rd;
 
-    // The rolled tubes take A h / (h + b); the welded box its two webs, without eta.
-    const double av = section_type <= 22 ? static_cast<double>(sec_area) * sec_h / (static_cast<double>(sec_h) + sec_b)
-                                         : 2.0 * sec_hw * sec_tw;
+    // The rolled tubes (from the tables) take A h / (h + b); the welded box its two webs, without eta.
+    const double av = Is_from_profile_table(section_type)
+                          ? static_cast<double>(sec_area) * sec_h / (static_cast<double>(sec_h) + sec_b)
+                          : 2.0 * sec_hw * sec_tw;
     sec_shear_area = static_cast<float>(av);
     const double hw = sec_hw, tw = sec_tw, eps = sec_eps;
     if (!Web_buckles_in_shear(hw, tw, eps)) {

@@ -9,6 +9,7 @@
 #include "model/current_section.h"
 #include "model/profile_tables.h"
 #include "model/section_input.h"
+#include "model/section_types.h"
 #include "platform/number_format.h"
 #include "sections/mono_i_properties.h"
 #include "sections/profile_row.h"
@@ -89,13 +90,13 @@ void load_nothing()
 void Load_UB_UC_UBP_row()
 {
     switch (british_u_subtype) {
-    case 1:
+    case british_ub:
         load_row(Profile_row(profile_table_ub, row_ub), i_series, Shape::i_section, "UB ");
         break;
-    case 2:
+    case british_uc:
         load_row(Profile_row(profile_table_uc, row_uc), i_series, Shape::i_section, "UC ");
         break;
-    case 3:
+    case british_ubp:
         load_row(Profile_row(profile_table_ubp, row_ubp), i_series, Shape::i_section, "UBP ");
         break;
     default:
@@ -112,10 +113,10 @@ void Load_J_row()
 void Load_PFC_CH_row()
 {
     switch (british_c_subtype) {
-    case 1:
+    case british_pfc:
         load_row(Profile_row(profile_table_pfc, row_pfc), pfc_columns, Shape::channel, "PFC ");
         break;
-    case 2:
+    case british_ch:
         load_row(Profile_row(profile_table_ch, row_ch), ch_columns, Shape::channel, "CH ");
         break;
     default:

@@ -10,6 +10,7 @@
 #include "model/program_state.h"
 #include "model/section_family_results.h"
 #include "model/section_input.h"
+#include "model/section_types.h"
 #include "platform/messages.h"
 #include "sections/steel_strength.h"
 
@@ -32,8 +33,8 @@ float governing_thickness(float tw, float tf1, float tf2)
 float Flange_load_moment(float q)
 {
     double h = q * load_lever_arm;
-    if (section_type == 24)
-        h *= hsq_load_share_pct / 100.0;  // one projection's share; type 25 has one projection taking it all
+    if (section_type == section_hat_box_equal)
+        h *= hsq_load_share_pct / 100.0;  // one projection's share; with unequal flanges one projection takes it all
     return static_cast<float>(std::fabs(h));
 }
 
@@ -65,7 +66,7 @@ float Flange_loading_factor(float h, float l)
 bool Check_flange_overload()
 {
     hsq_flange_overloaded = false;
-    if (section_type != 24 && section_type != 25)
+    if (!Is_hat_shaped_box(section_type))
         return false;
 
     // A span without a load of the load dialogs is skipped: self-weight alone does not load the flange here.
@@ -79,7 +80,7 @@ bool Check_flange_overload()
 
     // The check runs before the section computation of this pass: take fy for this section's governing
     // thickness now, not the one the previous section left.
-    const bool equal_flanges = section_type == 24;
+    const bool equal_flanges = section_type == section_hat_box_equal;
     const float tf2 = equal_flanges ? hsq_tf2 : hsq2_tf2;
     sec_t_max = equal_flanges ? governing_thickness(hsq_tw, hsq_tf1, hsq_tf2)
                               : governing_thickness(hsq2_tw, hsq2_tf1, hsq2_tf2);

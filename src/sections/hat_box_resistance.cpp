@@ -11,6 +11,7 @@
 #include "model/current_section.h"
 #include "model/section_family_results.h"
 #include "model/section_input.h"
+#include "model/section_types.h"
 #include "sections/class_limits.h"
 #include "sections/design_modulus.h"
 #include "sections/flange_loading.h"
@@ -133,7 +134,7 @@ void HSQ_resistance()
     Use_design_moduli_per_compressed_flange(Classify_HSQ, sec_weff_topc, sec_weff_botc);
 
     hsq_flange_load_factor = 1;
-    if ((section_type == 24 || section_type == 25) && hsq_flange_load_option == 0) {
+    if (Is_hat_shaped_box(section_type) && hsq_flange_load_option == 0) {
         hsq_flange_load_factor =
             Flange_loading_factor(Flange_load_moment(hsq_line_load), Flange_load_resistance(steel_fy, sec_tf2));
         sec_my_rd_topc = static_cast<float>(static_cast<double>(sec_my_rd_topc) * hsq_flange_load_factor);

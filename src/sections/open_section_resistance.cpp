@@ -11,6 +11,7 @@
 #include "model/annex_settings.h"
 #include "model/current_section.h"
 #include "model/section_input.h"
+#include "model/section_types.h"
 #include "sections/design_modulus.h"
 
 namespace {
@@ -27,19 +28,14 @@ int16_t class_by_limits(double ratio, double limit1, double limit2, double limit
     return 4;
 }
 
-bool is_channel(int16_t type)
-{
-    return type == 5 || type == 16 || type == 103;
-}
-
 // Shear area of a stocky web (EN 1993-1-1 6.2.6 (3)).
 double stocky_shear_area()
 {
     double a = sec_area, b = sec_b, tf = sec_tf, tw = sec_tw, r = sec_r;
     float eta_hw_tw = static_cast<float>(static_cast<double>(eta) * sec_hw * tw);
-    if (section_type == 21)
+    if (section_type == section_welded_i)
         return eta_hw_tw;
-    if (is_channel(section_type))
+    if (Is_channel(section_type))
         return static_cast<float>(a - 2 * b * tf + (tw + r) * tf);
     float rolled = static_cast<float>(a - 2 * b * tf + (tw + 2 * r) * tf);
     return std::max(rolled, eta_hw_tw);

@@ -9,6 +9,7 @@
 #include "model/current_section.h"
 #include "model/profile_tables.h"
 #include "model/section_input.h"
+#include "model/section_types.h"
 #include "platform/number_format.h"
 #include "sections/mono_i_properties.h"
 #include "sections/profile_row.h"
@@ -24,13 +25,13 @@ struct Family_row {
 Family_row selected_row()
 {
     switch (section_type) {
-    case 1:
+    case section_hea:
         return {Profile_row(profile_table_hea, row_hea), "HEA", 2};
-    case 2:
+    case section_heb:
         return {Profile_row(profile_table_heb, row_heb), "HEB", 2};
-    case 3:
+    case section_hem:
         return {Profile_row(profile_table_hem, row_hem), "HEM", 2};
-    case 4:
+    case section_ipe:
         return {Profile_row(profile_table_ipe, row_ipe), "IPE", 1};
     default:
         return {};

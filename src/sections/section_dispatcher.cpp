@@ -6,6 +6,7 @@
 #include "model/beam.h"
 #include "model/current_section.h"
 #include "model/section_input.h"
+#include "model/section_types.h"
 #include "platform/windows.h"
 #include "sections/box_nonsymmetric_properties.h"
 #include "sections/box_nonsymmetric_resistance.h"
@@ -54,7 +55,6 @@ void Box_steps(int16_t span)
     Effective_modulus_box();
     Box_class_and_resistance();
     Store_self_weight(span);
-    Untick_lateral_buckling();
 }
 }
 
@@ -64,127 +64,123 @@ void Calc_section(int16_t span)
     // it does not.
     sec_valid = true;
     switch (section_type) {
-    case 1:  // HEA, HEB, HEM, IPE
-    case 2:
-    case 3:
-    case 4:
+    case section_hea:
+    case section_heb:
+    case section_hem:
+    case section_ipe:
         Load_rolled_I_row();
         Set_strength_of_family();
         Effective_modulus_I();
         Rolled_class_and_resistance();
         Store_self_weight(span);
         break;
-    case 5:  // UPE
+    case section_upe:
         Load_UPE_row();
         Set_strength_of_family();
         Effective_modulus_channel_UPE();
         Rolled_class_and_resistance();
         Store_self_weight(span);
         break;
-    case 6:  // hot-finished SHS
+    case section_shs_hot:
         Load_SHS_hot_row();
         Box_steps(span);
         break;
-    case 7:  // hot-finished RHS
+    case section_rhs_hot:
         Load_RHS_hot_row();
         Box_steps(span);
         break;
-    case 8:  // cold-formed SHS
+    case section_cfshs:
         Load_CFSHS_row();
         Box_steps(span);
         break;
-    case 9:  // cold-formed RHS
+    case section_cfrhs:
         Load_CFRHS_row();
         Box_steps(span);
         break;
-    case 15:  // INP
+    case section_inp:
         Load_INP_row();
         Set_strength_of_family();
         Effective_modulus_I();
         Rolled_class_and_resistance();
         Store_self_weight(span);
         break;
-    case 16:  // UNP
+    case section_unp:
         Load_UNP_row();
         Set_strength_of_family();
         Effective_modulus_channel_UNP();
         Rolled_class_and_resistance();
         Store_self_weight(span);
         break;
-    case 21:  // welded doubly symmetric I
+    case section_welded_i:
         Plate_properties_welded_I();
         Set_strength_of_family();
         Effective_modulus_I();
         Rolled_class_and_resistance();
         Store_self_weight(span);
         break;
-    case 22:  // welded singly symmetric I
+    case section_mono_i:
         Plate_properties_mono_I();
         Set_strength_of_family();
         Effective_moduli_mono_I();
         Mono_I_resistance();
         Store_self_weight(span);
         break;
-    case 23:  // welded doubly symmetric box
+    case section_welded_box:
         Plate_properties_welded_box();
         Box_steps(span);
         break;
-    case 24:  // hat-shaped box with equal flanges
+    case section_hat_box_equal:
         Plate_properties_HSQ_symmetric();
         Set_strength_of_family();
         Effective_moduli_HSQ_symmetric();
         HSQ_resistance();
         Store_self_weight(span);
-        Untick_lateral_buckling();
         break;
-    case 25:  // hat-shaped box with unequal flanges
+    case section_hat_box_unequal:
         Plate_properties_HSQ_nonsymmetric();
         Set_strength_of_family();
         Effective_moduli_HSQ_nonsymmetric();
         HSQ_resistance();
         Store_self_weight(span);
-        Untick_lateral_buckling();
         break;
-    case 27:  // box with unequal flanges
+    case section_box_unequal:
         Plate_properties_box_nonsymmetric();
         Set_strength_of_family();
         Effective_moduli_box_nonsymmetric();
         Box_nonsymmetric_resistance();
         Store_self_weight(span);
-        Untick_lateral_buckling();
         break;
-    case 31:  // circular tube
+    case section_tube:
         Tube_properties();
         Set_strength_of_family();
         Tube_class_and_resistance();
         Store_self_weight(span);
-        Untick_lateral_buckling();
         break;
-    case 41:  // general section
+    case section_general:
         sec_t_max = general_t;
         Load_general_profile();
         Set_strength_of_family();
         General_profile_resistance();
         Store_self_weight(span);
         break;
-    case 101:  // UB, UC, UBP
+    case section_british_u:
         Load_UB_UC_UBP_row();
         Set_strength_of_family();
         Effective_modulus_I();
         Rolled_class_and_resistance();
         Store_self_weight(span);
         break;
-    case 102:  // J
+    case section_british_j:
         Load_J_row();
         Set_strength_of_family();
         Effective_modulus_I();
         Rolled_class_and_resistance();
         Store_self_weight(span);
         break;
-    case 103:  // PFC (parallel flanges), CH (sloping flanges)
+    case section_british_c:
         Load_PFC_CH_row();
         Set_strength_of_family();
-        if (british_c_subtype == 1)
+        if (british_c_subtype == british_pfc)
             Effective_modulus_channel_UPE();
         else
             Effective_modulus_channel_UNP();
@@ -196,6 +192,8 @@ void Calc_section(int16_t span)
         sec_valid = false;
         break;
     }
+    if (Is_closed_section(section_type))
+        Untick_lateral_buckling();
 }
 
 void Calc_section_all_spans()
@@ -212,9 +210,11 @@ void Display_section()
         void (*dimensions)();
         void (*properties)();
     } displays[] = {
-        {1, Show_dimensions_hea, Show_properties_hea}, {2, Show_dimensions_heb, Show_properties_heb},
-        {3, Show_dimensions_hem, Show_properties_hem}, {4, Show_dimensions_ipe, Show_properties_ipe},
-        {5, Show_dimensions_upe, Show_properties_upe},
+        {section_hea, Show_dimensions_hea, Show_properties_hea},
+        {section_heb, Show_dimensions_heb, Show_properties_heb},
+        {section_hem, Show_dimensions_hem, Show_properties_hem},
+        {section_ipe, Show_dimensions_ipe, Show_properties_ipe},
+        {section_upe, Show_dimensions_upe, Show_properties_upe},
     };
     for (const auto& display : displays)
         if (display.type == section_type) {

@@ -3,62 +3,63 @@
 #include "sections/section_picture.h"
 
 #include "model/section_input.h"
+#include "model/section_types.h"
 #include "platform/windows.h"
 
 std::optional<std::string> Section_icon_name()
 {
     switch (section_type) {
-    case 1:
-    case 2:
-    case 3:
+    case section_hea:
+    case section_heb:
+    case section_hem:
         return "pic_hea";
-    case 4:
+    case section_ipe:
         return "pic_ipe";
-    case 5:
+    case section_upe:
         return "pic_upe";
-    case 6:
-    case 8:
+    case section_shs_hot:
+    case section_cfshs:
         return "pic_shs";
-    case 7:
-    case 9:
+    case section_rhs_hot:
+    case section_cfrhs:
         return rhs_upright == 1 ? "pic_rhs" : "pic_rhsw";
-    case 15:
+    case section_inp:
         return "pic_inp";
-    case 16:
+    case section_unp:
         return "pic_unp";
-    case 21:
-    case 41:
+    case section_welded_i:
+    case section_general:
         return "pic_i";
-    case 22:
+    case section_mono_i:
         return mono_i_b1 > mono_i_b2 ? "pic_it" : "pic_ib";
-    case 23:
+    case section_welded_box:
         return box_a != 0 ? "pic_box" : "pic_box_1";
-    case 24:
+    case section_hat_box_equal:
         return hsq_flange_load_option == 1 ? "pic_hsq1" : "pic_hsq1L";
-    case 25:
+    case section_hat_box_unequal:
         return hsq_flange_load_option == 1 ? "pic_hsq2" : "pic_hsq2L";
-    case 27:
+    case section_box_unequal:
         return "pic_box2";
-    case 31:
+    case section_tube:
         return "pic_tube";
-    case 101:
+    case section_british_u:
         switch (british_u_subtype) {
-        case 1:
+        case british_ub:
             return "pic_ub";
-        case 2:
+        case british_uc:
             return "pic_uc";
-        case 3:
+        case british_ubp:
             return "pic_ubp";
         default:
             return std::nullopt;
         }
-    case 102:
+    case section_british_j:
         return "pic_j";
-    case 103:
+    case section_british_c:
         switch (british_c_subtype) {
-        case 1:
+        case british_pfc:
             return "pic_pfc";
-        case 2:
+        case british_ch:
             return "pic_ch";
         default:
             return std::nullopt;

@@ -57,7 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Buckling_box_case{"british_c", 103, 1}, Buckling_box_case{"shs_hot", 6, 0},
                     Buckling_box_case{"rhs_cold", 9, 0}, Buckling_box_case{"welded_box", 23, 0},
                     Buckling_box_case{"hat_box", 25, 0}, Buckling_box_case{"box_unequal", 27, 0},
-                    Buckling_box_case{"tube", 31, 0}),
+                    Buckling_box_case{"tube", 31, 0}, Buckling_box_case{"heb", 2, 1},
+                    Buckling_box_case{"hem", 3, 1}, Buckling_box_case{"ipe", 4, 1}, Buckling_box_case{"upe", 5, 1},
+                    Buckling_box_case{"rhs_hot", 7, 0}, Buckling_box_case{"shs_cold", 8, 0},
+                    Buckling_box_case{"inp", 15, 1}, Buckling_box_case{"welded_i", 21, 1},
+                    Buckling_box_case{"hat_box_equal", 24, 0}, Buckling_box_case{"british_u", 101, 1},
+                    Buckling_box_case{"british_j", 102, 1}, Buckling_box_case{"no_family", 10, 1}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(CalcSection, Hea200FromTheShippedTable)
