@@ -4,12 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/recalculation.h"
+#include "app/window_tables.h"
 #include "model/model.h"
 #include "support/worst_case_project.h"
 
 namespace {
 bool set_up_worst_case()
 {
+    Register_window_control_tables();
     if (!Enter_worst_case_project())
         return false;
     Recalculate_all();

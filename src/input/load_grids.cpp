@@ -1,10 +1,9 @@
 // The grid table of the three load dialogs.
 #include "input/load_grids.h"
 
-#include <cassert>
-
 #include "model/loads.h"
 #include "platform/form.h"
+#include "platform/invariant.h"
 
 std::string Load_grid::span_field(int row) const
 {
@@ -24,7 +23,7 @@ const Load_grid& Load_dialog::grid(Load_kind kind) const
     case Load_kind::point: return point;
     case Load_kind::moment: return moment;
     }
-    assert(false && "unknown load kind");
+    Zolm_check(false, "an unknown load kind");
     return uniform;
 }
 
@@ -70,7 +69,7 @@ const Load_dialog& Load_dialog_of(Load_case load_case)
     case Load_case::q1: return q1;
     case Load_case::q2: return q2;
     }
-    assert(false && "unknown load case");
+    Zolm_check(false, "an unknown load case");
     return g;
 }
 

@@ -1,11 +1,13 @@
 // The registry of windows on screen and the factory the window service uses.
-#include "platform/qt_windows.h"
+#include "platform/qt/qt_windows.h"
 
 #include <map>
 #include <memory>
 
-#include "platform/qt_form.h"
-#include "platform/qt_window.h"
+#include "platform/control_table.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_window.h"
+#include "platform/unknown_names.h"
 #include "platform/windows.h"
 
 namespace {
@@ -27,6 +29,11 @@ void Install_qt_windows()
         auto it = builders().find(name);
         if (it == builders().end())
             return nullptr;
-        return std::make_unique<Qt_form>(it->second());
+        // A window on screen is built from its table; one without is reported as the recorded ones are.
+        static const Control_table no_table;
+        const Control_table* table = Control_table_of(name);
+        if (!table)
+            Report_unknown_window(name);
+        return std::make_unique<Qt_form>(it->second(), table ? *table : no_table);
     });
 }

@@ -1,5 +1,5 @@
 // Font substitutions.
-#include "platform/qt_fonts.h"
+#include "platform/qt/qt_fonts.h"
 
 void Register_font_substitutions()
 {

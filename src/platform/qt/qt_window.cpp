@@ -1,10 +1,10 @@
 // The window base.
-#include "platform/qt_window.h"
+#include "platform/qt/qt_window.h"
 
 #include <QCloseEvent>
 #include <QEvent>
 
-#include "platform/qt_messages.h"
+#include "platform/qt/qt_messages.h"
 #include "platform/windows.h"
 
 Qt_window::Qt_window(const std::string& name) : client_(new QWidget(this))

@@ -1,13 +1,15 @@
 // A window on screen seen through Form: each control is the widget, menu or menu item whose objectName is
 // the control's name (control arrays "name_index"); the window's own name stands for the window, whose
 // width and height are its outer size. Geometry is in twips, kept exactly as written and applied in whole
-// pixels; inside a picture box with a user scale it is in that scale. A name the window does not have is
-// kept in a recorded property bag (missing_controls() lists such names), so unbuilt parts never crash.
+// pixels; inside a picture box with a user scale it is in that scale. A name outside the window's control
+// table, or one of its table that the window on screen lacks, is reported (Report_unknown_control): it reads
+// as a blank control and nothing written to it is kept.
 #pragma once
 #include <QPointer>
 #include <map>
 #include <set>
 
+#include "platform/control_table.h"
 #include "platform/form.h"
 
 class QObject;
@@ -16,8 +18,9 @@ class Qt_window;
 
 class Qt_form : public Form {
 public:
-    // Takes ownership of the window: unloading the form runs the window's unload handler and deletes it.
-    explicit Qt_form(Qt_window* window);
+    // Takes ownership of the window, built from `table`: unloading the form runs the window's unload handler
+    // and deletes it.
+    Qt_form(Qt_window* window, const Control_table& table);
     ~Qt_form() override;
     Qt_form(const Qt_form&) = delete;
     Qt_form& operator=(const Qt_form&) = delete;
@@ -73,7 +76,6 @@ public:
     Qt_window* window() const { return window_; }
     // The widget of a control, or nullptr.
     QWidget* widget(const std::string& control) const;
-    const std::set<std::string>& missing_controls() const { return missing_; }
 
 private:
     QObject* find(const std::string& control) const;
@@ -84,7 +86,8 @@ private:
     void apply_outer_size();
 
     QPointer<Qt_window> window_;
+    std::string window_name_;
+    std::set<std::string> names_;  // the controls of the window's table
     mutable std::map<std::string, QPointer<QObject>> cache_;
-    mutable std::set<std::string> missing_;
-    Recorded_form fallback_;
+    Recorded_picture discarded_picture_;  // what drawing on an unknown name goes to
 };

@@ -1,5 +1,6 @@
-// The windows on screen by name: each window registers how it is built, and the window service builds it
-// when core code first asks for it by name (loaded hidden). A name nobody registered stays a recorded form.
+// The windows on screen by name: each window registers how it is built (from its control table), and the
+// window service builds it when core code first asks for it by name (loaded hidden). A window nobody
+// registered is the recorded form of its table.
 #pragma once
 #include <functional>
 #include <string>

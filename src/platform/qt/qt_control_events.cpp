@@ -1,12 +1,13 @@
 // Click handlers.
-#include "platform/qt_control_events.h"
+#include "platform/qt/qt_control_events.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 #include <QRadioButton>
-#include <cassert>
+
+#include "platform/invariant.h"
 
 void Connect_click(QObject& control, std::function<void()> handler)
 {
@@ -32,6 +33,6 @@ void Connect_click(QObject& control, std::function<void()> handler)
     } else if (auto* action = qobject_cast<QAction*>(&control)) {
         QObject::connect(action, &QAction::triggered, action, [handler] { handler(); });
     } else {
-        assert(false && "control without a click");
+        Zolm_check(false, "a control without a click");
     }
 }

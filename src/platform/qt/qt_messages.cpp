@@ -1,5 +1,5 @@
 // Modal QMessageBox with an explicit title: an empty title is the program title.
-#include "platform/qt_messages.h"
+#include "platform/qt/qt_messages.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "platform/picture_scale.h"
-#include "platform/qt_picture.h"
+#include "platform/qt/qt_picture.h"
 
 namespace {
 // A 200 x 100 pixel box with x from 0 to 100 and y from 100 at the top to 0 at the bottom.

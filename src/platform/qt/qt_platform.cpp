@@ -1,5 +1,5 @@
 // The platform on screen.
-#include "platform/qt_platform.h"
+#include "platform/qt/qt_platform.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -8,10 +8,10 @@
 #include "platform/messages.h"
 #include "platform/mouse_pointer.h"
 #include "platform/number_input.h"
-#include "platform/qt_fonts.h"
-#include "platform/qt_messages.h"
-#include "platform/qt_settings.h"
-#include "platform/qt_windows.h"
+#include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_messages.h"
+#include "platform/qt/qt_settings.h"
+#include "platform/qt/qt_windows.h"
 #include "platform/settings_store.h"
 #include "platform/twips.h"
 

@@ -1,5 +1,5 @@
 // The shared input-field behaviour.
-#include "platform/qt_input_field.h"
+#include "platform/qt/qt_input_field.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "platform/qt_colors.h"
+#include "platform/qt/qt_colors.h"
 
 Input_field::Input_field(QLineEdit& field, Reader reader) : QObject(&field), field_(field), reader_(std::move(reader))
 {

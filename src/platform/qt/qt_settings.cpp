@@ -1,5 +1,5 @@
 // Settings kept with QSettings.
-#include "platform/qt_settings.h"
+#include "platform/qt/qt_settings.h"
 
 #include <QSettings>
 

@@ -1,5 +1,5 @@
 // The wrapping command button.
-#include "platform/qt_command_button.h"
+#include "platform/qt/qt_command_button.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

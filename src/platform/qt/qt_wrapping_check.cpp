@@ -1,5 +1,5 @@
 // The wrapping check box and option button.
-#include "platform/qt_wrapping_check.h"
+#include "platform/qt/qt_wrapping_check.h"
 
 #include <QStylePainter>
 

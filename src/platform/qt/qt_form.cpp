@@ -1,5 +1,5 @@
 // Named controls of a window on screen.
-#include "platform/qt_form.h"
+#include "platform/qt/qt_form.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,12 +17,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/qt_colors.h"
-#include "platform/qt_controls.h"
-#include "platform/qt_input_field.h"
-#include "platform/qt_picture.h"
-#include "platform/qt_window.h"
+#include "platform/qt/qt_colors.h"
+#include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_input_field.h"
+#include "platform/qt/qt_picture.h"
+#include "platform/qt/qt_window.h"
 #include "platform/twips.h"
+#include "platform/unknown_names.h"
 
 namespace {
 QString q(const std::string& s)
@@ -60,7 +61,12 @@ void set_option(QRadioButton& option, bool on)
 }
 }
 
-Qt_form::Qt_form(Qt_window* window) : window_(window) {}
+Qt_form::Qt_form(Qt_window* window, const Control_table& table)
+    : window_(window), window_name_(window ? s(window->objectName()) : std::string())
+{
+    for (const Control_spec& design : table)
+        names_.insert(design.name);
+}
 
 Qt_form::~Qt_form()
 {
@@ -89,11 +95,11 @@ QObject* Qt_form::find(const std::string& control) const
     auto it = cache_.find(control);
     if (it != cache_.end() && it->second)
         return it->second;
-    QObject* found = window_->findChild<QObject*>(q(control));
+    QObject* found = names_.count(control) ? window_->findChild<QObject*>(q(control)) : nullptr;
     if (found)
         cache_[control] = found;
     else
-        missing_.insert(control);
+        Report_unknown_control(window_name_, control);
     return found;
 }
 
@@ -127,8 +133,6 @@ void Qt_form::set_text(const std::string& control, const std::string& text)
         action->setText(q(text));
     } else if (auto* menu = qobject_cast<QMenu*>(o)) {
         menu->setTitle(q(text));
-    } else if (!o) {
-        fallback_.set_text(control, text);
     }
 }
 
@@ -151,7 +155,7 @@ std::string Qt_form::text(const std::string& control) const
         return s(action->text());
     if (auto* menu = qobject_cast<QMenu*>(o))
         return s(menu->title());
-    return o ? std::string() : fallback_.text(control);
+    return {};
 }
 
 void Qt_form::set_visible(const std::string& control, bool visible)
@@ -163,8 +167,6 @@ void Qt_form::set_visible(const std::string& control, bool visible)
         menu->menuAction()->setVisible(visible);
     else if (auto* w = qobject_cast<QWidget*>(o))
         w->setVisible(visible);
-    else
-        fallback_.set_visible(control, visible);
 }
 
 bool Qt_form::visible(const std::string& control) const
@@ -176,7 +178,7 @@ bool Qt_form::visible(const std::string& control) const
         return menu->menuAction()->isVisible();
     if (auto* w = qobject_cast<QWidget*>(o))
         return is_window(control) ? w->isVisible() : !w->isHidden();
-    return fallback_.visible(control);
+    return false;
 }
 
 void Qt_form::set_enabled(const std::string& control, bool enabled)
@@ -186,8 +188,6 @@ void Qt_form::set_enabled(const std::string& control, bool enabled)
         action->setEnabled(enabled);
     else if (auto* w = qobject_cast<QWidget*>(o))
         w->setEnabled(enabled);
-    else
-        fallback_.set_enabled(control, enabled);
 }
 
 bool Qt_form::enabled(const std::string& control) const
@@ -197,21 +197,19 @@ bool Qt_form::enabled(const std::string& control) const
         return action->isEnabled();
     if (auto* w = qobject_cast<QWidget*>(o))
         return !w->testAttribute(Qt::WA_ForceDisabled);
-    return fallback_.enabled(control);
+    return false;
 }
 
 void Qt_form::set_fore_color(const std::string& control, Bgr_color color)
 {
     if (QWidget* w = widget(control))
         Apply_fore_color(*w, color);
-    else
-        fallback_.set_fore_color(control, color);
 }
 
 Bgr_color Qt_form::fore_color(const std::string& control) const
 {
     const QWidget* w = widget(control);
-    return w ? Fore_color_of(*w) : fallback_.fore_color(control);
+    return w ? Fore_color_of(*w) : color_black;
 }
 
 void Qt_form::set_back_color(const std::string& control, Bgr_color color)
@@ -221,14 +219,12 @@ void Qt_form::set_back_color(const std::string& control, Bgr_color color)
         picture->set_background(color);
     if (w)
         Apply_back_color(*w, color);
-    else
-        fallback_.set_back_color(control, color);
 }
 
 Bgr_color Qt_form::back_color(const std::string& control) const
 {
     const QWidget* w = widget(control);
-    return w ? Back_color_of(*w) : fallback_.back_color(control);
+    return w ? Back_color_of(*w) : color_white;
 }
 
 void Qt_form::set_value(const std::string& control, int value)
@@ -239,8 +235,6 @@ void Qt_form::set_value(const std::string& control, int value)
         check->setCheckState(value == 0 ? Qt::Unchecked : value == 2 ? Qt::PartiallyChecked : Qt::Checked);
     } else if (auto* option = qobject_cast<QRadioButton*>(o)) {
         set_option(*option, value != 0);
-    } else if (!o) {
-        fallback_.set_value(control, value);
     }
 }
 
@@ -251,7 +245,7 @@ int Qt_form::value(const std::string& control) const
         return check->checkState() == Qt::Unchecked ? 0 : check->checkState() == Qt::Checked ? 1 : 2;
     if (auto* option = qobject_cast<QRadioButton*>(o))
         return option->isChecked() ? -1 : 0;
-    return o ? 0 : fallback_.value(control);
+    return 0;
 }
 
 void Qt_form::list_clear(const std::string& control)
@@ -261,8 +255,6 @@ void Qt_form::list_clear(const std::string& control)
         combo->clear();
     else if (auto* list = qobject_cast<QListWidget*>(o))
         list->clear();
-    else if (!o)
-        fallback_.list_clear(control);
 }
 
 void Qt_form::list_add(const std::string& control, const std::string& item)
@@ -272,8 +264,6 @@ void Qt_form::list_add(const std::string& control, const std::string& item)
         combo->addItem(q(item));
     else if (auto* list = qobject_cast<QListWidget*>(o))
         list->addItem(q(item));
-    else if (!o)
-        fallback_.list_add(control, item);
 }
 
 int Qt_form::list_count(const std::string& control) const
@@ -283,7 +273,7 @@ int Qt_form::list_count(const std::string& control) const
         return combo->count();
     if (auto* list = qobject_cast<QListWidget*>(o))
         return list->count();
-    return o ? 0 : fallback_.list_count(control);
+    return 0;
 }
 
 std::string Qt_form::list_item(const std::string& control, int index) const
@@ -293,7 +283,7 @@ std::string Qt_form::list_item(const std::string& control, int index) const
         return index >= 0 && index < combo->count() ? s(combo->itemText(index)) : std::string();
     if (auto* list = qobject_cast<QListWidget*>(o))
         return index >= 0 && index < list->count() ? s(list->item(index)->text()) : std::string();
-    return o ? std::string() : fallback_.list_item(control, index);
+    return {};
 }
 
 void Qt_form::set_list_index(const std::string& control, int index)
@@ -303,8 +293,6 @@ void Qt_form::set_list_index(const std::string& control, int index)
         combo->setCurrentIndex(index);
     else if (auto* list = qobject_cast<QListWidget*>(o))
         list->setCurrentRow(index);
-    else if (!o)
-        fallback_.set_list_index(control, index);
 }
 
 int Qt_form::list_index(const std::string& control) const
@@ -314,15 +302,13 @@ int Qt_form::list_index(const std::string& control) const
         return combo->currentIndex();
     if (auto* list = qobject_cast<QListWidget*>(o))
         return list->currentRow();
-    return o ? -1 : fallback_.list_index(control);
+    return -1;
 }
 
 void Qt_form::set_focus(const std::string& control)
 {
     if (QWidget* w = widget(control))
         w->setFocus(Qt::OtherFocusReason);
-    else
-        fallback_.set_focus(control);
 }
 
 std::string Qt_form::focused_control() const
@@ -330,35 +316,23 @@ std::string Qt_form::focused_control() const
     if (!window_)
         return {};
     const QWidget* w = window_->focusWidget();
-    return w ? s(w->objectName()) : fallback_.focused_control();
+    return w ? s(w->objectName()) : std::string();
 }
 
 void Qt_form::set_tab_index(const std::string& control, int index)
 {
     QWidget* w = widget(control);
-    if (!w) {
-        fallback_.set_tab_index(control, index);
+    if (!w)
         return;
-    }
     w->setProperty("zolm_tab_index", index);
-    // Chain every control that has an index, in index order; the others keep their places in the chain.
-    std::vector<std::pair<int, QWidget*>> ordered;
-    for (QWidget* child : window_->findChildren<QWidget*>()) {
-        const QVariant v = child->property("zolm_tab_index");
-        if (v.isValid())
-            ordered.emplace_back(v.toInt(), child);
-    }
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 1; i < ordered.size(); ++i)
-        QWidget::setTabOrder(ordered[i - 1].second, ordered[i].second);
+    Chain_tab_order(*window_);
 }
 
 int Qt_form::tab_index(const std::string& control) const
 {
     const QWidget* w = widget(control);
     if (!w)
-        return fallback_.tab_index(control);
+        return -1;
     const QVariant v = w->property("zolm_tab_index");
     return v.isValid() ? v.toInt() : -1;
 }
@@ -366,10 +340,8 @@ int Qt_form::tab_index(const std::string& control) const
 void Qt_form::set_tab_stop(const std::string& control, bool stop)
 {
     QWidget* w = widget(control);
-    if (!w) {
-        fallback_.set_tab_stop(control, stop);
+    if (!w)
         return;
-    }
     if (stop) {
         // Back to the stop the kind of control has.
         const QVariant kept = w->property("zolm_focus_policy");
@@ -384,21 +356,14 @@ void Qt_form::set_tab_stop(const std::string& control, bool stop)
 bool Qt_form::tab_stop(const std::string& control) const
 {
     const QWidget* w = widget(control);
-    return w ? (w->focusPolicy() & Qt::TabFocus) != 0 : fallback_.tab_stop(control);
+    return w && (w->focusPolicy() & Qt::TabFocus) != 0;
 }
 
 void Qt_form::set_edge(const std::string& control, Edge which, double value)
 {
     QWidget* w = widget(control);
-    if (!w) {
-        switch (which) {
-        case Edge::left: fallback_.set_left(control, value); break;
-        case Edge::top: fallback_.set_top(control, value); break;
-        case Edge::width: fallback_.set_width(control, value); break;
-        case Edge::height: fallback_.set_height(control, value); break;
-        }
+    if (!w)
         return;
-    }
     // Inside a picture box with a user scale the value is in that scale.
     double twips = value;
     if (auto* picture = qobject_cast<Qt_picture*>(w->parentWidget()); picture && picture->has_user_scale()) {
@@ -441,14 +406,8 @@ void Qt_form::apply_outer_size()
 double Qt_form::edge(const std::string& control, Edge which) const
 {
     const QWidget* w = widget(control);
-    if (!w) {
-        switch (which) {
-        case Edge::left: return fallback_.left(control);
-        case Edge::top: return fallback_.top(control);
-        case Edge::width: return fallback_.width(control);
-        case Edge::height: return fallback_.height(control);
-        }
-    }
+    if (!w)
+        return 0;
     const QVariant kept = w->property(edge_property(static_cast<int>(which)));
     double twips = 0;
     if (kept.isValid()) {
@@ -506,21 +465,19 @@ Picture& Qt_form::picture(const std::string& control)
 {
     if (auto* picture = qobject_cast<Qt_picture*>(widget(control)))
         return *picture;
-    return fallback_.picture(control);
+    return discarded_picture_;
 }
 
 void Qt_form::set_icon(const std::string& control, const std::string& icon_name)
 {
     if (QWidget* w = widget(control))
         w->setProperty("zolm_icon", q(icon_name));
-    else
-        fallback_.set_icon(control, icon_name);
 }
 
 std::string Qt_form::icon(const std::string& control) const
 {
     const QWidget* w = widget(control);
-    return w ? s(w->property("zolm_icon").toString()) : fallback_.icon(control);
+    return w ? s(w->property("zolm_icon").toString()) : std::string();
 }
 
 void Qt_form::set_caption(const std::string& caption)

@@ -1,5 +1,5 @@
 // The persistent picture box.
-#include "platform/qt_picture.h"
+#include "platform/qt/qt_picture.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -7,8 +7,8 @@
 #include <QResizeEvent>
 #include <cmath>
 
-#include "platform/qt_colors.h"
-#include "platform/qt_fonts.h"
+#include "platform/qt/qt_colors.h"
+#include "platform/qt/qt_fonts.h"
 #include "platform/twips.h"
 
 double Widget_twips_width(const QWidget& widget)

@@ -17,12 +17,12 @@
 #include "platform/messages.h"
 #include "platform/number_format.h"
 #include "platform/number_input.h"
-#include "platform/qt_controls.h"
-#include "platform/qt_form.h"
-#include "platform/qt_input_field.h"
-#include "platform/qt_messages.h"
-#include "platform/qt_window.h"
-#include "platform/qt_windows.h"
+#include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_input_field.h"
+#include "platform/qt/qt_messages.h"
+#include "platform/qt/qt_window.h"
+#include "platform/qt/qt_windows.h"
 #include "platform/windows.h"
 
 namespace {
@@ -34,10 +34,12 @@ class InputField : public testing::Test {
 protected:
     void SetUp() override
     {
+        static const Control_table controls = {{"txt_length", Control_kind::text, "", "", 150, 150, 1500, 300},
+                                               {"txt_next", Control_kind::text, "", "", 150, 600, 1500, 300}};
+        Register_control_table(test_window, controls);
         Register_qt_window(test_window, [] {
             auto* window = new Qt_window(test_window);
-            Build_controls(*window, {{"txt_length", Control_kind::text, "", "", 150, 150, 1500, 300},
-                                     {"txt_next", Control_kind::text, "", "", 150, 600, 1500, 300}});
+            Build_controls(*window, controls);
             window->resize(200, 100);
             return window;
         });

@@ -1,5 +1,5 @@
-// Controls from a table.
-#include "platform/qt_controls.h"
+// Controls and menus from a table.
+#include "platform/qt/qt_controls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -8,18 +8,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <cassert>
+#include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
-#include "platform/qt_colors.h"
-#include "platform/qt_command_button.h"
-#include "platform/qt_fonts.h"
-#include "platform/qt_picture.h"
-#include "platform/qt_window.h"
-#include "platform/qt_wrapping_check.h"
+#include "platform/invariant.h"
+#include "platform/qt/qt_colors.h"
+#include "platform/qt/qt_command_button.h"
+#include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_picture.h"
+#include "platform/qt/qt_window.h"
+#include "platform/qt/qt_wrapping_check.h"
 #include "platform/twips.h"
 
 namespace {
@@ -52,8 +57,36 @@ QWidget* make(const Control_spec& design, QWidget* parent)
     case Control_kind::option: return new Qt_wrapping_option(caption, parent);
     case Control_kind::combo: return new QComboBox(parent);
     case Control_kind::list: return new QListWidget(parent);
+    case Control_kind::menu:
+    case Control_kind::menu_item: break;
     }
+    Zolm_check(false, "a menu is not a widget");
     return nullptr;
+}
+
+// A menu or a menu item, on the menu bar or in the menu that holds it; the menu's own name is the QMenu's.
+void make_menu_entry(Qt_window& window, const Control_spec& design, std::map<std::string, QMenu*>& menus)
+{
+    const QString caption = QString::fromStdString(design.caption);
+    QMenu* holder = nullptr;
+    if (!design.container.empty()) {
+        auto it = menus.find(design.container);
+        Zolm_check(it != menus.end(), "a menu listed after its items");
+        holder = it->second;
+    }
+    QAction* action = nullptr;
+    if (design.kind == Control_kind::menu) {
+        QMenu* menu = holder ? holder->addMenu(caption) : window.menuBar()->addMenu(caption);
+        menu->setObjectName(QString::fromStdString(design.name));
+        menus[design.name] = menu;
+        action = menu->menuAction();
+    } else {
+        action = holder ? holder->addAction(caption) : window.menuBar()->addAction(caption);
+        action->setObjectName(QString::fromStdString(design.name));
+        action->setSeparator(design.caption == "-");
+    }
+    if (design.flags & hidden)
+        action->setVisible(false);
 }
 
 // Controls whose text needs a minimum height to be read.
@@ -89,6 +122,19 @@ int fit_caption(QWidget& widget, int left, int width, int height)
     return wraps ? width : one_line;
 }
 
+}
+
+void Chain_tab_order(QWidget& window)
+{
+    std::vector<std::pair<int, QWidget*>> ordered;
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        const QVariant v = child->property("zolm_tab_index");
+        if (v.isValid())
+            ordered.emplace_back(v.toInt(), child);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 1; i < ordered.size(); ++i)
+        QWidget::setTabOrder(ordered[i - 1].second, ordered[i].second);
 }
 
 QString Button_caption(const QAbstractButton& button)
@@ -135,14 +181,20 @@ void Refit_widget(QWidget& widget)
                        kept("zolm_twips_width", g.width()), kept("zolm_twips_height", g.height()));
 }
 
-void Build_controls(Qt_window& window, const std::vector<Control_spec>& controls)
+void Build_controls(Qt_window& window, const Control_table& controls)
 {
     std::map<std::string, QWidget*> made;
+    std::map<std::string, QMenu*> menus;
+    bool has_tab_order = false;
     for (const Control_spec& design : controls) {
+        if (design.kind == Control_kind::menu || design.kind == Control_kind::menu_item) {
+            make_menu_entry(window, design, menus);
+            continue;
+        }
         QWidget* parent = window.client();
         if (!design.container.empty()) {
             auto it = made.find(design.container);
-            assert(it != made.end() && "container listed after what it holds");
+            Zolm_check(it != made.end(), "a container listed after what it holds");
             parent = it->second;
         }
         QWidget* w = make(design, parent);
@@ -156,15 +208,20 @@ void Build_controls(Qt_window& window, const std::vector<Control_spec>& controls
         // After the font: the caption's fit depends on it.
         Place_widget_twips(*w, design.left, design.top, design.width, design.height);
         if (design.flags & light_yellow)
-            Apply_back_color(*w, 255 | (255 << 8) | (192 << 16));
+            Apply_back_color(*w, color_light_yellow);
         if (!design.tooltip.empty())
             w->setToolTip(QString::fromStdString(design.tooltip));
+        if (design.tab_index >= 0)
+            w->setProperty("zolm_tab_index", design.tab_index);
+        has_tab_order = has_tab_order || design.tab_index >= 0;
         if (design.flags & hidden)
             w->hide();
         // Marked by a property: a style sheet cannot select the frame by a name such as "Frastål".
         if (design.flags & blue_caption)
             w->setProperty("zolm_blue_caption", true);
     }
+    if (has_tab_order)
+        Chain_tab_order(window);
     // Frames as the windows were designed with them: the border runs through the middle of the caption,
     // so the controls placed just below the caption stay clear of the border.
     static const char* const frame_style =

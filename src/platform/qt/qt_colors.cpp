@@ -1,5 +1,5 @@
 // BGR colour numbers on widgets. The number written is kept on the widget, so it reads back exactly.
-#include "platform/qt_colors.h"
+#include "platform/qt/qt_colors.h"
 
 #include <QLineEdit>
 #include <QListWidget>
