@@ -15,5 +15,6 @@ list(APPEND ZOLM_UI_TESTS
   platform/qt/input_field_test.cpp
   platform/qt/qt_controls_test.cpp
   platform/qt/qt_picture_test.cpp
+  platform/qt/window_activation_test.cpp
   platform/qt/window_modality_test.cpp
 )

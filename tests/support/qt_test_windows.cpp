@@ -1,8 +1,13 @@
 // Test windows on screen and a user's keys and clicks on them.
 #include "support/qt_test_windows.h"
 
-#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include "platform/qt/qt_controls.h"
@@ -75,4 +80,31 @@ void Click_through_window(QWidget& control, QPoint at)
     QWidget* window = control.window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, control.mapTo(window, at));
     QCoreApplication::processEvents();
+}
+
+Answered_message_boxes::Answered_message_boxes()
+{
+    Set_message_service(this);
+}
+
+Answered_message_boxes::~Answered_message_boxes()
+{
+    Set_message_service(nullptr);
+}
+
+Msg_answer Answered_message_boxes::show(const std::string& text, const std::string& title, Msg_icon icon,
+                                        Msg_buttons buttons)
+{
+    texts.push_back(text);
+    QTimer::singleShot(0, qApp, [this] {
+        QCoreApplication::processEvents();  // the box takes the activation
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            ADD_FAILURE() << "no message box is up";
+            return;
+        }
+        active_while_up.push_back(QApplication::activeWindow() == box);
+        box->button(QMessageBox::Ok)->click();
+    });
+    return screen_.show(text, title, icon, buttons);
 }

@@ -5,9 +5,12 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/control_table.h"
+#include "platform/messages.h"
 #include "platform/qt/qt_form.h"
+#include "platform/qt/qt_messages.h"
 
 class Qt_window;
 
@@ -33,3 +36,22 @@ void Key_into_window(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifie
 // A left click at the centre of `control` (or at `at`, in the control's coordinates) through its window.
 void Click_through_window(QWidget& control);
 void Click_through_window(QWidget& control, QPoint at);
+
+// The program's real message boxes while one is alive, each answered with OK by the user once it is up and
+// active (from the box's own event loop, so nothing waits on a clock). Keeps the text of every box shown
+// and whether each one had the keyboard while it was up.
+class Answered_message_boxes : public Message_service {
+public:
+    Answered_message_boxes();
+    ~Answered_message_boxes() override;
+    Answered_message_boxes(const Answered_message_boxes&) = delete;
+    Answered_message_boxes& operator=(const Answered_message_boxes&) = delete;
+
+    Msg_answer show(const std::string& text, const std::string& title, Msg_icon icon, Msg_buttons buttons) override;
+
+    std::vector<std::string> texts;
+    std::vector<bool> active_while_up;
+
+private:
+    Qt_messages screen_;
+};

@@ -2,14 +2,11 @@
 // and a rounded display passed through.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -20,10 +17,10 @@
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_input_field.h"
-#include "platform/qt/qt_messages.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_windows.h"
 #include "platform/windows.h"
+#include "support/qt_test_windows.h"
 
 namespace {
 constexpr const char* test_window = "frm_input_field_test";
@@ -181,39 +178,6 @@ TEST_F(InputField, ProgramWriteAfterAnEditCountsAsUnchanged)
     EXPECT_EQ(span_length[1], 7.04f);
 }
 
-namespace {
-// The program's real message boxes, each answered with OK by the user as soon as it is on the screen; the
-// texts of the boxes that were shown are kept.
-class Answered_message_boxes {
-public:
-    Answered_message_boxes()
-    {
-        Set_message_service(&messages_);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts.push_back(box->text().toStdString());
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        timer_.start(5);
-    }
-    ~Answered_message_boxes() { Set_message_service(nullptr); }
-    Answered_message_boxes(const Answered_message_boxes&) = delete;
-    Answered_message_boxes& operator=(const Answered_message_boxes&) = delete;
-
-    std::vector<std::string> texts;
-
-private:
-    Qt_messages messages_;
-    QTimer timer_;
-};
-
-void wait_a_moment()
-{
-    QTest::qWait(60);
-}
-}
-
 // The message box takes the focus from the refused field while it is open, and gives it back when it
 // closes: neither move may read the field a second time.
 TEST_F(InputField, RefusedValueShowsOneRealMessageBoxAndTheFieldKeepsTheFocus)
@@ -223,7 +187,6 @@ TEST_F(InputField, RefusedValueShowsOneRealMessageBoxAndTheFieldKeepsTheFocus)
     give_focus(length);
 
     type_and_leave(length, "abc", Qt::Key_Return);
-    wait_a_moment();
 
     ASSERT_EQ(boxes.texts, std::vector<std::string>{"Input string mismatch "});
     EXPECT_EQ(form->focused_control(), "txt_length");
@@ -233,13 +196,12 @@ TEST_F(InputField, RefusedValueShowsOneRealMessageBoxAndTheFieldKeepsTheFocus)
 
     // Leaving again with the refused text unchanged checks it again: one more box, the focus stays.
     QTest::keyClick(length, Qt::Key_Tab);
-    wait_a_moment();
+    QCoreApplication::processEvents();
     EXPECT_EQ(boxes.texts.size(), 2u);
     EXPECT_EQ(form->focused_control(), "txt_length");
 
     // The focus gave the field back with its text selected: typing replaces it.
     type_and_leave(length, "7.5", Qt::Key_Return);
-    wait_a_moment();
     EXPECT_EQ(boxes.texts.size(), 2u);
     EXPECT_FLOAT_EQ(span_length[1], 7.5f);
     EXPECT_EQ(form->text("txt_length"), "7.5");
