@@ -12,6 +12,7 @@ list(APPEND ZOLM_CORE_TESTS
   platform/window_service_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  platform/qt/control_keys_test.cpp
   platform/qt/input_field_test.cpp
   platform/qt/qt_controls_test.cpp
   platform/qt/qt_picture_test.cpp

@@ -11,8 +11,8 @@
 #include "platform/messages.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_messages.h"
+#include "platform/qt/qt_window.h"
 
-class Qt_window;
 
 // Registers the table and a builder of a plain Qt_window (or of the window `make` returns, before its
 // controls are built) under `name`, and installs the Qt windows. `table` must outlive the test (a static).
