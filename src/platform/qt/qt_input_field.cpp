@@ -71,6 +71,16 @@ bool Input_field::eventFilter(QObject* watched, QEvent* event)
     if (watched != &field_)
         return false;
     if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool by_key = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                            reason == Qt::ShortcutFocusReason;
+        if (by_key && !selects_on_entry()) {
+            // Qt's line edit selects its whole text when tabbed into; this field's entry step does not. It
+            // is given the focus as if by the program, which comes back here.
+            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(&field_, &plain);
+            return true;
+        }
         enter();
     } else if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -79,6 +89,11 @@ bool Input_field::eventFilter(QObject* watched, QEvent* event)
             leave(reason);
     }
     return false;
+}
+
+bool Input_field::selects_on_entry() const
+{
+    return entry_ == Entry_step::green_selected || (entry_ == Entry_step::green_selected_unless_busy && !busy);
 }
 
 void Input_field::enter()

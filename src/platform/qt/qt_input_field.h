@@ -42,6 +42,7 @@ protected:
 
 private:
     Input_field(QLineEdit& field, Reader reader, Entry_step entry);
+    bool selects_on_entry() const;
     void enter();
     void leave(Qt::FocusReason reason);
 

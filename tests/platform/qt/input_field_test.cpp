@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -250,3 +251,92 @@ TEST_F(InputField, OpeningAMenuDoesNotReadTheFieldBeingEdited)
     QCoreApplication::processEvents();
     EXPECT_EQ(Recorded_message_log().shown.size(), 1u);
 }
+
+namespace {
+constexpr const char* entry_window = "frm_input_field_entry_test";
+
+// What a field does on entry, by its entry step: the field "txt_entry" holds "12345" on a light yellow
+// ground; it is entered from "txt_before" by Tab, or by a click inside its text.
+enum class Enter_by { tab, click };
+
+struct Entry_case {
+    const char* name;
+    Entry_step entry;
+    bool busy;
+    Enter_by enter_by;
+    bool turns_green;  // else it keeps its light yellow
+    bool selects_all;  // else nothing is selected, and a click leaves the cursor where it put it
+};
+
+class InputFieldEntry : public testing::TestWithParam<Entry_case> {
+protected:
+    void SetUp() override
+    {
+        static const Control_table controls = {
+            {"txt_before", Control_kind::text, "", "", 150, 150, 1500, 300, no_flags, {}, 0},
+            {"txt_entry", Control_kind::text, "", "", 150, 600, 1500, 300, no_flags, {}, 1}};
+        Register_test_window(entry_window, controls);
+        form = &Screen_form(entry_window);
+        field = qobject_cast<QLineEdit*>(form->widget("txt_entry"));
+        Input_field::Attach(*qobject_cast<QLineEdit*>(form->widget("txt_before")), [](QLineEdit&) { return true; });
+        Input_field::Attach(*field, [](QLineEdit&) { return true; }, GetParam().entry);
+        form->set_text("txt_entry", "12345");
+        form->set_back_color("txt_entry", color_light_yellow);
+        form->show_window();
+        Activate_by_user(*form->window());
+    }
+    void TearDown() override
+    {
+        Unload_all_windows();
+        Set_window_factory(nullptr);
+        Forget_test_window(entry_window);
+    }
+
+    Qt_form* form = nullptr;
+    QLineEdit* field = nullptr;
+};
+}
+
+TEST_P(InputFieldEntry, ColourAndSelectionOnEntry)
+{
+    const Entry_case& c = GetParam();
+    busy = c.busy;
+    int cursor_at_click = -1;
+    if (c.enter_by == Enter_by::tab) {
+        form->set_focus("txt_before");
+        QCoreApplication::processEvents();
+        Key_into_window(*form->window(), Qt::Key_Tab);
+    } else {
+        // Just after the second digit, inside the text.
+        const int margin = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
+        const QPoint inside(margin + field->fontMetrics().horizontalAdvance("12") + 1, field->height() / 2);
+        cursor_at_click = field->cursorPositionAt(inside);
+        ASSERT_GT(cursor_at_click, 0);
+        ASSERT_LT(cursor_at_click, 5);
+        Click_through_window(*field, inside);
+    }
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(form->focused_control(), "txt_entry");
+    EXPECT_EQ(form->back_color("txt_entry"), c.turns_green ? color_bright_green : color_light_yellow);
+    EXPECT_EQ(field->selectedText().toStdString(), c.selects_all ? "12345" : "");
+    if (!c.selects_all && c.enter_by == Enter_by::click) {
+        EXPECT_EQ(field->cursorPosition(), cursor_at_click);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InputFieldEntry,
+    testing::Values(
+        Entry_case{"CommonStepByTab", Entry_step::green_selected, false, Enter_by::tab, true, true},
+        Entry_case{"CommonStepByClick", Entry_step::green_selected, false, Enter_by::click, true, true},
+        Entry_case{"CommonStepWhileBusy", Entry_step::green_selected, true, Enter_by::tab, true, true},
+        Entry_case{"BusyOptionWhileBusy", Entry_step::green_selected_unless_busy, true, Enter_by::tab, false, false},
+        Entry_case{"BusyOptionWhileBusyByClick", Entry_step::green_selected_unless_busy, true, Enter_by::click, false,
+                   false},
+        Entry_case{"BusyOptionNotBusy", Entry_step::green_selected_unless_busy, false, Enter_by::tab, true, true},
+        Entry_case{"NoEntryStepByTab", Entry_step::none, false, Enter_by::tab, false, false},
+        Entry_case{"NoEntryStepByClick", Entry_step::none, false, Enter_by::click, false, false},
+        Entry_case{"GreenOnlyByClick", Entry_step::green_only, false, Enter_by::click, true, false},
+        Entry_case{"GreenOnlyByTab", Entry_step::green_only, false, Enter_by::tab, true, false}),
+    [](const testing::TestParamInfo<Entry_case>& info) { return info.param.name; });
