@@ -16,6 +16,7 @@ list(APPEND ZOLM_UI_TESTS
   platform/qt/input_field_test.cpp
   platform/qt/qt_controls_test.cpp
   platform/qt/qt_picture_test.cpp
+  platform/qt/qt_window_service_test.cpp
   platform/qt/window_activation_test.cpp
   platform/qt/window_modality_test.cpp
 )
