@@ -155,6 +155,7 @@ TEST_F(ControlKeysWindow, ClickOnAPictureBoxRunsItsHandlerOnce)
     Click_through_window(*form->widget("pic_sketch"));
 
     EXPECT_EQ(clicks, 1);
+    ASSERT_TRUE(form->window()->grab().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-control-keys-test.png"));
 }
 
 namespace {

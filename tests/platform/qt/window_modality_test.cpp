@@ -116,6 +116,8 @@ TEST_F(WindowModality, ModalToTheMainWindowLeavesEveryOtherWindowUsable)
         Activate_by_user(*dialog(window_a).window());
         EXPECT_EQ(typed_into(dialog(window_a), "txt_value", "56"), "56");
         EXPECT_FALSE(returned);
+        EXPECT_TRUE(dialog(window_a).window()->grab().save(QString(ZOLM_TEST_BUILD_DIR) +
+                                                            "/zolm-ec3-modal-to-main-test.png"));
         Click_through_window(*dialog(window_a).widget("cmd_hide"));
     });
     Click_through_window(*main().widget("Cmdegenlast"));
