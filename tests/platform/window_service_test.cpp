@@ -9,20 +9,11 @@
 #include "platform/control_table.h"
 #include "platform/form.h"
 #include "platform/windows.h"
+#include "support/test_control_tables.h"
 
 namespace {
 constexpr const char* loaded_window = "frm_load_handler_test";
 constexpr const char* other_window = "frm_load_handler_other";
-
-const Control_table& test_controls()
-{
-    static const Control_table controls = {{"Fra_grid", Control_kind::frame, "", "", 0, 0, 3000, 2000},
-                                           {"txt_value", Control_kind::text, "Fra_grid", "", 120, 240, 855, 375},
-                                           {"chk_option", Control_kind::check, "", "Yes", 0, 2100, 1200, 300},
-                                           {"opt_first", Control_kind::option, "", "1", 0, 2500, 600, 300},
-                                           {"lst_rows", Control_kind::list, "", "", 0, 2900, 1500, 900}};
-    return controls;
-}
 
 // The load handler of the test window: a layout (a frame sized from the window, a field placed in it) and
 // a text, and what it found when it ran.
@@ -30,8 +21,8 @@ class WindowLoadHandler : public testing::Test {
 protected:
     void SetUp() override
     {
-        Register_control_table(loaded_window, test_controls());
-        Register_control_table(other_window, test_controls());
+        Register_control_table(loaded_window, Grid_test_controls());
+        Register_control_table(other_window, Grid_test_controls());
         Register_window_load_handler(loaded_window, [this](Form& form) {
             forms.push_back(&form);
             text_found.push_back(form.text("txt_value"));
@@ -91,7 +82,7 @@ TEST_F(WindowLoadHandler, NeverRunsForAnotherWindow)
 
 TEST(RecordedWindowShows, EachShowIsRecordedByKind)
 {
-    Register_control_table(loaded_window, test_controls());
+    Register_control_table(loaded_window, Grid_test_controls());
     Recorded_form& form = Recorded_window(loaded_window);
 
     form.show_window_modal_to_main();
@@ -121,7 +112,7 @@ class RecordedClicks : public testing::TestWithParam<Click_case> {};
 TEST_P(RecordedClicks, ChangesFromCodeCountAsClicksOutsideAHandlerBlock)
 {
     const Click_case& c = GetParam();
-    Register_control_table(loaded_window, test_controls());
+    Register_control_table(loaded_window, Grid_test_controls());
     Recorded_form& form = Recorded_window(loaded_window);
     for (const char* row : {"HEA 100", "HEA 120", "HEA 140"})
         form.list_add("lst_rows", row);
@@ -156,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RecordedClicks,
 
 TEST(RecordedClicksNested, AnInnerBlockEndingLeavesTheOuterOneOpen)
 {
-    Register_control_table(loaded_window, test_controls());
+    Register_control_table(loaded_window, Grid_test_controls());
     Recorded_form& form = Recorded_window(loaded_window);
     {
         Handler_block outer(form);

@@ -14,19 +14,11 @@
 #include "platform/twips.h"
 #include "platform/windows.h"
 #include "support/qt_test_windows.h"
+#include "support/test_control_tables.h"
 
 namespace {
 constexpr const char* first_window = "frm_window_service_test";
 constexpr const char* second_window = "frm_window_service_other";
-
-const Control_table& test_controls()
-{
-    static const Control_table controls = {{"Fra_grid", Control_kind::frame, "", "", 0, 0, 3000, 2000},
-                                           {"txt_value", Control_kind::text, "Fra_grid", "", 120, 240, 855, 375},
-                                           {"chk_option", Control_kind::check, "", "Yes", 0, 2100, 1200, 300},
-                                           {"lst_rows", Control_kind::list, "", "", 0, 2500, 1500, 900}};
-    return controls;
-}
 
 class QtWindowService : public testing::Test {
 protected:
@@ -34,7 +26,7 @@ protected:
     {
         Set_screen_twips_per_pixel_x(standard_twips_per_pixel);
         for (const char* name : {first_window, second_window})
-            Register_test_window(name, test_controls());
+            Register_test_window(name, Grid_test_controls());
     }
     void TearDown() override
     {

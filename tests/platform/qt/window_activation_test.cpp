@@ -13,6 +13,7 @@
 #include "platform/qt/qt_window.h"
 #include "platform/windows.h"
 #include "support/qt_test_windows.h"
+#include "support/test_control_tables.h"
 
 namespace {
 constexpr const char* window_x = "frm_activation_test_x";
@@ -25,20 +26,12 @@ public:
     int activations = 0;
 };
 
-const Control_table& test_controls()
-{
-    static const Control_table controls = {{"txt_value", Control_kind::text, "", "", 150, 150, 1500, 300},
-                                           {"cmd_open", Control_kind::button, "", "Open", 150, 600, 900, 400},
-                                           {"cmd_close", Control_kind::button, "", "OK", 1200, 600, 900, 400}};
-    return controls;
-}
-
 class WindowActivation : public testing::Test {
 protected:
     void SetUp() override
     {
         for (const char* name : {window_x, window_y})
-            Register_test_window(name, test_controls(), [](const std::string& n) { return new Counting_window(n); });
+            Register_test_window(name, Dialog_test_controls(), [](const std::string& n) { return new Counting_window(n); });
     }
     void TearDown() override
     {
@@ -83,11 +76,11 @@ TEST_F(WindowActivation, RunsWhenAModalWindowOpenedFromItIsHidden)
 {
     Counting_window& x = shown(window_x);
     Connect_click(*Screen_form(window_x).widget("cmd_open"), [] { Window(window_y).show_window_modal(); });
-    Connect_click(*Screen_form(window_y).widget("cmd_close"), [] { Window(window_y).hide_window(); });
+    Connect_click(*Screen_form(window_y).widget("cmd_ok"), [] { Window(window_y).hide_window(); });
 
     QTimer::singleShot(0, qApp, [] {
         QCoreApplication::processEvents();
-        Click_through_window(*Screen_form(window_y).widget("cmd_close"));
+        Click_through_window(*Screen_form(window_y).widget("cmd_ok"));
     });
     Click_through_window(*Screen_form(window_x).widget("cmd_open"));
     QCoreApplication::processEvents();

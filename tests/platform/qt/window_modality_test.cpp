@@ -15,6 +15,7 @@
 #include "platform/qt/qt_window.h"
 #include "platform/windows.h"
 #include "support/qt_test_windows.h"
+#include "support/test_control_tables.h"
 
 namespace {
 constexpr const char* window_a = "frm_modality_test_a";  // a load dialog, say
@@ -30,15 +31,6 @@ const Control_table& small_main_controls()
     return controls;
 }
 
-const Control_table& dialog_controls()
-{
-    static const Control_table controls = {{"txt_value", Control_kind::text, "", "", 150, 150, 1500, 300},
-                                           {"cmd_hide", Control_kind::button, "", "OK", 150, 600, 900, 400},
-                                           {"cmd_again", Control_kind::button, "", "Again", 1200, 600, 900, 400},
-                                           {"cmd_show_b", Control_kind::button, "", "B", 150, 1200, 900, 400}};
-    return controls;
-}
-
 // Runs `step` once control is back in the event loop: inside a modal wait, from the wait's own loop.
 void After_events(std::function<void()> step)
 {
@@ -51,12 +43,12 @@ protected:
     {
         Register_small_program_window(main_window_name, small_main_controls());
         for (const char* name : {window_a, window_b, window_c})
-            Register_test_window(name, dialog_controls());
+            Register_test_window(name, Dialog_test_controls());
         main().show_window();
         Activate_by_user(*main().window());
         // Each dialog's OK hides it.
         for (const char* name : {window_a, window_b, window_c})
-            Connect_click(*Screen_form(name).widget("cmd_hide"), [name] { Window(name).hide_window(); });
+            Connect_click(*Screen_form(name).widget("cmd_ok"), [name] { Window(name).hide_window(); });
         // A modal show that never returns fails the test instead of hanging it.
         guard_.setSingleShot(true);
         QObject::connect(&guard_, &QTimer::timeout, [] {
@@ -118,7 +110,7 @@ TEST_F(WindowModality, ModalToTheMainWindowLeavesEveryOtherWindowUsable)
         EXPECT_FALSE(returned);
         EXPECT_TRUE(dialog(window_a).window()->grab().save(QString(ZOLM_TEST_BUILD_DIR) +
                                                             "/zolm-ec3-modal-to-main-test.png"));
-        Click_through_window(*dialog(window_a).widget("cmd_hide"));
+        Click_through_window(*dialog(window_a).widget("cmd_ok"));
     });
     Click_through_window(*main().widget("Cmdegenlast"));
 
@@ -154,7 +146,7 @@ TEST_F(WindowModality, HiddenAndShownAgainInOneCommandKeepsTheOpenerWaiting)
             EXPECT_EQ(dialog(window_a).window()->windowModality(), Qt::WindowModal);
             EXPECT_EQ(typed_into(main(), "txtprosjekt", "12"), "");
             EXPECT_EQ(typed_into(dialog(window_a), "txt_value", "34"), "34");
-            Click_through_window(*dialog(window_a).widget("cmd_hide"));
+            Click_through_window(*dialog(window_a).widget("cmd_ok"));
         });
     });
     Click_through_window(*main().widget("Cmdegenlast"));
@@ -171,12 +163,12 @@ TEST_F(WindowModality, WindowShownFromAnApplicationModalOneTakesTheKeysAboveIt)
         Window(window_c).show_window_modal();
         returned = true;
     });
-    Connect_click(*dialog(window_c).widget("cmd_show_b"), [] { Window(window_b).show_window(); });
+    Connect_click(*dialog(window_c).widget("cmd_open"), [] { Window(window_b).show_window(); });
 
     After_events([&] {
         EXPECT_EQ(QApplication::activeModalWidget(), dialog(window_c).window());
         EXPECT_EQ(typed_into(main(), "txtprosjekt", "12"), "");
-        Click_through_window(*dialog(window_c).widget("cmd_show_b"));
+        Click_through_window(*dialog(window_c).widget("cmd_open"));
 
         // B has the keys; C takes none while B is up.
         ASSERT_EQ(QApplication::activeWindow(), dialog(window_b).window());
@@ -186,12 +178,12 @@ TEST_F(WindowModality, WindowShownFromAnApplicationModalOneTakesTheKeysAboveIt)
         EXPECT_EQ(typed_into(dialog(window_c), "txt_value", "56"), "");
 
         // B hidden: C takes the keys again.
-        Click_through_window(*dialog(window_b).widget("cmd_hide"));
+        Click_through_window(*dialog(window_b).widget("cmd_ok"));
         ASSERT_EQ(QApplication::activeWindow(), dialog(window_c).window());
         Type_into_window(*QApplication::activeWindow(), "78");
         EXPECT_EQ(dialog(window_c).text("txt_value"), "78");
         EXPECT_FALSE(returned);
-        Click_through_window(*dialog(window_c).widget("cmd_hide"));
+        Click_through_window(*dialog(window_c).widget("cmd_ok"));
     });
     Click_through_window(*main().widget("Cmdnyttelast"));
 
