@@ -13,6 +13,7 @@
 #include "files/project_writers.h"
 #include "model/model.h"
 #include "platform/messages.h"
+#include "platform/number_input.h"
 #include "platform/windows.h"
 #include "support/temp_config_folder.h"
 
@@ -34,6 +35,7 @@ protected:
         Main_form_load();
         Recorded_message_log().shown.clear();
     }
+    void TearDown() override { Set_system_decimal_mark('.'); }
 
     // The record of the current model as Save (or Save As) fills it, encoded.
     static std::optional<Bytes> record_bytes(Save_command command = Save_command::save)
@@ -61,7 +63,17 @@ protected:
     Temp_config_folder config;
 };
 
-TEST_F(ProjectWriters, ANewProjectSavedAtOnce)
+// The example project starts on a system that writes 2.00 or one that writes 2,00: the file is the same.
+class NewProjectRecordOnSystem : public ProjectWriters, public testing::WithParamInterface<char> {
+protected:
+    void SetUp() override
+    {
+        Set_system_decimal_mark(GetParam());
+        ProjectWriters::SetUp();
+    }
+};
+
+TEST_P(NewProjectRecordOnSystem, SavedAtOnce)
 {
     const Bytes b = saved();
     EXPECT_EQ(b.size(), 5059u);
@@ -92,6 +104,9 @@ TEST_F(ProjectWriters, ANewProjectSavedAtOnce)
     EXPECT_EQ(bytes_at(b, 549, 3), Bytes({'E', 'u', 'c'}));
     EXPECT_EQ(bytes_at(b, 610, 4), Bytes({'6', '1', '0', 'a'}));
 }
+
+INSTANTIATE_TEST_SUITE_P(DecimalMarks, NewProjectRecordOnSystem, testing::Values('.', ','),
+                         [](const auto& info) { return info.param == ',' ? "comma" : "point"; });
 
 TEST_F(ProjectWriters, TheProjectTextsAreCutAndPaddedTo60Characters)
 {
