@@ -18,8 +18,21 @@ constexpr int16_t message_same_span = 114;
 constexpr int16_t message_gap = 112;
 constexpr int16_t message_no_load = 120;
 
-void read_uniform_loads(Load_case load_case, float factor)
+// The case's 6.10a factor, for the factored line load of each span.
+float factor_610a(Load_case load_case)
 {
+    switch (load_case) {
+    case Load_case::g: return load_factor_g_610a;
+    case Load_case::q1: return load_factor_q1_610a;
+    case Load_case::q2: return load_factor_q2_610a;
+    }
+    return load_factor_g_610a;  // not reached: the switch names every case
+}
+}
+
+void Read_uniform_loads(Load_case load_case)
+{
+    const float factor = factor_610a(load_case);
     const Load_grid& grid = Load_grid_of(load_case, Load_kind::uniform);
     Form& form = Load_form(load_case);
     const bool whiten_passed = load_case != Load_case::g;
@@ -91,21 +104,20 @@ void read_uniform_loads(Load_case load_case, float factor)
             return;
     }
 }
-}
 
 void Read_uniform_loads_g()
 {
-    read_uniform_loads(Load_case::g, load_factor_g_610a);
+    Read_uniform_loads(Load_case::g);
 }
 
 void Read_uniform_loads_q1()
 {
-    read_uniform_loads(Load_case::q1, load_factor_q1_610a);
+    Read_uniform_loads(Load_case::q1);
 }
 
 void Read_uniform_loads_q2()
 {
-    read_uniform_loads(Load_case::q2, load_factor_q2_610a);
+    Read_uniform_loads(Load_case::q2);
 }
 
 void Find_uniform_same_span(int16_t count, const int16_t* span_list)

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
+#include <string>
 
 #include "analysis/scratch_files.h"
 #include "checks/code_check.h"
@@ -309,5 +311,76 @@ TEST(CodeCheck, OneCombinationGovernsEveryMaximum)
     EXPECT_EQ(uf_mpos_max[1], 0);
     EXPECT_EQ(uf_ltb_max_bot[1], 0);
 }
+
+
+// Simply supported span of 5 m under a point load p (kN) at x = a (m): V = p (5 - a) / 5 up to the load and
+// -p a / 5 beyond it, M = -p (5 - a) x / 5 and -p a (5 - x) / 5 (sagging negative); the point at the load
+// takes the values of its left side.
+void Set_point_load_forces(int span, float p, float a)
+{
+    for (int i = 1; i <= 51; ++i) {
+        const float x = calc_point_x[span][i];
+        comb_shear[span][i] = x <= a ? p * (5 - a) / 5 : -p * a / 5;
+        comb_moment[span][i] = x <= a ? -p * (5 - a) * x / 5 : -p * a * (5 - x) / 5;
+    }
+}
+
+struct Governing_points_case {
+    const char* name;
+    int16_t uniform_comb;  // combination of q 10 kN/m, where bending governs
+    int16_t point_comb;    // combination of 35 kN at 4 m, where shear governs
+};
+
+void PrintTo(const Governing_points_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Governing_points : public testing::TestWithParam<Governing_points_case> {};
+
+TEST_P(Governing_points, EachLabelShowsThePointOfItsOwnGoverningCombination)
+{
+    // By hand, IPE 300 with Mpl,Rd 147.674 kNm and V_Rd 200 kN on a span of 5 m:
+    // q 10 kN/m: M 31.25 kNm at 2.5 m (point 27), 31.25 / 147.674 = 0.2116; |V| 25 kN at both ends, the start
+    // first (point 1), 25 / 200 = 0.125.
+    // 35 kN at 4 m: V 35 x 1 / 5 = 7 kN left of the load, 35 x 4 / 5 = 28 kN right of it; M 35 x 4 x 1 / 5 =
+    // 28 kNm at the load, 28 / 147.674 = 0.1896 (below 0.2116); 28 / 200 = 0.14 (above 0.125), first reached at
+    // the span end (point 2, x 5 m) in point order, before the interior points beyond the load.
+    // Bending therefore governs at 2.5 m in the uniform-load combination, shear at 5 m in the other.
+    const Governing_points_case& c = GetParam();
+    Set_ipe_300();
+    Set_geometry(1);
+    Set_uniform_load_forces(1, 10);
+    Write_combination(c.uniform_comb);
+    Set_point_load_forces(1, 35, 4);
+    Write_combination(c.point_comb);
+    Write_geometry(2);
+
+    Code_check_all();
+
+    EXPECT_EQ(uf_m_max_comb[1], c.uniform_comb);
+    EXPECT_EQ(uf_m_max_point[1], 27);
+    EXPECT_NEAR(uf_m_max[1], 31.25 / 147.674, 1e-6);
+    EXPECT_EQ(uf_v_max_comb[1], c.point_comb);
+    EXPECT_EQ(uf_v_max_point[1], 2);
+    EXPECT_NEAR(uf_v_max[1], 0.14, 1e-6);
+    EXPECT_EQ(Main().text("Lbl_mxl_0"), "2.500");
+    EXPECT_EQ(Main().text("Lbl_mom_0"), "0.21");
+    EXPECT_EQ(Main().text("Lbl_txl_0"), "5.000");
+    EXPECT_EQ(Main().text("Lbl_tau_0"), "0.14");
+
+    // The same positions with the decimal comma.
+    decimal_comma = 1;
+    Code_check_all();
+    EXPECT_EQ(Main().text("Lbl_mxl_0"), "2,500");
+    EXPECT_EQ(Main().text("Lbl_txl_0"), "5,000");
+    EXPECT_EQ(Main().text("Lbl_tau_0"), "0,14");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TwoCombinations, Governing_points,
+    testing::Values(Governing_points_case{"bending_in_1_shear_in_2", 1, 2},
+                    Governing_points_case{"shear_in_1_bending_in_2", 2, 1}),
+    [](const testing::TestParamInfo<Governing_points_case>& info) { return std::string(info.param.name); });
 
 }

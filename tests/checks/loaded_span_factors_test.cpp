@@ -337,4 +337,25 @@ TEST(LoadShape, MidPointOnItsLineCountsAsConcentrated)
     EXPECT_TRUE(diag_load_uniform);
 }
 
+
+// Both ends fixed (a single span held "I" at both ends, or any interior span) at shorter buckling lengths: k
+// 0.5 gives the k = 0.5 column (uniform 0.712 / 0.652 / 1.07, concentrated 0.938 / 0.715 / 4.805); k 0.7 is
+// x = (1 - 0.7) / 0.5 = 0.6 along the lines: uniform C1 = 1.285 - 0.573 x 0.6 = 0.9412, C2 = 1.562 - 0.91 x 0.6
+// = 1.016, C3 = 0.753 + 0.317 x 0.6 = 0.9432; concentrated C1 = 1.565 - 0.627 x 0.6 = 1.1888, C2 = 1.267 -
+// 0.552 x 0.6 = 0.9358, C3 = 2.645 + 2.16 x 0.6 = 3.941. One end pinned, one fixed at k 0.5 takes 0.6 of the
+// pinned and 0.4 of the fixed values: uniform 0.6 x 0.97 + 0.4 x 0.712 = 0.8668, 0.6 x 0.36 + 0.4 x 0.652 =
+// 0.4768, 0.6 x 0.478 + 0.4 x 1.07 = 0.7148; concentrated 0.6 x 1.05 + 0.4 x 0.938 = 1.0052, 0.6 x 0.48 + 0.4 x
+// 0.715 = 0.574, 0.6 x 0.338 + 0.4 x 4.805 = 2.1248.
+INSTANTIATE_TEST_SUITE_P(
+    FixedEndsAtShorterBucklingLengths, Factors_by_supports,
+    testing::Values(
+        Factor_case{"fixed_fixed_uniform_k05", 1, 1, "I", "I", true, 0.5f, 0.712f, 0.652f, 1.07f},
+        Factor_case{"fixed_fixed_uniform_k07", 1, 1, "I", "I", true, 0.7f, 0.9412f, 1.016f, 0.9432f},
+        Factor_case{"fixed_fixed_concentrated_k05", 1, 1, "I", "I", false, 0.5f, 0.938f, 0.715f, 4.805f},
+        Factor_case{"fixed_fixed_concentrated_k07", 1, 1, "I", "I", false, 0.7f, 1.1888f, 0.9358f, 3.941f},
+        Factor_case{"interior_span_uniform_k05", 3, 2, "R", "R", true, 0.5f, 0.712f, 0.652f, 1.07f},
+        Factor_case{"pinned_fixed_uniform_k05", 1, 1, "R", "I", true, 0.5f, 0.8668f, 0.4768f, 0.7148f},
+        Factor_case{"pinned_fixed_concentrated_k05", 2, 2, "I", "R", false, 0.5f, 1.0052f, 0.574f, 2.1248f}),
+    [](const testing::TestParamInfo<Factor_case>& info) { return std::string(info.param.name); });
+
 }

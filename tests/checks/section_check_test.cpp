@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "checks/section_check.h"
+#include "checks/slender_web_fixture.h"
 #include "model/model.h"
 
 namespace {
@@ -203,5 +206,69 @@ TEST(SectionCheck, AlongTheBeamKeepsTheLargestOverCombinations)
     EXPECT_NEAR(uf_m_along[1][1], 0.3, 1e-6);
     EXPECT_NEAR(uf_v_along[1][1], 0.1, 1e-6);
 }
+
+
+// The slender-web girder as a singly symmetric I (22) or a hat-shaped box (24): one point, VEd 50 kN (below
+// half of V_Rd, so no reduction of the moment resistance), class 3 both ways.
+void Set_slender_web_girder(int16_t type)
+{
+    Set_slender_web();
+    section_type = type;
+    gamma_m0 = 1;
+    sec_class_topc = 3;
+    sec_class_botc = 3;
+    sec_mel_rd = 2000;
+    hsq_flange_load_option = 0;
+    hsq_flange_load_factor = 1;
+}
+
+struct Signed_moment_case {
+    const char* name;
+    int16_t type;
+    float moment;          // kNm, negative compresses the top flange
+    double expected_v_rd;  // kN
+};
+
+void PrintTo(const Signed_moment_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Shear_at_signed_moment : public testing::TestWithParam<Signed_moment_case> {};
+
+TEST_P(Shear_at_signed_moment, FlangeContributionDependsOnTheSizeOfTheMomentNotItsSign)
+{
+    const Signed_moment_case& c = GetParam();
+    Set_slender_web_girder(c.type);
+    Set_points(1, {{50, c.moment}});
+    if (c.type == 22)
+        Section_check_span_p22(1, 1);
+    else
+        Section_check_span_p24(1, 1);
+    EXPECT_FALSE(span_not_verifiable[1]);
+    EXPECT_NEAR(uf_v_vrd[1][1], c.expected_v_rd, 0.05);
+    EXPECT_NEAR(sec_vz_rd_shown, c.expected_v_rd, 0.05);
+    EXPECT_NEAR(uf_v[1][1], 50 / c.expected_v_rd, 1e-6);
+}
+
+// By hand (EN 1993-1-5 5.2, 5.4): lambda_w = 1000 / (86.4 x 0.81362 x 6) = 2.371, chi_w = 0.83 / 2.371 = 0.3501,
+// Vbw = 0.3501 x 355 x 1000 x 6 / (1.73205 x 1000) = 430.51 kN per web. Flange (weaker one: both 300 x 20;
+// 15 eps tf = 244 mm each side of a web, so all 300 count): c = 1000 (0.25 + 1.6 x 300 x 20^2 / (6 x 1000^2))
+// = 282 mm, Vbf = 300 x 20^2 x 355 / (282 x 1) / 1000 = 151.06 kN at MEd = 0.
+// |MEd| = 1.2 Mf,Rd = 600 kNm: no flange contribution whatever the sign, V_Rd = Vbw (430.51; two webs of the
+// hat-shaped box 861.02). A signed -600 would give 1 - 1.44 < 0 and 430.51 - 0.44 x 151.06 = 364.04.
+// |MEd| = 0.5 Mf,Rd = 250 kNm: Vbf x (1 - 0.25) = 113.30 either sign: 543.81, and 974.32 with two webs
+// (below the limit 2 x 1.2 x 355 x 6000 / 1732.05 = 2951.4).
+INSTANTIATE_TEST_SUITE_P(
+    SlenderWebs, Shear_at_signed_moment,
+    testing::Values(Signed_moment_case{"singly_symmetric_i_sagging_above_mf", 22, 600, 430.51},
+                    Signed_moment_case{"singly_symmetric_i_hogging_above_mf", 22, -600, 430.51},
+                    Signed_moment_case{"singly_symmetric_i_sagging_half_mf", 22, 250, 543.81},
+                    Signed_moment_case{"singly_symmetric_i_hogging_half_mf", 22, -250, 543.81},
+                    Signed_moment_case{"hat_shaped_box_sagging_above_mf", 24, 600, 861.02},
+                    Signed_moment_case{"hat_shaped_box_hogging_above_mf", 24, -600, 861.02},
+                    Signed_moment_case{"hat_shaped_box_sagging_half_mf", 24, 250, 974.32},
+                    Signed_moment_case{"hat_shaped_box_hogging_half_mf", 24, -250, 974.32}),
+    [](const testing::TestParamInfo<Signed_moment_case>& info) { return std::string(info.param.name); });
 
 }

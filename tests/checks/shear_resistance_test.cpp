@@ -6,34 +6,10 @@
 #include <cmath>
 
 #include "checks/shear_resistance.h"
+#include "checks/slender_web_fixture.h"
 #include "model/model.h"
 
 namespace {
-
-// Slender plate girder web: hw 1000, tw 6, fy 355 (eps = sqrt(235/355) = 0.81362), eta 1.2, gamma_M1 1,
-// flanges b 300, tf 20, Mf,Rd 500 kNm; span 1 of 1 m without stiffeners, spacing 1000 mm, non-rigid end
-// post.
-void Set_slender_web()
-{
-    span_length[1] = 1;
-    section_type = 21;
-    sec_hw = 1000;
-    sec_tw = 6;
-    sec_b = 300;
-    sec_tf = 20;
-    sec_b1 = sec_b2 = 300;
-    sec_tf1 = sec_tf2 = 20;
-    steel_fy = 355;
-    sec_eps = std::sqrt(235.0f / 355.0f);
-    eta = 1.2f;
-    gamma_m1 = 1;
-    sec_mf_rd = 500;
-    sec_v_rd = 999;  // the stocky value: must not appear on the slender path
-    sec_vpl_rd = 1234;
-    web_stiffener_flag[1] = 0;
-    web_stiffener_spacing[1] = 1000;
-    end_stiffener_type[1] = 0;
-}
 
 struct Web_case {
     const char* name;

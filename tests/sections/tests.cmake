@@ -26,6 +26,7 @@ list(APPEND ZOLM_CORE_TESTS
   sections/rolled_i_sections_test.cpp
   sections/section_dispatcher_test.cpp
   sections/section_picture_test.cpp
+  sections/section_shear_buckling_test.cpp
   sections/shipped_tables_test.cpp
   sections/steel_strength_test.cpp
   sections/welded_box_test.cpp
