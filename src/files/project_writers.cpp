@@ -2,12 +2,12 @@
 // steel part each by its own procedure.
 #include "files/project_writers.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "files/section_slots.h"
 #include "model/model.h"
+#include "platform/invariant.h"
 #include "platform/messages.h"
 #include "platform/record_codec.h"
 #include "platform/windows.h"
@@ -23,16 +23,18 @@ int16_t flag(bool on)
     return on ? -1 : 0;
 }
 
-// Spans 1..span_count, and never past the model's arrays.
+// Spans 1..span_count.
 int spans_written()
 {
-    return std::clamp<int>(span_count, 0, max_spans);
+    Zolm_check(span_count >= 0 && span_count <= max_spans, "the span count fits the per-span arrays");
+    return span_count;
 }
 
 // Rows 1..count of a load list that holds at most `capacity` loads.
 int rows_written(int16_t count, int capacity)
 {
-    return std::clamp<int>(count, 0, capacity);
+    Zolm_check(count >= 0 && count <= capacity, "a load count fits its list");
+    return count;
 }
 
 // G and Q1: load j in row j, its span number as a single in column 0, its values in the columns after.
@@ -241,8 +243,9 @@ bool Write_project_model_part(Project_record& r, Save_command command)
         r.span_length[s] = span_length[s];
     // Interior supports are always simple.
     const std::string simple_support = "R";
+    Zolm_check(n_nodes <= max_nodes, "the node count fits the per-node arrays");
     if (span_count >= 2)
-        for (int node = 2; node <= std::min<int>(n_nodes - 1, max_nodes); ++node)
+        for (int node = 2; node <= n_nodes - 1; ++node)
             node_support_code[node] = simple_support;
     r.start_support_code = start_support_code;
     r.end_support_code = end_support_code;
