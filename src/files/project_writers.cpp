@@ -61,54 +61,40 @@ void q2_rows(std::array<int16_t, N>& span_array, Record_table<float, Rows, Cols>
     }
 }
 
-void g_loads(Project_record& r)
+// The four lists of G or of Q1 into their tables and counts of the record.
+void g_q1_loads(const Case_load_lists& lists, G_q1_uniform_table& uniform, int16_t& n_uniform,
+                G_q1_trap_table& trap, int16_t& n_trap, G_q1_concentrated_table& point, int16_t& n_point,
+                G_q1_concentrated_table& moment, int16_t& n_moment)
 {
-    r.n_load_g_uniform = n_load_g_uniform;
-    g_q1_rows(r.load_g_uniform, rows_written(n_load_g_uniform, max_uniform_loads), load_g_uniform_span,
-              {load_g_uniform_q});
-    r.n_load_g_trap = n_load_g_trap;
-    g_q1_rows(r.load_g_trap, rows_written(n_load_g_trap, max_trap_loads), load_g_trap_span,
-              {load_g_trap_q1, load_g_trap_q2, load_g_trap_x1, load_g_trap_x2});
-    r.n_load_g_point = n_load_g_point;
-    g_q1_rows(r.load_g_point, rows_written(n_load_g_point, max_point_loads), load_g_point_span,
-              {load_g_point_p, load_g_point_x});
-    r.n_load_g_moment = n_load_g_moment;
-    g_q1_rows(r.load_g_moment, rows_written(n_load_g_moment, max_moment_loads), load_g_moment_span,
-              {load_g_moment_m, load_g_moment_x});
-}
-
-void q1_loads(Project_record& r)
-{
-    r.n_load_q1_uniform = n_load_q1_uniform;
-    g_q1_rows(r.load_q1_uniform, rows_written(n_load_q1_uniform, max_uniform_loads), load_q1_uniform_span,
-              {load_q1_uniform_q});
-    r.n_load_q1_trap = n_load_q1_trap;
-    g_q1_rows(r.load_q1_trap, rows_written(n_load_q1_trap, max_trap_loads), load_q1_trap_span,
-              {load_q1_trap_q1, load_q1_trap_q2, load_q1_trap_x1, load_q1_trap_x2});
-    r.n_load_q1_point = n_load_q1_point;
-    g_q1_rows(r.load_q1_point, rows_written(n_load_q1_point, max_point_loads), load_q1_point_span,
-              {load_q1_point_p, load_q1_point_x});
-    r.n_load_q1_moment = n_load_q1_moment;
-    g_q1_rows(r.load_q1_moment, rows_written(n_load_q1_moment, max_moment_loads), load_q1_moment_span,
-              {load_q1_moment_m, load_q1_moment_x});
+    n_uniform = lists.uniform.count;
+    g_q1_rows(uniform, rows_written(n_uniform, max_uniform_loads), lists.uniform.span, {lists.uniform.q});
+    n_trap = lists.trapezoid.count;
+    g_q1_rows(trap, rows_written(n_trap, max_trap_loads), lists.trapezoid.span,
+              {lists.trapezoid.q1, lists.trapezoid.q2, lists.trapezoid.x1, lists.trapezoid.x2});
+    n_point = lists.point.count;
+    g_q1_rows(point, rows_written(n_point, max_point_loads), lists.point.span, {lists.point.p, lists.point.x});
+    n_moment = lists.moment.count;
+    g_q1_rows(moment, rows_written(n_moment, max_moment_loads), lists.moment.span,
+              {lists.moment.m, lists.moment.x});
 }
 
 void q2_loads(Project_record& r)
 {
-    r.n_load_q2_uniform = n_load_q2_uniform;
-    for (int j = 1; j <= rows_written(n_load_q2_uniform, max_uniform_loads); ++j) {
-        r.load_q2_uniform_span[j] = load_q2_uniform_span[j];
-        r.load_q2_uniform_q[j] = load_q2_uniform_q[j];
+    const Case_load_lists& q2 = load_state.q2;
+    r.n_load_q2_uniform = q2.uniform.count;
+    for (int j = 1; j <= rows_written(q2.uniform.count, max_uniform_loads); ++j) {
+        r.load_q2_uniform_span[j] = q2.uniform.span[j];
+        r.load_q2_uniform_q[j] = q2.uniform.q[j];
     }
-    r.n_load_q2_trap = n_load_q2_trap;
-    q2_rows(r.load_q2_trap_span, r.load_q2_trap, rows_written(n_load_q2_trap, max_trap_loads), load_q2_trap_span,
-            {load_q2_trap_q1, load_q2_trap_q2, load_q2_trap_x1, load_q2_trap_x2});
-    r.n_load_q2_point = n_load_q2_point;
-    q2_rows(r.load_q2_point_span, r.load_q2_point, rows_written(n_load_q2_point, max_point_loads),
-            load_q2_point_span, {load_q2_point_p, load_q2_point_x});
-    r.n_load_q2_moment = n_load_q2_moment;
-    q2_rows(r.load_q2_moment_span, r.load_q2_moment, rows_written(n_load_q2_moment, max_moment_loads),
-            load_q2_moment_span, {load_q2_moment_m, load_q2_moment_x});
+    r.n_load_q2_trap = q2.trapezoid.count;
+    q2_rows(r.load_q2_trap_span, r.load_q2_trap, rows_written(q2.trapezoid.count, max_trap_loads),
+            q2.trapezoid.span, {q2.trapezoid.q1, q2.trapezoid.q2, q2.trapezoid.x1, q2.trapezoid.x2});
+    r.n_load_q2_point = q2.point.count;
+    q2_rows(r.load_q2_point_span, r.load_q2_point, rows_written(q2.point.count, max_point_loads), q2.point.span,
+            {q2.point.p, q2.point.x});
+    r.n_load_q2_moment = q2.moment.count;
+    q2_rows(r.load_q2_moment_span, r.load_q2_moment, rows_written(q2.moment.count, max_moment_loads),
+            q2.moment.span, {q2.moment.m, q2.moment.x});
 }
 
 void design_basis(Project_record& r)
@@ -250,8 +236,10 @@ bool Write_project_model_part(Project_record& r, Save_command command)
     r.start_support_code = start_support_code;
     r.end_support_code = end_support_code;
     design_basis(r);
-    g_loads(r);
-    q1_loads(r);
+    g_q1_loads(load_state.g, r.load_g_uniform, r.n_load_g_uniform, r.load_g_trap, r.n_load_g_trap, r.load_g_point,
+               r.n_load_g_point, r.load_g_moment, r.n_load_g_moment);
+    g_q1_loads(load_state.q1, r.load_q1_uniform, r.n_load_q1_uniform, r.load_q1_trap, r.n_load_q1_trap,
+               r.load_q1_point, r.n_load_q1_point, r.load_q1_moment, r.n_load_q1_moment);
     q2_loads(r);
     if (Project_part_singles_finite(r, Project_part::model))
         return true;

@@ -1,11 +1,11 @@
 // The writers of the project record: the model part (beam, supports, design basis, loads) and the steel
-// part (steel, buckling and stiffener options, section). Save runs Write_project_model_part and
-// Write_project_steel_part with Save_command::save; Save As runs the same two with Save_command::save_as
-// (the program's Write_project_model_part_save_as and Write_project_steel_part_save_as): the fields are the
-// same, only the failure message differs.
+// part (steel, buckling and stiffener options, section), for Save and for Save As.
 #pragma once
 #include "files/project_record.h"
 
+// Save runs Write_project_model_part and Write_project_steel_part with Save_command::save; Save As runs the
+// same two with Save_command::save_as (the program's Write_project_model_part_save_as and
+// Write_project_steel_part_save_as): the fields are the same, only the failure message differs.
 enum class Save_command { save, save_as };
 
 // Fills the model part of a record the caller has zeroed, and changes the model as saving does:

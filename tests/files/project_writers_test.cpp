@@ -1,7 +1,6 @@
-// The writers of the project record on the example project the program starts with: the bytes of a new
-// project saved at once, the project texts, the slots of every section family, the manual C factors, spans
-// beyond the span count, the variable texts and the writers' failures. Every expected offset and byte is
-// the file's layout; every record written is also checked to come back byte for byte through the decoder.
+// The writers of the project record on the example project the program starts with: a new project saved
+// at once, the texts, every family's slots, C factors, spans beyond the count, variable texts, failures.
+// Each record written must also come back byte for byte through the decoder.
 #include <gtest/gtest.h>
 
 #include <functional>
