@@ -38,22 +38,31 @@ std::optional<float> position_of(Form& form, const Load_grid& grid, int column, 
     return Text_to_number(text);
 }
 
-void trim_grid(Load_case load_case, Load_kind kind)
+// Calls visit(row, span) for every filled row of the grid whose span text names a span of the beam.
+template <class Visit>
+void for_each_row_on_a_span(Load_case load_case, Load_kind kind, Visit visit)
 {
     Form& form = Load_form(load_case);
     const Load_grid& grid = Load_grid_of(load_case, kind);
     for (int row = 0; row < grid.rows; ++row) {
         if (!Load_row_filled(form, grid, row))
             continue;
-        const std::optional<int> span = span_of_row(form, grid, row);
-        if (!span)
-            continue;
-        const float length = span_length[*span];
+        if (const std::optional<int> span = span_of_row(form, grid, row))
+            visit(row, *span);
+    }
+}
+
+void trim_grid(Load_case load_case, Load_kind kind)
+{
+    Form& form = Load_form(load_case);
+    const Load_grid& grid = Load_grid_of(load_case, kind);
+    for_each_row_on_a_span(load_case, kind, [&](int row, int span) {
+        const float length = span_length[span];
         if (kind != Load_kind::trapezoid) {
             const std::optional<float> x = position_of(form, grid, column_x, row);
             if (x && *x >= length)
                 Remove_load_row(load_case, kind, row);
-            continue;
+            return;
         }
         // Both ends are read before the row may be emptied: a trapezoid removed for its start still has
         // its end cut back, as its own test.
@@ -63,7 +72,7 @@ void trim_grid(Load_case load_case, Load_kind kind)
             Remove_load_row(load_case, kind, row);
         if (x2 && *x2 > length)
             form.set_text(grid.value_field(column_x2, row), Format_number(length, "0.000"));
-    }
+    });
 }
 
 // Removes the rows of one grid that stand within end_support_reach of an end whose code `holds`.
@@ -72,23 +81,20 @@ void clear_at_end_supports(Load_case load_case, Load_kind kind, Holds holds)
 {
     Form& form = Load_form(load_case);
     const Load_grid& grid = Load_grid_of(load_case, kind);
-    for (int row = 0; row < grid.rows; ++row) {
-        if (!Load_row_filled(form, grid, row))
-            continue;
-        const std::optional<int> span = span_of_row(form, grid, row);
+    for_each_row_on_a_span(load_case, kind, [&](int row, int span) {
         const std::optional<float> x = position_of(form, grid, column_x, row);
-        if (!span || !x)
-            continue;
-        if (*span == 1) {
+        if (!x)
+            return;
+        if (span == 1) {
             if (*x < end_support_reach && holds(node_support_code[1]))
                 Remove_load_row(load_case, kind, row);
-        } else if (*span == span_count) {
+        } else if (span == span_count) {
             // L - 0.01 formed in double precision and rounded to a Single once.
             const float last_end = static_cast<float>(static_cast<double>(span_length[span_count]) - 0.01);
             if (*x > last_end && holds(node_support_code[n_nodes]))
                 Remove_load_row(load_case, kind, row);
         }
-    }
+    });
 }
 }
 

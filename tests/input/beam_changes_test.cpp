@@ -13,7 +13,6 @@
 #include "input/load_clearing.h"
 #include "input/support_placement.h"
 #include "load_dialog_fixture.h"
-#include "platform/number_input.h"
 #include "support/temp_config_folder.h"
 
 namespace {
