@@ -12,6 +12,7 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/picture.cpp
   platform/picture_scale.cpp
   platform/random_access_file.cpp
+  platform/recorded_picture.cpp
   platform/record_codec.cpp
   platform/scratch_folder.cpp
   platform/settings_store.cpp
@@ -29,6 +30,7 @@ list(APPEND ZOLM_UI_SOURCES
   platform/qt/qt_form.cpp
   platform/qt/qt_input_field.cpp
   platform/qt/qt_messages.cpp
+  platform/qt/qt_painted_picture.cpp
   platform/qt/qt_picture.cpp
   platform/qt/qt_platform.cpp
   platform/qt/qt_settings.cpp

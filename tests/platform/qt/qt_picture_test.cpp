@@ -34,6 +34,7 @@ TEST_F(QtPicture, FilledBoxInTheUserScale)
 
 TEST_F(QtPicture, FilledPolygonAndLine)
 {
+    picture.set_fill_color(color_green);
     picture.polygon({{50, 50}, {90, 50}, {90, 10}}, color_green, true);
     EXPECT_EQ(pixel(170, 60), QColor(0, 128, 0));  // inside the triangle (x 85, y 40)
     EXPECT_EQ(pixel(110, 85), QColor(Qt::white));  // below-left of it
