@@ -4,6 +4,7 @@ list(APPEND ZOLM_CORE_TESTS
   platform/invariant_test.cpp
   platform/number_format_test.cpp
   platform/number_input_test.cpp
+  platform/picture_test.cpp
   platform/random_access_file_test.cpp
   platform/record_codec_test.cpp
   platform/single_rounding_test.cpp
