@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/qt/qt_colors.h"
+#include "platform/qt/qt_registered_pictures.h"
 #include "platform/twips.h"
 
 double Widget_twips_width(const QWidget& widget)
@@ -125,6 +126,10 @@ void Qt_picture::resizeEvent(QResizeEvent* event)
 {
     grow_to(event->size());
     QWidget::resizeEvent(event);
+    // A registered picture follows the box's size.
+    const std::string shown = Registered_picture_shown(*this);
+    if (!shown.empty() && !picture_.isNull() && picture_.deviceIndependentSize().toSize() != event->size())
+        Show_registered_picture(*this, shown);
 }
 
 QPixmap& Qt_picture::canvas() const
