@@ -59,7 +59,8 @@ public:
     virtual double height(const std::string& control) const = 0;
 
     virtual Picture& picture(const std::string& control) = 0;
-    // The named icon a picture box or graphical button shows ("pic_hea"); our own code draws each icon.
+    // The registered picture (picture_registry.h) a picture box or graphical button shows, by name
+    // ("pic_hea"); a name that nothing registered shows none and still reads back.
     virtual void set_icon(const std::string& control, const std::string& icon_name) = 0;
     virtual std::string icon(const std::string& control) const = 0;
 
