@@ -168,7 +168,9 @@ void Picture::set_font(const std::string& name, double size, bool bold)
 
 void Picture::clear()
 {
-    clear_surface();
+    // A painted routine draws over the surface around it; it has nothing of its own to erase.
+    if (!state_.host_scale)
+        clear_surface();
     state_.x = scale_left();
     state_.y = scale_top();
 }

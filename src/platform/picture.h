@@ -88,7 +88,8 @@ public:
     void set_current_x(double x) { state_.x = x; }
     void set_current_y(double y) { state_.y = y; }
 
-    // Erases the drawing; the position goes to the top-left corner of the scale.
+    // Erases the drawing (inside a painted routine, nothing); the position goes to the top-left corner of the
+    // scale.
     void clear();
     void line(double x1, double y1, double x2, double y2, Bgr_color color);
     // A line in the fore colour.

@@ -43,9 +43,17 @@ TEST_F(RegisteredPictureOnPage, RoutinesScaleIsMappedIntoTheRectangle)
     EXPECT_EQ(box.fill, color_dark_red);
 }
 
-TEST_F(RegisteredPictureOnPage, PageKeepsItsPositionScaleFontAndColours)
+TEST_F(RegisteredPictureOnPage, PageKeepsItsDrawingPositionScaleFontAndColours)
 {
+    page.line(15, 280, 185, 280);
+    page.set_current_x(15);
+    page.set_current_y(250);
     Paint_picture(page, "pic_test_label", 15, 247, 31, 31);
+
+    // The routine's clear erased nothing of the page.
+    ASSERT_EQ(page.items.size(), 3u);
+    EXPECT_EQ(page.items[0].kind, "line");
+    EXPECT_EQ(page.clear_count, 0);
 
     EXPECT_DOUBLE_EQ(page.current_x(), 15);
     EXPECT_DOUBLE_EQ(page.current_y(), 250);
@@ -59,8 +67,8 @@ TEST_F(RegisteredPictureOnPage, PageKeepsItsPositionScaleFontAndColours)
     EXPECT_EQ(page.fill_style(), Fill_style::solid);
     EXPECT_EQ(page.draw_width(), 1);
     // The routine started on a fresh state: its text in the system's text colour, not the page's blue.
-    ASSERT_FALSE(page.items.empty());
-    EXPECT_EQ(page.items[0].fore_color, color_system_window_text);
+    EXPECT_EQ(page.items[1].kind, "text");
+    EXPECT_EQ(page.items[1].fore_color, color_system_window_text);
 }
 
 TEST(RegisteredPicture, FontsAndWidthsScaleWithTheRectangle)

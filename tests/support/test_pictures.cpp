@@ -12,6 +12,7 @@ void draw_pic_test(Picture& p)
 
 void draw_pic_test_label(Picture& p)
 {
+    p.clear();
     p.set_scale(0, 0, 100, 100);
     p.set_font("Arial", 8, false);
     p.set_draw_width(2);

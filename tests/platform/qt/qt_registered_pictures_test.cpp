@@ -59,12 +59,15 @@ TEST_F(RegisteredPictureOnScreen, SetIconShowsThePictureOnTheMainWindowsButton)
 
 TEST_F(RegisteredPictureOnScreen, RenderedForTwiceThePixelRatioHasTwiceThePixelsEachWay)
 {
-    const QPixmap pixmap = Render_registered_picture("pic_test_label", QSize(60, 45), 2);
+    const QPixmap pixmap = Render_registered_picture("pic_test", QSize(60, 45), 2);
     EXPECT_EQ(pixmap.size(), QSize(120, 90));
     EXPECT_EQ(pixmap.deviceIndependentSize().toSize(), QSize(60, 45));
-    const QPixmap single = Render_registered_picture("pic_test_label", QSize(60, 45), 1);
-    EXPECT_EQ(single.size(), QSize(60, 45));
+    EXPECT_EQ(pixels_of(pixmap.toImage(), dark_red), 120 * 90);
+    EXPECT_EQ(Render_registered_picture("pic_test", QSize(60, 45), 1).size(), QSize(60, 45));
     ASSERT_TRUE(pixmap.save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-registered-picture-ratio-2.png"));
+    // Text and lines at twice the pixels, for a person to look at.
+    const QPixmap label = Render_registered_picture("pic_test_label", QSize(60, 45), 2);
+    ASSERT_TRUE(label.save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-registered-label-ratio-2.png"));
 
     EXPECT_TRUE(Render_registered_picture("pic_nothing", QSize(60, 45), 2).isNull());
     EXPECT_TRUE(Render_registered_picture("pic_test", QSize(0, 45), 2).isNull());
