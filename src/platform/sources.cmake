@@ -10,8 +10,10 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/number_format.cpp
   platform/number_input.cpp
   platform/picture.cpp
+  platform/picture_registry.cpp
   platform/picture_scale.cpp
   platform/random_access_file.cpp
+  platform/recorded_picture.cpp
   platform/record_codec.cpp
   platform/scratch_folder.cpp
   platform/settings_store.cpp
@@ -29,8 +31,11 @@ list(APPEND ZOLM_UI_SOURCES
   platform/qt/qt_form.cpp
   platform/qt/qt_input_field.cpp
   platform/qt/qt_messages.cpp
+  platform/qt/qt_painted_picture.cpp
   platform/qt/qt_picture.cpp
+  platform/qt/qt_pixmap_picture.cpp
   platform/qt/qt_platform.cpp
+  platform/qt/qt_registered_pictures.cpp
   platform/qt/qt_settings.cpp
   platform/qt/qt_window.cpp
   platform/qt/qt_window_modality.cpp

@@ -5,6 +5,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "platform/qt/qt_registered_pictures.h"
+
 Qt_command_button::Qt_command_button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
 void Qt_command_button::paintEvent(QPaintEvent*)
@@ -31,4 +33,12 @@ void Qt_command_button::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void Qt_command_button::resizeEvent(QResizeEvent* event)
+{
+    QPushButton::resizeEvent(event);
+    const std::string shown = Registered_picture_shown(*this);
+    if (!shown.empty())
+        Show_registered_picture(*this, shown);
 }

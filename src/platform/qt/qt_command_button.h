@@ -12,4 +12,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A registered picture on the button follows its size.
+    void resizeEvent(QResizeEvent* event) override;
 };

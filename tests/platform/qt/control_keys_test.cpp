@@ -121,10 +121,10 @@ TEST_P(ControlKeys, RoutineRunsBeforeTheControlsOwnHandling)
 INSTANTIATE_TEST_SUITE_P(
     Table, ControlKeys,
     testing::Values(
-        Key_case{"EnterMovedOnBySwallowingRoutine", "txt_first", Qt::Key_Return, Qt::NoModifier, Routine::enter_to_third,
-                 false, "txt_third", {13}, 0, ""},
-        Key_case{"EnterMovedOnByRoutineGivenFirst", "txt_first", Qt::Key_Return, Qt::NoModifier, Routine::enter_to_third,
-                 true, "txt_third", {13}, 0, ""},
+        Key_case{"EnterMovedOnBySwallowingRoutine", "txt_first", Qt::Key_Return, Qt::NoModifier,
+                 Routine::enter_to_third, false, "txt_third", {13}, 0, ""},
+        Key_case{"EnterMovedOnByRoutineGivenFirst", "txt_first", Qt::Key_Return, Qt::NoModifier,
+                 Routine::enter_to_third, true, "txt_third", {13}, 0, ""},
         Key_case{"EnterLeftAloneActsAsTab", "txt_first", Qt::Key_Return, Qt::NoModifier, Routine::record, false,
                  "txt_second", {13}, 0, ""},
         Key_case{"TabSwallowedKeepsTheFocus", "txt_first", Qt::Key_Tab, Qt::NoModifier, Routine::swallow_tab, false,

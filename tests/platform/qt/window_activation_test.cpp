@@ -31,7 +31,8 @@ protected:
     void SetUp() override
     {
         for (const char* name : {window_x, window_y})
-            Register_test_window(name, Dialog_test_controls(), [](const std::string& n) { return new Counting_window(n); });
+            Register_test_window(name, Dialog_test_controls(),
+                                 [](const std::string& n) { return new Counting_window(n); });
     }
     void TearDown() override
     {
