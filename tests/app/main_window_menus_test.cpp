@@ -4,6 +4,7 @@
 // goes to the build folder.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -283,6 +284,8 @@ TEST_F(MainWindowMenus, LanguageButtonsSwitchCaptionsAndTitleWithOnePass)
     // The annex's English title padded to 25 characters, then the English separator.
     EXPECT_EQ(main().caption(), "Zolm EC3 + NA/Norway" + std::string(5, ' ') + "   : " + file_name);
     EXPECT_EQ(recalculation_pass_count, passes + 1);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(main().window()->grab().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-norway-in-english.png"));
 
     passes = recalculation_pass_count;
     click_button("Cmd_nor");

@@ -1,5 +1,5 @@
-// The help window: back, forward and contents buttons over the browser; the window's title is the title of
-// the page it shows.
+// The help window: back, forward and contents buttons (their tips in English, as the pages are) over the
+// browser; the window's title is the title of the page it shows.
 #include "platform/qt/qt_help_viewer.h"
 
 #include <QApplication>
@@ -17,10 +17,11 @@ namespace {
 constexpr int help_width_pixels = 760;
 constexpr int help_height_pixels = 600;
 
-QToolButton* tool_button(QWidget* parent, QStyle::StandardPixmap pixmap, const char* name)
+QToolButton* tool_button(QWidget* parent, QStyle::StandardPixmap pixmap, const char* name, const char* tip)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
+    button->setToolTip(tip);
     button->setIcon(parent->style()->standardIcon(pixmap));
     button->setAutoRaise(true);
     return button;
@@ -47,9 +48,9 @@ void Qt_help_viewer::open_window()
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(true);
 
-    auto* back = tool_button(window_, QStyle::SP_ArrowBack, "zolm_help_back");
-    auto* forward = tool_button(window_, QStyle::SP_ArrowForward, "zolm_help_forward");
-    auto* contents = tool_button(window_, QStyle::SP_DirHomeIcon, "zolm_help_contents");
+    auto* back = tool_button(window_, QStyle::SP_ArrowBack, "zolm_help_back", "Back");
+    auto* forward = tool_button(window_, QStyle::SP_ArrowForward, "zolm_help_forward", "Forward");
+    auto* contents = tool_button(window_, QStyle::SP_DirHomeIcon, "zolm_help_contents", "Contents");
     back->setEnabled(false);
     forward->setEnabled(false);
     QTextBrowser* browser = browser_;
