@@ -2,6 +2,7 @@
 list(APPEND ZOLM_CORE_TESTS
   app/new_project_defaults_test.cpp
   app/about_box_texts_test.cpp
+  app/help_contents_test.cpp
   app/help_pages_test.cpp
   app/main_window_captions_test.cpp
   app/main_window_names_test.cpp
