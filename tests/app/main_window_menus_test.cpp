@@ -13,11 +13,14 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/about_box.h"
+#include "app/about_box_texts.h"
 #include "app/start_up.h"
 #include "files/defaults_file.h"
 #include "model/model.h"
@@ -35,6 +38,12 @@
 namespace {
 class MainWindowMenus : public Main_window_fixture {
 protected:
+    // The About box on screen, as in the program, in every order of the tests.
+    void SetUp() override
+    {
+        Register_about_box();
+        Main_window_fixture::SetUp();
+    }
     void TearDown() override
     {
         Set_help_viewer(nullptr);
@@ -405,8 +414,8 @@ TEST_P(MissingHelp, IsNamedOnceAndTheProgramRunsOn)
     // The program goes on: the main window is open, not busy, and its commands still work.
     EXPECT_TRUE(main().window_visible());
     EXPECT_FALSE(busy);
-    click("mnuabout");
-    EXPECT_EQ(Recorded_window("frm_Zolm_EC3_about").modal_shows, 1);
+    click("mnudefault");
+    EXPECT_EQ(Recorded_window("frm_Zolm_EC3_default").modal_shows, 1);
     EXPECT_EQ(shown.size(), 1u);
 }
 
@@ -463,15 +472,27 @@ TEST_P(AboutItem, ShowsTheAboutBoxModallyInTheLanguageOfTheWindow)
 {
     const About_case c = GetParam();
     start(c.annex);
+    // What the box shows while the menu waits for it; the user then closes it.
+    struct Seen {
+        bool modal = false;
+        std::string caption, title, version, basis;
+    } seen;
+    QTimer::singleShot(0, [&seen] {
+        auto& box = dynamic_cast<Qt_form&>(Window(about_window_name));
+        seen = {box.window()->isModal(), box.caption(), box.text("ab1"), box.text("ab2"), box.text("ab3")};
+        box.window()->close();
+    });
 
     click("mnuabout");
 
-    Recorded_form& about = Recorded_window("frm_Zolm_EC3_about");
-    EXPECT_EQ(about.modal_shows, 1);
-    EXPECT_EQ(about.caption(), c.caption);
-    EXPECT_EQ(about.text("ab1"), program_title);
-    EXPECT_EQ(about.text("ab2"), c.version_line);
-    EXPECT_EQ(about.text("ab3"), c.basis_line);
+    EXPECT_TRUE(seen.modal);
+    EXPECT_EQ(seen.caption, c.caption);
+    EXPECT_EQ(seen.title, program_title);
+    EXPECT_EQ(seen.version, c.version_line);
+    EXPECT_EQ(seen.basis, c.basis_line);
+    // Closing the box unloads it; the main window stays.
+    EXPECT_FALSE(Window_loaded(about_window_name));
+    EXPECT_TRUE(main().window_visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
