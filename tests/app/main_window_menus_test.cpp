@@ -376,6 +376,8 @@ TEST_F(MainWindowMenus, HelpFollowsALinkAndASecondContentsBringsTheSameWindowBac
     EXPECT_EQ(help.browser()->source(), contents);
     EXPECT_EQ(window->windowTitle(), contents_title);
     EXPECT_TRUE(Recorded_message_log().shown.empty());
+    // Only the start-up's pass: the help changes nothing of the project.
+    EXPECT_EQ(recalculation_pass_count, 1);
 }
 
 namespace {
@@ -417,6 +419,7 @@ TEST_P(MissingHelp, IsNamedOnceAndTheProgramRunsOn)
     click("mnudefault");
     EXPECT_EQ(Recorded_window("frm_Zolm_EC3_default").modal_shows, 1);
     EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(recalculation_pass_count, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MissingHelp,
@@ -431,10 +434,12 @@ TEST_F(MainWindowMenus, ExitUnloadsTheMainWindowAndTheWindowsThatCloseWithIt)
     start("Euc");
     for (const char* window : {"frm_B_egenlast", "frm_B_nyttelast", "frm_Zolm_EC3_about", "frm_Zolm_EC3_default"})
         Window(window);
+    const int passes = recalculation_pass_count;
 
     click("mnuexit");
     QCoreApplication::processEvents();
 
+    EXPECT_EQ(recalculation_pass_count, passes);
     for (const char* window :
          {main_window_name, "frm_B_egenlast", "frm_B_nyttelast", "frm_Zolm_EC3_about", "frm_Zolm_EC3_default"})
         EXPECT_FALSE(Window_loaded(window)) << window;
@@ -483,8 +488,11 @@ TEST_P(AboutItem, ShowsTheAboutBoxModallyInTheLanguageOfTheWindow)
         box.window()->close();
     });
 
+    const int passes = recalculation_pass_count;
+
     click("mnuabout");
 
+    EXPECT_EQ(recalculation_pass_count, passes);
     EXPECT_TRUE(seen.modal);
     EXPECT_EQ(seen.caption, c.caption);
     EXPECT_EQ(seen.title, program_title);
