@@ -32,8 +32,8 @@ void track_active_window()
         previous.program_window = qobject_cast<Qt_window*>(now) != nullptr;
         return;
     }
-    // No window of the program is active. With the window still on the screen the user went to another
-    // application; a window that was hidden leaves the choice to the window that takes the input next.
+    // No window of the program is active. With the window still on the screen, the user went to another
+    // application; a window that was hidden stays the one the user came from.
     if (previous.window && previous.window->isVisible()) {
         previous.window = nullptr;
         previous.program_window = false;
@@ -46,9 +46,11 @@ Qt_window::Qt_window(const std::string& name) : client_(new QWidget(this))
     setObjectName(QString::fromStdString(name));
     client_->setObjectName(QString::fromStdString(name) + "__client");
     setCentralWidget(client_);
-    static const bool tracking =
+    static bool tracking = false;
+    if (!tracking) {
+        tracking = true;
         QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow*) { track_active_window(); });
-    (void)tracking;
+    }
 }
 
 bool Qt_window::event(QEvent* event)
