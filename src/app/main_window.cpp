@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 
-#include "app/language_flags.h"
 #include "app/main_window_controls.h"
 #include "app/main_window_menus.h"
 #include "app/start_up.h"
@@ -19,7 +18,6 @@ Main_window::Main_window() : Qt_window(main_window_name)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     Build_controls(*this, Main_window_controls());
-    Show_language_flags(*this);
     for (const Main_window_command& command : Main_window_menu_commands()) {
         QObject* control = findChild<QObject*>(QString::fromStdString(command.control));
         Zolm_check(control != nullptr, "a command for a control the window does not have");

@@ -15,6 +15,5 @@ list(APPEND ZOLM_CORE_SOURCES
 )
 list(APPEND ZOLM_UI_SOURCES
   app/about_box.cpp
-  app/language_flags.cpp
   app/main_window.cpp
 )
