@@ -14,6 +14,7 @@ void Register_window_control_tables()
 {
     Register_control_table(main_window_name, Main_window_controls());
     Register_control_table(about_window_name, About_box_controls());
+    Register_window_load_handler(about_window_name, [](Form&) { About_box_load(); });
     Register_control_table("frm_B_egenlast", G_load_dialog_controls());
     Register_control_table("frm_B_nyttelast", Q1_load_dialog_controls());
     Register_control_table("frm_B_nyttelast_2", Q2_load_dialog_controls());

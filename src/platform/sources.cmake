@@ -40,6 +40,7 @@ list(APPEND ZOLM_UI_SOURCES
   platform/qt/qt_registered_pictures.cpp
   platform/qt/qt_settings.cpp
   platform/qt/qt_window.cpp
+  platform/qt/qt_window_modality.cpp
   platform/qt/qt_windows.cpp
   platform/qt/qt_wrapping_check.cpp
 )
