@@ -1,6 +1,8 @@
-// Lateral-torsional buckling of loaded spans. zg is measured from the shear centre and is positive when the
-// load acts on the compressed side (destabilising): for a compressed top flange zg = z - z_sc, for a
-// compressed bottom flange zg = -(z - z_sc), with z_sc = 0 except for the singly symmetric I.
+// Lateral-torsional buckling of loaded spans. zg is measured from the shear centre, zg = z - z_sc with z_sc
+// = 0 except for the singly symmetric I, and is positive (destabilising) when the load acts above the
+// shear centre in its own direction. A load that acts downward above the shear centre follows the twist of
+// the section whichever flange is compressed (its energy term q zg phi^2 does not depend on the flange), so
+// both flanges take the same zg; a span whose resultant load acts upward takes -(z - z_sc) for both.
 #include "checks/ltb_loaded_span.h"
 
 #include <cmath>
@@ -8,6 +10,7 @@
 #include "analysis/extreme_values.h"
 #include "checks/loaded_span_factors.h"
 #include "checks/ltb_resistance.h"
+#include "checks/span_load_readback.h"
 #include "model/model.h"
 #include "model/section_types.h"
 #include "platform/number_format.h"
@@ -129,7 +132,7 @@ float Load_level_z_in_effect()
     return load_level_z;
 }
 
-float Load_level_zg(int /*span*/, float reference_moment)
+float Load_level_zg(int span, float reference_moment)
 {
     const float z = Load_level_z_in_effect();
     float zg = 0;
@@ -137,9 +140,11 @@ float Load_level_zg(int /*span*/, float reference_moment)
         zg = z - sec_z_shear_centre;
     else if (section_type != section_general)
         zg = z;
+    if (Span_load_acts_upward(span))
+        zg = -zg;
     if (reference_moment < 0)
         load_level_zg_top = zg;
     else
-        load_level_zg_bot = -zg;
+        load_level_zg_bot = zg;
     return z;
 }

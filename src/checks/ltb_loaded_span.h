@@ -17,6 +17,8 @@ float Ltb_design_moment_top(int span);
 // Height z (mm above the centroid) of the load for the current load level and section. The typed z of the
 // model is used only for the typed level; for the general section the level becomes the centroid.
 float Load_level_z_in_effect();
-// Load level zg from the shear centre of the flange named by the reference moment (< 0 top flange,
-// otherwise bottom flange) into load_level_zg_top or load_level_zg_bot; returns z in effect.
+// Load level zg from the shear centre (mm, positive above it) into load_level_zg_top or load_level_zg_bot,
+// the flange named by the reference moment (< 0 top flange, otherwise bottom flange); both flanges take the
+// same value, of the opposite sign when the span's resultant load in the combination read back acts upward.
+// Returns z in effect.
 float Load_level_zg(int span, float reference_moment);

@@ -6,6 +6,7 @@ list(APPEND ZOLM_CORE_TESTS
   checks/load_level_input_test.cpp
   checks/loaded_span_factors_test.cpp
   checks/ltb_loaded_span_test.cpp
+  checks/ltb_whole_beam_test.cpp
   checks/ltb_resistance_test.cpp
   checks/ltb_restrained_flange_test.cpp
   checks/ltb_unloaded_span_test.cpp
