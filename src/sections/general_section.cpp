@@ -48,8 +48,7 @@ void General_profile_resistance()
     // The thickness stored with the section governs fy like the plates of every other family: a section of
     // 60 mm plates in S355 has fy 335, not 355.
     sec_t_max = general_t > 0 ? general_t : thin_plate_thickness;
-    Set_steel_strength(steel_grade_index);
-    if (!(gamma_m0 > 0) || !(gamma_m1 > 0)) {
+    if (!Set_steel_strength(steel_grade_index) || !(gamma_m0 > 0) || !(gamma_m1 > 0)) {
         sec_valid = false;
         return;
     }

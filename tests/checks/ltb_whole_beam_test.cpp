@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "checks/ltb_beam_fixture.h"
+#include "checks/whole_beam_fixture.h"
 #include "model/model.h"
 
 namespace {
@@ -33,11 +33,11 @@ TEST_P(Cantilever_load_height, LoadAboveTheShearCentreDestabilisesWhicheverFlang
     // chi = 0.4754, Mb,Rd = 101.6 kNm. Below it: zg = -150, Mcr = 0.97 x 1.38798e6 x 235.31 = 316.8 kNm,
     // Mb,Rd = 138.7 kNm (the figures a load on the top flange got before: it was taken as stabilising).
     const Cantilever_case& c = GetParam();
-    Start_ltb_beam({3}, "I", "F");
+    Start_whole_beam({3}, "I", "F");
     load_level_option = static_cast<int16_t>(c.option);
     Type_point_load(Load_case::g, 0, 1, c.p, "3");
     // When the beam is recalculated
-    Recalculate_ltb_beam();
+    Recalculate_whole_beam();
     // Then the compressed flange takes zg from the load's side of the shear centre and its direction
     const bool bottom = c.bottom_compressed;
     EXPECT_EQ(bottom ? load_level_zg_bot : load_level_zg_top, c.zg);
@@ -64,10 +64,10 @@ TEST(LoadHeight, SimplySupportedSpanWithATopFlangeLoadKeepsItsFigures)
     // uniform load, k = 1: C1 1.12, C2 0.45. By hand, L = 6000 mm: pi^2 E Iz / L^2 = 346 995 N, X = 20894.8 +
     // 4 x 9062.9 = 57146.4 mm2, d = 0.45 x 150 = 67.5, Mcr = 1.12 x 346 995 x (sqrt(57146.4 + 67.5^2) -
     // 67.5) = 70.30 kNm, lambda = 1.7437, phi = 2.3984, chi = 0.2472, Mb,Rd = 52.84 kNm.
-    Start_ltb_beam({6}, "R", "R");
+    Start_whole_beam({6}, "R", "R");
     load_level_option = 1;
     Type_uniform_load(Load_case::g, 0, 1, "10");
-    Recalculate_ltb_beam();
+    Recalculate_whole_beam();
     const double mb_rd = Welded_i_mb_rd(Welded_i_mcr(1.12, 6, 0.45, 150));
     EXPECT_NEAR(mb_rd, 52.84, 0.05);
     EXPECT_EQ(load_level_zg_top, 150);
@@ -86,11 +86,11 @@ TEST(LoadHeight, BottomFlangeOverTheInteriorSupportTakesTheTopFlangeLoadAsDestab
     // sqrt(X + d^2) = 274.16. The load sits above the shear centre: zg = +150, Mcr = 1.186 x 346 995 x
     // (274.16 - 134.22) = 57.59 kNm, lambda = 1.9265, phi = 2.7787, chi = 0.2092, Mb,Rd = 44.70 kNm (the
     // opposite sign gave Mcr = 1.186 x 346 995 x 408.38 = 168.06 kNm and Mb,Rd = 100.39 kNm before).
-    Start_ltb_beam({6, 6}, "R", "R");
+    Start_whole_beam({6, 6}, "R", "R");
     load_level_option = 1;
     Type_uniform_load(Load_case::g, 0, 1, "10");
     Type_uniform_load(Load_case::g, 1, 2, "10");
-    Recalculate_ltb_beam();
+    Recalculate_whole_beam();
     const double mb_rd = Welded_i_mb_rd(Welded_i_mcr(1.186, 6, 0.8948, 150));
     EXPECT_NEAR(mb_rd, 44.70, 0.05);
     EXPECT_NEAR(Welded_i_mb_rd(Welded_i_mcr(1.186, 6, 0.8948, -150)), 100.39, 0.05);
@@ -124,11 +124,11 @@ TEST_P(Loaded_restraint_segment, TakesTheCurvedDiagramAndTheLoadHeight)
     // on the top flange, C2 0.45 and zg 150: Mcr = 1.3151 x 1.38798e6 x (sqrt(29957.7 + 67.5^2) - 67.5) =
     // 215.9 kNm. The grid's linear moments between points move C1 by less than 0.05 %.
     const Segment_case& c = GetParam();
-    Start_ltb_beam({6}, "R", "R");
+    Start_whole_beam({6}, "R", "R");
     load_level_option = static_cast<int16_t>(c.option);
     ltb_restraints_top[1] = 1;
     Type_uniform_load(Load_case::g, 0, 1, "10");
-    Recalculate_ltb_beam();
+    Recalculate_whole_beam();
     const double c1 = 12 / 9.125;
     EXPECT_NEAR(Welded_i_mcr(c1, 3, 0.45, c.zg), c.mcr, 0.1);
     const double mb_rd = Welded_i_mb_rd(Welded_i_mcr(c1, 3, 0.45, c.zg));
@@ -162,12 +162,12 @@ TEST(LoadedRestraintSegment, EndMomentAloneKeepsTheTableValue)
     // carries transverse load. The first segment (60 to 30 kNm, psi 0.5) takes C1 1.31, the second (30 to
     // 0, psi 0) 1.77 from the table, without a load-height term (C2 0): Mb,Rd of the second segment by hand
     // with L = 3 m, Mcr = 1.77 x 1.38798e6 x sqrt(29957.7) = 425.2 kNm, Mb,Rd = 153.7 kNm.
-    Start_ltb_beam({6}, "R", "R");
+    Start_whole_beam({6}, "R", "R");
     load_level_option = 1;
     ltb_restraints_top[1] = 1;
     ltb_restraints_bot[1] = 1;
     Type_row(Load_case::g, Load_kind::moment, 0, {"1", "60", "0"});
-    Recalculate_ltb_beam();
+    Recalculate_whole_beam();
     ASSERT_TRUE(restr_seg_checked_bot[2] || restr_seg_checked_top[2]);
     EXPECT_NEAR(restr_seg_c1[1], 1.31, 1e-5);
     EXPECT_NEAR(restr_seg_c1[2], 1.77, 1e-5);

@@ -29,6 +29,7 @@ list(APPEND ZOLM_CORE_TESTS
   sections/section_shear_buckling_test.cpp
   sections/shipped_tables_test.cpp
   sections/steel_strength_test.cpp
+  sections/thick_plates_test.cpp
   sections/welded_box_test.cpp
   sections/welded_families_dispatch_test.cpp
   sections/welded_i_section_test.cpp

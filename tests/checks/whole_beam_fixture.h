@@ -1,4 +1,4 @@
-// Test fixture of the buckling checks run end to end: a welded I 300 x 150 x 7.1 x 10.7 in S355 (or another
+// Test fixture of the checks run end to end: a welded I 300 x 150 x 7.1 x 10.7 in S355 (or another
 // section set afterwards) on a beam of the spans and end supports given, loads typed into the load dialogs,
 // the user-defined annex with every load and partial factor 1.0, self-weight off and the buckling check on;
 // then one whole recalculation reads the forces back and checks every span.
@@ -28,7 +28,7 @@ constexpr double welded_i_iw = 1.25934e11;
 constexpr double welded_i_my_rd = 602098.0 * 355 / 1e6;
 
 // The beam with the section; every span `lengths[i]` m, the end supports "F", "R" or "I".
-inline void Start_ltb_beam(const std::vector<float>& lengths, const std::string& start, const std::string& end)
+inline void Start_whole_beam(const std::vector<float>& lengths, const std::string& start, const std::string& end)
 {
     program_folder = ZOLM_BUILD_DATA_DIR;
     ASSERT_TRUE(Read_material_table());
@@ -82,12 +82,22 @@ inline void Type_point_load(Load_case load_case, int row, int span, const std::s
 }
 
 // One whole recalculation; the results must be those of this input.
-inline void Recalculate_ltb_beam()
+inline void Recalculate_whole_beam()
 {
     busy = true;
     Recalculate_all();
     ASSERT_TRUE(results_current);
     ASSERT_TRUE(sec_valid);
+}
+
+// The main window's utilisation labels of bending and shear of span `span`.
+inline std::string Bending_label(int span)
+{
+    return Recorded_window(main_window_name).text(Control_name("Lbl_mom", span - 1));
+}
+inline std::string Shear_label(int span)
+{
+    return Recorded_window(main_window_name).text(Control_name("Lbl_tau", span - 1));
 }
 
 // Mcr (kNm) of the welded I by the three-factor formula, computed here in double precision:
