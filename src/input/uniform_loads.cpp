@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "analysis/load_factors.h"
 #include "input/load_grids.h"
 #include "input/load_row_reading.h"
 #include "model/annex_settings.h"
@@ -95,17 +96,17 @@ void read_uniform_loads(Load_case load_case, float factor)
 
 void Read_uniform_loads_g()
 {
-    read_uniform_loads(Load_case::g, load_factor_g_610a);
+    read_uniform_loads(Load_case::g, Load_factor_g_610a_in_effect());
 }
 
 void Read_uniform_loads_q1()
 {
-    read_uniform_loads(Load_case::q1, load_factor_q1_610a);
+    read_uniform_loads(Load_case::q1, Load_factor_q1_610a_in_effect());
 }
 
 void Read_uniform_loads_q2()
 {
-    read_uniform_loads(Load_case::q2, load_factor_q2_610a);
+    read_uniform_loads(Load_case::q2, Load_factor_q2_610a_in_effect());
 }
 
 void Find_uniform_same_span(int16_t count, const int16_t* span_list)
