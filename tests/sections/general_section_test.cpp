@@ -11,7 +11,8 @@
 #include "sections/general_section.h"
 
 namespace {
-void set_general_section(int16_t class_option)
+// The typed properties of the test's general section.
+void set_general_properties(int16_t class_option)
 {
     general_a = 10000;
     general_az = 4000;
@@ -22,6 +23,11 @@ void set_general_section(int16_t class_option)
     general_wely = 2e6;
     general_wply = 2.3e6;
     general_class_option = class_option;
+}
+
+void set_general_section(int16_t class_option)
+{
+    set_general_properties(class_option);
     steel_density = 7850;
     // S355 table grade (rows 0, 1 and the user-defined grade): 355 up to 40 mm, 335 above
     steel_grade_last = 2;
@@ -107,15 +113,8 @@ TEST(General_section, ShearUtilisationOfAWholeBeamTakesAzAsTyped)
     Type_uniform_load(Load_case::g, 0, 1, "10");
     Type_uniform_load(Load_case::g, 1, 2, "10");
     section_type = section_general;
-    general_a = 10000;
+    set_general_properties(1);
     general_az = 1000;
-    general_iy = 5e8;
-    general_iz = 4e7;
-    general_it = 1e6;
-    general_iw = 2e12;
-    general_wely = 2e6;
-    general_wply = 2.3e6;
-    general_class_option = 1;
     general_t = 25;
     Recalculate_whole_beam();
     EXPECT_EQ(eta, 1.2f);
