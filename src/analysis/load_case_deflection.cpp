@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 
-#include "analysis/load_case_loads.h"
 #include "model/analysis_results.h"
 #include "model/beam.h"
 #include "model/calc_points.h"
@@ -102,47 +101,47 @@ void uniform_on_span(int16_t span, float q)
     });
 }
 
-void point_and_moment_loads(const Load_case_loads& loads, int16_t only_span)
+void point_and_moment_loads(const Case_load_lists& loads, int16_t only_span)
 {
-    for (int16_t k = 1; k <= loads.n_point; ++k) {
-        const int16_t s = loads.point_span[k];
+    for (int16_t k = 1; k <= loads.point.count; ++k) {
+        const int16_t s = loads.point.span[k];
         if (!selected(s, only_span))
             continue;
         at_every_point(s, [&](float L, float x, int16_t j) {
-            Point_load_deflection(s, L, x, j, loads.point_p[k], loads.point_x[k], case_load_deflection);
+            Point_load_deflection(s, L, x, j, loads.point.p[k], loads.point.x[k], case_load_deflection);
         });
     }
     // Every moment load, also one at a support that the force routines turn into a nodal moment: its
     // load part is then nearly 0 and its effect comes through the nodal rotations.
-    for (int16_t k = 1; k <= loads.n_moment; ++k) {
-        const int16_t s = loads.moment_span[k];
+    for (int16_t k = 1; k <= loads.moment.count; ++k) {
+        const int16_t s = loads.moment.span[k];
         if (!selected(s, only_span))
             continue;
         at_every_point(s, [&](float L, float x, int16_t j) {
-            Moment_load_deflection(s, L, x, j, loads.moment_m[k], loads.moment_x[k], case_load_deflection);
+            Moment_load_deflection(s, L, x, j, loads.moment.m[k], loads.moment.x[k], case_load_deflection);
         });
     }
 }
 
 // The strips of a load are the same at every point of its span: they are formed once per load.
-void trapezoid_loads(const Load_case_loads& loads, int16_t only_span)
+void trapezoid_loads(const Case_load_lists& loads, int16_t only_span)
 {
-    for (int16_t k = 1; k <= loads.n_trap; ++k) {
-        const int16_t s = loads.trap_span[k];
+    const Trapezoid_loads& trapezoid = loads.trapezoid;
+    for (int16_t k = 1; k <= trapezoid.count; ++k) {
+        const int16_t s = trapezoid.span[k];
         if (!selected(s, only_span))
             continue;
-        const Strip_loads strips(span_length[s], loads.trap_x1[k], loads.trap_x2[k], loads.trap_q1[k],
-                                 loads.trap_q2[k]);
+        const Strip_loads strips(span_length[s], trapezoid.x1[k], trapezoid.x2[k], trapezoid.q1[k], trapezoid.q2[k]);
         at_every_point(s, [&](float, float x, int16_t j) { strips.add_at(x, case_load_deflection[s][j]); });
     }
 }
 
-void variable_load_deflection(const Load_case_loads& loads, int16_t span)
+void variable_load_deflection(const Case_load_lists& loads, int16_t span)
 {
     point_and_moment_loads(loads, span);
-    for (int16_t k = 1; k <= loads.n_uniform; ++k)
-        if (loads.uniform_span[k] == span)
-            uniform_on_span(span, loads.uniform_q[k]);
+    for (int16_t k = 1; k <= loads.uniform.count; ++k)
+        if (loads.uniform.span[k] == span)
+            uniform_on_span(span, loads.uniform.q[k]);
     trapezoid_loads(loads, span);
 }
 }
@@ -187,12 +186,12 @@ void Moment_load_deflection(int16_t span, float L, float x, int16_t j, float M, 
 
 void Load_deflection_g()
 {
-    const Load_case_loads loads = Loads_of_case_g();
+    const Case_load_lists& loads = load_state.g;
     point_and_moment_loads(loads, 0);
 
     // Every span carries its self-weight exactly once when it is included: added to the span's own uniform
     // row when every span has one, else as a load of its own.
-    const int16_t n = loads.n_uniform;
+    const int16_t n = loads.uniform.count;
     if (n == 0) {
         if (self_weight_on) {
             no_load_g = false;
@@ -205,12 +204,12 @@ void Load_deflection_g()
             for (int16_t s = 1; s <= span_count; ++s)
                 uniform_on_span(s, self_weight_span[s]);
         for (int16_t k = 1; k <= n; ++k)
-            uniform_on_span(loads.uniform_span[k], loads.uniform_q[k]);
+            uniform_on_span(loads.uniform.span[k], loads.uniform.q[k]);
     } else {
         no_load_g = false;
         for (int16_t k = 1; k <= n; ++k) {
-            const int16_t s = loads.uniform_span[k];
-            uniform_on_span(s, self_weight_on ? loads.uniform_q[k] + self_weight_span[s] : loads.uniform_q[k]);
+            const int16_t s = loads.uniform.span[k];
+            uniform_on_span(s, self_weight_on ? loads.uniform.q[k] + self_weight_span[s] : loads.uniform.q[k]);
         }
     }
 
@@ -219,12 +218,12 @@ void Load_deflection_g()
 
 void Load_deflection_q1_span(int16_t span)
 {
-    variable_load_deflection(Loads_of_case_q1(), span);
+    variable_load_deflection(load_state.q1, span);
 }
 
 void Load_deflection_q2_span(int16_t span)
 {
-    variable_load_deflection(Loads_of_case_q2(), span);
+    variable_load_deflection(load_state.q2, span);
 }
 
 void Compute_span_deflection(int16_t span)

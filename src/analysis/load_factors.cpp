@@ -132,18 +132,3 @@ void Set_load_factors()
         load_factor_q2_610b = f->q2_610b;
     }
 }
-
-float Load_factor_g_610a_in_effect()
-{
-    return annex_code == "Use" ? user_factor_g_uls_a : load_factor_g_610a;
-}
-
-float Load_factor_q1_610a_in_effect()
-{
-    return annex_code == "Use" ? user_factor_q1_uls_a : load_factor_q1_610a;
-}
-
-float Load_factor_q2_610a_in_effect()
-{
-    return annex_code == "Use" ? user_factor_q2_uls_a : load_factor_q2_610a;
-}

@@ -6,10 +6,3 @@
 // psi0 and class frames of the main window. A class number, psi0 index or annex code outside its table
 // leaves what it would set unchanged (the user-defined annex "Use" keeps its factors untouched).
 void Set_load_factors();
-
-// The ULS factors of G, Q1 and Q2 in expression 6.10a in effect for the pass: the user's under the
-// user-defined annex "Use" (whose pass leaves the national factors as an earlier annex left them, or 0),
-// otherwise the annex's factors that Set_load_factors set.
-float Load_factor_g_610a_in_effect();
-float Load_factor_q1_610a_in_effect();
-float Load_factor_q2_610a_in_effect();

@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "analysis/load_case_loads.h"
 #include "model/model.h"
 
 namespace {
@@ -109,16 +108,16 @@ void self_weight_forces()
 
 // A concentrated moment within nodal_moment_gap of a node acts on the node: it goes into load_vector and
 // true is returned; false for one inside the span.
-bool add_nodal_moment(const Load_case_loads& loads, int r)
+bool add_nodal_moment(const Case_load_lists& loads, int r)
 {
-    const int16_t s = loads.moment_span[r];
-    const float position = loads.moment_x[r];
+    const int16_t s = loads.moment.span[r];
+    const float position = loads.moment.x[r];
     const float upper = single(static_cast<double>(span_length[s]) - nodal_moment_gap);
     if (nodal_moment_gap <= position && position <= upper)
         return false;
     // Clockwise load, counterclockwise freedom: the node's rotation entry receives -M.
     const int entry = (position <= upper) ? 2 * s : 2 * s + 2;
-    load_vector[entry] -= loads.moment_m[r];
+    load_vector[entry] -= loads.moment.m[r];
     return true;
 }
 
@@ -126,33 +125,33 @@ enum class Self_weight { none, permanent_case };
 
 // The loads of one case in the order point, moment, uniform, linearly varying; only_span 0 takes every
 // row, otherwise the rows on that span.
-void case_forces(const Load_case_loads& loads, int16_t only_span, Self_weight self_weight)
+void case_forces(const Case_load_lists& loads, int16_t only_span, Self_weight self_weight)
 {
     auto wanted = [only_span](int16_t s) { return only_span == 0 || s == only_span; };
 
-    for (int r = 1; r <= loads.n_point; ++r) {
-        const int16_t s = loads.point_span[r];
+    for (int r = 1; r <= loads.point.count; ++r) {
+        const int16_t s = loads.point.span[r];
         if (!wanted(s))
             continue;
         for (int16_t j = 1; j <= n_calc_points[s]; ++j) {
-            float p = loads.point_p[r], a = loads.point_x[r];
+            float p = loads.point.p[r], a = loads.point.x[r];
             Point_load_forces(s, span_length[s], calc_point_x[s][j], j, p, a, case_load_vm);
         }
     }
 
-    for (int r = 1; r <= loads.n_moment; ++r) {
-        const int16_t s = loads.moment_span[r];
+    for (int r = 1; r <= loads.moment.count; ++r) {
+        const int16_t s = loads.moment.span[r];
         if (!wanted(s))
             continue;
         if (!add_nodal_moment(loads, r)) {
             for (int16_t j = 1; j <= n_calc_points[s]; ++j) {
-                float m = loads.moment_m[r], d = loads.moment_x[r];
+                float m = loads.moment.m[r], d = loads.moment.x[r];
                 Moment_load_forces(s, span_length[s], calc_point_x[s][j], j, m, d, case_load_vm);
             }
         }
     }
 
-    const int16_t n = loads.n_uniform;
+    const int16_t n = loads.uniform.count;
     if (self_weight == Self_weight::permanent_case) {
         if (n == 0) {
             if (self_weight_on) {
@@ -164,29 +163,30 @@ void case_forces(const Load_case_loads& loads, int16_t only_span, Self_weight se
             if (self_weight_on)
                 self_weight_forces();
             for (int r = 1; r <= n; ++r)
-                uniform_forces(loads.uniform_span[r], loads.uniform_q[r]);
+                uniform_forces(loads.uniform.span[r], loads.uniform.q[r]);
         } else {
             // Every span has its row: the self-weight rides on the row.
             no_load_g = false;
             for (int r = 1; r <= n; ++r) {
-                const int16_t s = loads.uniform_span[r];
-                const float q = self_weight_on ? single(static_cast<double>(loads.uniform_q[r]) + self_weight_span[s])
-                                               : loads.uniform_q[r];
+                const int16_t s = loads.uniform.span[r];
+                const float q = self_weight_on ? single(static_cast<double>(loads.uniform.q[r]) + self_weight_span[s])
+                                               : loads.uniform.q[r];
                 uniform_forces(s, q);
             }
         }
     } else {
         for (int r = 1; r <= n; ++r) {
-            if (wanted(loads.uniform_span[r]))
-                uniform_forces(loads.uniform_span[r], loads.uniform_q[r]);
+            if (wanted(loads.uniform.span[r]))
+                uniform_forces(loads.uniform.span[r], loads.uniform.q[r]);
         }
     }
 
-    for (int r = 1; r <= loads.n_trap; ++r) {
-        const int16_t s = loads.trap_span[r];
+    const Trapezoid_loads& trapezoid = loads.trapezoid;
+    for (int r = 1; r <= trapezoid.count; ++r) {
+        const int16_t s = trapezoid.span[r];
         if (!wanted(s))
             continue;
-        trapezoid_on_span(s, loads.trap_x1[r], loads.trap_x2[r], loads.trap_q1[r], loads.trap_q2[r]);
+        trapezoid_on_span(s, trapezoid.x1[r], trapezoid.x2[r], trapezoid.q1[r], trapezoid.q2[r]);
     }
 }
 }
@@ -244,23 +244,23 @@ void Trapezoid_load_forces(int16_t span, float length, float x, int16_t j, float
 
 void Load_forces_g()
 {
-    case_forces(Loads_of_case_g(), 0, Self_weight::permanent_case);
+    case_forces(load_state.g, 0, Self_weight::permanent_case);
 }
 
 void Load_forces_q1_span(int16_t span)
 {
-    case_forces(Loads_of_case_q1(), span, Self_weight::none);
+    case_forces(load_state.q1, span, Self_weight::none);
 }
 
 void Load_forces_q2_span(int16_t span)
 {
-    case_forces(Loads_of_case_q2(), span, Self_weight::none);
+    case_forces(load_state.q2, span, Self_weight::none);
 }
 
 void Nodal_moments_q1_span(int16_t span)
 {
-    const Load_case_loads loads = Loads_of_case_q1();
-    for (int r = 1; r <= loads.n_moment; ++r)
-        if (loads.moment_span[r] == span)
+    const Case_load_lists& loads = load_state.q1;
+    for (int r = 1; r <= loads.moment.count; ++r)
+        if (loads.moment.span[r] == span)
             static_cast<void>(add_nodal_moment(loads, r));
 }

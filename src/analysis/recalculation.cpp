@@ -24,23 +24,16 @@
 #include "sections/section_dispatcher.h"
 
 namespace {
-Main_window_caption_procedures caption_procedures = Program_main_window_caption_procedures();
-
-void run_if_installed(void (*procedure)())
-{
-    if (procedure)
-        procedure();
-}
-
-// Any language but English takes the Norwegian captions.
+// Any language but English takes the Norwegian captions. The beam part first: the steel part's text stands
+// where both write a control.
 void set_captions()
 {
     if (language_code == "Eng") {
-        run_if_installed(caption_procedures.beam_eng);
-        run_if_installed(caption_procedures.steel_eng);
+        Set_captions_main_beam_eng();
+        Set_captions_main_steel_eng();
     } else {
-        run_if_installed(caption_procedures.beam_nor);
-        run_if_installed(caption_procedures.steel_nor);
+        Set_captions_main_beam_nor();
+        Set_captions_main_steel_nor();
     }
 }
 
@@ -140,6 +133,7 @@ void end_pass_unanalysed(Form& form)
 
 void run_pass()
 {
+    ++recalculation_pass_count;
     if (Check_input_errors(any_input_error)) {
         Show_message_current(500);
         stop_pass();
@@ -152,7 +146,7 @@ void run_pass()
     form.set_text("Fra_language", language_code == "Eng" ? "Language" : "Språk");
     set_captions();
     show_web_stiffener_input(form);
-    run_if_installed(caption_procedures.title_and_caption);
+    Set_title_and_caption();
     apply_annex_layout();
     apply_annex_factors(form);
 
@@ -203,17 +197,6 @@ void run_pass()
     Set_mouse_pointer(Mouse_pointer::normal);
     results_current = read_back;
 }
-}
-
-Main_window_caption_procedures Program_main_window_caption_procedures()
-{
-    return {Set_captions_main_beam_eng, Set_captions_main_steel_eng, Set_captions_main_beam_nor,
-            Set_captions_main_steel_nor, Set_title_and_caption};
-}
-
-void Install_main_window_caption_procedures(const Main_window_caption_procedures& procedures)
-{
-    caption_procedures = procedures;
 }
 
 void Recalculate_all()

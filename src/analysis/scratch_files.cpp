@@ -112,6 +112,11 @@ bool Read_result_record(int16_t& k, int16_t& mode)
         readback_support_force[n] = single_at(record, result_field::support_force + 4 * static_cast<size_t>(n));
         readback_support_moment[n] = single_at(record, result_field::support_moment + 4 * static_cast<size_t>(n));
     }
+    // A field past the record's end read as zero: no force of this record can be trusted.
+    if (record.overrun()) {
+        show_read_failure();
+        return false;
+    }
     return true;
 }
 
@@ -167,7 +172,7 @@ bool Read_geometry_record()
     for (int s = 1; s <= spans; ++s)
         for (int j = 1; j <= points[s]; ++j)
             readback_point_x[s][j] = single_at(record, grid_element(geometry_field::point_x, s, j));
-    return true;
+    return !record.overrun();
 }
 
 Result_file_session::Result_file_session(bool writing)

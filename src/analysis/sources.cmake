@@ -6,7 +6,6 @@ list(APPEND ZOLM_CORE_SOURCES
   analysis/factored_superposition.cpp
   analysis/load_combinations.cpp
   analysis/load_case_deflection.cpp
-  analysis/load_case_loads.cpp
   analysis/load_factors.cpp
   analysis/load_part_forces.cpp
   analysis/message_catalogue.cpp

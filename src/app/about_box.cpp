@@ -5,21 +5,16 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <vector>
 
+#include "app/about_box_controls.h"
 #include "app/about_box_texts.h"
-#include "platform/qt_colors.h"
-#include "platform/qt_controls.h"
-#include "platform/qt_fonts.h"
-#include "platform/qt_picture.h"
-#include "platform/qt_windows.h"
+#include "platform/qt/qt_colors.h"
+#include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_picture.h"
+#include "platform/qt/qt_windows.h"
 
 namespace {
-using K = Control_kind;
-
-constexpr double box_width = 7170;  // twips, outer size
-constexpr double box_height = 3195;
-
 constexpr Bgr_color rgb(int r, int g, int b)
 {
     return r | (g << 8) | (b << 16);
@@ -30,26 +25,11 @@ constexpr Bgr_color steel_blue = rgb(40, 70, 130);
 constexpr Bgr_color load_red = rgb(190, 40, 40);
 constexpr Bgr_color label_blue = rgb(0, 0, 255);
 
-const std::vector<Control_spec>& about_controls()
-{
-    static const std::vector<Control_spec> controls = {
-        {"Picture1", K::picture, "", "", 0, 0, box_width, box_height},
-        {"Image1", K::picture, "Picture1", "", 600, 300, 510, 510},
-        {"Image2", K::picture, "Picture1", "", 180, 1920, 1845, 960},
-        {"ab1", K::label, "Picture1", "", 2400, 120, 4620, 555},
-        {"ab2", K::label, "Picture1", "", 2400, 720, 4755, 240},
-        {"ab3", K::label, "Picture1", "", 2400, 1020, 4635, 300},
-        {"ab3a", K::label, "Picture1", "", 2400, 1320, 4635, 300},
-        {"ab4", K::label, "Picture1", "", 2400, 2040, 4515, 900},
-    };
-    return controls;
-}
-
 // The background: a pale face with a darker panel behind the two pictures on the left.
 void draw_background(Picture& p)
 {
     p.set_scale(0, 0, 100, 100);
-    const double panel_right = 100.0 * 2280 / box_width;
+    const double panel_right = 100.0 * 2280 / about_box_width;
     p.box(0, 0, panel_right, 100, panel, true);
     p.line(panel_right, 0, panel_right, 100, steel_blue);
 }
@@ -84,9 +64,9 @@ About_box::About_box() : Qt_window(about_window_name)
 {
     // A fixed border and the close box only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    Build_controls(*this, about_controls());
+    Build_controls(*this, About_box_controls());
     // The window's own place: its outer size in twips (the window service keeps the frame out of it).
-    Place_widget_twips(*this, 0, 0, box_width, box_height);
+    Place_widget_twips(*this, 0, 0, about_box_width, about_box_height);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 

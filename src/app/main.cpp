@@ -5,12 +5,14 @@
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/start_up.h"
-#include "platform/qt_platform.h"
+#include "app/window_tables.h"
+#include "platform/qt/qt_platform.h"
 #include "platform/windows.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    Register_window_control_tables();
     Start_qt_platform();
     Register_main_window();
     Register_about_box();

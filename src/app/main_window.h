@@ -2,7 +2,7 @@
 // window service under its name. Loading it is what the start-up sequence does first; closing it ends the
 // program.
 #pragma once
-#include "platform/qt_window.h"
+#include "platform/qt/qt_window.h"
 
 class Main_window : public Qt_window {
     Q_OBJECT

@@ -1,5 +1,6 @@
-// The main window's control table: every control with its container, design caption and design place.
-// Places the start-up layout sets are 0 here; sizes in the table are the design sizes the layout keeps.
+// The main window's control table: the menu tree, then every control with its container, design caption
+// and design place. Places the start-up layout sets are 0 here; sizes in the table are the design sizes
+// the layout keeps.
 #include "app/main_window_controls.h"
 
 #include <string>
@@ -9,7 +10,59 @@
 namespace {
 using K = Control_kind;
 
-void beam_part(std::vector<Control_spec>& c)
+// The menus with their design captions ("&" marks the access key). The recent-file items stay hidden until
+// the recent-files list fills them; the separators of the Profile and Help menus are named here only so
+// that every row has a name.
+void menus(Control_table& c)
+{
+    c.insert(c.end(), {
+        {"mnufile", K::menu, "", "&File", 0, 0, 0, 0},
+        {"mnufileitem_1", K::menu_item, "mnufile", "&Open", 0, 0, 0, 0},
+        {"mnufileitem_2", K::menu_item, "mnufile", "&Save", 0, 0, 0, 0},
+        {"mnufileitem_3", K::menu_item, "mnufile", "&Save As", 0, 0, 0, 0},
+        {"mnurecentfile_0", K::menu_item, "mnufile", "-", 0, 0, 0, 0},
+        {"mnurecentfile_1", K::menu_item, "mnufile", "&oldfile1", 0, 0, 0, 0, hidden},
+        {"mnurecentfile_2", K::menu_item, "mnufile", "&oldfile2", 0, 0, 0, 0, hidden},
+        {"mnurecentfile_3", K::menu_item, "mnufile", "&oldfile3", 0, 0, 0, 0, hidden},
+        {"mnurecentfile_4", K::menu_item, "mnufile", "-", 0, 0, 0, 0},
+        {"mnuexit", K::menu_item, "mnufile", "&Exit", 0, 0, 0, 0},
+        {"mnudefault", K::menu_item, "", "&Setup", 0, 0, 0, 0},
+        {"mnustiff", K::menu, "", "&Profile", 0, 0, 0, 0},
+        {"mnup01", K::menu_item, "mnustiff", "&HEA", 0, 0, 0, 0},
+        {"mnup02", K::menu_item, "mnustiff", "&HEB", 0, 0, 0, 0},
+        {"mnup03", K::menu_item, "mnustiff", "&HEM", 0, 0, 0, 0},
+        {"mnup04", K::menu_item, "mnustiff", "&IPE", 0, 0, 0, 0},
+        {"mnup015", K::menu_item, "mnustiff", "&INP", 0, 0, 0, 0},
+        {"mnup05", K::menu_item, "mnustiff", "&UPE", 0, 0, 0, 0},
+        {"mnup16", K::menu_item, "mnustiff", "&UNP", 0, 0, 0, 0},
+        {"mnup06", K::menu_item, "mnustiff", "&RHS - Square (Hotformed)", 0, 0, 0, 0},
+        {"mnup07", K::menu_item, "mnustiff", "&RHS - Rect (Hotformed)", 0, 0, 0, 0},
+        {"mnup08", K::menu_item, "mnustiff", "&CFRHS - Square (Coldformed)", 0, 0, 0, 0},
+        {"mnup09", K::menu_item, "mnustiff", "&CFRHS - Rect (Coldformed)", 0, 0, 0, 0},
+        {"mnustiff_separator_1", K::menu_item, "mnustiff", "-", 0, 0, 0, 0},
+        {"mnup21", K::menu_item, "mnustiff", "&I - double symmetric", 0, 0, 0, 0},
+        {"mnup22", K::menu_item, "mnustiff", "&I - single symmetric", 0, 0, 0, 0},
+        {"mnup23", K::menu_item, "mnustiff", "&Box", 0, 0, 0, 0},
+        {"mnup27", K::menu_item, "mnustiff", "&Box - Non symmetric flanges", 0, 0, 0, 0},
+        {"mnup24", K::menu_item, "mnustiff", "&HSQ - symmetric flange", 0, 0, 0, 0},
+        {"mnup25", K::menu_item, "mnustiff", "&HSQ - Non symmetric flange ", 0, 0, 0, 0},
+        {"mnustiff_separator_2", K::menu_item, "mnustiff", "-", 0, 0, 0, 0},
+        {"mnup31", K::menu_item, "mnustiff", "&Tube", 0, 0, 0, 0},
+        {"mnup41", K::menu_item, "mnustiff", "&General", 0, 0, 0, 0},
+        {"mnustiff_separator_3", K::menu_item, "mnustiff", "-", 0, 0, 0, 0},
+        {"mnup100", K::menu_item, "mnustiff", "&British profiles", 0, 0, 0, 0},
+        {"mnuu", K::menu_item, "mnustiff", "&U", 0, 0, 0, 0},
+        {"mnuj", K::menu_item, "mnustiff", "&J", 0, 0, 0, 0},
+        {"mnuc", K::menu_item, "mnustiff", "&C", 0, 0, 0, 0},
+        {"mnuutskrift", K::menu_item, "", "&Print", 0, 0, 0, 0},
+        {"mnuHjelp", K::menu, "", "&Help", 0, 0, 0, 0},
+        {"mnuhelpcontents", K::menu_item, "mnuHjelp", "&Contents", 0, 0, 0, 0},
+        {"mnuHjelp_separator", K::menu_item, "mnuHjelp", "-", 0, 0, 0, 0},
+        {"mnuabout", K::menu_item, "mnuHjelp", "&About Zolm EC3", 0, 0, 0, 0},
+    });
+}
+
+void beam_part(Control_table& c)
 {
     c.insert(c.end(), {
         {"frabjelk", K::frame, "", "Bjelke input", 0, 0, 6900, 10300, blue_caption | large_caption},
@@ -78,7 +131,7 @@ void beam_part(std::vector<Control_spec>& c)
     c.push_back({"Cmd_end", K::button, "Picfelt", "Opplager", 0, 0, 750, 285});
 }
 
-void steel_part(std::vector<Control_spec>& c)
+void steel_part(Control_table& c)
 {
     c.insert(c.end(), {
         {"Frastål", K::frame, "frabjelk", "Steel data", 0, 0, 6700, 4390, blue_caption | large_caption},
@@ -132,7 +185,7 @@ void steel_part(std::vector<Control_spec>& c)
     }
 }
 
-void utilisation_table(std::vector<Control_spec>& c)
+void utilisation_table(Control_table& c)
 {
     const unsigned heading = bordered | centred;
     c.insert(c.end(), {
@@ -175,9 +228,10 @@ void utilisation_table(std::vector<Control_spec>& c)
         }
 }
 
-std::vector<Control_spec> build()
+Control_table build()
 {
-    std::vector<Control_spec> c;
+    Control_table c;
+    menus(c);
     beam_part(c);
     steel_part(c);
     utilisation_table(c);
@@ -185,8 +239,8 @@ std::vector<Control_spec> build()
 }
 }
 
-const std::vector<Control_spec>& Main_window_controls()
+const Control_table& Main_window_controls()
 {
-    static const std::vector<Control_spec> controls = build();
+    static const Control_table controls = build();
     return controls;
 }

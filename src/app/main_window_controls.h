@@ -1,8 +1,6 @@
-// The controls of the main window with their design captions and places (twips); the start-up layout
-// moves them to their places for the screen.
+// The control table of the main window `frm_Zolm_EC3_Main`: its menus and its controls with their design
+// captions and places (twips); the start-up layout moves the controls to their places for the screen.
 #pragma once
-#include <vector>
+#include "platform/control_table.h"
 
-#include "platform/qt_controls.h"
-
-const std::vector<Control_spec>& Main_window_controls();
+const Control_table& Main_window_controls();

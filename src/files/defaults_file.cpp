@@ -130,7 +130,8 @@ bool Decode_defaults_record(const std::vector<uint8_t>& record)
         else
             *std::get<Modulus>(field.target).value = reader.single();
     }
-    if (usable_settings())
+    // A field past the record's end read as zeros: the record is not the one the table describes.
+    if (!reader.overrun() && usable_settings())
         return true;
     program_state = program_before;
     annex_state = annex_before;

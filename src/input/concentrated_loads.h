@@ -28,6 +28,10 @@ template <int Entries> struct Extra_points {
     }
 };
 
+// The extra-point lists of a case's point loads and of its moment loads.
+Extra_points<max_point_load_points + 1> Point_load_extra_points(Load_case load_case);
+Extra_points<max_moment_load_points + 1> Moment_load_extra_points(Load_case load_case);
+
 // Rebuilds the analysis and table point sets after load n was accepted: equal divisions, the pair
 // x - 0.001 and x of load n in its case's list, then every extra-point list appended to the analysis set.
 template <int Entries, int Rows>

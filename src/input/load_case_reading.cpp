@@ -23,13 +23,11 @@ constexpr float case_beam_base_y = 10;
 constexpr float lowest_row_g = 20;
 constexpr float lowest_row_q = 10;
 
-using Kind_reader = void (*)();
-
-// Runs the kind readers in order until one refuses a row; true when all four read their rows.
-bool read_kinds(const Kind_reader (&readers)[4])
+// Runs the case's kind readers in order until one refuses a row; true when all four read their rows.
+bool read_kinds(Load_case load_case)
 {
-    for (Kind_reader reader : readers) {
-        reader();
+    for (auto reader : {Read_uniform_loads, Read_trapezoid_loads, Read_point_loads, Read_moment_loads}) {
+        reader(load_case);
         if (load_input_error)
             return false;
     }
@@ -50,18 +48,19 @@ void enable_combination_options()
     main.set_enabled("Cmd_loadcomb2", span_count > 1);
 }
 
-// Q1 and Q2 are read alike; only their lists, flag, dialog and diagram differ.
-void read_variable_case(Load_case load_case, const Kind_reader (&readers)[4], bool& no_load,
-                        void (*draw)(Picture&, float&, float&))
+bool has_loads(const Case_load_lists& lists)
 {
-    if (!read_kinds(readers))
+    return lists.uniform.count > 0 || lists.trapezoid.count > 0 || lists.point.count > 0 || lists.moment.count > 0;
+}
+
+// Q1 and Q2 are read alike; only their lists, flag, dialog and diagram differ.
+void read_variable_case(Load_case load_case, bool& no_load, void (*draw)(Picture&, float&, float&))
+{
+    if (!read_kinds(load_case))
         return;
     Tidy_calc_points(n_calc_points, analysis_divisions, calc_point_x);
     Window(Load_dialog_of(load_case).window_name).hide_window();
-    const Load_grid& uniform = Load_grid_of(load_case, Load_kind::uniform);
-    const bool loaded = *uniform.count > 0 || *Load_grid_of(load_case, Load_kind::trapezoid).count > 0 ||
-                        *Load_grid_of(load_case, Load_kind::point).count > 0 ||
-                        *Load_grid_of(load_case, Load_kind::moment).count > 0;
+    const bool loaded = has_loads(Load_lists_of(load_case));
     if (loaded)
         enable_combination_options();
     no_load = !loaded;
@@ -79,11 +78,10 @@ void read_variable_case(Load_case load_case, const Kind_reader (&readers)[4], bo
 void Read_load_case_g()
 {
     load_input_error = false;
-    if (!read_kinds({Read_uniform_loads_g, Read_trapezoid_loads_g, Read_point_loads_g, Read_moment_loads_g}))
+    if (!read_kinds(Load_case::g))
         return;
     Tidy_calc_points(n_calc_points, analysis_divisions, calc_point_x);
-    no_load_g = n_load_g_uniform == 0 && n_load_g_trap == 0 && n_load_g_point == 0 && n_load_g_moment == 0 &&
-                !self_weight_on;
+    no_load_g = !has_loads(load_state.g) && !self_weight_on;
     if (no_load_g || span_input_error)
         return;
     Picture& picture = main_picture(Load_case::g);
@@ -99,16 +97,12 @@ void Read_load_case_g()
 
 void Read_load_case_q1()
 {
-    read_variable_case(Load_case::q1,
-                       {Read_uniform_loads_q1, Read_trapezoid_loads_q1, Read_point_loads_q1, Read_moment_loads_q1},
-                       no_load_q1, Draw_case_q1);
+    read_variable_case(Load_case::q1, no_load_q1, Draw_case_q1);
 }
 
 void Read_load_case_q2()
 {
-    read_variable_case(Load_case::q2,
-                       {Read_uniform_loads_q2, Read_trapezoid_loads_q2, Read_point_loads_q2, Read_moment_loads_q2},
-                       no_load_q2, Draw_case_q2);
+    read_variable_case(Load_case::q2, no_load_q2, Draw_case_q2);
 }
 
 void Read_all_load_cases()

@@ -1,10 +1,9 @@
 // The grid table of the three load dialogs.
 #include "input/load_grids.h"
 
-#include <cassert>
-
 #include "model/loads.h"
 #include "platform/form.h"
+#include "platform/invariant.h"
 
 std::string Load_grid::span_field(int row) const
 {
@@ -24,7 +23,7 @@ const Load_grid& Load_dialog::grid(Load_kind kind) const
     case Load_kind::point: return point;
     case Load_kind::moment: return moment;
     }
-    assert(false && "unknown load kind");
+    Zolm_check(false, "an unknown load kind");
     return uniform;
 }
 
@@ -34,11 +33,8 @@ namespace {
 Load_dialog make_dialog(Load_case c, const std::string& window, const std::string& e, const std::string& ok,
                         const std::string& clear, const std::string& picture)
 {
-    auto& ls = load_state;
+    Case_load_lists& lists = Load_lists_of(c);
     const bool g = c == Load_case::g;
-    const bool q1 = c == Load_case::q1;
-    auto pick_span = [&](int16_t* pg, int16_t* pq1, int16_t* pq2) { return g ? pg : (q1 ? pq1 : pq2); };
-    auto pick = [&](float* pg, float* pq1, float* pq2) { return g ? pg : (q1 ? pq1 : pq2); };
 
     const std::string trapezoid_first = Control_name("Txtfelt" + e + "_t", 0);
     const std::string moment_first = Control_name("Txtfelt" + e + "_m", 0);
@@ -46,31 +42,16 @@ Load_dialog make_dialog(Load_case c, const std::string& window, const std::strin
 
     Load_dialog d{c, window, ok, clear, picture, {}, {}, {}, {}};
     d.uniform = {Load_kind::uniform, uniform_rows, "Txtfelt" + e + "_j", {"TxtQ" + e + "_j"},
-                 pick_span(ls.load_g_uniform_span, ls.load_q1_uniform_span, ls.load_q2_uniform_span),
-                 {pick(ls.load_g_uniform_q, ls.load_q1_uniform_q, ls.load_q2_uniform_q)},
-                 g ? &ls.n_load_g_uniform : (q1 ? &ls.n_load_q1_uniform : &ls.n_load_q2_uniform),
-                 trapezoid_first, trapezoid_first};
+                 lists.uniform.span, {lists.uniform.q}, &lists.uniform.count, trapezoid_first, trapezoid_first};
     d.trapezoid = {Load_kind::trapezoid, trapezoid_rows, "Txtfelt" + e + "_t",
                    {"TxtQ1" + e + "_t", "TxtQ2" + e + "_t", "Txta" + e + "_t", "Txtb" + e + "_t"},
-                   pick_span(ls.load_g_trap_span, ls.load_q1_trap_span, ls.load_q2_trap_span),
-                   {pick(ls.load_g_trap_q1, ls.load_q1_trap_q1, ls.load_q2_trap_q1),
-                    pick(ls.load_g_trap_q2, ls.load_q1_trap_q2, ls.load_q2_trap_q2),
-                    pick(ls.load_g_trap_x1, ls.load_q1_trap_x1, ls.load_q2_trap_x1),
-                    pick(ls.load_g_trap_x2, ls.load_q1_trap_x2, ls.load_q2_trap_x2)},
-                   g ? &ls.n_load_g_trap : (q1 ? &ls.n_load_q1_trap : &ls.n_load_q2_trap),
-                   moment_first, g ? moment_first : point_first};
+                   lists.trapezoid.span,
+                   {lists.trapezoid.q1, lists.trapezoid.q2, lists.trapezoid.x1, lists.trapezoid.x2},
+                   &lists.trapezoid.count, moment_first, g ? moment_first : point_first};
     d.moment = {Load_kind::moment, moment_rows, "Txtfelt" + e + "_m", {"Txtm" + e, "Txtd" + e},
-                pick_span(ls.load_g_moment_span, ls.load_q1_moment_span, ls.load_q2_moment_span),
-                {pick(ls.load_g_moment_m, ls.load_q1_moment_m, ls.load_q2_moment_m),
-                 pick(ls.load_g_moment_x, ls.load_q1_moment_x, ls.load_q2_moment_x)},
-                g ? &ls.n_load_g_moment : (q1 ? &ls.n_load_q1_moment : &ls.n_load_q2_moment),
-                point_first, point_first};
+                lists.moment.span, {lists.moment.m, lists.moment.x}, &lists.moment.count, point_first, point_first};
     d.point = {Load_kind::point, point_rows, "Txtfelt" + e + "_p", {"Txtp" + e, "Txtc" + e},
-               pick_span(ls.load_g_point_span, ls.load_q1_point_span, ls.load_q2_point_span),
-               {pick(ls.load_g_point_p, ls.load_q1_point_p, ls.load_q2_point_p),
-                pick(ls.load_g_point_x, ls.load_q1_point_x, ls.load_q2_point_x)},
-               g ? &ls.n_load_g_point : (q1 ? &ls.n_load_q1_point : &ls.n_load_q2_point),
-               ok, ok};
+               lists.point.span, {lists.point.p, lists.point.x}, &lists.point.count, ok, ok};
     return d;
 }
 }
@@ -88,7 +69,7 @@ const Load_dialog& Load_dialog_of(Load_case load_case)
     case Load_case::q1: return q1;
     case Load_case::q2: return q2;
     }
-    assert(false && "unknown load case");
+    Zolm_check(false, "an unknown load case");
     return g;
 }
 

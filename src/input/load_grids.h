@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-enum class Load_case { g, q1, q2 };
+#include "model/loads.h"
+
 enum class Load_kind { uniform, trapezoid, point, moment };
 
 constexpr int uniform_rows = 5;

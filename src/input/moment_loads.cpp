@@ -30,14 +30,28 @@ bool on_fixed_end(int span, float x)
     return (node_support_code[1] == "I" && span == 1 && x <= support_distance) ||
            (node_support_code[n_nodes] == "I" && span == span_count && x >= end_less_support_distance(span));
 }
+}
 
-void read_moment_loads(Load_case load_case, int16_t (&spans)[max_moment_loads + 1],
-                       float (&m)[max_moment_loads + 1], float (&x)[max_moment_loads + 1],
-                       Extra_points<max_moment_load_points + 1> extra)
+Extra_points<max_moment_load_points + 1> Moment_load_extra_points(Load_case load_case)
 {
+    switch (load_case) {
+    case Load_case::g: return {load_points_g_moment, load_points_g_moment_n};
+    case Load_case::q1: return {load_points_q1_moment, load_points_q1_moment_n};
+    case Load_case::q2: return {load_points_q2_moment, load_points_q2_moment_n};
+    }
+    return {load_points_g_moment, load_points_g_moment_n};  // not reached: the switch names every case
+}
+
+void Read_moment_loads(Load_case load_case)
+{
+    Moment_loads& loads = Load_lists_of(load_case).moment;
+    auto& spans = loads.span;
+    auto& m = loads.m;
+    auto& x = loads.x;
     const Load_grid& grid = Load_grid_of(load_case, Load_kind::moment);
     Form& form = Load_form(load_case);
     const int16_t& n = *grid.count;
+    const auto extra = Moment_load_extra_points(load_case);
     Read_concentrated_loads(load_case, grid, form, spans, m, x, extra, [&](int row, const Load_rows& rows_of_load) {
         const std::string span_field = grid.span_field(row);
         const std::string x_field = grid.value_field(column_x, row);
@@ -76,24 +90,20 @@ void read_moment_loads(Load_case load_case, int16_t (&spans)[max_moment_loads + 
         return true;
     });
 }
-}
 
 void Read_moment_loads_g()
 {
-    read_moment_loads(Load_case::g, load_g_moment_span, load_g_moment_m, load_g_moment_x,
-                      {load_points_g_moment, load_points_g_moment_n});
+    Read_moment_loads(Load_case::g);
 }
 
 void Read_moment_loads_q1()
 {
-    read_moment_loads(Load_case::q1, load_q1_moment_span, load_q1_moment_m, load_q1_moment_x,
-                      {load_points_q1_moment, load_points_q1_moment_n});
+    Read_moment_loads(Load_case::q1);
 }
 
 void Read_moment_loads_q2()
 {
-    read_moment_loads(Load_case::q2, load_q2_moment_span, load_q2_moment_m, load_q2_moment_x,
-                      {load_points_q2_moment, load_points_q2_moment_n});
+    Read_moment_loads(Load_case::q2);
 }
 
 void Find_moments_across_support(int16_t count, const int16_t* span_list, const float* position_list,

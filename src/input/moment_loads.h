@@ -3,9 +3,12 @@
 #pragma once
 #include <cstdint>
 
+#include "model/loads.h"
+
 // Rebuild the case's moment-load list and its extra calculation points from its grid, checking every
 // row: span within span_count, M given, x inside the span, not on a fixed end, no two moments at one
 // position or on both sides of one support.
+void Read_moment_loads(Load_case load_case);
 void Read_moment_loads_g();
 void Read_moment_loads_q1();
 void Read_moment_loads_q2();

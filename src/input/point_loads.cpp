@@ -22,13 +22,28 @@ bool support_test_skipped(int span)
 {
     return (span == span_count && node_support_code[n_nodes] == "F") || (span == 1 && node_support_code[1] == "F");
 }
+}
 
-void read_point_loads(Load_case load_case, int16_t (&spans)[max_point_loads + 1], float (&p)[max_point_loads + 1],
-                      float (&x)[max_point_loads + 1], Extra_points<max_point_load_points + 1> extra)
+Extra_points<max_point_load_points + 1> Point_load_extra_points(Load_case load_case)
 {
+    switch (load_case) {
+    case Load_case::g: return {load_points_g_point, load_points_g_point_n};
+    case Load_case::q1: return {load_points_q1_point, load_points_q1_point_n};
+    case Load_case::q2: return {load_points_q2_point, load_points_q2_point_n};
+    }
+    return {load_points_g_point, load_points_g_point_n};  // not reached: the switch names every case
+}
+
+void Read_point_loads(Load_case load_case)
+{
+    Point_loads& loads = Load_lists_of(load_case).point;
+    auto& spans = loads.span;
+    auto& p = loads.p;
+    auto& x = loads.x;
     const Load_grid& grid = Load_grid_of(load_case, Load_kind::point);
     Form& form = Load_form(load_case);
     const int16_t& n = *grid.count;
+    const auto extra = Point_load_extra_points(load_case);
     Read_concentrated_loads(load_case, grid, form, spans, p, x, extra, [&](int row, const Load_rows& rows_of_load) {
         const std::string span_field = grid.span_field(row);
         const std::string x_field = grid.value_field(column_x, row);
@@ -58,24 +73,20 @@ void read_point_loads(Load_case load_case, int16_t (&spans)[max_point_loads + 1]
                                        message_same_position);
     });
 }
-}
 
 void Read_point_loads_g()
 {
-    read_point_loads(Load_case::g, load_g_point_span, load_g_point_p, load_g_point_x,
-                     {load_points_g_point, load_points_g_point_n});
+    Read_point_loads(Load_case::g);
 }
 
 void Read_point_loads_q1()
 {
-    read_point_loads(Load_case::q1, load_q1_point_span, load_q1_point_p, load_q1_point_x,
-                     {load_points_q1_point, load_points_q1_point_n});
+    Read_point_loads(Load_case::q1);
 }
 
 void Read_point_loads_q2()
 {
-    read_point_loads(Load_case::q2, load_q2_point_span, load_q2_point_p, load_q2_point_x,
-                     {load_points_q2_point, load_points_q2_point_n});
+    Read_point_loads(Load_case::q2);
 }
 
 void Find_same_position(int16_t count, const int16_t* span_list, const float* position_list, int16_t& i,

@@ -27,8 +27,9 @@ constexpr int column_q1 = 0;
 constexpr int column_q2 = 1;
 constexpr int column_x1 = 2;
 constexpr int column_x2 = 3;
+}
 
-void read_trapezoid_loads(Load_case load_case)
+void Read_trapezoid_loads(Load_case load_case)
 {
     const Load_grid& grid = Load_grid_of(load_case, Load_kind::trapezoid);
     Form& form = Load_form(load_case);
@@ -130,21 +131,20 @@ void read_trapezoid_loads(Load_case load_case)
         }
     }
 }
-}
 
 void Read_trapezoid_loads_g()
 {
-    read_trapezoid_loads(Load_case::g);
+    Read_trapezoid_loads(Load_case::g);
 }
 
 void Read_trapezoid_loads_q1()
 {
-    read_trapezoid_loads(Load_case::q1);
+    Read_trapezoid_loads(Load_case::q1);
 }
 
 void Read_trapezoid_loads_q2()
 {
-    read_trapezoid_loads(Load_case::q2);
+    Read_trapezoid_loads(Load_case::q2);
 }
 
 void Find_trapezoid_overlap(int16_t count, const int16_t* span_list, const float* x1_list, const float* x2_list,

@@ -2,8 +2,11 @@
 #pragma once
 #include <cstdint>
 
+#include "model/loads.h"
+
 // Rebuild the case's trapezoidal-load list from its grid, checking every row; they mark span_loaded for
 // each load past the span-count check.
+void Read_trapezoid_loads(Load_case load_case);
 void Read_trapezoid_loads_g();
 void Read_trapezoid_loads_q1();
 void Read_trapezoid_loads_q2();

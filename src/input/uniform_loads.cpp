@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "analysis/load_factors.h"
 #include "input/load_grids.h"
 #include "input/load_row_reading.h"
 #include "model/annex_settings.h"
@@ -19,8 +18,23 @@ constexpr int16_t message_same_span = 114;
 constexpr int16_t message_gap = 112;
 constexpr int16_t message_no_load = 120;
 
-void read_uniform_loads(Load_case load_case, float factor)
+// The case's 6.10a factor in effect for the pass, for the factored line load of each span: the user's under
+// "Use", whose pass leaves the national factors as an earlier annex left them (0 in a run without one).
+float factor_610a(Load_case load_case)
 {
+    const bool user = annex_code == "Use";
+    switch (load_case) {
+    case Load_case::g: return user ? user_factor_g_uls_a : load_factor_g_610a;
+    case Load_case::q1: return user ? user_factor_q1_uls_a : load_factor_q1_610a;
+    case Load_case::q2: return user ? user_factor_q2_uls_a : load_factor_q2_610a;
+    }
+    return load_factor_g_610a;  // not reached: the switch names every case
+}
+}
+
+void Read_uniform_loads(Load_case load_case)
+{
+    const float factor = factor_610a(load_case);
     const Load_grid& grid = Load_grid_of(load_case, Load_kind::uniform);
     Form& form = Load_form(load_case);
     const bool whiten_passed = load_case != Load_case::g;
@@ -92,21 +106,20 @@ void read_uniform_loads(Load_case load_case, float factor)
             return;
     }
 }
-}
 
 void Read_uniform_loads_g()
 {
-    read_uniform_loads(Load_case::g, Load_factor_g_610a_in_effect());
+    Read_uniform_loads(Load_case::g);
 }
 
 void Read_uniform_loads_q1()
 {
-    read_uniform_loads(Load_case::q1, Load_factor_q1_610a_in_effect());
+    Read_uniform_loads(Load_case::q1);
 }
 
 void Read_uniform_loads_q2()
 {
-    read_uniform_loads(Load_case::q2, Load_factor_q2_610a_in_effect());
+    Read_uniform_loads(Load_case::q2);
 }
 
 void Find_uniform_same_span(int16_t count, const int16_t* span_list)

@@ -1,6 +1,6 @@
 // What the central recalculation keeps between passes: the input-error result of its last check, the span
-// count of the last complete pass, whether the results on screen are those of the current input, and the
-// guard that keeps passes from nesting.
+// count of the last complete pass, whether the results on screen are those of the current input, the guard
+// that keeps passes from nesting, and the count of the passes run.
 #pragma once
 #include <cstdint>
 
@@ -12,6 +12,9 @@ struct Recalculation_state {
     bool results_current = false;
     bool recalculation_running = false;
     bool recalculation_pending = false;  // a call arrived while a pass ran: one more pass follows it
+    // Passes that ran since the program started (or the model was reset), a deferred pass and one that
+    // stopped early included; a call that only asked for a deferred pass does not count.
+    int recalculation_pass_count = 0;
 };
 extern Recalculation_state recalculation_state;
 
@@ -20,3 +23,4 @@ inline auto& span_count_last = recalculation_state.span_count_last;
 inline auto& results_current = recalculation_state.results_current;
 inline auto& recalculation_running = recalculation_state.recalculation_running;
 inline auto& recalculation_pending = recalculation_state.recalculation_pending;
+inline auto& recalculation_pass_count = recalculation_state.recalculation_pass_count;

@@ -8,6 +8,7 @@ constexpr Bgr_color color_green = 32768;
 constexpr Bgr_color color_bright_green = 65280;
 constexpr Bgr_color color_white = 16777215;
 constexpr Bgr_color color_black = 0;
+constexpr Bgr_color color_light_yellow = 255 | (255 << 8) | (192 << 16);  // red 255, green 255, blue 192
 
 constexpr int bgr_red(Bgr_color c) { return c & 0xFF; }
 constexpr int bgr_green(Bgr_color c) { return (c >> 8) & 0xFF; }

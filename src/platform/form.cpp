@@ -1,16 +1,72 @@
 // Control names of control arrays and the recorded form.
 #include "platform/form.h"
 
+#include <utility>
+
+#include "platform/unknown_names.h"
+
 std::string Control_name(const std::string& name, int index)
 {
     return name + "_" + std::to_string(index);
+}
+
+Recorded_form::Recorded_form(std::string window_name, const Control_table& table)
+    : window_name_(std::move(window_name)), from_table_(true)
+{
+    controls_[window_name_];
+    for (const Control_spec& design : table) {
+        Control& control = controls_[design.name];
+        control.text = design.caption;
+        control.visible = (design.flags & hidden) == 0;
+        if (design.flags & light_yellow)
+            control.back = color_light_yellow;
+        control.tab_index = design.tab_index;
+        control.left = design.left;
+        control.top = design.top;
+        control.width = design.width;
+        control.height = design.height;
+    }
+}
+
+Recorded_form::Control& Recorded_form::at(const std::string& c)
+{
+    auto it = controls_.find(c);
+    if (it == controls_.end()) {
+        if (from_table_) {
+            Report_unknown_control(window_name_, c);
+            discarded_ = Control{};
+            return discarded_;
+        }
+        it = controls_.emplace(c, Control{}).first;
+    }
+    it->second.written = true;
+    return it->second;
 }
 
 const Recorded_form::Control& Recorded_form::get(const std::string& c) const
 {
     static const Control blank;
     auto it = controls_.find(c);
-    return it == controls_.end() ? blank : it->second;
+    if (it != controls_.end())
+        return it->second;
+    if (from_table_)
+        Report_unknown_control(window_name_, c);
+    return blank;
+}
+
+bool Recorded_form::written(const std::string& c) const
+{
+    auto it = controls_.find(c);
+    return it != controls_.end() && it->second.written;
+}
+
+void Recorded_form::set_focus(const std::string& c)
+{
+    if (from_table_ && controls_.count(c) == 0) {
+        Report_unknown_control(window_name_, c);
+        return;
+    }
+    focused_ = c;
 }
 
 void Recorded_form::list_clear(const std::string& c)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/colors.h"
+#include "platform/control_table.h"
 #include "platform/picture.h"
 
 std::string Control_name(const std::string& name, int index);
@@ -72,10 +73,17 @@ public:
     virtual bool window_visible() const = 0;
 };
 
-// A plain property bag: every property reads back what was last written (defaults: empty text, visible,
-// enabled, black on white, value 0, list index -1, geometry 0).
+// The recorded form of a window: every property reads back what was last written. Made from the window's
+// control table it holds the table's controls and the window's own name (its size), starting from their
+// design captions, places, tab order and visibility; a name outside the table is reported
+// (Report_unknown_control), reads as a blank control and keeps nothing written to it. Made without a table,
+// as a test's stand-in for a window, it keeps every name written to it. Defaults: empty text, visible,
+// enabled, black on white, value 0, list index -1, geometry 0.
 class Recorded_form : public Form {
 public:
+    Recorded_form() = default;
+    Recorded_form(std::string window_name, const Control_table& table);
+
     struct Control {
         std::string text;
         bool visible = true;
@@ -90,6 +98,7 @@ public:
         std::string icon;
         double left = 0, top = 0, width = 0, height = 0;
         std::unique_ptr<Recorded_picture> picture;
+        bool written = false;  // some property was written since the form was made
     };
 
     void set_text(const std::string& c, const std::string& t) override { at(c).text = t; }
@@ -112,7 +121,7 @@ public:
     void set_list_index(const std::string& c, int index) override;
     int list_index(const std::string& c) const override { return get(c).list_index; }
 
-    void set_focus(const std::string& c) override { focused_ = c; }
+    void set_focus(const std::string& c) override;
     std::string focused_control() const override { return focused_; }
     void set_tab_index(const std::string& c, int index) override { at(c).tab_index = index; }
     int tab_index(const std::string& c) const override { return get(c).tab_index; }
@@ -145,14 +154,20 @@ public:
     void hide_window() override { shown_ = false; }
     bool window_visible() const override { return shown_; }
 
-    bool has_control(const std::string& c) const { return controls_.count(c) != 0; }
+    // Whether the program wrote any property of the control since the form was made; false for a name the
+    // window does not have.
+    bool written(const std::string& c) const;
     int modal_shows = 0;
 
 private:
-    Control& at(const std::string& c) { return controls_[c]; }
+    // The control a property is written to or read from; a name outside the table is reported.
+    Control& at(const std::string& c);
     const Control& get(const std::string& c) const;
 
+    std::string window_name_;
+    bool from_table_ = false;
     std::map<std::string, Control> controls_;
+    Control discarded_;  // what a write to an unknown name goes to
     std::string focused_;
     std::string caption_;
     bool shown_ = false;

@@ -1,10 +1,18 @@
 // Fixed-length record reader and writer, Windows-1252 conversion and whole-file helpers.
 #include "platform/record_codec.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+
+// Numbers are copied byte for byte between memory and the record, whose byte order is little-endian; a
+// float and a double must also be the IEEE singles and doubles the files hold.
+static_assert(std::endian::native == std::endian::little, "the record codec needs a little-endian machine");
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559,
+              "the record codec needs IEEE 754 singles and doubles");
 
 namespace {
 // Windows-1252 0x80..0x9F; 0 marks the five unassigned codes.
@@ -101,7 +109,7 @@ void Record_writer::put_bytes(const std::vector<uint8_t>& bytes)
 template <typename T> void Record_writer::put_little_endian(T v)
 {
     uint8_t raw[sizeof(T)];
-    std::memcpy(raw, &v, sizeof(T));  // the machines we build for are little-endian, as the files are
+    std::memcpy(raw, &v, sizeof(T));  // little-endian, as the files are (checked above)
     put_raw(raw, sizeof(T));
 }
 

@@ -1,8 +1,10 @@
-# Files of this folder: core (no Qt) and windows. Paths are relative to src/.
+# Files of this folder: core (no Qt) and, in qt/, the windows. Paths are relative to src/.
 list(APPEND ZOLM_CORE_SOURCES
   platform/config_folder.cpp
+  platform/control_table.cpp
   platform/data_folder.cpp
   platform/form.cpp
+  platform/invariant.cpp
   platform/messages.cpp
   platform/mouse_pointer.cpp
   platform/number_format.cpp
@@ -15,21 +17,22 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/settings_store.cpp
   platform/test_support.cpp
   platform/twips.cpp
+  platform/unknown_names.cpp
   platform/windows.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
-  platform/qt_colors.cpp
-  platform/qt_command_button.cpp
-  platform/qt_control_events.cpp
-  platform/qt_controls.cpp
-  platform/qt_fonts.cpp
-  platform/qt_form.cpp
-  platform/qt_input_field.cpp
-  platform/qt_messages.cpp
-  platform/qt_picture.cpp
-  platform/qt_platform.cpp
-  platform/qt_settings.cpp
-  platform/qt_window.cpp
-  platform/qt_windows.cpp
-  platform/qt_wrapping_check.cpp
+  platform/qt/qt_colors.cpp
+  platform/qt/qt_command_button.cpp
+  platform/qt/qt_control_events.cpp
+  platform/qt/qt_controls.cpp
+  platform/qt/qt_fonts.cpp
+  platform/qt/qt_form.cpp
+  platform/qt/qt_input_field.cpp
+  platform/qt/qt_messages.cpp
+  platform/qt/qt_picture.cpp
+  platform/qt/qt_platform.cpp
+  platform/qt/qt_settings.cpp
+  platform/qt/qt_window.cpp
+  platform/qt/qt_windows.cpp
+  platform/qt/qt_wrapping_check.cpp
 )

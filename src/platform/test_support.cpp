@@ -8,6 +8,7 @@
 void platform_reset_recorded()
 {
     Unload_all_windows();
+    Set_window_factory(nullptr);
     Recorded_message_log().shown.clear();
     Recorded_message_log().next_answer = Msg_answer::ok;
     Recorded_settings_store().entries.clear();

@@ -1,8 +1,9 @@
 // Twips and pixels.
 #include "platform/twips.h"
 
-#include <cassert>
 #include <cmath>
+
+#include "platform/invariant.h"
 
 namespace {
 double screen_factor_x = standard_twips_per_pixel;
@@ -10,7 +11,7 @@ double screen_factor_x = standard_twips_per_pixel;
 
 double Twips_per_pixel(double dots_per_inch)
 {
-    assert(dots_per_inch > 0);
+    Zolm_check(dots_per_inch > 0, "a screen without a resolution");
     return twips_per_inch / dots_per_inch;
 }
 
@@ -21,7 +22,7 @@ double Pixels_to_twips(double pixels, double twips_per_pixel)
 
 int Twips_to_pixels(double twips, double twips_per_pixel)
 {
-    assert(twips_per_pixel > 0);
+    Zolm_check(twips_per_pixel > 0, "a pixel without a size");
     return static_cast<int>(std::lround(twips / twips_per_pixel));
 }
 
@@ -32,6 +33,6 @@ double Screen_twips_per_pixel_x()
 
 void Set_screen_twips_per_pixel_x(double twips_per_pixel)
 {
-    assert(twips_per_pixel > 0);
+    Zolm_check(twips_per_pixel > 0, "a pixel without a size");
     screen_factor_x = twips_per_pixel;
 }

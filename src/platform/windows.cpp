@@ -1,8 +1,11 @@
 // The registry of loaded windows.
 #include "platform/windows.h"
 
-#include <cassert>
 #include <map>
+
+#include "platform/control_table.h"
+#include "platform/invariant.h"
+#include "platform/unknown_names.h"
 
 namespace {
 std::map<std::string, std::unique_ptr<Form>>& loaded()
@@ -27,8 +30,14 @@ Form& Window(const std::string& window_name)
     std::unique_ptr<Form> form;
     if (factory())
         form = factory()(window_name);
-    if (!form)
-        form = std::make_unique<Recorded_form>();
+    if (!form) {
+        if (const Control_table* table = Control_table_of(window_name)) {
+            form = std::make_unique<Recorded_form>(window_name, *table);
+        } else {
+            Report_unknown_window(window_name);
+            form = std::make_unique<Recorded_form>();
+        }
+    }
     return *(windows[window_name] = std::move(form));
 }
 
@@ -68,6 +77,6 @@ void Unload_all_windows()
 Recorded_form& Recorded_window(const std::string& window_name)
 {
     auto* form = dynamic_cast<Recorded_form*>(&Window(window_name));
-    assert(form && "window is not a recorded form");
+    Zolm_check(form != nullptr, "the window is not a recorded form");
     return *form;
 }

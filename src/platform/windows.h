@@ -1,6 +1,8 @@
 // Windows by name. Core code asks for a window's Form by the window's name ("frm_Zolm_EC3_Main",
 // "frm_B_egenlast", "p01"); writing to a window that is not open loads it hidden. The program installs a
-// factory that builds the real Qt windows; without one (tests, headless use) every window is a Recorded_form.
+// factory that builds the real Qt windows; a window it does not build (tests, headless use, a window whose
+// Qt side is still to come) is the Recorded_form of the window's control table. A window name without a
+// table is reported (Report_unknown_window) when it is first loaded, and gets a table-less recorded form.
 #pragma once
 #include <functional>
 #include <memory>
@@ -15,10 +17,11 @@ Form& Main_form();
 constexpr const char* main_window_name = "frm_Zolm_EC3_Main";
 
 bool Window_loaded(const std::string& window_name);
-// Unloads the window: its next use loads it afresh.
+// Unloads the window: its next use loads it afresh. Unloading a window that is not loaded does nothing
+// (and is no use of its name).
 void Unload_window(const std::string& window_name);
 
-// A factory returns the Form of a newly loaded window, or nullptr to fall back to a Recorded_form.
+// A factory returns the Form of a newly loaded window, or nullptr to fall back to the recorded form.
 using Window_factory = std::function<std::unique_ptr<Form>(const std::string& window_name)>;
 void Set_window_factory(Window_factory factory);
 // Unloads every window (tests start clean).

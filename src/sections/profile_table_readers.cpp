@@ -24,7 +24,7 @@ bool read_table(const char* file, size_t k, size_t records, float (&table)[Rows]
     for (size_t row = 0; row < records; ++row)
         for (size_t column = 1; column <= k; ++column)
             table[row][column] = reader.single();
-    return complete;
+    return complete && !reader.overrun();
 }
 }
 

@@ -4,6 +4,7 @@
 #include "analysis/calc_points.h"
 #include "analysis/load_combinations.h"
 #include "analysis/stiffness_solver.h"
+#include "input/concentrated_loads.h"
 #include "model/model.h"
 
 void Set_test_beam(const std::vector<float>& lengths, const std::string& start, const std::string& end,
@@ -30,90 +31,47 @@ void Make_test_beam(const std::vector<float>& lengths, const std::string& start,
 
 void Add_test_uniform(Test_case load_case, int span, float q)
 {
-    auto add = [&](auto& spans, auto& values, int16_t& n) {
-        ++n;
-        spans[n] = static_cast<int16_t>(span);
-        values[n] = q;
-    };
-    switch (load_case) {
-    case Test_case::g: add(load_g_uniform_span, load_g_uniform_q, n_load_g_uniform); break;
-    case Test_case::q1: add(load_q1_uniform_span, load_q1_uniform_q, n_load_q1_uniform); break;
-    case Test_case::q2: add(load_q2_uniform_span, load_q2_uniform_q, n_load_q2_uniform); break;
-    }
+    Uniform_loads& loads = Load_lists_of(load_case).uniform;
+    const int16_t n = ++loads.count;
+    loads.span[n] = static_cast<int16_t>(span);
+    loads.q[n] = q;
 }
 
 void Add_test_trapezoid(Test_case load_case, int span, float q1, float q2, float x1, float x2)
 {
-    auto add = [&](auto& spans, auto& v1, auto& v2, auto& p1, auto& p2, int16_t& n) {
-        ++n;
-        spans[n] = static_cast<int16_t>(span);
-        v1[n] = q1;
-        v2[n] = q2;
-        p1[n] = x1;
-        p2[n] = x2;
-    };
-    switch (load_case) {
-    case Test_case::g:
-        add(load_g_trap_span, load_g_trap_q1, load_g_trap_q2, load_g_trap_x1, load_g_trap_x2, n_load_g_trap);
-        break;
-    case Test_case::q1:
-        add(load_q1_trap_span, load_q1_trap_q1, load_q1_trap_q2, load_q1_trap_x1, load_q1_trap_x2, n_load_q1_trap);
-        break;
-    case Test_case::q2:
-        add(load_q2_trap_span, load_q2_trap_q1, load_q2_trap_q2, load_q2_trap_x1, load_q2_trap_x2, n_load_q2_trap);
-        break;
-    }
+    Trapezoid_loads& loads = Load_lists_of(load_case).trapezoid;
+    const int16_t n = ++loads.count;
+    loads.span[n] = static_cast<int16_t>(span);
+    loads.q1[n] = q1;
+    loads.q2[n] = q2;
+    loads.x1[n] = x1;
+    loads.x2[n] = x2;
 }
 
 namespace {
-// Appends a point load or moment to its case's lists with its pair of extra calculation points, as the load
+// Appends a point load or moment to its case's list with its pair of extra calculation points, as the load
 // readers do.
-template <typename Spans, typename Values, typename Positions, typename Points, typename Counts>
-void add_concentrated(int span, float value, float x, Spans& spans, Values& values, Positions& positions, int16_t& n,
-                      Points& points, Counts& counts)
+template <typename Loads, int Rows, int Entries>
+void add_concentrated(Loads& loads, float (&values)[Rows], int span, float value, float x, Extra_points<Entries> extra)
 {
-    ++n;
-    spans[n] = static_cast<int16_t>(span);
+    const int16_t n = ++loads.count;
+    loads.span[n] = static_cast<int16_t>(span);
     values[n] = value;
-    positions[n] = x;
-    Add_load_point_pair(points, counts, spans, positions, n);
+    loads.x[n] = x;
+    Add_load_point_pair(extra.points, extra.counts, loads.span, loads.x, n);
 }
 }
 
 void Add_test_point(Test_case load_case, int span, float p, float x)
 {
-    switch (load_case) {
-    case Test_case::g:
-        add_concentrated(span, p, x, load_g_point_span, load_g_point_p, load_g_point_x,
-                         n_load_g_point, load_points_g_point, load_points_g_point_n);
-        break;
-    case Test_case::q1:
-        add_concentrated(span, p, x, load_q1_point_span, load_q1_point_p, load_q1_point_x,
-                         n_load_q1_point, load_points_q1_point, load_points_q1_point_n);
-        break;
-    case Test_case::q2:
-        add_concentrated(span, p, x, load_q2_point_span, load_q2_point_p, load_q2_point_x,
-                         n_load_q2_point, load_points_q2_point, load_points_q2_point_n);
-        break;
-    }
+    Point_loads& loads = Load_lists_of(load_case).point;
+    add_concentrated(loads, loads.p, span, p, x, Point_load_extra_points(load_case));
 }
 
 void Add_test_moment(Test_case load_case, int span, float m, float x)
 {
-    switch (load_case) {
-    case Test_case::g:
-        add_concentrated(span, m, x, load_g_moment_span, load_g_moment_m, load_g_moment_x,
-                         n_load_g_moment, load_points_g_moment, load_points_g_moment_n);
-        break;
-    case Test_case::q1:
-        add_concentrated(span, m, x, load_q1_moment_span, load_q1_moment_m, load_q1_moment_x,
-                         n_load_q1_moment, load_points_q1_moment, load_points_q1_moment_n);
-        break;
-    case Test_case::q2:
-        add_concentrated(span, m, x, load_q2_moment_span, load_q2_moment_m, load_q2_moment_x,
-                         n_load_q2_moment, load_points_q2_moment, load_points_q2_moment_n);
-        break;
-    }
+    Moment_loads& loads = Load_lists_of(load_case).moment;
+    add_concentrated(loads, loads.m, span, m, x, Moment_load_extra_points(load_case));
 }
 
 void Build_test_points()

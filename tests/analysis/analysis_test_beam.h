@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-enum class Test_case { g, q1, q2 };
+#include "model/loads.h"
+
+using Test_case = Load_case;  // the name the analysis tests give the load cases
 
 // The beam alone: one span per entry of `lengths` (m), the end support codes, E (kN/m2) and I (m4) on
 // every span.

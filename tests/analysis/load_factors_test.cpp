@@ -96,16 +96,16 @@ TEST_P(Load_factor_table, GivesTheAnnexFactorsAndLabels)
         EXPECT_EQ(form.text("Lbl_kfi_1"), c.factor_name);
         EXPECT_EQ(form.text("Lbl_kfi_2"), c.factor_label);
     } else {
-        EXPECT_FALSE(form.has_control("Lbl_safe_fac"));
-        EXPECT_FALSE(form.has_control("Lbl_kfi_2"));
+        EXPECT_FALSE(form.written("Lbl_safe_fac"));
+        EXPECT_FALSE(form.written("Lbl_kfi_2"));
     }
     if (shared_frame) {
         EXPECT_EQ(form.text("Lbl_safe_fac_sdf"), c.class_label);
         EXPECT_EQ(form.text("Lbl_kfi_sfd_1"), c.factor_name);
         EXPECT_EQ(form.text("Lbl_kfi_sfd_2"), c.factor_label);
     } else {
-        EXPECT_FALSE(form.has_control("Lbl_safe_fac_sdf"));
-        EXPECT_FALSE(form.has_control("Lbl_kfi_sfd_2"));
+        EXPECT_FALSE(form.written("Lbl_safe_fac_sdf"));
+        EXPECT_FALSE(form.written("Lbl_kfi_sfd_2"));
     }
 }
 
@@ -247,8 +247,8 @@ TEST(LoadFactors, UserDefinedAndUnknownAnnexKeepTheNineFactors)
         // psi0 is still taken from its index and shown; no class label is written.
         EXPECT_EQ(psi0_q1, 0.7f);
         EXPECT_EQ(main_window().text("Lbl_psi0_1_2"), "0.7");
-        EXPECT_FALSE(main_window().has_control("Lbl_kfi_2"));
-        EXPECT_FALSE(main_window().has_control("Lbl_kfi_sfd_2"));
+        EXPECT_FALSE(main_window().written("Lbl_kfi_2"));
+        EXPECT_FALSE(main_window().written("Lbl_kfi_sfd_2"));
     }
 }
 

@@ -4,6 +4,7 @@
 // against nesting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "input/load_dialog_fixture.h"
 #include "model/model.h"
 #include "platform/colors.h"
+#include "platform/control_table.h"
 #include "platform/mouse_pointer.h"
 #include "platform/scratch_folder.h"
 #include "platform/windows.h"
@@ -59,31 +61,48 @@ void start_default_project()
     busy = true;
 }
 
-// Stand-ins for the main window's caption procedures: each notes its call, so the tests see which ran and
-// in which order. The title procedure also notes whether the web button (set before it) and the annex
-// options (set after it) had been written yet.
-std::vector<std::string> caption_calls;
+// The main window of the windows opened from here on is a recorded form of the test's own kind; `form`
+// points at it once it is made.
+template <class Main_form_kind>
+void Use_main_form_kind(Main_form_kind*& form)
+{
+    form = nullptr;
+    Unload_all_windows();
+    Set_window_factory([&form](const std::string& name) -> std::unique_ptr<Form> {
+        if (name != main_window_name)
+            return nullptr;
+        auto made = std::make_unique<Main_form_kind>();
+        form = made.get();
+        return made;
+    });
+}
 
-class Caption_procedure_log {
+// A main window that notes, in order, every control whose caption or visibility is written and the window
+// caption ("(caption)").
+class Write_order_form : public Recorded_form {
 public:
-    Caption_procedure_log()
+    Write_order_form() : Recorded_form(main_window_name, *Control_table_of(main_window_name)) {}
+    void set_text(const std::string& control, const std::string& text) override
     {
-        caption_calls.clear();
-        Install_main_window_caption_procedures({
-            [] { caption_calls.push_back("beam_eng"); },
-            [] { caption_calls.push_back("steel_eng"); },
-            [] { caption_calls.push_back("beam_nor"); },
-            [] { caption_calls.push_back("steel_nor"); },
-            [] {
-                const Recorded_form& form = main_window();
-                caption_calls.push_back(std::string("title") + (form.has_control("cbuttsupport") ? " after web" : "")
-                                        + (form.has_control("Opt_610a") ? " after layout" : ""));
-            },
-        });
+        Recorded_form::set_text(control, text);
+        order.push_back(control);
     }
-    ~Caption_procedure_log() { Install_main_window_caption_procedures(Program_main_window_caption_procedures()); }
-    Caption_procedure_log(const Caption_procedure_log&) = delete;
-    Caption_procedure_log& operator=(const Caption_procedure_log&) = delete;
+    void set_visible(const std::string& control, bool visible) override
+    {
+        Recorded_form::set_visible(control, visible);
+        order.push_back(control);
+    }
+    void set_caption(const std::string& caption) override
+    {
+        Recorded_form::set_caption(caption);
+        order.push_back("(caption)");
+    }
+    // Where the name was first written; the end of the list when it was not.
+    size_t first(const std::string& name) const
+    {
+        return static_cast<size_t>(std::find(order.begin(), order.end(), name) - order.begin());
+    }
+    std::vector<std::string> order;
 };
 
 TEST(Recalculation, DefaultProjectGivesTheHandCalculatedBendingUtilisation)
@@ -169,7 +188,7 @@ TEST_P(Pending_input_error, ShowsOnlyMessage500AndChangesNothing)
     EXPECT_FALSE(results_current);
     // No caption, factor, label, list or result of this pass.
     for (const char* control : {"Fra_language", "Opt_610a", "lbl_gammam0_2", "Lbl_psi0_1_2", "Lbl_mom_0"})
-        EXPECT_FALSE(main_window().has_control(control)) << control;
+        EXPECT_FALSE(main_window().written(control)) << control;
     EXPECT_EQ(load_factor_q1_610a, 0.5f);
     EXPECT_EQ(gamma_m0, 1.3f);
     EXPECT_EQ(n_load_g_uniform, 0);
@@ -181,10 +200,12 @@ TEST_P(Pending_input_error, ShowsOnlyMessage500AndChangesNothing)
 TEST_P(Pending_input_error, AfterACompletePassKeepsEveryCaptionFactorLabelAndResult)
 {
     const Input_error_case& c = GetParam();
+    Write_order_form* form = nullptr;
+    Use_main_form_kind(form);
     start_default_project();
     Recalculate_all();
     ASSERT_TRUE(results_current);
-    Caption_procedure_log captions;
+    form->order.clear();
     const float uf = uf_m_max[1];
     const int clears = main_window().recorded_picture("Picresult").clear_count;
     // Input that a complete pass would take up: other partial factors, another language, a heavier G.
@@ -202,7 +223,8 @@ TEST_P(Pending_input_error, AfterACompletePassKeepsEveryCaptionFactorLabelAndRes
     ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
     EXPECT_FALSE(busy);
     EXPECT_FALSE(results_current);
-    EXPECT_TRUE(caption_calls.empty());
+    // Nothing at all was written to the window.
+    EXPECT_EQ(form->order, std::vector<std::string>{});
     EXPECT_EQ(main_window().text("Fra_language"), "Language");
     EXPECT_EQ(main_window().text("Opt_610a"), "6.10a");
     EXPECT_EQ(main_window().text("lbl_gammam0_2"), "1.00");
@@ -212,6 +234,8 @@ TEST_P(Pending_input_error, AfterACompletePassKeepsEveryCaptionFactorLabelAndRes
     EXPECT_EQ(main_window().text("Lbl_mom_0"), "0.14");
     EXPECT_EQ(main_window().recorded_picture("Picresult").clear_count, clears);
     EXPECT_EQ(span_count_last, 2);
+    Set_window_factory(nullptr);
+    Unload_all_windows();
 }
 
 const Input_error_case input_error_cases[] = {
@@ -315,7 +339,7 @@ TEST(Recalculation, UserDefinedAnnexTakesTheUserValuesAndKeepsTheNationalLoadFac
     // The national load factors are not recomputed: nothing of psi0 is touched or shown.
     EXPECT_EQ(load_factor_q1_610a, 0.123f);
     EXPECT_EQ(psi0_q1, 0.4f);
-    EXPECT_FALSE(main_window().has_control("Lbl_psi0_1_2"));
+    EXPECT_FALSE(main_window().written("Lbl_psi0_1_2"));
     EXPECT_EQ(main_window().text("Opt_610a"), "a");
     EXPECT_FALSE(main_window().visible("Fra_psi0"));
 }
@@ -601,35 +625,17 @@ TEST(Recalculation, SelfWeightAloneOnASpanLeavesTheFlangeOptionAlone)
     EXPECT_TRUE(results_current);
 }
 
-// The main window of the windows opened from here on is a recorded form of the test's own kind; `form`
-// points at it once it is made.
-template <class Main_form_kind>
-void Use_main_form_kind(Main_form_kind*& form)
-{
-    form = nullptr;
-    Unload_all_windows();
-    Set_window_factory([&form](const std::string& name) -> std::unique_ptr<Form> {
-        if (name != main_window_name)
-            return nullptr;
-        auto made = std::make_unique<Main_form_kind>();
-        form = made.get();
-        return made;
-    });
-}
-
 // A main window whose option caption, when set by the pass, fires a handler that recalculates, as a
-// control set from code does in the real window; counts the passes by the language frame's caption.
+// control set from code does in the real window.
 class Reentrant_main_form : public Recorded_form {
 public:
+    Reentrant_main_form() : Recorded_form(main_window_name, *Control_table_of(main_window_name)) {}
     void set_text(const std::string& control, const std::string& text) override
     {
         Recorded_form::set_text(control, text);
-        if (control == "Fra_language")
-            ++passes;
         if (control == "Opt_610a")
             Recalculate_all();
     }
-    int passes = 0;
 };
 
 TEST(Recalculation, CallDuringAPassRunsOneMorePassAfterIt)
@@ -643,7 +649,7 @@ TEST(Recalculation, CallDuringAPassRunsOneMorePassAfterIt)
     Set_window_factory(nullptr);
     ASSERT_NE(form, nullptr);
     // The outer pass and one deferred pass; the call made during the deferred pass does not start a third.
-    EXPECT_EQ(form->passes, 2);
+    EXPECT_EQ(recalculation_pass_count, 2);
     EXPECT_TRUE(results_current);
     EXPECT_FALSE(busy);
     EXPECT_FALSE(recalculation_running);
@@ -655,31 +661,61 @@ TEST(Recalculation, CallDuringAPassRunsOneMorePassAfterIt)
 
 namespace {
 
-TEST(Recalculation, CaptionProceduresRunInTheLanguageBeamPartFirstThenTheTitle)
-{
-    Caption_procedure_log captions;
-    start_default_project();
-    Recalculate_all();
-    const std::vector<std::string> english{"beam_eng", "steel_eng", "title after web"};
-    EXPECT_EQ(caption_calls, english);
+struct Caption_language_case {
+    const char* language;
+    const char* beam_frame;   // frabjelk, from the beam part
+    const char* steel_frame;  // Frastål, from the steel part
+};
 
-    // Every language but English takes the Norwegian captions.
-    const std::vector<std::string> norwegian{"beam_nor", "steel_nor", "title after web after layout"};
-    for (const char* language : {"Nor", "Xyz"}) {
-        caption_calls.clear();
-        language_code = language;
-        Recalculate_all();
-        EXPECT_EQ(caption_calls, norwegian) << language;
-    }
+class Recalculation_captions : public testing::TestWithParam<Caption_language_case> {};
+
+// Every language but English takes the Norwegian captions; the beam part runs first, then the steel part,
+// the web input, the title and window caption, and after them the annex layout (Opt_610a).
+TEST_P(Recalculation_captions, BeamPartThenSteelPartThenTitleBeforeTheAnnexLayout)
+{
+    const Caption_language_case& c = GetParam();
+    Write_order_form* form = nullptr;
+    Use_main_form_kind(form);
+    start_default_project();
+    language_code = c.language;
+
+    Recalculate_all();
+
+    Set_window_factory(nullptr);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->text("frabjelk"), c.beam_frame);
+    EXPECT_EQ(form->text("Frastål"), c.steel_frame);
+    EXPECT_LT(form->first("mnufile"), form->first("mnustiff"));
+    EXPECT_LT(form->first("mnustiff"), form->first("cbuttsupport"));
+    EXPECT_LT(form->first("cbuttsupport"), form->first("(caption)"));
+    EXPECT_LT(form->first("(caption)"), form->first("Opt_610a"));
+    EXPECT_LT(form->first("Opt_610a"), form->order.size());
+    Unload_all_windows();
 }
 
-TEST(Recalculation, PassWithoutInstalledCaptionProceduresLeavesTheCaptionsAlone)
+INSTANTIATE_TEST_SUITE_P(Languages, Recalculation_captions,
+                         testing::Values(Caption_language_case{"Eng", "Beam input", "Steel data "},
+                                         Caption_language_case{"Nor", "Bjelke input", "Stål data "},
+                                         Caption_language_case{"Xyz", "Bjelke input", "Stål data "}),
+                         [](const testing::TestParamInfo<Caption_language_case>& info) {
+                             return std::string(info.param.language);
+                         });
+
+TEST(Recalculation, EveryPassThatRunsIsCounted)
 {
     start_default_project();
-    main_window().set_text("Fraresult", "Results  (6.10a)");
+    EXPECT_EQ(recalculation_pass_count, 0);
     Recalculate_all();
-    EXPECT_TRUE(results_current);
-    EXPECT_EQ(main_window().text("Fraresult"), "Results  (6.10a)");
+    EXPECT_EQ(recalculation_pass_count, 1);
+    // A pass stopped at an input error has run too.
+    any_input_error = true;
+    span_input_error = true;
+    Recalculate_all();
+    EXPECT_EQ(recalculation_pass_count, 2);
+    EXPECT_FALSE(results_current);
+
+    model_reset();
+    EXPECT_EQ(recalculation_pass_count, 0);
 }
 
 // A main window on which the scratch result file disappears between the analysis and the code check (the

@@ -4,6 +4,7 @@ list(APPEND ZOLM_CORE_TESTS
   analysis/analysis_test_beam.cpp
   analysis/beam_supports_test.cpp
   analysis/calc_points_test.cpp
+  analysis/continuous_beam_cases.cpp
   analysis/continuous_beam_reference.cpp
   analysis/continuous_beam_test.cpp
   analysis/extreme_values_test.cpp
@@ -15,6 +16,7 @@ list(APPEND ZOLM_CORE_TESTS
   analysis/message_catalogue_test.cpp
   analysis/recalculation_test.cpp
   analysis/resistance_factors_test.cpp
+  analysis/scratch_file_digests_test.cpp
   analysis/scratch_files_test.cpp
   analysis/stiffness_solver_test.cpp
 )

@@ -10,10 +10,10 @@
 #include "app/about_box_texts.h"
 #include "app/title_and_caption.h"
 #include "model/model.h"
-#include "platform/qt_form.h"
-#include "platform/qt_platform.h"
-#include "platform/qt_window.h"
-#include "platform/qt_windows.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_window.h"
+#include "platform/qt/qt_windows.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
 
@@ -70,7 +70,6 @@ TEST_F(AboutBox, EnglishUnderTheUserAnnex)
     EXPECT_EQ(box.text("ab2"), "Version:  1.1.0");
     EXPECT_EQ(box.text("ab3"), "Beam program according to EC");
     EXPECT_EQ(box.text("ab3a"), "");
-    EXPECT_TRUE(box.missing_controls().empty());
 }
 
 TEST_F(AboutBox, FixedSizeAndTextsThatFit)

@@ -1,5 +1,6 @@
 // The main window laid out on screen (offscreen): places in twips read back through the window's Form,
-// support buttons in the sketch scale, the utilisation rows, the grade list, and every named control.
+// support buttons in the sketch scale, the utilisation rows, the grade list, and every control and menu
+// of its table.
 #include <gtest/gtest.h>
 
 #include <QWidget>
@@ -8,12 +9,13 @@
 
 #include "app/beam_layout.h"
 #include "app/main_window.h"
+#include "app/main_window_controls.h"
 #include "app/steel_layout.h"
 #include "model/model.h"
-#include "platform/qt_form.h"
-#include "platform/qt_platform.h"
-#include "platform/qt_window.h"
-#include "platform/qt_windows.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_window.h"
+#include "platform/qt/qt_windows.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
 #include "support/temp_config_folder.h"
@@ -194,7 +196,8 @@ TEST_F(MainLayout, TabOrderOfTheBeamInput)
     EXPECT_EQ(next, f.widget("txtid"));
 }
 
-// Every control the window is designed with, by the name the program reaches it by.
+// Every control of the window's table, menus included, exists on screen once, by the name the program
+// reaches it by.
 class MainWindowControl : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override
@@ -219,31 +222,9 @@ TEST_P(MainWindowControl, ExistsOnceWithItsName)
 namespace {
 std::vector<std::string> designed_controls()
 {
-    std::vector<std::string> names = {
-        // Beam part.
-        "frabjelk", "fraantfelt", "Picantfelt", "Frafelt", "Picfelt", "Fra_language", "Fra_loadcomb_a_b", "Fra_psi0",
-        "Fra_sik_class", "Fra_class_nor", "fralast", "Pic_loadings", "fraloadcomb", "Fra_dom_last", "frageolast",
-        "Fraresult", "lbl_prosjekt", "txtprosjekt", "lblid", "txtid", "Cmd_start", "Cmd_end", "lst_opplegg_start",
-        "lst_opplegg_end", "Cmd_eng", "Cmd_nor", "Opt_610a", "Opt_610b", "Cmd_610a_b", "Lbl_psi0_1_1",
-        "Lbl_psi0_2_1", "Lbl_psi0_1_2", "Lbl_psi0_2_2", "Lbl_safe_fac_sdf", "Lbl_kfi_sfd_1", "Lbl_kfi_sfd_2",
-        "Lbl_safe_fac", "Lbl_kfi_1", "Lbl_kfi_2", "Cmdegenlast", "Cmdnyttelast", "Cmdnyttelast_2",
-        "Check_profilvekt", "Opt_loadcomb1", "Opt_loadcomb2", "Cmd_loadcomb2", "cmd_dom_last", "Opt_dom_V1",
-        "Opt_dom_V2", "Picegenlast", "Picnyttelast", "Picnyttelast_2", "Picresult", "Picdisp", "test",
-        // Steel part.
-        "Frastål", "Fra_material", "Picmaterial", "Fra_gamma", "Fra_elastic", "Fra_lat_tor", "Fra_web",
-        "Fra_loc_buck", "Fra_vipp_para", "Fraloadlevel", "Fra_external_moment", "Fra_acc_mom", "Fra_beam_re_web",
-        "Picbuck", "Fracodesjekk", "cbofyk", "Lbl_fyk", "ifyk", "Lbl_gammam0_1", "lbl_gammam0_2", "lbl_gammam1_1",
-        "lbl_gammam1_2", "CheckElastic", "CheckFlangebuck", "CheckWebbuck", "Check_vipping", "cmd_lat_buck",
-        "cbuttsupport", "Pic_loadlevel1", "Pic_loadlevel2", "Pic_loadlevel3", "Pic_loadlevel4", "Lbl_zdist",
-        "Lbl_zdist_val", "Lbl_load_level_na", "lbl_ext_mom_na", "Label8", "Label11", "lbl_m_acc_na",
-        "Cmd_acc_moment", "Lblbj", "Lblcontrmom", "Lblmxl", "Lblmom", "Lblcontrtau", "Lbltxl", "Lbltau",
-        "Lblcontrvipp", "Lblvipp_top", "lblvipp_bot", "cmd_pic1a", "cmd_detres", "Cmd_grid_krefter", "obeam"};
-    for (int i = 0; i <= 4; ++i)
-        for (const char* array : {"Optfelt", "Txtfelt", "Lbl_span_no", "Lbl_ok", "lblaw", "Txtaw", "Lbl_bj",
-                                  "Lbl_mxl", "Lbl_mom", "Lbl_txl", "Lbl_tau", "Lbl_vipp_top", "Lbl_vipp_bot"})
-            names.push_back(Control_name(array, i));
-    for (int i = 0; i <= 1; ++i)
-        names.push_back(Control_name("lbl_maks_moment", i));
+    std::vector<std::string> names;
+    for (const Control_spec& control : Main_window_controls())
+        names.push_back(control.name);
     return names;
 }
 }

@@ -20,11 +20,11 @@
 #include "input/load_case_reading.h"
 #include "input/load_dialog_fixture.h"
 #include "model/model.h"
-#include "platform/qt_form.h"
-#include "platform/qt_wrapping_check.h"
-#include "platform/qt_platform.h"
-#include "platform/qt_window.h"
-#include "platform/qt_windows.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_wrapping_check.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_window.h"
+#include "platform/qt/qt_windows.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
 #include "sections/profile_table_readers.h"
@@ -101,10 +101,13 @@ TEST_F(MainWindowLanguage, OneRecalculationSwitchesEveryCaption)
         EXPECT_EQ(main().text(control), text) << control;
 
     language_code = "Nor";
+    const int passes = recalculation_pass_count;
     Recalculate_all();
 
+    // One pass: no caption written by it fires a handler that recalculates again.
+    EXPECT_EQ(recalculation_pass_count, passes + 1);
     for (const auto& [control, text] : expected_texts(false)) {
-        // Every control of the window's own layout is a real widget; the menus not built yet are kept aside.
+        // Every control of the window's own layout is a real widget; a menu item is an action of its menu.
         if (!is_menu(control)) {
             EXPECT_NE(main().widget(control), nullptr) << control;
         }

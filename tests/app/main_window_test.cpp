@@ -12,10 +12,10 @@
 #include "app/main_window.h"
 #include "app/start_up.h"
 #include "model/model.h"
-#include "platform/qt_form.h"
-#include "platform/qt_platform.h"
-#include "platform/qt_window.h"
-#include "platform/qt_windows.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_window.h"
+#include "platform/qt/qt_windows.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
 #include "support/main_window_fixture.h"
@@ -39,6 +39,8 @@ TEST_F(MainWindow, StartsNotBusyWithTheFocusInTheProjectName)
     Main_form_load();
 
     EXPECT_FALSE(busy);
+    // The start-up's own pass, and none fired by the controls it fills.
+    EXPECT_EQ(recalculation_pass_count, 1);
     EXPECT_TRUE(main().window_visible());
     EXPECT_EQ(main().focused_control(), "txtprosjekt");
     // The keys the user types first go there.

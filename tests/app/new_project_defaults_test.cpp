@@ -364,9 +364,11 @@ TEST_P(NewProjectTexts, FollowTheLanguage)
     const Recorded_form& main = window(main_window_name);
     EXPECT_EQ(file_name, c.file);
     EXPECT_EQ(main.caption(), caption_title + "  :  " + c.file);
-    EXPECT_EQ(main.text("txtprosjekt"), c.project);
-    EXPECT_EQ(main.text("txtid"), c.identification);
+    EXPECT_EQ(main.written("txtprosjekt"), *c.project != '\0');
+    EXPECT_EQ(main.written("txtid"), *c.identification != '\0');
     if (*c.project) {
+        EXPECT_EQ(main.text("txtprosjekt"), c.project);
+        EXPECT_EQ(main.text("txtid"), c.identification);
         // Fixed texts of 60 characters, blank-padded.
         EXPECT_EQ(project_name, c.project + std::string(60 - std::string(c.project).size(), ' '));
         EXPECT_EQ(identification, c.identification + std::string(60 - std::string(c.identification).size(), ' '));

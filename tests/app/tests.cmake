@@ -4,6 +4,7 @@ list(APPEND ZOLM_CORE_TESTS
   app/about_box_texts_test.cpp
   app/help_pages_test.cpp
   app/main_window_captions_test.cpp
+  app/main_window_names_test.cpp
   app/start_up_test.cpp
   app/title_and_caption_test.cpp
 )
@@ -13,4 +14,5 @@ list(APPEND ZOLM_UI_TESTS
   app/main_window_language_test.cpp
   app/main_window_test.cpp
   app/new_project_window_test.cpp
+  app/whole_program_test.cpp
 )

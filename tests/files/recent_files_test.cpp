@@ -22,7 +22,8 @@ TEST(RecentFilesMenu, EmptyListLeavesTheMenuAsDesigned)
 
     EXPECT_FALSE(main.visible("mnurecentfile_1"));
     EXPECT_EQ(main.text("mnurecentfile_1"), "&oldfile1");
-    EXPECT_EQ(main.text("mnurecentfile_4"), "");
+    EXPECT_FALSE(main.written("mnurecentfile_4"));
+    EXPECT_EQ(main.text("mnurecentfile_4"), "-");
 }
 
 TEST(RecentFilesMenu, ItemsShowNumberAndPathNewestFirst)

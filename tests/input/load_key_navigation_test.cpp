@@ -23,13 +23,14 @@ TEST_P(Load_grid_keys, MoveTheFocusAndSwallowEnterAndTab)
     const Key_case& c = GetParam();
     const Load_grid& grid = Load_grid_of(c.load_case, c.kind);
     Dialog(c.load_case).set_text(grid.span_field(c.row), c.span_text);
-    Dialog(c.load_case).set_focus("start");
+    const std::string pressed = c.column < 0 ? grid.span_field(c.row) : grid.value_field(c.column, c.row);
+    Dialog(c.load_case).set_focus(pressed);
     int16_t key = c.key;
 
     Load_field_key_press(c.load_case, c.kind, c.column, c.row, key);
 
     if (std::string(c.target).empty()) {
-        EXPECT_EQ(Dialog(c.load_case).focused_control(), "start");
+        EXPECT_EQ(Dialog(c.load_case).focused_control(), pressed);
         EXPECT_EQ(key, c.key);
     } else {
         EXPECT_EQ(Dialog(c.load_case).focused_control(), c.target);
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Key_to_next_control, EnterAndTabOnly)
 {
-    Recorded_form& form = Recorded_window("frm_Zolm_EC3_default");
+    Recorded_form form;
     int16_t key = 65;
     Key_to_next_control(form, "Txt_next", key);
     EXPECT_EQ(key, 65);

@@ -41,6 +41,7 @@ std::vector<std::vector<float>> load_table(const std::string& file, int k, int r
     for (auto& row : rows)
         for (int c = 1; c <= k; ++c)
             row[c] = reader.single();
+    EXPECT_FALSE(reader.overrun()) << file;
     return rows;
 }
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
-#include "platform/qt_form.h"
-#include "platform/qt_platform.h"
-#include "platform/qt_windows.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_windows.h"
 #include "platform/windows.h"
 
 class Main_window_fixture : public testing::Test {

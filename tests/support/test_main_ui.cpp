@@ -1,10 +1,12 @@
 // Test program of the windows: one QApplication on the offscreen platform; every test starts from the
-// program-start model and an empty message log.
+// program-start model and an empty message log, and fails at a control or window name that no table has.
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "app/window_tables.h"
 #include "model/model.h"
 #include "platform/test_support.h"
+#include "support/unknown_name_checks.h"
 
 namespace {
 class Fresh_model_listener : public testing::EmptyTestEventListener {
@@ -21,6 +23,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    Register_window_control_tables();
+    Install_test_name_reporter();
     testing::UnitTest::GetInstance()->listeners().Append(new Fresh_model_listener);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 # Files of this folder: core (no Qt) and windows.
 list(APPEND ZOLM_CORE_SOURCES
+  dialogs/buckling/buckling_dialog_controls.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
 )

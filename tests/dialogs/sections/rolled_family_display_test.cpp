@@ -164,8 +164,8 @@ TEST(RolledDisplay, OnlyUpeShowsTheDistancesEtAndEs)
     Show_dimensions_ipe();
     EXPECT_EQ(Recorded_window("p05").text("ste"), "28.9 mm");
     EXPECT_EQ(Recorded_window("p05").text("stes"), "35.3 mm");
-    EXPECT_FALSE(Recorded_window("p04").has_control("ste"));
-    EXPECT_FALSE(Recorded_window("p04").has_control("stes"));
+    EXPECT_FALSE(Recorded_window("p04").written("ste"));
+    EXPECT_FALSE(Recorded_window("p04").written("stes"));
 }
 
 namespace {

@@ -1,0 +1,23 @@
+// The windows and their tables.
+#include "app/window_tables.h"
+
+#include "app/about_box_controls.h"
+#include "app/about_box_texts.h"
+#include "app/main_window_controls.h"
+#include "dialogs/buckling/buckling_dialog_controls.h"
+#include "dialogs/sections/rolled_family_dialog_controls.h"
+#include "input/load_dialog_controls.h"
+#include "platform/control_table.h"
+#include "platform/windows.h"
+
+void Register_window_control_tables()
+{
+    Register_control_table(main_window_name, Main_window_controls());
+    Register_control_table(about_window_name, About_box_controls());
+    Register_control_table("frm_B_egenlast", G_load_dialog_controls());
+    Register_control_table("frm_B_nyttelast", Q1_load_dialog_controls());
+    Register_control_table("frm_B_nyttelast_2", Q2_load_dialog_controls());
+    Register_control_table(buckling_dialog_name, Buckling_dialog_controls());
+    for (int family = 1; family <= 5; ++family)
+        Register_control_table(rolled_family_dialogs[family - 1], Rolled_family_dialog_controls(family));
+}

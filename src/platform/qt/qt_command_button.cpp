@@ -1,0 +1,20 @@
+// The wrapping command button.
+#include "platform/qt/qt_command_button.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+Qt_command_button::Qt_command_button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+void Qt_command_button::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
+}

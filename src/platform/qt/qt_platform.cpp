@@ -1,0 +1,51 @@
+// The platform on screen.
+#include "platform/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QScreen>
+
+#include "platform/messages.h"
+#include "platform/mouse_pointer.h"
+#include "platform/number_input.h"
+#include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_messages.h"
+#include "platform/qt/qt_settings.h"
+#include "platform/qt/qt_windows.h"
+#include "platform/settings_store.h"
+#include "platform/twips.h"
+
+void Set_up_qt_appearance()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        Set_screen_twips_per_pixel_x(Twips_per_pixel(screen->logicalDotsPerInchX()));
+    Register_font_substitutions();
+    // The windows are designed in MS Sans Serif 8.25 pt.
+    QApplication::setFont(Font_named("MS Sans Serif", 8.25, false));
+    const QString point = QLocale().decimalPoint();
+    Set_system_decimal_mark(point == "," ? ',' : '.');
+}
+
+namespace {
+// One override cursor at most: the hourglass stacks nothing, and the normal pointer takes it away.
+void show_mouse_pointer(Mouse_pointer pointer)
+{
+    const bool shown = QGuiApplication::overrideCursor() != nullptr;
+    if (pointer == Mouse_pointer::hourglass && !shown)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (pointer == Mouse_pointer::normal)
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+}
+}
+
+void Start_qt_platform()
+{
+    Set_up_qt_appearance();
+    static Qt_messages messages;
+    Set_message_service(&messages);
+    static Qt_settings settings;
+    Set_settings_store(&settings);
+    Install_qt_windows();
+    Set_mouse_pointer_handler(show_mouse_pointer);
+}

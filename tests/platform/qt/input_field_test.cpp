@@ -1,0 +1,290 @@
+// The shared input-field behaviour on a real window (offscreen): colours, selection, Enter, a refused value
+// and a rounded display passed through.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "model/model.h"
+#include "platform/messages.h"
+#include "platform/number_format.h"
+#include "platform/number_input.h"
+#include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_input_field.h"
+#include "platform/qt/qt_messages.h"
+#include "platform/qt/qt_window.h"
+#include "platform/qt/qt_windows.h"
+#include "platform/windows.h"
+
+namespace {
+constexpr const char* test_window = "frm_input_field_test";
+
+// A window with two fields: "txt_length" reads span_length(1) and shows it as "0.0"; "txt_next" reads
+// nothing of its own.
+class InputField : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        static const Control_table controls = {{"txt_length", Control_kind::text, "", "", 150, 150, 1500, 300},
+                                               {"txt_next", Control_kind::text, "", "", 150, 600, 1500, 300}};
+        Register_control_table(test_window, controls);
+        Register_qt_window(test_window, [] {
+            auto* window = new Qt_window(test_window);
+            Build_controls(*window, controls);
+            window->resize(200, 100);
+            return window;
+        });
+        Install_qt_windows();
+        form = dynamic_cast<Qt_form*>(&Window(test_window));
+        ASSERT_NE(form, nullptr);
+        length = qobject_cast<QLineEdit*>(form->widget("txt_length"));
+        next = qobject_cast<QLineEdit*>(form->widget("txt_next"));
+        Input_field::Attach(*length, [this](QLineEdit& field) {
+            std::string text = field.text().toStdString();
+            const auto value = Text_to_number(text);
+            if (!value) {
+                Show_type_mismatch(error_type_mismatch);
+                return false;
+            }
+            span_length[1] = *value;
+            form->set_text("txt_length", Format_number(*value, "0.0"));
+            return true;
+        });
+        Input_field::Attach(*next, [](QLineEdit&) { return true; });
+        form->show_window();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form->window()));
+    }
+
+    void TearDown() override
+    {
+        Unload_all_windows();
+        Set_window_factory(nullptr);
+    }
+
+    void give_focus(QLineEdit* field)
+    {
+        field->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    }
+
+    // Types `text` over the field's selected text (the focus selects it all) and leaves with `key`.
+    void type_and_leave(QLineEdit* field, const char* text, Qt::Key key)
+    {
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, key);
+        QCoreApplication::processEvents();
+    }
+
+    Qt_form* form = nullptr;
+    QLineEdit* length = nullptr;
+    QLineEdit* next = nullptr;
+};
+}
+
+TEST_F(InputField, FocusTurnsTheFieldGreenAndSelectsItsText)
+{
+    form->set_text("txt_length", "5.0");
+    give_focus(length);
+
+    EXPECT_EQ(form->back_color("txt_length"), color_bright_green);
+    EXPECT_EQ(length->selectedText(), "5.0");
+    // On the screen too, beside the selected text: pure green (colour 65280).
+    const QImage shown = length->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(shown.width() - 6, shown.height() / 2), QColor(0, 255, 0));
+}
+
+TEST_F(InputField, EnterAcceptsMovesOnAndTurnsWhite)
+{
+    give_focus(length);
+    QTest::keyClicks(length, "4.25");
+    QTest::keyClick(length, Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(form->focused_control(), "txt_next");
+    EXPECT_FLOAT_EQ(span_length[1], 4.25f);
+    EXPECT_EQ(form->text("txt_length"), "4.3");  // "0.0", half away from zero
+    EXPECT_EQ(form->back_color("txt_length"), color_white);
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
+
+    // Passing through the accepted field later does not put its rounded display in place of 4.25.
+    QTest::keyClick(next, Qt::Key_Backtab);
+    QTest::keyClick(length, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(span_length[1], 4.25f);
+    EXPECT_EQ(form->focused_control(), "txt_next");
+}
+
+TEST_F(InputField, RefusedValueIsReportedOnceAndKeepsTheFocus)
+{
+    span_length[1] = 5.0f;
+    give_focus(length);
+    QTest::keyClicks(length, "abc");
+    QTest::keyClick(length, Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
+    EXPECT_EQ(Recorded_message_log().shown[0].text, "Input string mismatch ");
+    EXPECT_EQ(form->focused_control(), "txt_length");
+    EXPECT_EQ(form->back_color("txt_length"), color_bright_green);
+    EXPECT_FLOAT_EQ(span_length[1], 5.0f);
+
+    // Leaving the refused text again, unchanged, checks it again.
+    QTest::keyClick(length, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Recorded_message_log().shown.size(), 2u);
+    EXPECT_EQ(form->focused_control(), "txt_length");
+
+    // A good value is then accepted.
+    length->selectAll();
+    QTest::keyClicks(length, "6");
+    QTest::keyClick(length, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Recorded_message_log().shown.size(), 2u);
+    EXPECT_FLOAT_EQ(span_length[1], 6.0f);
+    EXPECT_EQ(form->focused_control(), "txt_next");
+}
+
+TEST_F(InputField, PassingThroughARoundedValueKeepsTheStoredOne)
+{
+    span_length[1] = 12.34f;
+    form->set_text("txt_length", Format_number(span_length[1], "0.0"));
+    ASSERT_EQ(form->text("txt_length"), "12.3");
+
+    give_focus(length);
+    QTest::keyClick(length, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(span_length[1], 12.34f);
+    EXPECT_EQ(form->focused_control(), "txt_next");
+    EXPECT_EQ(form->back_color("txt_length"), color_white);
+}
+
+TEST_F(InputField, ProgramWriteAfterAnEditCountsAsUnchanged)
+{
+    give_focus(length);
+    QTest::keyClicks(length, "abc");
+    form->set_text("txt_length", "7.0");
+    span_length[1] = 7.04f;
+    QTest::keyClick(length, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
+    EXPECT_EQ(span_length[1], 7.04f);
+}
+
+namespace {
+// The program's real message boxes, each answered with OK by the user as soon as it is on the screen; the
+// texts of the boxes that were shown are kept.
+class Answered_message_boxes {
+public:
+    Answered_message_boxes()
+    {
+        Set_message_service(&messages_);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts.push_back(box->text().toStdString());
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        timer_.start(5);
+    }
+    ~Answered_message_boxes() { Set_message_service(nullptr); }
+    Answered_message_boxes(const Answered_message_boxes&) = delete;
+    Answered_message_boxes& operator=(const Answered_message_boxes&) = delete;
+
+    std::vector<std::string> texts;
+
+private:
+    Qt_messages messages_;
+    QTimer timer_;
+};
+
+void wait_a_moment()
+{
+    QTest::qWait(60);
+}
+}
+
+// The message box takes the focus from the refused field while it is open, and gives it back when it
+// closes: neither move may read the field a second time.
+TEST_F(InputField, RefusedValueShowsOneRealMessageBoxAndTheFieldKeepsTheFocus)
+{
+    span_length[1] = 5.0f;
+    Answered_message_boxes boxes;
+    give_focus(length);
+
+    type_and_leave(length, "abc", Qt::Key_Return);
+    wait_a_moment();
+
+    ASSERT_EQ(boxes.texts, std::vector<std::string>{"Input string mismatch "});
+    EXPECT_EQ(form->focused_control(), "txt_length");
+    EXPECT_EQ(form->text("txt_length"), "abc");
+    EXPECT_EQ(form->back_color("txt_length"), color_bright_green);
+    EXPECT_FLOAT_EQ(span_length[1], 5.0f);
+
+    // Leaving again with the refused text unchanged checks it again: one more box, the focus stays.
+    QTest::keyClick(length, Qt::Key_Tab);
+    wait_a_moment();
+    EXPECT_EQ(boxes.texts.size(), 2u);
+    EXPECT_EQ(form->focused_control(), "txt_length");
+
+    // The focus gave the field back with its text selected: typing replaces it.
+    type_and_leave(length, "7.5", Qt::Key_Return);
+    wait_a_moment();
+    EXPECT_EQ(boxes.texts.size(), 2u);
+    EXPECT_FLOAT_EQ(span_length[1], 7.5f);
+    EXPECT_EQ(form->text("txt_length"), "7.5");
+    EXPECT_EQ(form->focused_control(), "txt_next");
+    EXPECT_EQ(form->back_color("txt_length"), color_white);
+}
+
+TEST_F(InputField, TabbingThroughARoundedValueOnTheWayToTheNextField)
+{
+    // 12.34 shown as "12.3": the user tabs from the field before it, through it, to the one after.
+    span_length[1] = 12.34f;
+    form->set_text("txt_length", Format_number(span_length[1], "0.0"));
+    give_focus(next);
+    QTest::keyClick(next, Qt::Key_Backtab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form->focused_control(), "txt_length");
+    EXPECT_EQ(length->selectedText(), "12.3");
+    EXPECT_EQ(form->back_color("txt_length"), color_bright_green);
+
+    QTest::keyClick(length, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(span_length[1], 12.34f);
+    EXPECT_EQ(form->text("txt_length"), "12.3");
+    EXPECT_EQ(form->focused_control(), "txt_next");
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
+}
+
+TEST_F(InputField, OpeningAMenuDoesNotReadTheFieldBeingEdited)
+{
+    span_length[1] = 5.0f;
+    give_focus(length);
+    QTest::keyClicks(length, "abc");
+
+    QMenu menu(form->window());
+    menu.addAction("Open");
+    menu.popup(length->mapToGlobal(QPoint(0, length->height())));
+    QCoreApplication::processEvents();
+    menu.close();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
+    EXPECT_FLOAT_EQ(span_length[1], 5.0f);
+    // Leaving it for the next field still checks it.
+    QTest::keyClick(length, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Recorded_message_log().shown.size(), 1u);
+}
