@@ -7,6 +7,7 @@ list(APPEND ZOLM_CORE_SOURCES
   checks/load_shape.cpp
   checks/loaded_span_factors.cpp
   checks/ltb_check.cpp
+  checks/ltb_eigen_solver.cpp
   checks/ltb_loaded_span.cpp
   checks/ltb_resistance.cpp
   checks/ltb_restrained_flange.cpp

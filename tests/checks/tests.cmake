@@ -5,6 +5,7 @@ list(APPEND ZOLM_CORE_TESTS
   checks/code_check_test.cpp
   checks/load_level_input_test.cpp
   checks/loaded_span_factors_test.cpp
+  checks/ltb_eigen_solver_test.cpp
   checks/ltb_loaded_span_test.cpp
   checks/ltb_whole_beam_test.cpp
   checks/ltb_resistance_test.cpp
