@@ -56,5 +56,8 @@ struct Ltb_eigen_result {
 
 // The smallest positive load factor lambda of Ke x = lambda Kg x, up to `search_limit`, to a relative
 // accuracy of 1e-6. `estimate` (positive) starts the search; any positive value works, a good one saves
-// factorizations. Never returns a factor that is not finite.
-Ltb_eigen_result Smallest_buckling_load_factor(const Ltb_beam_model& model, double search_limit, double estimate);
+// factorizations. `mode`, when given, starts the inverse iteration if it has one value per free freedom of
+// the model (the mode of a similar model, found before) and receives the buckling mode found. Never returns
+// a factor that is not finite.
+Ltb_eigen_result Smallest_buckling_load_factor(const Ltb_beam_model& model, double search_limit, double estimate,
+                                               std::vector<double>* mode = nullptr);

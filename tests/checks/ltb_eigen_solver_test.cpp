@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "checks/ltb_eigen_solver.h"
 
@@ -133,7 +134,9 @@ const Closed_form_case closed_form_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Solver_against_closed_form, testing::ValuesIn(closed_form_cases),
-                         [](const testing::TestParamInfo<Closed_form_case>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Closed_form_case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(LtbEigenSolver, TopFlangeLoadBucklesBelowTheShearCentreLoad)
 {
@@ -159,6 +162,30 @@ TEST(LtbEigenSolver, EveryStartingEstimateFindsTheSameFactor)
         ASSERT_EQ(r.status, Ltb_eigen_status::found) << estimate;
         EXPECT_NEAR(r.load_factor, expected, 0.005 * expected) << estimate;
     }
+}
+
+TEST(LtbEigenSolver, ModeOfASimilarModelOnlyStartsTheSearch)
+{
+    // The mode found for one loading starts the search for another (a tenth more moment over the middle
+    // third): warm, cold and with a mode of the wrong length the result is the same.
+    const auto w = [](double) { return 150.0; };
+    const Ltb_beam_model first =
+        Beam(6000, 16, fork, fork, [](double x) { return -x * (6000 - x) / 2; }, w);
+    const Ltb_beam_model second = Beam(6000, 16, fork, fork, [](double x) {
+        return -x * (6000 - x) / 2 * (x > 2000 && x < 4000 ? 1.1 : 1.0);
+    }, w);
+    std::vector<double> mode;
+    const Ltb_eigen_result found = Smallest_buckling_load_factor(first, 1e6, 1.0, &mode);
+    ASSERT_EQ(found.status, Ltb_eigen_status::found);
+    ASSERT_FALSE(mode.empty());
+    const Ltb_eigen_result cold = Smallest_buckling_load_factor(second, 1e6, 1.0);
+    const Ltb_eigen_result warm = Smallest_buckling_load_factor(second, 1e6, found.load_factor, &mode);
+    std::vector<double> wrong_length(3, 1.0);
+    const Ltb_eigen_result ignored = Smallest_buckling_load_factor(second, 1e6, found.load_factor, &wrong_length);
+    ASSERT_EQ(cold.status, Ltb_eigen_status::found);
+    EXPECT_LT(cold.load_factor, found.load_factor);
+    EXPECT_NEAR(warm.load_factor, cold.load_factor, 2e-6 * cold.load_factor);
+    EXPECT_NEAR(ignored.load_factor, cold.load_factor, 2e-6 * cold.load_factor);
 }
 
 TEST(LtbEigenSolver, NoBucklingBelowTheSearchLimit)
