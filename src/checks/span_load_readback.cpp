@@ -6,9 +6,6 @@
 
 #include "model/model.h"
 
-namespace {
-
-// The k-th point of the span in order of x, k = 0 .. n - 1.
 int Point_in_order(int span, int k)
 {
     const int n = n_calc_points[span];
@@ -19,31 +16,37 @@ int Point_in_order(int span, int k)
     return k + 2;
 }
 
-// Linear interpolation of a read-back table at x. Of points at equal x (an interior point at a span end) the
-// first met in order of x is taken.
+namespace {
+
+// Linear interpolation of a read-back table at x, by bisection over the points in order of x. Of points at
+// equal x (an interior point at a span end) the first met in order of x is taken.
 float Interpolated(const float (&table)[max_calc_points + 1], int span, float x)
 {
     const int n = n_calc_points[span];
     if (n < 2)
         return 0;
-    int before = Point_in_order(span, 0);
-    if (!(x > calc_point_x[span][before]))
-        return table[before];
-    for (int k = 1; k < n; ++k) {
-        const int p = Point_in_order(span, k);
-        const float xp = calc_point_x[span][p];
-        if (xp >= x) {
-            const double x0 = calc_point_x[span][before];
-            const double dx = xp - x0;
-            // Two points at one position (only a damaged point set has them) leave no slope to follow.
-            if (!(dx > 0))
-                return table[p];
-            const double t = (x - x0) / dx;
-            return static_cast<float>(table[before] + t * (static_cast<double>(table[p]) - table[before]));
-        }
-        before = p;
+    const auto x_of = [&](int k) { return calc_point_x[span][Point_in_order(span, k)]; };
+    if (!(x > x_of(0)))
+        return table[Point_in_order(span, 0)];
+    if (!(x <= x_of(n - 1)))
+        return table[Point_in_order(span, n - 1)];
+    // The first k with x(k) >= x: x(k - 1) < x <= x(k).
+    int low = 1, high = n - 1;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (x_of(mid) >= x)
+            high = mid;
+        else
+            low = mid + 1;
     }
-    return table[Point_in_order(span, n - 1)];
+    const int p = Point_in_order(span, low), before = Point_in_order(span, low - 1);
+    const double x0 = calc_point_x[span][before];
+    const double dx = calc_point_x[span][p] - x0;
+    // Two points at one position (only a damaged point set has them) leave no slope to follow.
+    if (!(dx > 0))
+        return table[p];
+    const double t = (x - x0) / dx;
+    return static_cast<float>(table[before] + t * (static_cast<double>(table[p]) - table[before]));
 }
 
 }

@@ -13,6 +13,9 @@ float Span_resultant_load(int span);
 // The resultant acts upward (by more than the tolerance).
 bool Span_load_acts_upward(int span);
 
+// The calculation point that is k-th of the span in order of x, k = 0 .. n_calc_points - 1: 1, 3 .. n, 2.
+int Point_in_order(int span, int k);
+
 // Moment and shear at x, linear between the calculation points around it; x outside the span takes the
 // value at the nearer end.
 float Moment_at(int span, float x);

@@ -12,49 +12,56 @@ namespace {
 
 struct Cantilever_case {
     const char* name;
-    int option;     // load level: 1 top flange, 3 bottom flange
+    int option;     // load level: 1 top flange, 2 centroid, 3 bottom flange
     const char* p;  // tip load, kN, downward positive
     bool bottom_compressed;
     float zg;       // mm, of the compressed flange
-    double c2_zg;   // C2 zg of the hand calculation
+    double mcr;     // kNm, independent eigenvalue solution
 };
 
 class Cantilever_load_height : public testing::TestWithParam<Cantilever_case> {};
 
 TEST_P(Cantilever_load_height, LoadAboveTheShearCentreDestabilisesWhicheverFlangeIsCompressed)
 {
-    // Given a built-in 3 m cantilever of the welded I with a point load of 20 kN at its tip (a downward load
-    // compresses the bottom flange, an upward one the top flange), k = 1: the cantilever factors are the
-    // pinned-pinned uniform-load set at k / 2, C1 0.97, C2 0.36, C3 0.478. By hand, with L = 3000 mm:
-    // pi^2 E Iz / L^2 = 9.8696 x 210000 x 6.02706e6 / 9e6 = 1.38798e6 N; X = Iw / Iz + L^2 G It / (pi^2 E Iz)
-    // = 20894.8 + 9062.9 = 29957.7 mm2. Load above the shear centre in its own direction (downward on the top
-    // flange, upward on the bottom flange): zg = +150, d = 0.36 x 150 = 54, Mcr = 0.97 x 1.38798e6 x
-    // (sqrt(29957.7 + 54^2) - 54) = 171.4 kNm, lambda = sqrt(213.745 / 171.4) = 1.1167, phi = 1.3481,
-    // chi = 0.4754, Mb,Rd = 101.6 kNm. Below it: zg = -150, Mcr = 0.97 x 1.38798e6 x 235.31 = 316.8 kNm,
-    // Mb,Rd = 138.7 kNm (the figures a load on the top flange got before: it was taken as stabilising).
+    // Given a built-in 3 m cantilever of the welded I (root held against lateral displacement, lateral
+    // bending, twist and warping) with a point load of 20 kN at its tip: a downward load compresses the bottom
+    // flange, an upward one the top flange. An independent eigenvalue solution of this cantilever gives Mcr
+    // 142.5 kNm for the load 150 mm above the shear centre in its own direction (downward on the top flange,
+    // upward on the bottom flange), 402 kNm at the centroid and 608 kNm 150 mm below it. The factors shown
+    // reproduce Mcr through the three-factor formula with C2 = 0 over the span length: C1 = Mcr / (pi^2 E Iz
+    // / L^2 sqrt(X)) with pi^2 E Iz / L^2 = 1.38798e6 N and X = 29957.7 mm2 (sqrt 173.08 mm), e.g. C1 = 142.5e6
+    // / (1.38798e6 x 173.08) = 0.593; then lambda = sqrt(213.745 / 142.5) = 1.2247, phi = 1.5005, chi = 0.4223,
+    // Mb,Rd = 90.3 kNm (the pinned-pinned factors at k / 2 gave 171.4 kNm and 101.6 kNm).
     const Cantilever_case& c = GetParam();
     Start_whole_beam({3}, "I", "F");
     load_level_option = static_cast<int16_t>(c.option);
     Type_point_load(Load_case::g, 0, 1, c.p, "3");
     // When the beam is recalculated
     Recalculate_whole_beam();
-    // Then the compressed flange takes zg from the load's side of the shear centre and its direction
+    // Then the compressed flange takes zg from the load's side of the shear centre and its direction, and
+    // the critical moment of the eigenvalue solution
     const bool bottom = c.bottom_compressed;
     EXPECT_EQ(bottom ? load_level_zg_bot : load_level_zg_top, c.zg);
-    const double mb_rd = Welded_i_mb_rd(Welded_i_mcr(0.97, 3, 1, c.c2_zg));
-    EXPECT_NEAR(mb_rd, c.zg > 0 ? 101.6 : 138.7, 0.05);
-    EXPECT_FLOAT_EQ((bottom ? ltb_c1_bot : ltb_c1_top)[1][1], 0.97f);
-    EXPECT_FLOAT_EQ((bottom ? ltb_c2_bot : ltb_c2_top)[1][1], 0.36f);
+    const float c1 = (bottom ? ltb_c1_bot : ltb_c1_top)[1][1];
+    const double mcr = Welded_i_mcr(c1, 3);
+    EXPECT_NEAR(mcr, c.mcr, 0.03 * c.mcr);
+    EXPECT_EQ((bottom ? ltb_c2_bot : ltb_c2_top)[1][1], 0);
+    EXPECT_FLOAT_EQ((bottom ? ltb_c3_bot : ltb_c3_top)[1][1], 0.478f);
+    const double mb_rd = Welded_i_mb_rd(mcr);
     EXPECT_NEAR((bottom ? ltb_mbrd_bot : ltb_mbrd_top)[1][1], mb_rd, 2e-4 * mb_rd);
-    EXPECT_EQ((bottom ? uf_ltb_top : uf_ltb_bot)[1][1], 0);  // the other flange is in tension
+    EXPECT_NEAR(mb_rd, Welded_i_mb_rd(c.mcr), 0.02 * mb_rd);
+    // The other flange is in tension: not checked.
+    EXPECT_EQ((bottom ? uf_ltb_top : uf_ltb_bot)[1][1], 0);
+    EXPECT_EQ((bottom ? ltb_c1_top : ltb_c1_bot)[1][1], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Loads, Cantilever_load_height,
-    testing::Values(Cantilever_case{"downward_on_the_top_flange", 1, "20", true, 150, 0.36 * 150},
-                    Cantilever_case{"downward_on_the_bottom_flange", 3, "20", true, -150, -0.36 * 150},
-                    Cantilever_case{"upward_on_the_bottom_flange", 3, "-20", false, 150, 0.36 * 150},
-                    Cantilever_case{"upward_on_the_top_flange", 1, "-20", false, -150, -0.36 * 150}),
+    testing::Values(Cantilever_case{"downward_on_the_top_flange", 1, "20", true, 150, 142.5},
+                    Cantilever_case{"downward_at_the_centroid", 2, "20", true, 0, 402},
+                    Cantilever_case{"downward_on_the_bottom_flange", 3, "20", true, -150, 608},
+                    Cantilever_case{"upward_on_the_bottom_flange", 3, "-20", false, 150, 142.5},
+                    Cantilever_case{"upward_on_the_top_flange", 1, "-20", false, -150, 608}),
     [](const testing::TestParamInfo<Cantilever_case>& info) { return std::string(info.param.name); });
 
 TEST(LoadHeight, SimplySupportedSpanWithATopFlangeLoadKeepsItsFigures)
