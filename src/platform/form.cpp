@@ -92,10 +92,27 @@ void Recorded_form::set_list_index(const std::string& c, int index)
         control.text = control.items[static_cast<size_t>(index)];
 }
 
+void Recorded_form::set_width(const std::string& c, double v)
+{
+    Control& control = at(c);
+    control.width = v;
+    if (control.picture)
+        control.picture->set_control_size_twips(control.width, control.height);
+}
+
+void Recorded_form::set_height(const std::string& c, double v)
+{
+    Control& control = at(c);
+    control.height = v;
+    if (control.picture)
+        control.picture->set_control_size_twips(control.width, control.height);
+}
+
 Picture& Recorded_form::picture(const std::string& c)
 {
     Control& control = at(c);
     if (!control.picture)
         control.picture = std::make_unique<Recorded_picture>();
+    control.picture->set_control_size_twips(control.width, control.height);
     return *control.picture;
 }

@@ -9,7 +9,7 @@
 
 #include "platform/colors.h"
 #include "platform/control_table.h"
-#include "platform/picture.h"
+#include "platform/recorded_picture.h"
 
 std::string Control_name(const std::string& name, int index);
 
@@ -59,7 +59,8 @@ public:
     virtual double height(const std::string& control) const = 0;
 
     virtual Picture& picture(const std::string& control) = 0;
-    // The named icon a picture box or graphical button shows ("pic_hea"); our own code draws each icon.
+    // The registered picture (picture_registry.h) a picture box or graphical button shows, by name
+    // ("pic_hea"); a name that nothing registered shows none and still reads back.
     virtual void set_icon(const std::string& control, const std::string& icon_name) = 0;
     virtual std::string icon(const std::string& control) const = 0;
 
@@ -130,13 +131,14 @@ public:
 
     void set_left(const std::string& c, double v) override { at(c).left = v; }
     void set_top(const std::string& c, double v) override { at(c).top = v; }
-    void set_width(const std::string& c, double v) override { at(c).width = v; }
-    void set_height(const std::string& c, double v) override { at(c).height = v; }
+    void set_width(const std::string& c, double v) override;
+    void set_height(const std::string& c, double v) override;
     double left(const std::string& c) const override { return get(c).left; }
     double top(const std::string& c) const override { return get(c).top; }
     double width(const std::string& c) const override { return get(c).width; }
     double height(const std::string& c) const override { return get(c).height; }
 
+    // A picture box's surface has the control's size (in pixels of the screen's twips factor).
     Picture& picture(const std::string& c) override;
     Recorded_picture& recorded_picture(const std::string& c) { return static_cast<Recorded_picture&>(picture(c)); }
     void set_icon(const std::string& c, const std::string& icon_name) override { at(c).icon = icon_name; }

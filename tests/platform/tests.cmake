@@ -4,6 +4,8 @@ list(APPEND ZOLM_CORE_TESTS
   platform/invariant_test.cpp
   platform/number_format_test.cpp
   platform/number_input_test.cpp
+  platform/picture_registry_test.cpp
+  platform/picture_test.cpp
   platform/random_access_file_test.cpp
   platform/record_codec_test.cpp
   platform/single_rounding_test.cpp
@@ -14,4 +16,5 @@ list(APPEND ZOLM_UI_TESTS
   platform/qt/input_field_test.cpp
   platform/qt/qt_controls_test.cpp
   platform/qt/qt_picture_test.cpp
+  platform/qt/qt_registered_pictures_test.cpp
 )

@@ -4,6 +4,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "platform/qt/qt_registered_pictures.h"
+
 Qt_command_button::Qt_command_button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
 void Qt_command_button::paintEvent(QPaintEvent*)
@@ -17,4 +19,12 @@ void Qt_command_button::paintEvent(QPaintEvent*)
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
+}
+
+void Qt_command_button::resizeEvent(QResizeEvent* event)
+{
+    QPushButton::resizeEvent(event);
+    const std::string shown = Registered_picture_shown(*this);
+    if (!shown.empty())
+        Show_registered_picture(*this, shown);
 }

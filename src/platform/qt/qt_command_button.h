@@ -10,4 +10,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A registered picture on the button follows its size.
+    void resizeEvent(QResizeEvent* event) override;
 };

@@ -21,6 +21,7 @@
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_input_field.h"
 #include "platform/qt/qt_picture.h"
+#include "platform/qt/qt_registered_pictures.h"
 #include "platform/qt/qt_window.h"
 #include "platform/twips.h"
 #include "platform/unknown_names.h"
@@ -471,13 +472,13 @@ Picture& Qt_form::picture(const std::string& control)
 void Qt_form::set_icon(const std::string& control, const std::string& icon_name)
 {
     if (QWidget* w = widget(control))
-        w->setProperty("zolm_icon", q(icon_name));
+        Show_registered_picture(*w, icon_name);
 }
 
 std::string Qt_form::icon(const std::string& control) const
 {
     const QWidget* w = widget(control);
-    return w ? s(w->property("zolm_icon").toString()) : std::string();
+    return w ? Registered_picture_shown(*w) : std::string();
 }
 
 void Qt_form::set_caption(const std::string& caption)

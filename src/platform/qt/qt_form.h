@@ -62,7 +62,8 @@ public:
     double height(const std::string& control) const override;
 
     Picture& picture(const std::string& control) override;
-    // The icon's name is kept on the control; drawing the named icons is the icons' own code.
+    // Shows the registered picture of that name on a picture box or graphical button (none for a name that
+    // nothing registered) and keeps the name.
     void set_icon(const std::string& control, const std::string& icon_name) override;
     std::string icon(const std::string& control) const override;
 
