@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/start_up.h"
 #include "app/window_tables.h"
+#include "input/load_dialog_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/windows.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     Start_qt_platform();
     Register_main_window();
     Register_about_box();
+    Register_load_dialogs();
     Main_form_load();
     const int rc = app.exec();
     Unload_all_windows();

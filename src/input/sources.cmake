@@ -20,4 +20,5 @@ list(APPEND ZOLM_CORE_SOURCES
   input/uniform_loads.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
+  input/load_dialog_window.cpp
 )
