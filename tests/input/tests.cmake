@@ -16,4 +16,5 @@ list(APPEND ZOLM_CORE_TESTS
   input/trapezoid_loads_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  input/load_dialog_window_test.cpp
 )
