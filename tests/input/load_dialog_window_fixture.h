@@ -21,6 +21,13 @@
 #include "support/qt_test_windows.h"
 #include "support/temp_config_folder.h"
 
+// A dialog with the main window's button that opens it.
+struct Opening_case {
+    Load_case load_case;
+    const char* opener;
+    const char* name;
+};
+
 class Load_dialog_window_fixture : public Main_window_fixture {
 protected:
     void SetUp() override
@@ -64,11 +71,13 @@ protected:
     // Runs `step` once control is back in the event loop (inside a modal opening, from the opening's loop).
     static void After_events(std::function<void()> step) { QTimer::singleShot(0, qApp, std::move(step)); }
 
-    // The user gives the field the focus by a click, types `text` over its selected text and leaves nothing.
+    // The user clicks into the field, selects its whole text and types `text` over it (the field stays
+    // focused).
     static void type_into(Qt_form& form, const std::string& field, const std::string& text)
     {
         Activate_by_user(*form.window());
         Click_through_window(control(form, field));
+        Key_into_window(*form.window(), Qt::Key_A, Qt::ControlModifier);
         Type_into_window(*form.window(), text);
     }
 

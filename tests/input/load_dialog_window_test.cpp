@@ -20,12 +20,7 @@
 #include "platform/qt/qt_wrapping_check.h"
 
 namespace {
-struct Opening {
-    Load_case load_case;
-    const char* opener;
-    const char* file_suffix;
-};
-const Opening openings[] = {{Load_case::g, "Cmdegenlast", "g"},
+const Opening_case openings[] = {{Load_case::g, "Cmdegenlast", "g"},
                             {Load_case::q1, "Cmdnyttelast", "q1"},
                             {Load_case::q2, "Cmdnyttelast_2", "q2"}};
 
@@ -81,7 +76,7 @@ bool caption_fits(QWidget& w)
 TEST_F(LoadDialogWindow, SizePlaceAndLayoutOnScreen)
 {
     const int passes = recalculation_pass_count;
-    for (const Opening& o : openings) {
+    for (const Opening_case& o : openings) {
         open_from_main(o.opener, [&] {
             Qt_form& form = dialog(o.load_case);
             const Load_dialog& d = Load_dialog_of(o.load_case);
@@ -253,7 +248,7 @@ TEST_F(LoadDialogWindow, CaptionsOfTheLanguageAtEachOpeningFitTheirControls)
     // The language buttons, which the annex of the new project keeps hidden.
     for (const auto& l : languages) {
         l.button();
-        for (const Opening& o : openings) {
+        for (const Opening_case& o : openings) {
             open_from_main(o.opener, [&] {
                 Qt_form& form = dialog(o.load_case);
                 if (o.load_case == Load_case::g) {
@@ -265,7 +260,7 @@ TEST_F(LoadDialogWindow, CaptionsOfTheLanguageAtEachOpeningFitTheirControls)
                     EXPECT_TRUE(caption_fits(*w)) << l.language << " " << w->objectName().toStdString();
                 QCoreApplication::processEvents();
                 const QString file = QString("%1/zolm-ec3-load-dialog-%2-%3.png")
-                                         .arg(ZOLM_TEST_BUILD_DIR, o.file_suffix, l.language);
+                                         .arg(ZOLM_TEST_BUILD_DIR, o.name, l.language);
                 EXPECT_TRUE(form.window()->grab().save(file));
                 click_ok(o.load_case);
             });

@@ -16,5 +16,6 @@ list(APPEND ZOLM_CORE_TESTS
   input/trapezoid_loads_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  input/load_dialog_commands_window_test.cpp
   input/load_dialog_window_test.cpp
 )
