@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "app/main_window_menus.h"
+#include "input/load_case_reading.h"
+#include "input/load_dialog_fixture.h"
 #include "input/load_dialog_controls.h"
 #include "input/load_dialog_window_fixture.h"
 #include "platform/control_table.h"
@@ -86,6 +88,11 @@ TEST_F(LoadDialogWindow, SizePlaceAndLayoutOnScreen)
             const QRect frame = form.window()->frameGeometry();
             const QRect main_frame = main().window()->frameGeometry();
             EXPECT_EQ(frame.size(), QSize(522, 667)) << d.window_name;
+            // Fixed in size, with a title bar but no system menu and no close box.
+            EXPECT_EQ(form.window()->minimumSize(), form.window()->maximumSize()) << d.window_name;
+            const Qt::WindowFlags flags = form.window()->windowFlags();
+            EXPECT_TRUE(flags & Qt::WindowTitleHint) << d.window_name;
+            EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)) << d.window_name;
             // (1024 - 522) / 2 and (741 - 667) / 2.
             EXPECT_EQ(frame.topLeft(), main_frame.topLeft() + QPoint(251, 37)) << d.window_name;
 
@@ -273,4 +280,46 @@ TEST_F(LoadDialogWindow, CaptionsOfTheLanguageAtEachOpeningFitTheirControls)
     }
     // A pass for each language button and for each OK.
     EXPECT_EQ(recalculation_pass_count, passes + 3 + 6);
+}
+
+// A dialog keeps the place the user moved it to at its later openings; one that a failed reading shows
+// first is centred on the main window as an opened one is.
+TEST_F(LoadDialogWindow, FirstShowingCentredLaterOnesKeepThePlace)
+{
+    const QPoint moved = main().window()->frameGeometry().topLeft() + QPoint(300, 40);
+    open_from_main("Cmdegenlast", [&] {
+        dialog(Load_case::g).window()->move(moved);
+        click_ok(Load_case::g);
+    });
+    open_from_main("Cmdegenlast", [&] {
+        EXPECT_EQ(dialog(Load_case::g).window()->frameGeometry().topLeft(), moved);
+        click_ok(Load_case::g);
+    });
+
+    // A Q1 row on a third span of a two-span beam: the reading shows the Q1 dialog.
+    const int passes = recalculation_pass_count;
+    Type_row(Load_case::q1, Load_kind::uniform, 2, {"3", "1"});
+    Read_all_load_cases();
+    EXPECT_TRUE(dialog(Load_case::q1).window_visible());
+    EXPECT_EQ(dialog(Load_case::q1).window()->frameGeometry().topLeft(),
+              main().window()->frameGeometry().topLeft() + QPoint(251, 37));
+    EXPECT_EQ(recalculation_pass_count, passes);
+}
+
+// Deleting the span text of a row empties the row's other fields at once (the row-clearing rule).
+TEST_F(LoadDialogWindow, DeletingASpanNumberEmptiesItsRow)
+{
+    const int passes = recalculation_pass_count;
+    open_from_main("Cmdnyttelast", [&] {
+        Qt_form& form = dialog(Load_case::q1);
+        ASSERT_EQ(form.text("TxtQN_j_1"), "4.00");
+        Click_through_window(control(form, "TxtfeltN_j_1"));
+        Key_into_window(*form.window(), Qt::Key_A, Qt::ControlModifier);
+        Key_into_window(*form.window(), Qt::Key_Backspace);
+        EXPECT_EQ(form.text("TxtQN_j_1"), "");
+        EXPECT_EQ(form.text("TxtQN_j_0"), "4.00");
+        click_ok(Load_case::q1);
+    });
+    EXPECT_EQ(n_load_q1_uniform, 1);
+    EXPECT_EQ(recalculation_pass_count, passes + 1);
 }
