@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "input/load_dialog_window_fixture.h"
 #include "platform/control_table.h"
 #include "platform/qt/qt_wrapping_check.h"
+#include "support/frame_caption.h"
 
 namespace {
 const Opening_case openings[] = {{Load_case::g, "Cmdegenlast", "g"},
@@ -51,16 +51,8 @@ protected:
 // heading's text on its one line, a button's caption wrapped within the button's contents.
 bool caption_fits(QWidget& w)
 {
-    if (auto* frame = qobject_cast<QGroupBox*>(&w)) {
-        QStyleOptionGroupBox option;
-        option.initFrom(frame);
-        option.text = frame->title();
-        option.textAlignment = frame->alignment();
-        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        const QRect title =
-            frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-        return title.right() <= frame->width();
-    }
+    if (auto* frame = qobject_cast<QGroupBox*>(&w))
+        return Frame_caption_rect(*frame).right() <= frame->width();
     if (auto* label = qobject_cast<QLabel*>(&w))
         return label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
     if (auto* button = qobject_cast<QPushButton*>(&w)) {
