@@ -14,6 +14,7 @@
 #include "platform/windows.h"
 
 namespace {
+// A value as the window stores it: rounded once to single precision.
 double single(double value)
 {
     return static_cast<float>(value);
@@ -99,14 +100,14 @@ void lay_out_rows(const Form_placer& p, const Load_grid& grid, const Grid_rows& 
         const std::string& heading = headings[col];
         for (int row = 0; row < grid.rows; ++row) {
             const std::string span_field = grid.span_field(row);
+            const std::string field = col == 0 ? span_field : grid.value_field(static_cast<int>(col) - 1, row);
             if (col > 0 && rows.field_height > 0) {
-                // A value field takes the top and height of its row's span field.
-                const std::string field = grid.value_field(static_cast<int>(col) - 1, row);
+                // A value field of a grid whose rows are set lower takes the top and height of its row's span
+                // field.
                 form.set_top(field, p.top(span_field));
                 form.set_height(field, p.height(span_field));
                 continue;
             }
-            const std::string field = col == 0 ? span_field : grid.value_field(static_cast<int>(col) - 1, row);
             if (rows.field_height > 0)
                 form.set_height(field, rows.field_height);
             form.set_top(field, single(p.height(heading) + p.top(heading) + rows.offset + row * rows.pitch));

@@ -125,6 +125,13 @@ void Load_dialog_window::centre_on_main_window()
 
 void Load_dialog_window::closeEvent(QCloseEvent* event)
 {
+    // Once the main window is unloaded the program is ending and closes the windows still on screen: the
+    // dialog closes with it and reads nothing (a reading would load a main window again, and a refused row
+    // would keep the program from ending).
+    if (!Window_loaded(main_window_name)) {
+        event->accept();
+        return;
+    }
     // The window stays loaded: a close request reads the loads as OK does, and hides the window only when
     // they are valid.
     event->ignore();

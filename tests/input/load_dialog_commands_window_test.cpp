@@ -279,3 +279,25 @@ TEST_F(LoadDialogCommands, OpenersHideTheirOtherDialogAndShowTheirOwnModalToTheM
     }
     EXPECT_EQ(recalculation_pass_count, passes + 5);
 }
+
+// Closing the main window ends the program, which closes the windows still on screen: a load dialog that a
+// failed reading left open closes with it, without reading the loads again.
+TEST_F(LoadDialogCommands, ADialogLeftOpenClosesWithTheProgramWithoutAReading)
+{
+    Answered_message_boxes boxes;
+    Type_row(Load_case::q2, Load_kind::point, 0, {"1", "10", "7"});
+    Read_all_load_cases();
+    ASSERT_EQ(boxes.texts, std::vector<std::string>{outside_span});
+    ASSERT_TRUE(dialog(Load_case::q2).window_visible());
+    const int passes = recalculation_pass_count;
+
+    // The program's event loop, which the main window's closing ends (or the test, after 10 s).
+    After_events([this] { main().window()->close(); });
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+
+    EXPECT_FALSE(Window_loaded(main_window_name));
+    EXPECT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(recalculation_pass_count, passes);
+    EXPECT_FALSE(dialog(Load_case::q2).window_visible());
+}
