@@ -3,6 +3,7 @@
 // than the one whose OK started it (no deadlock: both dialogs take input).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -300,4 +301,34 @@ TEST_F(LoadDialogCommands, ADialogLeftOpenClosesWithTheProgramWithoutAReading)
     EXPECT_EQ(boxes.texts.size(), 1u);
     EXPECT_EQ(recalculation_pass_count, passes);
     EXPECT_FALSE(dialog(Load_case::q2).window_visible());
+}
+
+// A hidden dialog that the reading of another dialog's OK shows takes the keys at once, with its marked
+// field focused once the message is answered.
+TEST_F(LoadDialogCommands, ADialogShownByAnotherDialogsOkTakesTheKeysAtOnce)
+{
+    Answered_message_boxes boxes;
+    Type_row(Load_case::q2, Load_kind::point, 0, {"1", "10", "7"});
+    const int passes = recalculation_pass_count;
+    open_from_main("Cmdegenlast", [&] {
+        Qt_form& q2 = dialog(Load_case::q2);
+        click_ok(Load_case::g);
+        EXPECT_EQ(boxes.texts, std::vector<std::string>{outside_span});
+        EXPECT_EQ(boxes.active_while_up, std::vector<bool>{true});
+        ASSERT_TRUE(q2.window_visible());
+        EXPECT_EQ(QApplication::activeWindow(), q2.window());
+        EXPECT_EQ(QApplication::focusWidget(), q2.widget("TxtcN_2_0"));
+
+        // Typed where the keyboard is, over the selected text.
+        Key_into_window(*QApplication::activeWindow(), Qt::Key_A, Qt::ControlModifier);
+        Type_into_window(*QApplication::activeWindow(), "3");
+        Key_into_window(*QApplication::activeWindow(), Qt::Key_Return);
+        EXPECT_FLOAT_EQ(load_q2_point_x[1], 3.0f);
+        click_ok(Load_case::q2);
+        EXPECT_FALSE(q2.window_visible());
+        EXPECT_TRUE(dialog(Load_case::g).window_visible());
+        click_ok(Load_case::g);
+    });
+    EXPECT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(recalculation_pass_count, passes + 2);
 }
