@@ -2,6 +2,7 @@
 list(APPEND ZOLM_CORE_SOURCES
   dialogs/sections/rolled_family_dialog_controls.cpp
   dialogs/sections/rolled_family_display.cpp
+  dialogs/sections/section_value_display.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
 )
