@@ -1,5 +1,6 @@
 # Files of this folder: core (no Qt) and windows.
 list(APPEND ZOLM_CORE_SOURCES
+  dialogs/sections/dimension_entry_dialog_controls.cpp
   dialogs/sections/rolled_family_dialog_controls.cpp
   dialogs/sections/rolled_family_display.cpp
   dialogs/sections/section_value_display.cpp
