@@ -1,4 +1,4 @@
-// The walk over a display's rows, and the property table that most families share.
+// The walk over a display's rows, the option ticks, and the property table that most families share.
 #include "dialogs/sections/section_value_display.h"
 
 #include <string>
@@ -25,6 +25,20 @@ void Show_section_values(Form& dialog, std::initializer_list<Shown_value> rows)
 {
     for (const Shown_value& row : rows)
         dialog.set_text(row.control, sec_valid ? shown_text(row) : not_verifiable_section_text);
+}
+
+void Tick_option(Form& dialog, const char* ticked, const char* cleared)
+{
+    dialog.set_value(ticked, -1);
+    dialog.set_value(cleared, 0);
+}
+
+void Tick_option_pair(Form& dialog, int value, const char* option_0, const char* option_1)
+{
+    if (value == 0)
+        Tick_option(dialog, option_0, option_1);
+    else if (value == 1)
+        Tick_option(dialog, option_1, option_0);
 }
 
 void Show_one_class_properties(Form& dialog, const char* class_suffix)

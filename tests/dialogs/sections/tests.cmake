@@ -1,5 +1,6 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
+  dialogs/sections/hollow_section_display_test.cpp
   dialogs/sections/rolled_family_display_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
