@@ -6,4 +6,5 @@ list(APPEND ZOLM_CORE_TESTS
   dialogs/sections/welded_section_display_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  dialogs/sections/section_display_windows_test.cpp
 )
