@@ -7,6 +7,25 @@
 #include "platform/windows.h"
 
 namespace {
+// The capacity table of the singly symmetric I and the hat sections: column 1 holds the bottom flange in
+// compression, column 2 the top flange. With the top flange in compression Weff,yt is sec_weff_topc_1 and
+// Weff,yb sec_weff_topc_2; with the bottom flange in compression Weff,yt is sec_weff_botc_2 and Weff,yb
+// sec_weff_botc_1.
+void show_flange_columns(Form& dialog)
+{
+    Show_section_values(dialog, {
+                                    {"osectionclass1", sec_class_botc, nullptr, ""},
+                                    {"osectionclass2", sec_class_topc, nullptr, ""},
+                                    {"ostweffy1t", sec_weff_botc_2, "0.000E+0", " mm3"},
+                                    {"ostweffy1b", sec_weff_botc_1, "0.000E+0", " mm3"},
+                                    {"ostweffy2t", sec_weff_topc_1, "0.000E+0", " mm3"},
+                                    {"ostweffy2b", sec_weff_topc_2, "0.000E+0", " mm3"},
+                                    {"oMycRd1", sec_my_rd_botc, "0.0", " kNm"},
+                                    {"oMycRd2", sec_my_rd_topc, "0.0", " kNm"},
+                                    {"ovrzd", sec_vz_rd_shown, "0.0", " kN"},
+                                });
+}
+
 // The hat sections have no Iz, It or Iw: the section library does not compute them for these families.
 void show_hat_properties(Form& dialog)
 {
@@ -20,16 +39,8 @@ void show_hat_properties(Form& dialog)
                                     {"ostezpl", sec_z_plastic, "#0.0", " mm (plastic)"},
                                     {"ostg", sec_mass, "#0.0", " kg/m"},
                                     {"ostf", sec_surface, "#0.000", " m2/m"},
-                                    {"osectionclass1", sec_class_botc, nullptr, ""},
-                                    {"osectionclass2", sec_class_topc, nullptr, ""},
-                                    {"ostweffy2t", sec_weff_topc_1, "0.000E+0", " mm3"},
-                                    {"ostweffy1t", sec_weff_botc_2, "0.000E+0", " mm3"},
-                                    {"ostweffy1b", sec_weff_botc_1, "0.000E+0", " mm3"},
-                                    {"ostweffy2b", sec_weff_topc_2, "0.000E+0", " mm3"},
-                                    {"oMycRd1", sec_my_rd_botc, "0.0", " kNm"},
-                                    {"oMycRd2", sec_my_rd_topc, "0.0", " kNm"},
-                                    {"ovrzd", sec_vz_rd_shown, "0.0", " kN"},
                                 });
+    show_flange_columns(dialog);
 }
 }
 
@@ -64,7 +75,8 @@ void Show_dimensions_mono_i()
 
 void Show_properties_mono_i()
 {
-    Show_section_values(Window("p22"), {
+    Form& dialog = Window("p22");
+    Show_section_values(dialog, {
                                            {"osta", sec_area, "##0", " mm2"},
                                            {"ostix", sec_it, "0.000E+0", " mm4"},
                                            {"ostiy", sec_iy, "0.000E+0", " mm4"},
@@ -78,16 +90,8 @@ void Show_properties_mono_i()
                                            {"ozs", sec_z_shear_centre, "#0.0", " mm"},
                                            {"ostg", sec_mass, "#0.0", " kg/m"},
                                            {"ostf", sec_surface, "#0.000", " m2/m"},
-                                           {"osectionclass1", sec_class_botc, nullptr, ""},
-                                           {"osectionclass2", sec_class_topc, nullptr, ""},
-                                           {"ostweffy1t", sec_weff_botc_2, "0.000E+0", " mm3"},
-                                           {"ostweffy1b", sec_weff_botc_1, "0.000E+0", " mm3"},
-                                           {"ostweffy2t", sec_weff_topc_1, "0.000E+0", " mm3"},
-                                           {"ostweffy2b", sec_weff_topc_2, "0.000E+0", " mm3"},
-                                           {"oMycRd1", sec_my_rd_botc, "0.0", " kNm"},
-                                           {"oMycRd2", sec_my_rd_topc, "0.0", " kNm"},
-                                           {"ovrzd", sec_vz_rd_shown, "0.0", " kN"},
                                        });
+    show_flange_columns(dialog);
 }
 
 void Show_dimensions_box()
