@@ -1,6 +1,7 @@
 # Files of this folder: core (no Qt) and windows.
 list(APPEND ZOLM_CORE_SOURCES
   dialogs/buckling/buckling_dialog_controls.cpp
+  dialogs/buckling/buckling_sketch.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
 )

@@ -1,5 +1,6 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
+  dialogs/buckling/buckling_sketch_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
 )
