@@ -1,6 +1,6 @@
 // The per-span buckling and stiffener settings after a new span count and after a new span length, on the
 // recorded main window: what is reset, what is kept, the labels of the valid moment diagrams and the
-// buckling sketch drawn again.
+// buckling sketch drawn again. Also the sketch of the example project the program starts with.
 #include <gtest/gtest.h>
 
 #include "app/start_up.h"
@@ -225,4 +225,23 @@ TEST_F(SpanSettings, NewSpanLengthSwitchesThatSpansWebStiffenersOffAndKeepsTheRe
 TEST_F(SpanSettings, NoSpanLengthBoxBeyondTheFifth)
 {
     EXPECT_DEATH(Span_length_changed_stiffener(5), "a span-length box that does not exist");
+}
+
+// The started program shows the example beam: two 5 m spans on simple supports, the check off.
+TEST_F(SpanSettings, StartUpDrawsTheSketchOfTheExampleProject)
+{
+    Main_form_load();
+
+    EXPECT_EQ(buck_sketch_x0, 1.5f);
+    EXPECT_EQ(buck_sketch_y0, 30.0f);
+    EXPECT_NEAR(buck_sketch_span_width[1], 48.65, 1e-4);
+    EXPECT_NEAR(buck_sketch_span_width[2], 48.65, 1e-4);
+    EXPECT_EQ(items_of("box").size(), 2u);
+    EXPECT_EQ(items_of("polygon").size(), 3u);
+    EXPECT_TRUE(items_of("text").empty()) << "no k label, no stiffener label";
+    EXPECT_TRUE(items_of("circle").empty());
+    EXPECT_FALSE(main_window().enabled("cmd_lat_buck"));
+    // The first sketch's outline is in the picture's own fore colour, the system's window text.
+    EXPECT_EQ(items_of("box").front().color, color_system_window_text);
+    EXPECT_EQ(sketch().scale_mode(), Scale_mode::user);
 }

@@ -4,4 +4,5 @@ list(APPEND ZOLM_CORE_TESTS
   dialogs/buckling/span_settings_reset_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  dialogs/buckling/buckling_sketch_window_test.cpp
 )
