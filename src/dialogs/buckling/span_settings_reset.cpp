@@ -25,6 +25,7 @@ void web_stiffeners_off(int span)
 
 void Reset_span_buckling_settings()
 {
+    Zolm_check(span_count >= 1 && span_count <= max_spans, "a span count the beam cannot have");
     Form& main = Main_form();
     for (int s = 1; s <= span_count; ++s) {
         end_stiffener_type[s] = 0;
@@ -33,7 +34,6 @@ void Reset_span_buckling_settings()
         ltb_k_option_top[s] = k_option_one;
         ltb_k_bot[s] = 1.0f;
         ltb_k_top[s] = 1.0f;
-        main.set_visible("cmd_detres", true);
         ltb_restraints_top[s] = 0;
         ltb_restraints_bot[s] = 0;
         c_manual_on[s] = false;
@@ -42,6 +42,7 @@ void Reset_span_buckling_settings()
         top_flange_restrained[s] = 0;
         bot_flange_restrained[s] = 0;
     }
+    main.set_visible("cmd_detres", true);
     for (int k = 1; k <= last_diagram_label; ++k) {
         const bool shown = k < span_count;
         main.set_visible(Control_name("Lbl_span_no", k), shown);

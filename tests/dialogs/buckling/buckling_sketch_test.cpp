@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dialogs/buckling/buckling_sketch.h"
+#include "dialogs/buckling/sketch_items.h"
 #include "model/model.h"
 #include "platform/picture_scale.h"
 #include "platform/recorded_picture.h"
@@ -29,16 +30,12 @@ constexpr double pin_height = 6.928203;
 
 Recorded_picture& sketch()
 {
-    return Recorded_window(main_window_name).recorded_picture("Picbuck");
+    return Buckling_sketch_picture();
 }
 
 std::vector<Item> items_of(const std::string& kind)
 {
-    std::vector<Item> found;
-    for (const Item& item : sketch().items)
-        if (item.kind == kind)
-            found.push_back(item);
-    return found;
+    return Sketch_items_of(kind);
 }
 
 std::vector<Item> lines_in(Bgr_color color)
@@ -497,4 +494,21 @@ TEST_F(BucklingSketch, SpanOfNoLengthHasNoPositions)
     const std::vector<Item> dots_drawn = items_of("circle");
     ASSERT_EQ(dots_drawn.size(), 1u);
     EXPECT_NEAR(dots_drawn[0].coords[0], 50.15, tolerance);
+}
+
+// On a system with a decimal comma the labels show it; the places are the same.
+TEST_F(BucklingSketch, LabelsShowTheSystemsDecimalMark)
+{
+    decimal_comma = 1;  // as start-up finds it on such a system
+    stiffeners_at(5.0f, 1500);
+    ltb_k_top[1] = 0.7f;
+
+    draw();
+
+    const std::vector<Item> texts = items_of("text");
+    ASSERT_EQ(texts.size(), 6u);
+    EXPECT_EQ(texts[1].text, " 1500");
+    EXPECT_EQ(texts[4].text, " 0,70");
+    EXPECT_EQ(texts[5].text, " 1,00");
+    expect_coords(texts[4], {51.15, 85}, "k of the top flange");
 }

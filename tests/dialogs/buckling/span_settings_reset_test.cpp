@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/start_up.h"
+#include "dialogs/buckling/sketch_items.h"
 #include "dialogs/buckling/span_settings_reset.h"
 #include "input/beam_changes.h"
 #include "model/model.h"
@@ -21,16 +22,12 @@ Recorded_form& main_window()
 
 Recorded_picture& sketch()
 {
-    return main_window().recorded_picture("Picbuck");
+    return Buckling_sketch_picture();
 }
 
 std::vector<Item> items_of(const std::string& kind)
 {
-    std::vector<Item> found;
-    for (const Item& item : sketch().items)
-        if (item.kind == kind)
-            found.push_back(item);
-    return found;
+    return Sketch_items_of(kind);
 }
 
 // Every buckling and stiffener setting of a span away from its new-span value.
