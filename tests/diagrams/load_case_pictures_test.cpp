@@ -11,6 +11,7 @@
 #include "diagrams/load_case_pictures.h"
 #include "diagrams/load_case_state.h"
 #include "model/model.h"
+#include "load_lists.h"
 #include "recorded_items.h"
 
 namespace {
@@ -20,43 +21,6 @@ void make_beam(const std::vector<float>& lengths)
     n_nodes = static_cast<int16_t>(span_count + 1);
     for (int s = 1; s <= span_count; ++s)
         span_length[s] = lengths[static_cast<size_t>(s - 1)];
-}
-
-void add_uniform(Case_load_lists& lists, int span, float q)
-{
-    auto& u = lists.uniform;
-    ++u.count;
-    u.span[u.count] = static_cast<int16_t>(span);
-    u.q[u.count] = q;
-}
-
-void add_trapezoid(Case_load_lists& lists, int span, float q1, float q2, float x1, float x2)
-{
-    auto& t = lists.trapezoid;
-    ++t.count;
-    t.span[t.count] = static_cast<int16_t>(span);
-    t.q1[t.count] = q1;
-    t.q2[t.count] = q2;
-    t.x1[t.count] = x1;
-    t.x2[t.count] = x2;
-}
-
-void add_point(Case_load_lists& lists, int span, float p, float x)
-{
-    auto& l = lists.point;
-    ++l.count;
-    l.span[l.count] = static_cast<int16_t>(span);
-    l.p[l.count] = p;
-    l.x[l.count] = x;
-}
-
-void add_moment(Case_load_lists& lists, int span, float m, float x)
-{
-    auto& l = lists.moment;
-    ++l.count;
-    l.span[l.count] = static_cast<int16_t>(span);
-    l.m[l.count] = m;
-    l.x[l.count] = x;
 }
 
 // Two spans of 5 m, the margin and the lowest base lines the readers give, a 500 x 100 px picture: 5 px per
@@ -83,8 +47,8 @@ protected:
 
 TEST_F(LoadDiagram, UniformLoadsOfBothSignsScaleToTheLargest)
 {
-    add_uniform(load_state.g, 1, -3);
-    add_uniform(load_state.g, 2, 6);
+    Add_uniform(load_state.g, 1, -3);
+    Add_uniform(load_state.g, 2, 6);
 
     draw_g();
 
@@ -143,7 +107,7 @@ class TrapezoidRow : public LoadDiagram, public testing::WithParamInterface<Trap
 TEST_P(TrapezoidRow, ArrowsAndLabels)
 {
     const Trapezoid_case& c = GetParam();
-    add_trapezoid(load_state.g, 1, c.q1, c.q2, 0, 5);
+    Add_trapezoid(load_state.g, 1, c.q1, c.q2, 0, 5);
 
     draw_g();
 
@@ -192,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TrapezoidRow,
 // at 80 - (5 + 1.25 j) px.
 TEST_F(LoadDiagram, UpwardTrapezoidTipsFollowTheSlopingTop)
 {
-    add_trapezoid(load_state.g, 2, -2, -4, 1, 4);
+    Add_trapezoid(load_state.g, 2, -2, -4, 1, 4);
 
     draw_g();
 
@@ -218,7 +182,7 @@ TEST_F(LoadDiagram, UpwardTrapezoidTipsFollowTheSlopingTop)
 TEST_F(LoadDiagram, UpwardPointLoadHasItsHeadAtTheTopOfTheShaft)
 {
     make_beam({4, 6, 2});
-    add_point(load_state.g, 3, -10, 1);
+    Add_point(load_state.g, 3, -10, 1);
 
     draw_g();
 
@@ -237,8 +201,8 @@ TEST_F(LoadDiagram, UpwardPointLoadHasItsHeadAtTheTopOfTheShaft)
 
 TEST_F(LoadDiagram, PointLoadShaftsDoNotScale)
 {
-    add_point(load_state.g, 1, 1, 2.5f);
-    add_point(load_state.g, 2, 100, 2.5f);
+    Add_point(load_state.g, 1, 1, 2.5f);
+    Add_point(load_state.g, 2, 100, 2.5f);
 
     draw_g();
 
@@ -275,7 +239,7 @@ class MomentRow : public LoadDiagram, public testing::WithParamInterface<Moment_
 TEST_P(MomentRow, ArcWithItsHeadAndLabel)
 {
     const Moment_case& c = GetParam();
-    add_moment(load_state.q1, 1, c.m, 2.5f);
+    Add_moment(load_state.q1, 1, c.m, 2.5f);
 
     draw_q1();
 
@@ -327,13 +291,13 @@ TEST_P(RowBaseLines, StackFromTheLowest)
     picture.set_pixel_size(500, 200);
     Case_load_lists& lists = c.g ? load_state.g : load_state.q1;
     if (c.uniform)
-        add_uniform(lists, 1, 2);
+        Add_uniform(lists, 1, 2);
     if (c.trapezoid)
-        add_trapezoid(lists, 2, 1, 3, 1, 4);
+        Add_trapezoid(lists, 2, 1, 3, 1, 4);
     if (c.point)
-        add_point(lists, 1, 5, 2.5f);  // x 26
+        Add_point(lists, 1, 5, 2.5f);  // x 26
     if (c.moment)
-        add_moment(lists, 2, 4, 2.5f);  // x 74, 370 px
+        Add_moment(lists, 2, 4, 2.5f);  // x 74, 370 px
 
     if (c.g)
         draw_g();
@@ -380,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
 // base line, without dividing by 0.
 TEST_F(LoadDiagram, UniformRowOfZerosLiesFlat)
 {
-    add_uniform(load_state.g, 1, 0);
+    Add_uniform(load_state.g, 1, 0);
 
     draw_g();
 
@@ -395,7 +359,7 @@ TEST_F(LoadDiagram, UniformRowOfZerosLiesFlat)
 TEST_F(LoadDiagram, BeamWithoutLengthDrawsNothing)
 {
     make_beam({0, 0});
-    add_uniform(load_state.g, 1, 2);
+    Add_uniform(load_state.g, 1, 2);
 
     draw_g();
 
@@ -407,10 +371,10 @@ TEST_F(LoadDiagram, BeamWithoutLengthDrawsNothing)
 TEST_F(LoadDiagram, LabelsOnACommaSystem)
 {
     decimal_comma = -1;
-    add_uniform(load_state.g, 1, 2);
-    add_trapezoid(load_state.g, 2, 1.5f, 3, 1, 4);
-    add_point(load_state.g, 1, 7.25f, 1);
-    add_moment(load_state.g, 2, 4, 2.5f);
+    Add_uniform(load_state.g, 1, 2);
+    Add_trapezoid(load_state.g, 2, 1.5f, 3, 1, 4);
+    Add_point(load_state.g, 1, 7.25f, 1);
+    Add_moment(load_state.g, 2, 4, 2.5f);
 
     draw_g();
 

@@ -9,6 +9,7 @@
 
 #include "app/start_up.h"
 #include "diagrams/load_case_pictures.h"
+#include "load_lists.h"
 #include "model/model.h"
 #include "platform/qt/qt_picture.h"
 #include "support/main_window_fixture.h"
@@ -88,48 +89,18 @@ TEST_F(LoadDiagramsOnTheMainWindow, EveryKindOfLoad)
 {
     Main_form_load();
     QCoreApplication::processEvents();
-    Case_load_lists& g = load_state.g;
-    g.uniform.count = 2;
-    g.uniform.span[1] = 1;
-    g.uniform.q[1] = 2;
-    g.uniform.span[2] = 2;
-    g.uniform.q[2] = -1;
-    g.trapezoid.count = 1;
-    g.trapezoid.span[1] = 2;
-    g.trapezoid.q1[1] = 0;
-    g.trapezoid.q2[1] = 5;
-    g.trapezoid.x1[1] = 1;
-    g.trapezoid.x2[1] = 4;
-    g.point.count = 1;
-    g.point.span[1] = 1;
-    g.point.p[1] = 10;
-    g.point.x[1] = 2.5f;
-    g.moment.count = 1;
-    g.moment.span[1] = 2;
-    g.moment.m[1] = 4;
-    g.moment.x[1] = 2.5f;
-    Case_load_lists& q1 = load_state.q1;
-    q1 = {};
-    q1.trapezoid.count = 1;
-    q1.trapezoid.span[1] = 1;
-    q1.trapezoid.q1[1] = -2;
-    q1.trapezoid.q2[1] = -4;
-    q1.trapezoid.x1[1] = 0;
-    q1.trapezoid.x2[1] = 5;
-    q1.point.count = 2;
-    q1.point.span[1] = 1;
-    q1.point.p[1] = -10;
-    q1.point.x[1] = 2.5f;
-    q1.point.span[2] = 2;
-    q1.point.p[2] = 100;
-    q1.point.x[2] = 2.5f;
-    q1.moment.count = 2;
-    q1.moment.span[1] = 1;
-    q1.moment.m[1] = 3;
-    q1.moment.x[1] = 1;
-    q1.moment.span[2] = 2;
-    q1.moment.m[2] = -3;
-    q1.moment.x[2] = 4;
+    load_state.g = {};
+    Add_uniform(load_state.g, 1, 2);
+    Add_uniform(load_state.g, 2, -1);
+    Add_trapezoid(load_state.g, 2, 0, 5, 1, 4);
+    Add_point(load_state.g, 1, 10, 2.5f);
+    Add_moment(load_state.g, 2, 4, 2.5f);
+    load_state.q1 = {};
+    Add_trapezoid(load_state.q1, 1, -2, -4, 0, 5);
+    Add_point(load_state.q1, 1, -10, 2.5f);
+    Add_point(load_state.q1, 2, 100, 2.5f);
+    Add_moment(load_state.q1, 1, 3, 1);
+    Add_moment(load_state.q1, 2, -3, 4);
 
     Picture& g_picture = main().picture("Picegenlast");
     g_picture.clear();
