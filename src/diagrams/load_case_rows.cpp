@@ -15,7 +15,7 @@
 namespace {
 constexpr int arrow_head_size = 4;      // pixels, distributed loads
 constexpr int point_head_size = 6;      // pixels, point and moment loads
-constexpr double arc_radius = 15;       // pixels
+constexpr float arc_radius = 15;        // pixels
 constexpr double arc_end = 3.14;        // radians: the upper half of the circle
 constexpr double label_size = 7;
 constexpr int arrows_per_load = 5;      // at the quarter points, both ends included
@@ -70,7 +70,7 @@ int arrowhead_height(int size)
 void draw_distributed_load(Picture& picture, float x, float y, float width, float height_left,
                            float height_right, bool downward)
 {
-    to_pixel_scale(picture);
+    picture.set_pixel_scale();
     picture.set_fill_style(Fill_style::solid);
     picture.set_fill_color(color_light_grey);
     picture.set_draw_width(1);
@@ -279,9 +279,9 @@ void Draw_case_moment_loads(Picture& picture, float margin, float y, const Momen
         picture.set_fill_color(color_black);
         picture.set_draw_width(1);
         const float centre_x = px.x(x), base_y = px.y(y);
-        // The head at the arc's right end turns clockwise, at its left end anticlockwise.
+        // The head at the arc's right end turns clockwise, at its left end (4 px higher) anticlockwise.
         const bool clockwise = loads.m[i] >= 0;
-        const float anchor_x = clockwise ? centre_x + 15 : centre_x - 15;
+        const float anchor_x = clockwise ? centre_x + arc_radius : centre_x - arc_radius;
         const float anchor_y = clockwise ? base_y : base_y - 4;
         const int half = point_head_size / 2;
         const int count = Case_arrowhead_down_points(point_head_size);
