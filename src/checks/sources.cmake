@@ -3,6 +3,8 @@ list(APPEND ZOLM_CORE_SOURCES
   checks/bending_resistance.cpp
   checks/check_labels.cpp
   checks/code_check.cpp
+  checks/detailed_result_drawing.cpp
+  checks/detailed_result_text.cpp
   checks/load_level_input.cpp
   checks/load_shape.cpp
   checks/loaded_span_factors.cpp
