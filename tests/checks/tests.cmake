@@ -3,6 +3,7 @@ list(APPEND ZOLM_CORE_TESTS
   checks/bending_resistance_test.cpp
   checks/check_labels_test.cpp
   checks/code_check_test.cpp
+  checks/detailed_result_drawing_test.cpp
   checks/detailed_result_text_test.cpp
   checks/load_level_input_test.cpp
   checks/loaded_span_factors_test.cpp
