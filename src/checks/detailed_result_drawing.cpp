@@ -15,10 +15,11 @@ namespace {
 constexpr double twips_per_character_x = 120;
 constexpr double twips_per_character_y = 240;
 // The layout's columns were set for a proportional face whose blanks are narrow. The windows' sans serif
-// is drawn in Liberation Sans, whose blanks are wider: at 9 points the column head "UF=My/Mdy(Mvdy)" at
-// x 71 runs into "UF=Vz/Vdz" at 83, and a flange line with its segment into the table at 67. At 8 points
-// every text keeps to its column.
-constexpr double font_points = 8;
+// is drawn in Liberation Sans, whose blanks are wider, at whole pixels: at 9 points (12 pixels) the column
+// head "UF=My/Mdy(Mvdy)" at x 71 runs into "UF=Vz/Vdz" at 83, and at 8 points (10.67, drawn at 11 pixels) a
+// flange line with its segment still ends at x 67.6, inside the table at 67. At 7.5 points, exactly 10
+// pixels at 96 dots per inch, that line ends at 64.7 and every text keeps to its column.
+constexpr double font_points = 7.5;
 constexpr const char* font_name = "MS Sans Serif";
 
 bool Is_span(int s)
@@ -93,10 +94,18 @@ void Print_flange(Picture& picture, int s, const Flange_part& flange)
     Print_result_line(picture, *flange.line, flange.restraints[s] > 0);
 }
 
-// One row of the table at y: position, bending and shear utilisation of point p.
+// One row of the table at y: position, bending and shear utilisation of point p. The utilisations of a span
+// that could not be verified are no figures: they read "n/v" in dark red, as its labels in the main window.
 void Print_table_row(Picture& picture, int s, int p, double y)
 {
     picture.text(67, y, Format_number(calc_point_x[s][p], "0.000"));
+    if (span_not_verifiable[s]) {
+        picture.set_fore_color(color_dark_red);
+        picture.text(67 + 9, y, "n/v");
+        picture.text(67 + 18, y, "n/v");
+        picture.set_fore_color(color_black);
+        return;
+    }
     picture.text(67 + 9, y, Format_number(uf_m_along[s][p], "0.00"));
     picture.text(67 + 18, y, Format_number(uf_v_along[s][p], "0.00"));
 }

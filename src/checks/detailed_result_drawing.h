@@ -24,5 +24,6 @@ void Print_ltb_result_text(Picture& picture, int s);
 
 // The table of span s (1..5): the bending and shear utilisations along the span, the largest over all
 // combinations at each point, for points 1, 3, 5, ..., 51 and 2 (27 rows) whatever the span's number of
-// points. A span outside 1..5 draws nothing.
+// points; a span that could not be verified shows "n/v" in dark red in place of its utilisations. A span
+// outside 1..5 draws nothing.
 void Show_usage_factor_table(Picture& picture, int s);

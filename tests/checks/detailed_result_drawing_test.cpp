@@ -67,7 +67,7 @@ std::vector<Drawn> Drawn_detail(int span_index)
     Size_picture(picture);
     Show_detailed_result(picture, span_index);
     for (const Recorded_picture::Item& item : picture.items)
-        EXPECT_EQ(item.font.size, 8) << item.text;
+        EXPECT_EQ(item.font.size, 7.5) << item.text;
     return Texts(picture);
 }
 
@@ -383,8 +383,9 @@ std::vector<int> Listed_points()
     return points;
 }
 
-// The recording surface's line is 1.107 x 8 points = 8.856 points = 177.12 twips high: 0.738 of a unit.
-constexpr double recorded_line_height = 1.107 * 8 * 20 / 240;
+// The recording surface's line is 1.107 x 7.5 points = 8.3025 points = 166.05 twips high: 0.691875 of a
+// unit of 240 twips.
+constexpr double recorded_line_height = 1.107 * 7.5 * 20 / 240;
 
 }
 
@@ -410,7 +411,7 @@ TEST(UsageFactorTable, TwentySevenRowsOfPointsOneThreeToFiftyOneAndTwo)
     ASSERT_EQ(rows.size(), 27u * 3);
     expected.insert(expected.end(), rows.begin(), rows.end());
     EXPECT_EQ(Texts(picture), expected);
-    EXPECT_NEAR(expected.back().y, 20.038, 1e-9);
+    EXPECT_NEAR(expected.back().y, 19.991875, 1e-9);
 }
 
 TEST(UsageFactorTable, SpanWithPointLoadsListsTheSamePoints)
@@ -435,6 +436,26 @@ TEST(UsageFactorTable, SpanWithPointLoadsListsTheSamePoints)
     ASSERT_EQ(texts.size(), 6u + 27 * 3);
     EXPECT_EQ(std::vector<Drawn>(texts.begin() + 6, texts.end()),
               Expected_rows(Listed_points(), x_of_point, recorded_line_height));
+}
+
+TEST(UsageFactorTable, SpanNotVerifiableShowsNoUtilisations)
+{
+    // Given a span that could not be verified, whose tables kept figures of the points checked before
+    Set_span_points(1, 5);
+    span_not_verifiable[1] = true;
+    for (int p = 1; p <= 51; ++p)
+        uf_m_along[1][p] = 0.5f;
+    Recorded_picture picture;
+    Size_picture(picture);
+    Show_usage_factor_table(picture, 1);
+    // Then every row shows its position and "n/v" in dark red for both utilisations
+    const std::vector<Drawn> texts = Texts(picture);
+    ASSERT_EQ(texts.size(), 6u + 27 * 3);
+    EXPECT_EQ(texts[6], (Drawn{67, 2.6, "0.000", false, false, black}));
+    for (size_t i = 6; i < texts.size(); i += 3) {
+        EXPECT_EQ(texts[i + 1], (Drawn{76, texts[i].y, "n/v", false, false, dark_red}));
+        EXPECT_EQ(texts[i + 2], (Drawn{85, texts[i].y, "n/v", false, false, dark_red}));
+    }
 }
 
 TEST(UsageFactorTable, NorwegianHeading)

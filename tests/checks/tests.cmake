@@ -17,5 +17,6 @@ list(APPEND ZOLM_CORE_TESTS
   checks/shear_resistance_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  checks/detailed_result_drawing_window_test.cpp
   checks/load_level_input_window_test.cpp
 )
