@@ -69,29 +69,31 @@ struct Section_block {
     const char* norwegian;
 };
 
-struct Flange_part {
-    const int16_t* restrained;
-    const int16_t* restraints;
-    const Result_line_record* line;
-    const char* restrained_english;
-    const char* restrained_norwegian;
-    const char* label_english;
-    const char* label_norwegian;
-};
-
-void Print_flange(Picture& picture, int s, const Flange_part& flange)
+// The part of the top or the bottom flange.
+void Print_flange(Picture& picture, int s, bool bottom)
 {
-    if (flange.restrained[s] != 0) {
+    if ((bottom ? bot_flange_restrained : top_flange_restrained)[s] != 0) {
         detres_line_y += 1.2f;
         picture.set_font_bold(false);
-        Print_fixed(picture, detres_left_margin, detres_line_y, flange.restrained_english, flange.restrained_norwegian);
+        if (bottom)
+            Print_fixed(picture, detres_left_margin, detres_line_y,
+                        " No lateral buckling of bottom flange, flange continuously supported",
+                        " Ingen vipping av bunn flens, flens er kontinuerlig staget");
+        else
+            Print_fixed(picture, detres_left_margin, detres_line_y,
+                        " No lateral buckling of top flange, flange continuously supported",
+                        " Ingen vipping av top flens, flens er kontinuerlig staget");
         return;
     }
     detres_line_y += 1.4f;
     picture.set_font_bold(true);
-    Print_fixed(picture, detres_left_margin, detres_line_y, flange.label_english, flange.label_norwegian);
+    if (bottom)
+        Print_fixed(picture, detres_left_margin, detres_line_y, "Bottom flange: ", "Bunn flens: ");
+    else
+        Print_fixed(picture, detres_left_margin, detres_line_y, "Top flange: ", "Top flens: ");
     detres_line_y += 1.2f;
-    Print_result_line(picture, *flange.line, flange.restraints[s] > 0);
+    const bool restraint_points = (bottom ? ltb_restraints_bot : ltb_restraints_top)[s] > 0;
+    Print_result_line(picture, bottom ? detres_ltb_bot_line : detres_ltb_top_line, restraint_points);
 }
 
 // One row of the table at y: position, bending and shear utilisation of point p. The utilisations of a span
@@ -175,14 +177,8 @@ void Print_ltb_result_text(Picture& picture, int s)
 {
     if (!Is_span(s))
         return;
-    Print_flange(picture, s,
-                 {top_flange_restrained, ltb_restraints_top, &detres_ltb_top_line,
-                  " No lateral buckling of top flange, flange continuously supported",
-                  " Ingen vipping av top flens, flens er kontinuerlig staget", "Top flange: ", "Top flens: "});
-    Print_flange(picture, s,
-                 {bot_flange_restrained, ltb_restraints_bot, &detres_ltb_bot_line,
-                  " No lateral buckling of bottom flange, flange continuously supported",
-                  " Ingen vipping av bunn flens, flens er kontinuerlig staget", "Bottom flange: ", "Bunn flens: "});
+    Print_flange(picture, s, false);
+    Print_flange(picture, s, true);
 }
 
 void Show_usage_factor_table(Picture& picture, int s)

@@ -124,36 +124,26 @@ float Point_at(int s, int c, const Span_comb_table& points)
     return Is_combination(c) ? points[s][c] : 0;
 }
 
-// The flange tables of one flange.
-struct Flange_tables {
-    const int16_t* restrained;
-    const int16_t* restraints;
-    const bool* not_verifiable;
-    const int16_t* max_comb;
-    const Span_comb_table* uf;
-    const Span_comb_table* med;
-    const Span_comb_table* mb_rd;
-    const Span_comb_table* segment;
-    const Flange_literals* literals;
-    Result_line_record* line;
-};
-
-void Build_flange_line(int s, const Flange_tables& t)
+// The line of the top or the bottom flange.
+void Build_flange_line(int s, bool bottom)
 {
-    if (t.restrained[s] != 0)
+    if ((bottom ? bot_flange_restrained : top_flange_restrained)[s] != 0)
         return;
-    const int restraint_points = t.restraints[s];
+    const int restraint_points = (bottom ? ltb_restraints_bot : ltb_restraints_top)[s];
     const bool with_restraints = restraint_points > 0;
-    const Line_literals& literals = with_restraints ? t.literals->restraints : t.literals->free;
-    const int c = t.max_comb[s];
+    const Flange_literals& flange_literals = bottom ? bottom_flange_literals : top_flange_literals;
+    const Line_literals& literals = with_restraints ? flange_literals.restraints : flange_literals.free;
+    const int c = (bottom ? uf_ltb_max_bot_comb : uf_ltb_max_top_comb)[s];
     Line_figures f;
     float segment = 0;
     if (Is_combination(c)) {
-        f = {std::fabs((*t.med)[s][c]), (*t.mb_rd)[s][c], std::fabs((*t.uf)[s][c]), false};
-        segment = (*t.segment)[s][c];
+        f = {std::fabs((bottom ? ltb_med_bot : ltb_med_top)[s][c]), (bottom ? ltb_mbrd_bot : ltb_mbrd_top)[s][c],
+             std::fabs((bottom ? uf_ltb_bot : uf_ltb_top)[s][c]), false};
+        segment = (bottom ? ltb_seg_bot : ltb_seg_top)[s][c];
     }
-    Result_line_record& line = *t.line;
-    if (span_not_verifiable[s] || t.not_verifiable[s] || !Figures_finite(f)) {
+    Result_line_record& line = bottom ? detres_ltb_bot_line : detres_ltb_top_line;
+    const bool flange_not_verifiable = (bottom ? ltb_bot_not_verifiable : ltb_top_not_verifiable)[s];
+    if (span_not_verifiable[s] || flange_not_verifiable || !Figures_finite(f)) {
         line = Not_verifiable_line(literals.heading);
         return;
     }
@@ -200,10 +190,6 @@ void Build_ltb_result_text(int s)
 {
     if (!Is_span(s))
         return;
-    Build_flange_line(s, {top_flange_restrained, ltb_restraints_top, ltb_top_not_verifiable, uf_ltb_max_top_comb,
-                          &uf_ltb_top, &ltb_med_top, &ltb_mbrd_top, &ltb_seg_top, &top_flange_literals,
-                          &detres_ltb_top_line});
-    Build_flange_line(s, {bot_flange_restrained, ltb_restraints_bot, ltb_bot_not_verifiable, uf_ltb_max_bot_comb,
-                          &uf_ltb_bot, &ltb_med_bot, &ltb_mbrd_bot, &ltb_seg_bot, &bottom_flange_literals,
-                          &detres_ltb_bot_line});
+    Build_flange_line(s, false);
+    Build_flange_line(s, true);
 }

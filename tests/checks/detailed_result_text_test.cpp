@@ -410,6 +410,17 @@ TEST(ResultLines, SegmentBeyondTheFlangesSegmentsGivesNoPosition)
     EXPECT_EQ(detres_ltb_top_line.position, "");
 }
 
+TEST(ResultLines, ProgramStartHasEmptyLines)
+{
+    Set_span_points(1, 5);
+    Set_shear(1, 1, {21.5625f, 370.56f, 0.0582f, 2, false});
+    Build_all(1);
+    model_reset();
+    EXPECT_EQ(detres_shear_line.values, "");
+    EXPECT_EQ(detres_ltb_bot_line.heading, "");
+    EXPECT_EQ(detres_uf_column, 0);
+}
+
 TEST(ResultLines, SpanOutsideOneToFiveChangesNoLine)
 {
     Set_span_points(1, 5);

@@ -25,24 +25,25 @@ struct Section_figures {
     bool reduced;
 };
 
+// Positive moments compress the bottom flange, negative ones the top flange.
+inline void Set_moment(bool positive, int s, int16_t c, Section_figures f)
+{
+    (positive ? uf_mpos_max_comb : uf_mneg_max_comb)[s] = c;
+    (positive ? uf_mpos_med : uf_mneg_med)[s][c] = f.med;
+    (positive ? uf_mpos_mrd : uf_mneg_mrd)[s][c] = f.resistance;
+    (positive ? uf_mpos_max : uf_mneg_max)[s] = f.uf;
+    (positive ? uf_mpos_point : uf_mneg_point)[s][c] = f.point;
+    (positive ? uf_mpos_reduced : uf_mneg_reduced)[s][c] = f.reduced;
+}
+
 inline void Set_positive_moment(int s, int16_t c, Section_figures f)
 {
-    uf_mpos_max_comb[s] = c;
-    uf_mpos_med[s][c] = f.med;
-    uf_mpos_mrd[s][c] = f.resistance;
-    uf_mpos_max[s] = f.uf;
-    uf_mpos_point[s][c] = f.point;
-    uf_mpos_reduced[s][c] = f.reduced;
+    Set_moment(true, s, c, f);
 }
 
 inline void Set_negative_moment(int s, int16_t c, Section_figures f)
 {
-    uf_mneg_max_comb[s] = c;
-    uf_mneg_med[s][c] = f.med;
-    uf_mneg_mrd[s][c] = f.resistance;
-    uf_mneg_max[s] = f.uf;
-    uf_mneg_point[s][c] = f.point;
-    uf_mneg_reduced[s][c] = f.reduced;
+    Set_moment(false, s, c, f);
 }
 
 inline void Set_shear(int s, int16_t c, Section_figures f)
@@ -62,20 +63,21 @@ struct Flange_figures {
     float segment;
 };
 
+inline void Set_flange(bool bottom, int s, int16_t c, Flange_figures f)
+{
+    (bottom ? uf_ltb_max_bot_comb : uf_ltb_max_top_comb)[s] = c;
+    (bottom ? ltb_med_bot : ltb_med_top)[s][c] = f.med;
+    (bottom ? ltb_mbrd_bot : ltb_mbrd_top)[s][c] = f.mb_rd;
+    (bottom ? uf_ltb_bot : uf_ltb_top)[s][c] = f.uf;
+    (bottom ? ltb_seg_bot : ltb_seg_top)[s][c] = f.segment;
+}
+
 inline void Set_top_flange(int s, int16_t c, Flange_figures f)
 {
-    uf_ltb_max_top_comb[s] = c;
-    ltb_med_top[s][c] = f.med;
-    ltb_mbrd_top[s][c] = f.mb_rd;
-    uf_ltb_top[s][c] = f.uf;
-    ltb_seg_top[s][c] = f.segment;
+    Set_flange(false, s, c, f);
 }
 
 inline void Set_bottom_flange(int s, int16_t c, Flange_figures f)
 {
-    uf_ltb_max_bot_comb[s] = c;
-    ltb_med_bot[s][c] = f.med;
-    ltb_mbrd_bot[s][c] = f.mb_rd;
-    uf_ltb_bot[s][c] = f.uf;
-    ltb_seg_bot[s][c] = f.segment;
+    Set_flange(true, s, c, f);
 }
