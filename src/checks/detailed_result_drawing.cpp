@@ -20,13 +20,14 @@ constexpr double twips_per_character_y = 240;
 // flange line with its segment still ends at x 67.6, inside the table at 67. At 7.5 points, exactly 10
 // pixels at 96 dots per inch, that line ends at 64.7 and every text keeps to its column.
 constexpr double font_points = 7.5;
-constexpr const char* font_name = "MS Sans Serif";
+constexpr const char* font_name = "MS Sans Serif";  // the windows' own face
 
 bool Is_span(int s)
 {
     return s >= 1 && s <= max_spans;
 }
 
+// A picture box placed without a scale of its own is in twips: it takes character units from its size.
 void Prepare_picture(Picture& picture)
 {
     if (picture.scale_mode() == Scale_mode::twips)
