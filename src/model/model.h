@@ -8,6 +8,7 @@
 #include "model/check_results.h"
 #include "model/calc_points.h"
 #include "model/current_section.h"
+#include "model/detailed_results.h"
 #include "model/load_input.h"
 #include "model/loads.h"
 #include "model/ltb_state.h"
