@@ -2,6 +2,7 @@
 list(APPEND ZOLM_CORE_SOURCES
   diagrams/beam_sketch.cpp
   diagrams/load_case_pictures.cpp
+  diagrams/picture_symbols.cpp
   diagrams/result_diagrams.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
