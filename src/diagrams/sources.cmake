@@ -1,6 +1,7 @@
 # Files of this folder: core (no Qt) and windows.
 list(APPEND ZOLM_CORE_SOURCES
   diagrams/beam_sketch.cpp
+  diagrams/button_pictures.cpp
   diagrams/load_case_pictures.cpp
   diagrams/picture_symbols.cpp
   diagrams/result_diagrams.cpp
