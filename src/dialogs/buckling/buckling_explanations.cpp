@@ -1,9 +1,6 @@
-// The explanatory pictures of the buckling dialog, in twips of their own size (y down).
-//
-// Buckled shapes as on the buckling-length buttons, xi measured from the lower end of an upright member:
-// k = 2.0 fixed below and free above, 1 - cos(pi xi / 2), continued dashed to xi = 2 where the wave of length
-// kL = 2L ends; k = 0.7 fixed below and pinned above, with its inflection point at xi = 1 - pi / b = 0.3009
-// (b = 4.4934), so kL runs from there to the top; k = 0.5 fixed at both ends, inflection points at 1/4 and 3/4.
+// The explanatory pictures of the buckling dialog, in twips of their own size (y down). The buckling
+// lengths stand upright, xi measured up from the lower end: kL runs between the inflection points of the
+// wave (for k = 2.0 beyond the free end, to xi = 2).
 #include "dialogs/buckling/buckling_explanations.h"
 
 #include <algorithm>
@@ -11,66 +8,40 @@
 #include <string>
 
 #include "diagrams/picture_symbols.h"
+#include "dialogs/buckling/buckled_shapes.h"
 
 namespace {
-constexpr double pi = 3.14159265358979323846;
-constexpr double fixed_pinned_root = 4.4934095;
-
-double fixed_pinned_shape(double xi)
-{
-    const double b = fixed_pinned_root;
-    return std::sin(b * xi) - b * std::cos(b * xi) - b * xi + b;
-}
-
-enum class End { free, pinned, fixed };
-
 struct Upright_case {
-    const char* label;
-    End bottom, top;
     double kl_from, kl_to;  // xi at the ends of kL
-    double inflections[2];  // xi of the inflection points between the ends; 0 where there is none
+    double inflections[2];  // xi of the inflection points marked on the member; 0 where there is none
 };
 
-constexpr Upright_case upright_cases[4] = {
-    {"k = 2.0", End::fixed, End::free, 0, 2, {1, 0}},
-    {"k = 1.0", End::pinned, End::pinned, 0, 1, {0, 0}},
-    {"k = 0.7", End::fixed, End::pinned, 1 - pi / fixed_pinned_root, 1, {1 - pi / fixed_pinned_root, 0}},
-    {"k = 0.5", End::fixed, End::fixed, 0.25, 0.75, {0.25, 0.75}},
+// The four cases in the order of the buttons; the free end of k = 2.0 is an inflection point.
+const Upright_case upright_cases[4] = {
+    {0, 2, {1, 0}},
+    {0, 1, {0, 0}},
+    {Fixed_pinned_inflection(), 1, {Fixed_pinned_inflection(), 0}},
+    {0.25, 0.75, {0.25, 0.75}},
 };
 
-double upright_shape(int index, double xi)
-{
-    switch (index) {
-    case 0: return 1 - std::cos(pi * xi / 2);
-    case 1: return std::sin(pi * xi);
-    case 2: {
-        static const double largest = [] {
-            double m = 0;
-            for (int i = 0; i <= 1000; ++i)
-                m = std::max(m, fixed_pinned_shape(i / 1000.0));
-            return m;
-        }();
-        return fixed_pinned_shape(xi) / largest;
-    }
-    default: return (1 - std::cos(2 * pi * xi)) / 2;
-    }
-}
-
-void upright_end(Picture& p, End end, double x, double y, Ground_side side)
+void upright_end(Picture& p, Flange_end end, double x, double y, Ground_side side)
 {
     switch (end) {
-    case End::free: break;
-    case End::pinned: Pinned_support(p, x, y, 130, side); break;
-    case End::fixed: Fixed_support(p, x, y, 440, side); break;
+    case Flange_end::free: break;
+    case Flange_end::pinned: Pinned_support(p, x, y, 130, side); break;
+    case Flange_end::fixed: Fixed_support(p, x, y, 440, side); break;
     }
 }
 
 void upright_member(Picture& p, int index, double cx)
 {
     const Upright_case& c = upright_cases[index];
+    const Buckling_length_case& ends = buckling_length_cases[index];
     const double base = 2350, length = 1000, amplitude = 150;
     const double top = base - length;
-    const auto at = [&](double xi) { return std::pair<double, double>{cx + amplitude * upright_shape(index, xi), base - xi * length}; };
+    const auto at = [&](double xi) {
+        return std::pair<double, double>{cx + amplitude * Buckled_shape(index, xi), base - xi * length};
+    };
 
     p.line(cx, base, cx, top, color_grey);
     p.set_draw_width(2);
@@ -90,8 +61,8 @@ void upright_member(Picture& p, int index, double cx)
         }
     }
     p.set_draw_width(1);
-    upright_end(p, c.bottom, cx, base, Ground_side::below);
-    upright_end(p, c.top, cx, top, Ground_side::above);
+    upright_end(p, ends.first, cx, base, Ground_side::below);
+    upright_end(p, ends.second, cx, top, Ground_side::above);
 
     p.set_font("Arial", 9, true);
     Vertical_dimension(p, cx - 330, top, base, 40, "L", color_black);
@@ -113,7 +84,7 @@ void upright_member(Picture& p, int index, double cx)
     p.set_fill_style(Fill_style::transparent);
     p.set_fore_color(color_black);
     p.set_font("Arial", 9, true);
-    Print_centred(p, cx, 2620, c.label);
+    Print_centred(p, cx, 2620, std::string("k = ") + ends.value);
 }
 
 // A fraction centred on the line at mid: the numerator above the bar, the denominator below; returns its
@@ -201,13 +172,9 @@ void Draw_lateral_restraints_explained(Picture& p)
     Horizontal_dimension(p, x0, x1, 1950, 50, "L", color_black);
 }
 
-void Draw_moment_factors_explained(Picture& p)
+namespace {
+void moment_formula(Picture& p)
 {
-    p.set_scale(0, 0, 4500, 3900);
-    Draw_card(p, 4500, 3900);
-    p.set_fore_color(color_black);
-    p.set_font("Arial", 10, false);
-
     // Mcr = C1 pi^2 E Iz / (kL)^2 [sqrt(X + (C2 zg - C3 zj)^2) - (C2 zg - C3 zj)],
     // X = Iw / Iz + (kL)^2 G It / (pi^2 E Iz).
     double x = 180;
@@ -225,7 +192,10 @@ void Draw_moment_factors_explained(Picture& p)
     x += fraction(p, x, mid, "I_w", "I_z");
     x += on_line(p, x, mid, " + ");
     fraction(p, x, mid, "(kL)^2 G I_t", "π^2 E I_z");
+}
 
+void load_height_in_section(Picture& p)
+{
     // A section with a larger top flange: centroid G, shear centre S and the load's point P on the top
     // flange. S lies between the flanges' centres in the ratio of the flanges' own moments of inertia,
     // which go as the cube of the widths at one thickness.
@@ -233,8 +203,9 @@ void Draw_moment_factors_explained(Picture& p)
     const double top_centre = s.top + s.flange / 2, bottom_centre = s.bottom - s.flange / 2;
     const double area_top = s.top_width * s.flange, area_bottom = s.bottom_width * s.flange;
     const double area_web = s.web * (bottom_centre - top_centre - s.flange);
-    const double g = (area_top * top_centre + area_bottom * bottom_centre + area_web * (top_centre + bottom_centre) / 2) /
-                     (area_top + area_bottom + area_web);
+    const double g =
+        (area_top * top_centre + area_bottom * bottom_centre + area_web * (top_centre + bottom_centre) / 2) /
+        (area_top + area_bottom + area_web);
     const double cube_top = std::pow(s.top_width, 3), cube_bottom = std::pow(s.bottom_width, 3);
     const double shear_centre = top_centre + (bottom_centre - top_centre) * cube_bottom / (cube_top + cube_bottom);
     const double load_point = s.top;
@@ -270,8 +241,19 @@ void Draw_moment_factors_explained(Picture& p)
     Arrow(p, 250, 3400, 250, 2800, 90, color_black);
     Print_formula(p, 310, 2760, "z");
 
-    x = 2350;
+    double x = 2350;
     on_line(p, x, 2850, "z_g = z_a − z_s");
     x += on_line(p, x, 3400, "z_j = z_s − ");
     fraction(p, x, 3400, "∫(y^2 + z^2) z dA", "2 I_y");
+}
+}
+
+void Draw_moment_factors_explained(Picture& p)
+{
+    p.set_scale(0, 0, 4500, 3900);
+    Draw_card(p, 4500, 3900);
+    p.set_fore_color(color_black);
+    p.set_font("Arial", 10, false);
+    moment_formula(p);
+    load_height_in_section(p);
 }

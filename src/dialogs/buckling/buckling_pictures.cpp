@@ -1,10 +1,5 @@
 // The buckling-length buttons, the continuous-restraint buttons and the information sign, and the one table
 // that registers every picture of the group.
-//
-// Buckled shapes of a flange of length L between its ends, xi = x / L, scaled to a deflection of 1 at most:
-// k = 2.0 fixed and free, 1 - cos(pi xi / 2); k = 1.0 pinned at both ends, sin(pi xi); k = 0.7 fixed and
-// pinned, sin(b xi) - b cos(b xi) - b xi + b with b = 4.4934 (tan b = b); k = 0.5 fixed at both ends,
-// (1 - cos(2 pi xi)) / 2.
 #include "dialogs/buckling/buckling_pictures.h"
 
 #include <algorithm>
@@ -13,6 +8,7 @@
 
 #include "diagrams/button_pictures.h"
 #include "diagrams/picture_symbols.h"
+#include "dialogs/buckling/buckled_shapes.h"
 #include "dialogs/buckling/buckling_explanations.h"
 #include "dialogs/buckling/load_level_pictures.h"
 #include "dialogs/buckling/stiffener_pictures.h"
@@ -20,48 +16,8 @@
 
 namespace {
 constexpr double pi = 3.14159265358979323846;
-// The first root of tan b = b: the buckling of a member fixed at one end and pinned at the other.
-constexpr double fixed_pinned_root = 4.4934095;
 
 enum class Flange { bottom, top };
-enum class End { free, pinned, fixed };
-
-struct Length_case {
-    const char* value;
-    End left, right;
-};
-// Index 0 to 3 of the buttons.
-constexpr Length_case length_cases[4] = {
-    {"2.0", End::fixed, End::free},
-    {"1.0", End::pinned, End::pinned},
-    {"0.7", End::fixed, End::pinned},
-    {"0.5", End::fixed, End::fixed},
-};
-
-double fixed_pinned_shape(double xi)
-{
-    const double b = fixed_pinned_root;
-    return std::sin(b * xi) - b * std::cos(b * xi) - b * xi + b;
-}
-
-double buckled_shape(int index, double xi)
-{
-    switch (index) {
-    case 0: return 1 - std::cos(pi * xi / 2);
-    case 1: return std::sin(pi * xi);
-    case 2: {
-        // Its largest value, at xi = 0.4 nearly; found once on a fine grid.
-        static const double largest = [] {
-            double m = 0;
-            for (int i = 0; i <= 1000; ++i)
-                m = std::max(m, fixed_pinned_shape(i / 1000.0));
-            return m;
-        }();
-        return fixed_pinned_shape(xi) / largest;
-    }
-    default: return (1 - std::cos(2 * pi * xi)) / 2;
-    }
-}
 
 // The small section of a flange button, its marked flange in red.
 void flange_marker(Picture& p, Flange flange, const I_section_shape& s)
@@ -73,12 +29,12 @@ void flange_marker(Picture& p, Flange flange, const I_section_shape& s)
         Mark_bottom_flange(p, s, color_red);
 }
 
-void end_condition(Picture& p, End end, double x, double y, Ground_side side)
+void end_condition(Picture& p, Flange_end end, double x, double y, Ground_side side)
 {
     switch (end) {
-    case End::free: break;
-    case End::pinned: Pinned_support(p, x, y, 70, Ground_side::below); break;
-    case End::fixed: Fixed_support(p, x, y, 170, side); break;
+    case Flange_end::free: break;
+    case Flange_end::pinned: Pinned_support(p, x, y, 70, Ground_side::below); break;
+    case Flange_end::fixed: Fixed_support(p, x, y, 170, side); break;
     }
 }
 
@@ -88,7 +44,8 @@ void draw_length_case(Picture& p, int index, Flange flange)
     flange_marker(p, flange, {95, 35, 205, 120, 120, 34, 18});
     p.set_fore_color(color_black);
     p.set_font("Arial", 8, true);
-    Print_centred(p, 430, 30, length_cases[index].value);
+    const Buckling_length_case& c = buckling_length_cases[index];
+    Print_centred(p, 430, 30, c.value);
 
     // The flange in plan: its straight line, the buckled shape to one side, the lateral end conditions.
     const double x0 = 90, x1 = 610, axis = 420, amplitude = 140;
@@ -97,12 +54,12 @@ void draw_length_case(Picture& p, int index, Flange flange)
     constexpr int segments = 24;
     for (int i = 0; i < segments; ++i) {
         const double a = static_cast<double>(i) / segments, b = static_cast<double>(i + 1) / segments;
-        p.line(x0 + a * (x1 - x0), axis - amplitude * buckled_shape(index, a), x0 + b * (x1 - x0),
-               axis - amplitude * buckled_shape(index, b), color_blue);
+        p.line(x0 + a * (x1 - x0), axis - amplitude * Buckled_shape(index, a), x0 + b * (x1 - x0),
+               axis - amplitude * Buckled_shape(index, b), color_blue);
     }
     p.set_draw_width(1);
-    end_condition(p, length_cases[index].left, x0, axis, Ground_side::left);
-    end_condition(p, length_cases[index].right, x1, axis, Ground_side::right);
+    end_condition(p, c.first, x0, axis, Ground_side::left);
+    end_condition(p, c.second, x1, axis, Ground_side::right);
 }
 
 template <int Index, Flange F>

@@ -1,5 +1,6 @@
 # Files of this folder: core (no Qt) and windows.
 list(APPEND ZOLM_CORE_SOURCES
+  dialogs/buckling/buckled_shapes.cpp
   dialogs/buckling/buckling_dialog_controls.cpp
   dialogs/buckling/buckling_explanations.cpp
   dialogs/buckling/buckling_pictures.cpp
