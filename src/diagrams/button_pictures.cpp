@@ -31,6 +31,13 @@ void filled(Picture& p, const std::vector<Picture::Point>& points, Bgr_color col
     p.polygon(points, color, true);
 }
 
+// A cross over the whole flag (width x height), its arms `half` to each side of the lines x = cx and y = cy.
+void cross(Picture& p, double width, double height, double cx, double cy, double half, Bgr_color color)
+{
+    p.box(cx - half, 0, cx + half, height, color, true);
+    p.box(0, cy - half, width, cy + half, color, true);
+}
+
 // A band along the flag's diagonal from the top-left to the bottom-right corner of a 60 x 30 flag, `h` above
 // and below it (measured upright), cut at the flag's edges; mirrored, the other diagonal.
 void diagonal_band(Picture& p, double h, bool mirrored, Bgr_color color)
@@ -111,10 +118,8 @@ void Draw_english_flag(Picture& p)
     diagonal_band(p, 3.35, true, color_white);
     diagonal_band(p, 1.12, false, uk_red);
     diagonal_band(p, 1.12, true, uk_red);
-    p.box(25, 0, 35, 30, color_white, true);
-    p.box(0, 10, 60, 20, color_white, true);
-    p.box(27, 0, 33, 30, uk_red, true);
-    p.box(0, 12, 60, 18, uk_red, true);
+    cross(p, 60, 30, 30, 15, 5, color_white);
+    cross(p, 60, 30, 30, 15, 3, uk_red);
     p.box(0, 0, 60, 30, color_black, false);
 }
 
@@ -123,10 +128,8 @@ void Draw_norwegian_flag(Picture& p)
     // The flag's proportions: 22 x 16, the cross's arms 4 wide (white) and 2 (blue), 6 from the hoist.
     set_flag_scale(p, 22, 16);
     p.box(0, 0, 22, 16, norway_red, true);
-    p.box(6, 0, 10, 16, color_white, true);
-    p.box(0, 6, 22, 10, color_white, true);
-    p.box(7, 0, 9, 16, norway_blue, true);
-    p.box(0, 7, 22, 9, norway_blue, true);
+    cross(p, 22, 16, 8, 8, 2, color_white);
+    cross(p, 22, 16, 8, 8, 1, norway_blue);
     p.box(0, 0, 22, 16, color_black, false);
 }
 
