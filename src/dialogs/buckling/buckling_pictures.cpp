@@ -2,9 +2,7 @@
 // that registers every picture of the group.
 #include "dialogs/buckling/buckling_pictures.h"
 
-#include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "diagrams/button_pictures.h"
 #include "diagrams/picture_symbols.h"
