@@ -1,6 +1,7 @@
 // Reset of the recording services between tests.
 #include "platform/test_support.h"
 
+#include "platform/help_viewer.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "platform/windows.h"
@@ -12,4 +13,6 @@ void platform_reset_recorded()
     Recorded_message_log().shown.clear();
     Recorded_message_log().next_answer = Msg_answer::ok;
     Recorded_settings_store().entries.clear();
+    Set_help_viewer(nullptr);
+    Recorded_help_log().shown.clear();
 }
