@@ -18,6 +18,7 @@ Recalculation_state recalculation_state;
 Check_results_state check_results_state;
 Buckling_input_state buckling_input_state;
 Ltb_state ltb_state;
+Report_state report_state;
 
 void model_reset()
 {
@@ -38,4 +39,5 @@ void model_reset()
     check_results_state = {};
     buckling_input_state = {};
     ltb_state = {};
+    report_state = {};
 }

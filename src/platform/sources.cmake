@@ -12,8 +12,11 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/picture.cpp
   platform/picture_registry.cpp
   platform/picture_scale.cpp
+  platform/print_jobs.cpp
+  platform/printer_page.cpp
   platform/random_access_file.cpp
   platform/recorded_picture.cpp
+  platform/recorded_printer_page.cpp
   platform/record_codec.cpp
   platform/scratch_folder.cpp
   platform/settings_store.cpp

@@ -2,6 +2,7 @@
 #include "platform/test_support.h"
 
 #include "platform/messages.h"
+#include "platform/print_jobs.h"
 #include "platform/settings_store.h"
 #include "platform/windows.h"
 
@@ -12,4 +13,5 @@ void platform_reset_recorded()
     Recorded_message_log().shown.clear();
     Recorded_message_log().next_answer = Msg_answer::ok;
     Recorded_settings_store().entries.clear();
+    Recorded_print_job_log() = Recorded_print_jobs();
 }
