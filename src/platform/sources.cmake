@@ -38,6 +38,8 @@ list(APPEND ZOLM_UI_SOURCES
   platform/qt/qt_picture.cpp
   platform/qt/qt_pixmap_picture.cpp
   platform/qt/qt_platform.cpp
+  platform/qt/qt_print_jobs.cpp
+  platform/qt/qt_printer_page.cpp
   platform/qt/qt_registered_pictures.cpp
   platform/qt/qt_settings.cpp
   platform/qt/qt_window.cpp
