@@ -17,5 +17,6 @@ list(APPEND ZOLM_UI_TESTS
   platform/qt/input_field_test.cpp
   platform/qt/qt_controls_test.cpp
   platform/qt/qt_picture_test.cpp
+  platform/qt/qt_print_jobs_test.cpp
   platform/qt/qt_registered_pictures_test.cpp
 )
