@@ -11,6 +11,9 @@ Print_job Recorded_print_jobs::begin(const std::string& document_name)
     switch (next_status) {
     case Print_job_status::open: {
         auto page = std::make_shared<Recorded_printer_page>();
+        page->failing_new_page = failing_new_page;
+        page->failing_end_doc = failing_end_doc;
+        page->failure_reason = failure_reason;
         pages.push_back(page);
         return {Print_job_status::open, page, ""};
     }

@@ -32,6 +32,9 @@ public:
     // What every begin does until changed; a failure gives failure_reason.
     Print_job_status next_status = Print_job_status::open;
     std::string failure_reason = "the printer could not start the document";
+    // The failures the pages of open jobs are made with, with failure_reason (see Recorded_printer_page).
+    int failing_new_page = 0;
+    bool failing_end_doc = false;
 
     std::vector<std::string> document_names;                    // of every begin, in order
     std::vector<std::shared_ptr<Recorded_printer_page>> pages;  // of every open job, in order

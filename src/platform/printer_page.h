@@ -37,8 +37,9 @@ struct [[nodiscard]] Print_result {
 };
 
 // A document open on the page: drawing goes onto the current page until the document is ended or aborted;
-// after that nothing drawn reaches the paper or the file, and the page operations fail. The drawing state (scale, fonts, colours,
-// line width, fill) belongs to the picture and carries over from page to page.
+// after that nothing drawn reaches the paper or the file, and the page operations fail. The drawing state
+// (scale, fonts, colours, line width, fill) belongs to the picture and carries over from page to page.
+// Picture is a virtual base, shared with the surface that draws the page (recorded or QPainter).
 class Printer_page : public virtual Picture {
 public:
     // Ends the page and starts the next one; the current position goes to the top-left corner of the scale.

@@ -271,3 +271,21 @@ TEST(RecordedPrintJobs, CancelledAndFailedJobsGiveNoPage)
     EXPECT_TRUE(Recorded_print_job_log().pages.empty());
     EXPECT_EQ(Recorded_print_job_log().document_names.size(), 2u);
 }
+
+TEST(RecordedPrintJobs, PagesOfOpenJobsFailAsTold)
+{
+    Recorded_print_job_log().failing_new_page = 2;
+    Recorded_print_job_log().failure_reason = "out of paper";
+    Print_job job = Print_jobs().begin("Zolm EC3");
+    ASSERT_EQ(job.status, Print_job_status::open);
+    const Print_result second = job.page->new_page();
+    EXPECT_FALSE(second.ok);
+    EXPECT_EQ(second.reason, "out of paper");
+
+    Recorded_print_job_log().failing_new_page = 0;
+    Recorded_print_job_log().failing_end_doc = true;
+    Print_job next = Print_jobs().begin("Zolm EC3");
+    ASSERT_EQ(next.status, Print_job_status::open);
+    EXPECT_TRUE(next.page->new_page().ok);
+    EXPECT_FALSE(next.page->end_doc().ok);
+}
