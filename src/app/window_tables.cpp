@@ -14,10 +14,18 @@ void Register_window_control_tables()
 {
     Register_control_table(main_window_name, Main_window_controls());
     Register_control_table(about_window_name, About_box_controls());
+    Register_window_load_handler(about_window_name, [](Form&) { About_box_load(); });
     Register_control_table("frm_B_egenlast", G_load_dialog_controls());
     Register_control_table("frm_B_nyttelast", Q1_load_dialog_controls());
     Register_control_table("frm_B_nyttelast_2", Q2_load_dialog_controls());
     Register_control_table(buckling_dialog_name, Buckling_dialog_controls());
     for (int family = 1; family <= 5; ++family)
         Register_control_table(rolled_family_dialogs[family - 1], Rolled_family_dialog_controls(family));
+
+    // The windows the menus open that are still to be built: known by name, with no control yet. Each one's
+    // own table takes the place of its empty one.
+    static const Control_table no_controls;
+    for (const char* window : {"frm_Zolm_EC3_default", "frm_Zolm_EC3_printout", "p06", "p07", "p08", "p09", "p15",
+                               "p16", "p21", "p22", "p23", "p24", "p25", "p27", "p31", "p41", "p101", "p102", "p103"})
+        Register_control_table(window, no_controls);
 }

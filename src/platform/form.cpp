@@ -16,6 +16,7 @@ Recorded_form::Recorded_form(std::string window_name, const Control_table& table
     controls_[window_name_];
     for (const Control_spec& design : table) {
         Control& control = controls_[design.name];
+        control.kind = design.kind;
         control.text = design.caption;
         control.visible = (design.flags & hidden) == 0;
         if (design.flags & light_yellow)
@@ -83,13 +84,37 @@ std::string Recorded_form::list_item(const std::string& c, int index) const
     return items[static_cast<size_t>(index)];
 }
 
+void Recorded_form::count_click(Control& control)
+{
+    if (handler_blocks_ == 0)
+        ++control.clicks;
+}
+
+void Recorded_form::set_value(const std::string& c, int value)
+{
+    Control& control = at(c);
+    const bool changed = control.value != value;
+    // An option button's handler runs when it becomes set; a check box's at every change.
+    if (changed && (control.kind != Control_kind::option || value != 0))
+        count_click(control);
+    control.value = value;
+}
+
 void Recorded_form::set_list_index(const std::string& c, int index)
 {
     Control& control = at(c);
+    if (index != control.list_index && index >= 0)
+        count_click(control);
     control.list_index = index;
     // A combo box shows the chosen item as its text.
     if (index >= 0 && index < static_cast<int>(control.items.size()))
         control.text = control.items[static_cast<size_t>(index)];
+}
+
+void Recorded_form::show(Show_kind kind)
+{
+    shown_ = true;
+    shows.push_back(kind);
 }
 
 void Recorded_form::set_width(const std::string& c, double v)

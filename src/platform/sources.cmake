@@ -4,6 +4,7 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/control_table.cpp
   platform/data_folder.cpp
   platform/form.cpp
+  platform/help_viewer.cpp
   platform/invariant.cpp
   platform/messages.cpp
   platform/mouse_pointer.cpp
@@ -32,6 +33,7 @@ list(APPEND ZOLM_UI_SOURCES
   platform/qt/qt_controls.cpp
   platform/qt/qt_fonts.cpp
   platform/qt/qt_form.cpp
+  platform/qt/qt_help_viewer.cpp
   platform/qt/qt_input_field.cpp
   platform/qt/qt_messages.cpp
   platform/qt/qt_painted_picture.cpp
@@ -43,6 +45,7 @@ list(APPEND ZOLM_UI_SOURCES
   platform/qt/qt_registered_pictures.cpp
   platform/qt/qt_settings.cpp
   platform/qt/qt_window.cpp
+  platform/qt/qt_window_modality.cpp
   platform/qt/qt_windows.cpp
   platform/qt/qt_wrapping_check.cpp
 )

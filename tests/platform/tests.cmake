@@ -12,11 +12,16 @@ list(APPEND ZOLM_CORE_TESTS
   platform/single_rounding_test.cpp
   platform/twips_test.cpp
   platform/unknown_names_test.cpp
+  platform/window_service_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  platform/qt/control_keys_test.cpp
   platform/qt/input_field_test.cpp
   platform/qt/qt_controls_test.cpp
   platform/qt/qt_picture_test.cpp
   platform/qt/qt_print_jobs_test.cpp
   platform/qt/qt_registered_pictures_test.cpp
+  platform/qt/qt_window_service_test.cpp
+  platform/qt/window_activation_test.cpp
+  platform/qt/window_modality_test.cpp
 )

@@ -71,8 +71,12 @@ public:
     std::string caption() const override;
     void show_window() override;
     void show_window_modal() override;
+    void show_window_modal_to_main() override;
     void hide_window() override;
     bool window_visible() const override;
+
+    void block_handlers() override;
+    void unblock_handlers() override;
 
     Qt_window* window() const { return window_; }
     // The widget of a control, or nullptr.
@@ -85,6 +89,7 @@ private:
     void set_edge(const std::string& control, Edge edge, double value);
     double edge(const std::string& control, Edge edge) const;
     void apply_outer_size();
+    void show(Show_kind kind);
 
     QPointer<Qt_window> window_;
     std::string window_name_;
