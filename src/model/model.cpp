@@ -19,6 +19,7 @@ Check_results_state check_results_state;
 Buckling_input_state buckling_input_state;
 Ltb_state ltb_state;
 Detailed_results_state detailed_results_state;
+Report_state report_state;
 
 void model_reset()
 {
@@ -40,4 +41,5 @@ void model_reset()
     buckling_input_state = {};
     ltb_state = {};
     detailed_results_state = {};
+    report_state = {};
 }

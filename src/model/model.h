@@ -15,6 +15,7 @@
 #include "model/profile_tables.h"
 #include "model/program_state.h"
 #include "model/recalculation_state.h"
+#include "model/report_state.h"
 #include "model/section_family_results.h"
 #include "model/section_input.h"
 #include "model/section_types.h"
