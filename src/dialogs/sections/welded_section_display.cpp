@@ -26,6 +26,30 @@ void show_flange_columns(Form& dialog)
                                 });
 }
 
+// The plates of a hat section (mm), each hat family's own.
+struct Hat_plates {
+    float b1, b2, tf1, tf2, h, tw, c;
+};
+
+// The fields of a hat section's plates and the tick of the flange-loading option, which both hat families
+// share; returns the dialog.
+Form& show_hat_dimensions(const char* dialog_name, const Hat_plates& plates)
+{
+    Form& dialog = Window(dialog_name);
+    Handler_block block(dialog);
+    Show_values(dialog, {
+                            {"istb1", plates.b1, "##0", ""},
+                            {"istb2", plates.b2, "##0", ""},
+                            {"isttf1", plates.tf1, "##0.0", ""},
+                            {"isttf2", plates.tf2, "##0.0", ""},
+                            {"isth", plates.h, "##0", ""},
+                            {"isttw", plates.tw, "##0.0", ""},
+                            {"istc", plates.c, "##0.0", ""},
+                        });
+    Tick_option_pair(dialog, hsq_flange_load_option, "opthsq0", "opthsq1");
+    return dialog;
+}
+
 // The hat sections have no Iz, It or Iw: the section library does not compute them for these families.
 void show_hat_properties(Form& dialog)
 {
@@ -115,18 +139,13 @@ void Show_properties_box()
 
 void Show_dimensions_hsq()
 {
-    Form& dialog = Window("p24");
-    Handler_block block(dialog);
-    Show_values(dialog, {
-                            {"istb1", hsq_b1, "##0", ""},
-                            {"istb2", hsq_b2, "##0", ""},
-                            {"isttf1", hsq_tf1, "##0.0", ""},
-                            {"isttf2", hsq_tf2, "##0.0", ""},
-                            {"isth", hsq_h, "##0", ""},
-                            {"isttw", hsq_tw, "##0.0", ""},
-                            {"istc", hsq_c, "##0.0", ""},
-                        });
-    Tick_option_pair(dialog, hsq_flange_load_option, "opthsq0", "opthsq1");
+    Form& dialog = show_hat_dimensions("p24", {.b1 = hsq_b1,
+                                               .b2 = hsq_b2,
+                                               .tf1 = hsq_tf1,
+                                               .tf2 = hsq_tf2,
+                                               .h = hsq_h,
+                                               .tw = hsq_tw,
+                                               .c = hsq_c});
     // The share of the load on one flange counts only while the flange loading is considered.
     if (hsq_flange_load_option == 0 || hsq_flange_load_option == 1)
         dialog.set_visible("frame_loading", hsq_flange_load_option == 0);
@@ -140,18 +159,13 @@ void Show_properties_hsq()
 
 void Show_dimensions_hsq2()
 {
-    Form& dialog = Window("p25");
-    Handler_block block(dialog);
-    Show_values(dialog, {
-                            {"istb1", hsq2_b1, "##0", ""},
-                            {"istb2", hsq2_b2, "##0", ""},
-                            {"isttf1", hsq2_tf1, "##0.0", ""},
-                            {"isttf2", hsq2_tf2, "##0.0", ""},
-                            {"isth", hsq2_h, "##0", ""},
-                            {"isttw", hsq2_tw, "##0.0", ""},
-                            {"istc", hsq2_c, "##0.0", ""},
-                        });
-    Tick_option_pair(dialog, hsq_flange_load_option, "opthsq0", "opthsq1");
+    show_hat_dimensions("p25", {.b1 = hsq2_b1,
+                                .b2 = hsq2_b2,
+                                .tf1 = hsq2_tf1,
+                                .tf2 = hsq2_tf2,
+                                .h = hsq2_h,
+                                .tw = hsq2_tw,
+                                .c = hsq2_c});
 }
 
 void Show_properties_hsq2()

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "analysis/recalculation.h"
 #include "app/start_up.h"
+#include "dialogs/sections/display_texts.h"
 #include "dialogs/sections/hollow_section_display.h"
 #include "model/model.h"
 #include "platform/windows.h"
@@ -99,14 +101,9 @@ TEST(HollowList, ItemsShowTheManufactureAndTheTabledDimensions)
         {Fill_combo_cfshs, "p08", "CFRHS 40x40x2", "CFRHS 40x40x2"},
         {Fill_combo_cfrhs, "p09", "CFRHS 120x60x3.6", "CFRHS 120x60x3,6"},
     };
-    for (int16_t comma : {0, -1}) {
-        decimal_comma = comma;
-        for (const Row& row : rows) {
-            row.fill();
-            EXPECT_EQ(Recorded_window(row.dialog).list_item("Cbo", 0), comma ? row.comma_item : row.point_item)
-                << row.dialog;
-        }
-    }
+    // The combo box shows its chosen item, the stored row 0, as its text.
+    for (const Row& row : rows)
+        Expect_texts_on_both_systems(row.fill, row.dialog, {{"Cbo", row.point_item, row.comma_item}});
 }
 
 TEST(HollowList, StoredRowOutsideTheListSelectsNothing)
@@ -233,15 +230,9 @@ void some_section()
     sec_my_rd = 53.25f;
 }
 
-struct Label_case {
-    const char* label;
-    const char* point_text;
-    const char* comma_text;
-};
-
 // "##0" whole mm, "##0.0" and "#0.0" one decimal, "0.000E+0" four digits and a signed exponent, "#0.000"
 // three decimals, each followed by its unit; the class as a plain integer.
-const Label_case hollow_labels[] = {
+const std::vector<Text_case> hollow_labels = {
     {"sth", "200 mm", "200 mm"},
     {"stb", "100 mm", "100 mm"},
     {"sttw", "6.3 mm", "6,3 mm"},
@@ -277,14 +268,12 @@ TEST_P(HollowDisplay, EveryLabelWithItsFormatAndUnitOnBothSystems)
 {
     const Display_case& c = GetParam();
     some_section();
-    for (int16_t comma : {0, -1}) {
-        decimal_comma = comma;
-        c.dimensions();
-        c.properties();
-        const Recorded_form& dialog = Recorded_window(c.dialog);
-        for (const auto& label : hollow_labels)
-            EXPECT_EQ(dialog.text(label.label), comma ? label.comma_text : label.point_text) << label.label;
-    }
+    Expect_texts_on_both_systems(
+        [&c] {
+            c.dimensions();
+            c.properties();
+        },
+        c.dialog, hollow_labels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, HollowDisplay,
@@ -333,8 +322,8 @@ TEST_P(SharedPropertyDisplay, SectionThatCannotBeVerifiedShowsNoFigures)
 
     const Recorded_form& dialog = Recorded_window(c.dialog);
     for (const auto& label : hollow_labels) {
-        if (label.label[0] == 'o') {  // the property, class and resistance labels
-            EXPECT_EQ(dialog.text(label.label), "not verifiable") << label.label;
+        if (label.control[0] == 'o') {  // the property, class and resistance labels
+            EXPECT_EQ(dialog.text(label.control), "not verifiable") << label.control;
         }
     }
 }

@@ -4,17 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "app/new_project_defaults.h"
+#include "dialogs/sections/display_texts.h"
 #include "dialogs/sections/tube_and_general_display.h"
 #include "model/model.h"
 #include "platform/windows.h"
 
 namespace {
-struct Text_case {
-    const char* control;
-    const char* point_text;
-    const char* comma_text;
-};
-
 class TubeAndGeneral : public testing::Test {
 protected:
     // The program's start values: tube d 300, t 10, hot finished; the general section of the dialog's
@@ -25,16 +20,12 @@ protected:
 
 TEST_F(TubeAndGeneral, TubeStartValuesShowOneDecimalAndHotFinished)
 {
-    for (int16_t comma : {0, -1}) {
-        decimal_comma = comma;
-        Show_dimensions_tube();
-        const Recorded_form& p31 = Recorded_window("p31");
-        EXPECT_FALSE(p31.window_visible());
-        EXPECT_EQ(p31.text("istd"), comma ? "300,0" : "300.0");
-        EXPECT_EQ(p31.text("isttw"), comma ? "10,0" : "10.0");
-        EXPECT_EQ(p31.value("opthot"), -1);
-        EXPECT_EQ(p31.value("optcold"), 0);
-    }
+    Expect_texts_on_both_systems(Show_dimensions_tube, "p31",
+                                 {{"istd", "300.0", "300,0"}, {"isttw", "10.0", "10,0"}});
+    const Recorded_form& p31 = Recorded_window("p31");
+    EXPECT_FALSE(p31.window_visible());
+    EXPECT_EQ(p31.value("opthot"), -1);
+    EXPECT_EQ(p31.value("optcold"), 0);
 }
 
 TEST_F(TubeAndGeneral, ManufactureOptionFollowsTheStoredValueAndIgnoresOthers)
@@ -73,7 +64,7 @@ TEST(TubeProperties, TheTubesOwnClassAndShearResistanceWithEveryFormat)
     sec_surface = 0.9425f;
     sec_vz_rd_shown = 400;
     sec_my_rd = 291.1f;
-    const Text_case labels[] = {
+    Expect_texts_on_both_systems(Show_properties_tube, "p31", {
         {"osectionclass", "2", "2"},
         {"osta", "9111 mm2", "9111 mm2"},
         {"ostix", "1.886E+8 mm4", "1,886E+8 mm4"},
@@ -84,13 +75,7 @@ TEST(TubeProperties, TheTubesOwnClassAndShearResistanceWithEveryFormat)
         {"ostf", "0.943 m2/m", "0,943 m2/m"},
         {"ovzd", "400.0 kN", "400,0 kN"},
         {"omyd", "291.1 kNm", "291,1 kNm"},
-    };
-    for (int16_t comma : {0, -1}) {
-        decimal_comma = comma;
-        Show_properties_tube();
-        for (const Text_case& c : labels)
-            EXPECT_EQ(Recorded_window("p31").text(c.control), comma ? c.comma_text : c.point_text) << c.control;
-    }
+    });
 }
 
 TEST(TubeProperties, TubeThatCannotBeVerifiedShowsNoFigures)
@@ -105,7 +90,7 @@ TEST(TubeProperties, TubeThatCannotBeVerifiedShowsNoFigures)
 
 TEST_F(TubeAndGeneral, GeneralStartValuesAsTheDialogShowsThem)
 {
-    const Text_case fields[] = {
+    Expect_texts_on_both_systems(Show_dimensions_general, "p41", {
         {"iident", "General", "General"},
         {"istax", "11000", "11000"},
         {"istaz", "3000", "3000"},
@@ -115,17 +100,11 @@ TEST_F(TubeAndGeneral, GeneralStartValuesAsTheDialogShowsThem)
         {"istiw", "1.200E+12", "1,200E+12"},
         {"istwely", "1.300E+6", "1,300E+6"},
         {"istwply", "1.650E+6", "1,650E+6"},
-    };
-    for (int16_t comma : {0, -1}) {
-        decimal_comma = comma;
-        Show_dimensions_general();
-        const Recorded_form& p41 = Recorded_window("p41");
-        for (const Text_case& c : fields)
-            EXPECT_EQ(p41.text(c.control), comma ? c.comma_text : c.point_text) << c.control;
-        EXPECT_EQ(p41.value("opMy1"), -1);
-        EXPECT_EQ(p41.value("opMy3"), 0);
-        EXPECT_FALSE(p41.window_visible());
-    }
+    });
+    const Recorded_form& p41 = Recorded_window("p41");
+    EXPECT_EQ(p41.value("opMy1"), -1);
+    EXPECT_EQ(p41.value("opMy3"), 0);
+    EXPECT_FALSE(p41.window_visible());
 }
 
 TEST_F(TubeAndGeneral, IdentificationShowsItsSevenCharacters)

@@ -8,29 +8,12 @@
 #include <vector>
 
 #include "app/new_project_defaults.h"
+#include "dialogs/sections/display_texts.h"
 #include "dialogs/sections/welded_section_display.h"
 #include "model/model.h"
 #include "platform/windows.h"
 
 namespace {
-struct Text_case {
-    const char* control;
-    const char* point_text;
-    const char* comma_text;
-};
-
-// Each control of `dialog` shows its text of the system in use, after `show` ran on both systems.
-void expect_on_both_systems(void (*show)(), const char* dialog, std::initializer_list<Text_case> cases)
-{
-    for (int16_t comma : {0, -1}) {
-        decimal_comma = comma;
-        show();
-        const Recorded_form& form = Recorded_window(dialog);
-        for (const Text_case& c : cases)
-            EXPECT_EQ(form.text(c.control), comma ? c.comma_text : c.point_text) << dialog << " " << c.control;
-    }
-}
-
 // A display and the dialog it writes.
 struct Display_of {
     void (*show)();
@@ -48,25 +31,25 @@ TEST_F(WeldedDimensions, StartValuesShowWholeWidthsAndThicknessesWithOneDecimal)
 {
     // Start values: I 600 x 300, tw 12, tf 20; singly symmetric I h 600, b1 200, b2 400, tw 12, tf1 = tf2
     // = 20; box h 600, b 600, a 50, tw 10, tf 20; hat sections c 5, tw 6, tf1 25, tf2 15.
-    expect_on_both_systems(Show_dimensions_welded_i, "p21",
+    Expect_texts_on_both_systems(Show_dimensions_welded_i, "p21",
                            {{"istb1", "300", "300"},
                             {"isttf", "20.0", "20,0"},
                             {"isth", "600", "600"},
                             {"isttw", "12.0", "12,0"}});
-    expect_on_both_systems(Show_dimensions_mono_i, "p22",
+    Expect_texts_on_both_systems(Show_dimensions_mono_i, "p22",
                            {{"istb1", "200", "200"},
                             {"istb2", "400", "400"},
                             {"isttf1", "20.0", "20,0"},
                             {"isttf2", "20.0", "20,0"},
                             {"isth", "600", "600"},
                             {"isttw", "12.0", "12,0"}});
-    expect_on_both_systems(Show_dimensions_box, "p23",
+    Expect_texts_on_both_systems(Show_dimensions_box, "p23",
                            {{"istb1", "600", "600"},
                             {"isttf", "20.0", "20,0"},
                             {"isth", "600", "600"},
                             {"isttw", "10.0", "10,0"},
                             {"ista", "50", "50"}});
-    expect_on_both_systems(Show_dimensions_hsq, "p24",
+    Expect_texts_on_both_systems(Show_dimensions_hsq, "p24",
                            {{"istb1", "300", "300"},
                             {"istb2", "540", "540"},
                             {"isttf1", "25.0", "25,0"},
@@ -75,7 +58,7 @@ TEST_F(WeldedDimensions, StartValuesShowWholeWidthsAndThicknessesWithOneDecimal)
                             {"isttw", "6.0", "6,0"},
                             {"istc", "5.0", "5,0"},
                             {"iload", "50", "50"}});
-    expect_on_both_systems(Show_dimensions_hsq2, "p25",
+    Expect_texts_on_both_systems(Show_dimensions_hsq2, "p25",
                            {{"istb1", "300", "300"},
                             {"istb2", "430", "430"},
                             {"isttf1", "25.0", "25,0"},
@@ -226,7 +209,7 @@ TEST(WeldedProperties, OneClassDisplaysOfTheIAndTheBox)
     two_flange_section();
     sec_iw = 1.234e12f;
     for (const Display_of& d : {Display_of{Show_properties_welded_i, "p21"}, Display_of{Show_properties_box, "p23"}})
-        expect_on_both_systems(d.show, d.dialog,
+        Expect_texts_on_both_systems(d.show, d.dialog,
                                {{"osta", "15680 mm2", "15680 mm2"},
                                 {"ostix", "1.234E+6 mm4", "1,234E+6 mm4"},
                                 {"ostiy", "2.500E+6 mm4", "2,500E+6 mm4"},
@@ -245,7 +228,7 @@ TEST(WeldedProperties, OneClassDisplaysOfTheIAndTheBox)
 TEST(WeldedProperties, SinglySymmetricIShowsBothNeutralAxesTheShearCentreAndBothColumns)
 {
     two_flange_section();
-    expect_on_both_systems(Show_properties_mono_i, "p22",
+    Expect_texts_on_both_systems(Show_properties_mono_i, "p22",
                            {{"osta", "15680 mm2", "15680 mm2"},
                             {"ostix", "1.234E+6 mm4", "1,234E+6 mm4"},
                             {"ostiy", "2.500E+6 mm4", "2,500E+6 mm4"},
@@ -265,7 +248,7 @@ TEST(WeldedProperties, HatSectionsShowNoTorsionOrWarpingConstant)
 {
     two_flange_section();
     for (const Display_of& d : {Display_of{Show_properties_hsq, "p24"}, Display_of{Show_properties_hsq2, "p25"}}) {
-        expect_on_both_systems(d.show, d.dialog,
+        Expect_texts_on_both_systems(d.show, d.dialog,
                                {{"osta", "15680 mm2", "15680 mm2"},
                                 {"ostiy", "2.500E+6 mm4", "2,500E+6 mm4"},
                                 {"ostwelyt", "7.500E+6 mm3", "7,500E+6 mm3"},
@@ -291,7 +274,7 @@ TEST_P(FlangeColumns, ColumnTwoIsTheTopFlangeInCompressionAndColumnOneTheBottom)
     // Weff,yt of the top flange in compression is sec_weff_topc_1, its Weff,yb sec_weff_topc_2; with the
     // bottom flange in compression Weff,yt is sec_weff_botc_2 and Weff,yb sec_weff_botc_1.
     two_flange_section();
-    expect_on_both_systems(GetParam().show, GetParam().dialog,
+    Expect_texts_on_both_systems(GetParam().show, GetParam().dialog,
                            {{"ostweffy2t", "6.833E+6 mm3", "6,833E+6 mm3"},
                             {"ostweffy2b", "1.726E+7 mm3", "1,726E+7 mm3"},
                             {"ostweffy1b", "1.681E+7 mm3", "1,681E+7 mm3"},
