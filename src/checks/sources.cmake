@@ -4,6 +4,8 @@ list(APPEND ZOLM_CORE_SOURCES
   checks/cantilever_critical_moment.cpp
   checks/check_labels.cpp
   checks/code_check.cpp
+  checks/detailed_result_drawing.cpp
+  checks/detailed_result_text.cpp
   checks/load_level_input.cpp
   checks/load_shape.cpp
   checks/loaded_span_factors.cpp

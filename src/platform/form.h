@@ -174,7 +174,7 @@ public:
 
     // A picture box's surface has the control's size (in pixels of the screen's twips factor).
     Picture& picture(const std::string& c) override;
-    Recorded_picture& recorded_picture(const std::string& c) { return static_cast<Recorded_picture&>(picture(c)); }
+    Recorded_picture& recorded_picture(const std::string& c) { return dynamic_cast<Recorded_picture&>(picture(c)); }
     void set_icon(const std::string& c, const std::string& icon_name) override { at(c).icon = icon_name; }
     std::string icon(const std::string& c) const override { return get(c).icon; }
 

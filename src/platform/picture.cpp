@@ -201,7 +201,8 @@ void Picture::box(double x1, double y1, double x2, double y2, Bgr_color color, b
     const Point corner1 = to_drawing(x1, y1), corner2 = to_drawing(x2, y2);
     state_.x = x2;
     state_.y = y2;
-    if (has_area())
+    // A box of zero size is no shape; a wide pen would print it as a dot.
+    if (has_area() && !(x1 == x2 && y1 == y2))
         draw_box(corner1, corner2, color, fill);
 }
 
@@ -218,7 +219,7 @@ void Picture::circle(double x, double y, double radius, Bgr_color color)
         fill = state_.fill;
     state_.x = x;
     state_.y = y;
-    if (has_area())
+    if (has_area() && radius != 0)
         draw_circle(to_drawing(x, y), to_drawing_length(radius), color, std::nullopt, fill);
 }
 
@@ -227,7 +228,7 @@ void Picture::circle(double x, double y, double radius, Bgr_color color, double 
     Zolm_check(Is_drawing_color(color), "a colour number that is no colour");
     state_.x = x;
     state_.y = y;
-    if (has_area())
+    if (has_area() && radius != 0)
         draw_circle(to_drawing(x, y), to_drawing_length(radius), color, Arc_angles{start_angle, end_angle}, std::nullopt);
 }
 

@@ -95,7 +95,7 @@ public:
     // A line in the fore colour.
     void line(double x1, double y1, double x2, double y2);
     // `filled`: the whole box in `color`. Otherwise outlined in `color` with the inside by fill style and fill
-    // colour.
+    // colour. A box whose corners coincide, and a circle or arc of radius 0, draw nothing.
     void box(double x1, double y1, double x2, double y2, Bgr_color color, bool filled);
     // Outlined in the fore colour, the inside by fill style and fill colour.
     void box(double x1, double y1, double x2, double y2);

@@ -6,7 +6,6 @@
 #include "platform/twips.h"
 
 namespace {
-constexpr double pixels_per_inch = 96.0;
 constexpr double points_per_inch = 72.0;
 constexpr double mm_per_inch = 25.4;
 
@@ -28,8 +27,9 @@ void Recorded_picture::set_pixel_size(double width, double height)
     size_set_ = true;
 }
 
-void Recorded_picture::set_page_size_mm(double width, double height)
+void Recorded_picture::set_page_size_mm(double width, double height, double pixels_per_inch)
 {
+    pixels_per_inch_ = pixels_per_inch;
     set_pixel_size(width / mm_per_inch * pixels_per_inch, height / mm_per_inch * pixels_per_inch);
 }
 
@@ -44,7 +44,7 @@ void Recorded_picture::set_control_size_twips(double width, double height)
 
 double Recorded_picture::twips_per_pixel() const
 {
-    return twips_per_inch / pixels_per_inch;
+    return twips_per_inch / pixels_per_inch_;
 }
 
 void Recorded_picture::clear_surface()
@@ -68,6 +68,7 @@ Recorded_picture::Item& Recorded_picture::add(std::string kind, std::vector<doub
     item.font = drawn_font();
     item.x_after = current_x();
     item.y_after = current_y();
+    item.page = recorded_page();
     items.push_back(std::move(item));
     return items.back();
 }
@@ -108,10 +109,10 @@ void Recorded_picture::draw_text(Point top_left, const std::string& text)
 
 double Recorded_picture::text_width_pixels(const std::string& text) const
 {
-    return characters(text) * char_width_per_point * drawn_font().size / points_per_inch * pixels_per_inch;
+    return characters(text) * char_width_per_point * drawn_font().size / points_per_inch * pixels_per_inch_;
 }
 
 double Recorded_picture::line_height_pixels() const
 {
-    return line_height_per_point * drawn_font().size / points_per_inch * pixels_per_inch;
+    return line_height_per_point * drawn_font().size / points_per_inch * pixels_per_inch_;
 }

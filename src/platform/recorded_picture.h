@@ -3,9 +3,9 @@
 // it), with the state it was drawn with and the position after it.
 //
 // Its size: pixels as a test sets it, else the size in twips of the control that holds it (the recorded form
-// keeps it up to date), or a printed page in millimetres. Its text metric, shared by the recorded printed
-// page: a line is 1.107 x the font size in points high and a character 0.5 x the size wide, at 96 pixels to
-// the inch (so on a page, 1 point is 25.4 / 72 mm).
+// keeps it up to date), or a printed page in millimetres. Its pixels are 96 to the inch, a page's as many as
+// its printer has. Its text metric, shared by the recorded printed page: a line is 1.107 x the font size in
+// points high and a character 0.5 x the size wide (so on a page, 1 point is 25.4 / 72 mm).
 #pragma once
 #include <optional>
 #include <string>
@@ -13,7 +13,7 @@
 
 #include "platform/picture.h"
 
-class Recorded_picture : public Picture {
+class Recorded_picture : public virtual Picture {
 public:
     struct Item {
         std::string kind;            // "line", "box", "circle", "arc", "polygon", "text"
@@ -27,10 +27,11 @@ public:
         int draw_width = 1;
         Picture_font font;
         double x_after = 0, y_after = 0;  // the current position after the item
+        int page = 1;                     // the printed page it is on (a picture on screen has one)
     };
 
     void set_pixel_size(double width, double height);
-    void set_page_size_mm(double width, double height);
+    void set_page_size_mm(double width, double height, double pixels_per_inch = screen_pixels_per_inch);
     // From the control that holds the surface; a size set by a test stays.
     void set_control_size_twips(double width, double height);
 
@@ -40,6 +41,7 @@ public:
     // The text metric's proportions to the font size in points.
     static constexpr double line_height_per_point = 1.107;
     static constexpr double char_width_per_point = 0.5;
+    static constexpr double screen_pixels_per_inch = 96;
 
 protected:
     double surface_width() const override { return width_; }
@@ -55,10 +57,13 @@ protected:
     void draw_text(Point top_left, const std::string& text) override;
     double text_width_pixels(const std::string& text) const override;
     double line_height_pixels() const override;
+    // The page number recorded with every item.
+    virtual int recorded_page() const { return 1; }
 
 private:
     Item& add(std::string kind, std::vector<double> coords, Bgr_color color, std::optional<Bgr_color> fill);
 
-    double width_ = 0, height_ = 0;  // pixels at 96 to the inch
+    double width_ = 0, height_ = 0;  // pixels
+    double pixels_per_inch_ = screen_pixels_per_inch;
     bool size_set_ = false;
 };

@@ -13,8 +13,11 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/picture.cpp
   platform/picture_registry.cpp
   platform/picture_scale.cpp
+  platform/print_jobs.cpp
+  platform/printer_page.cpp
   platform/random_access_file.cpp
   platform/recorded_picture.cpp
+  platform/recorded_printer_page.cpp
   platform/record_codec.cpp
   platform/scratch_folder.cpp
   platform/settings_store.cpp
@@ -37,6 +40,8 @@ list(APPEND ZOLM_UI_SOURCES
   platform/qt/qt_picture.cpp
   platform/qt/qt_pixmap_picture.cpp
   platform/qt/qt_platform.cpp
+  platform/qt/qt_print_jobs.cpp
+  platform/qt/qt_printer_page.cpp
   platform/qt/qt_registered_pictures.cpp
   platform/qt/qt_settings.cpp
   platform/qt/qt_window.cpp

@@ -6,6 +6,7 @@ list(APPEND ZOLM_CORE_TESTS
   platform/number_input_test.cpp
   platform/picture_registry_test.cpp
   platform/picture_test.cpp
+  platform/printer_page_test.cpp
   platform/random_access_file_test.cpp
   platform/record_codec_test.cpp
   platform/single_rounding_test.cpp
@@ -18,6 +19,7 @@ list(APPEND ZOLM_UI_TESTS
   platform/qt/input_field_test.cpp
   platform/qt/qt_controls_test.cpp
   platform/qt/qt_picture_test.cpp
+  platform/qt/qt_print_jobs_test.cpp
   platform/qt/qt_registered_pictures_test.cpp
   platform/qt/qt_window_service_test.cpp
   platform/qt/window_activation_test.cpp

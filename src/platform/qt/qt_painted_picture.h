@@ -14,7 +14,7 @@ class QPainter;
 // The Qt font of a picture's font: the Liberation fonts for the windows' names, without antialiasing.
 QFont Picture_qfont(const Picture_font& font);
 
-class Qt_painted_picture : public Picture {
+class Qt_painted_picture : public virtual Picture {
 protected:
     // Runs `draw` with a painter on the device, in logical pixels of the surface; the surface then shows it.
     virtual void paint(const std::function<void(QPainter&)>& draw) = 0;
