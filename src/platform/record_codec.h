@@ -66,11 +66,14 @@ private:
     bool overrun_ = false;
 };
 
+// A character Windows-1252 lacks, and a byte that does not begin a valid UTF-8 sequence, become '?'.
 std::string Utf8_to_cp1252(const std::string& utf8);
 std::string Cp1252_to_utf8(const std::string& bytes);
 
 // Whole-file helpers. Reading gives nullopt when the file cannot be opened.
 std::optional<std::vector<uint8_t>> Read_file_bytes(const std::string& path);
-// Writes to a temporary file beside the target and renames it over the target only when every byte was
-// written, so a failed write leaves the old file as it was.
+// Writes to a temporary file of its own in the target's folder (made exclusively, so two writers never
+// share it), syncs it to the disk and only then renames it over the target: a reader finds the old file
+// or the new one whole, and a failed write leaves the old file as it was. False on a failure, with errno
+// telling why.
 [[nodiscard]] bool Write_file_bytes_atomic(const std::string& path, const std::vector<uint8_t>& bytes);
