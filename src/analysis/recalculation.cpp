@@ -89,6 +89,20 @@ void apply_annex_factors(Form& form)
     form.set_text("lbl_gammam1_2", Format_number(gamma_m1, "0.00"));
 }
 
+// eta depends on the yield strength (1.2 up to 460 N/mm2, 1.0 above), and the factors were set from the
+// yield strength the previous section left. Where this pass's section takes another eta, the section is
+// computed again with it, so that no resistance of the pass uses the previous grade's eta (a grade moved
+// from 500 to 460 N/mm2 once gave an HEB 900 the shear resistance of eta 1.0, 7.6 % too high).
+void settle_eta_on_this_sections_fy()
+{
+    if (annex_code == "Use")
+        return;
+    const float eta_in_force = eta;
+    Set_resistance_factors();
+    if (eta != eta_in_force)
+        Calc_section_all_spans();
+}
+
 void set_moduli()
 {
     beam_e_modulus = 1000 * steel_e_input;  // N/mm2 to kN/m2
@@ -161,6 +175,7 @@ void run_pass()
     // Types 24 and 25 only; an overload leaves the spans not verifiable for this pass, the pass goes on.
     static_cast<void>(Check_flange_overload());
     Calc_section_all_spans();
+    settle_eta_on_this_sections_fy();
     set_span_inertia();
 
     if (!sec_valid || !Prepare_stiffness()) {

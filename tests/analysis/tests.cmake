@@ -14,6 +14,7 @@ list(APPEND ZOLM_CORE_TESTS
   analysis/load_combinations_test.cpp
   analysis/load_factors_test.cpp
   analysis/message_catalogue_test.cpp
+  analysis/recalculation_reliability_test.cpp
   analysis/recalculation_test.cpp
   analysis/resistance_factors_test.cpp
   analysis/scratch_file_digests_test.cpp
