@@ -15,6 +15,7 @@
 #include "platform/data_folder.h"
 #include "platform/number_input.h"
 #include "platform/picture_scale.h"
+#include "platform/scratch_folder.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
 #include "sections/missing_data_files.h"
@@ -39,6 +40,8 @@ void Main_form_load()
     sls_switch_3 = false;
     // Files are found through this folder; the current directory is left alone.
     Set_program_folder();
+    // Scratch folders of copies that were killed or crashed; those of running copies stay.
+    Remove_stale_scratch_folders();
 
     Form& main = Main_form();
     // Both sizes from the horizontal factor: the window is 1024 x 741.12 pixels on every screen.

@@ -3,14 +3,27 @@
 // ends in correct figures, or in "n/v" with results that are not current; never in a silent wrong figure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "analysis/recalculation.h"
+#include "analysis/scratch_files.h"
 #include "input/load_dialog_fixture.h"
 #include "model/model.h"
+#include "platform/messages.h"
+#include "platform/record_codec.h"
+#include "platform/scratch_folder.h"
 #include "platform/windows.h"
 #include "support/comma_locale.h"
 #include "support/default_project.h"
+#include "support/fixture_folder.h"
 
 namespace {
 
@@ -104,4 +117,149 @@ INSTANTIATE_TEST_SUITE_P(
                     Eta_case{"s460_to_user_500", grade_s460_nl, grade_user, 1.0f, 500.0f, 5449.46}),
     [](const testing::TestParamInfo<Eta_case>& info) { return std::string(info.param.label); });
 
+}
+
+namespace {
+// TMPDIR set for one test (the scratch folder is made afresh under it); restored afterwards.
+class Temporary_folder_variable {
+public:
+    explicit Temporary_folder_variable(const std::string& value)
+    {
+        if (const char* old = std::getenv("TMPDIR"))
+            old_ = old;
+        had_old_ = std::getenv("TMPDIR") != nullptr;
+        setenv("TMPDIR", value.c_str(), 1);
+    }
+    ~Temporary_folder_variable()
+    {
+        if (had_old_)
+            setenv("TMPDIR", old_.c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
+    Temporary_folder_variable(const Temporary_folder_variable&) = delete;
+    Temporary_folder_variable& operator=(const Temporary_folder_variable&) = delete;
+
+private:
+    std::string old_;
+    bool had_old_ = false;
+};
+
+class ScratchFolderFailure : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Remove_scratch_folder();
+        Start_default_project();
+    }
+    void TearDown() override { Remove_scratch_folder(); }
+
+    // Every span of the two shows "n/v" for bending and shear, with its span number: no label is empty.
+    static void expect_every_span_not_verifiable()
+    {
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(main_window().text(Control_name("Lbl_bj", k)), std::to_string(k + 1));
+            EXPECT_EQ(main_window().text(Control_name("Lbl_mom", k)), "n/v") << k;
+            EXPECT_EQ(main_window().text(Control_name("Lbl_tau", k)), "n/v") << k;
+        }
+        EXPECT_FALSE(results_current);
+    }
+
+    static std::string message(const std::string& folder, const std::string& reason)
+    {
+        return "The results cannot be kept in the scratch folder\n" + folder + "\n(" + reason +
+               ").\n\nEvery span shows n/v until the folder can be used again.";
+    }
+};
+
+TEST_F(ScratchFolderFailure, FileInPlaceOfTheFolderIsNamedOnceAndTheSpansShowNotVerifiable)
+{
+    Recalculate_all();
+    ASSERT_TRUE(results_current);
+    const std::string folder = *Scratch_folder();
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "not a folder";
+
+    Recalculate_all();
+    Recalculate_all();  // still failing: no second box
+
+    const auto& shown = Recorded_message_log().shown;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, message(folder, "Not a directory"));
+    EXPECT_EQ(shown[0].title, "Scratch files");
+    EXPECT_EQ(shown[0].icon, Msg_icon::warning);
+    expect_every_span_not_verifiable();
+
+    // Writing works again: the next pass has its figures and no message.
+    std::filesystem::remove(folder);
+    Recalculate_all();
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(results_current);
+    EXPECT_EQ(main_window().text("Lbl_mom_0"), "0.14");
+
+    // A failure after the files worked again is named again.
+    std::filesystem::remove_all(*Scratch_folder());
+    std::ofstream(*Scratch_folder()) << "not a folder";
+    Recalculate_all();
+    EXPECT_EQ(shown.size(), 2u);
+    std::filesystem::remove(*Scratch_folder());
+}
+
+TEST_F(ScratchFolderFailure, TemporaryFolderThatIsAFileIsNamedInNorwegianToo)
+{
+    const Fixture_folder fixtures;
+    const std::string not_a_folder = fixtures.path() + "/tmp-file";
+    std::ofstream(not_a_folder) << "x";
+    language_code = "Nor";
+    {
+        const Temporary_folder_variable tmpdir(not_a_folder);
+        Recalculate_all();
+    }
+    const auto& shown = Recorded_message_log().shown;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Resultatene kan ikke lagres i mellomlagringsmappen\n" + not_a_folder +
+                                 "\n(Not a directory).\n\nAlle felt viser n/v til mappen kan brukes igjen.");
+    EXPECT_EQ(shown[0].title, "Mellomlagring");
+    expect_every_span_not_verifiable();
+
+    Recalculate_all();
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(results_current);
+    EXPECT_EQ(main_window().text("Lbl_mom_0"), "0.14");
+}
+
+// Every single of "Resultater" and the singles of "Geometri" (its span lengths and point positions).
+std::vector<float> scratch_singles()
+{
+    std::vector<float> singles;
+    const auto add = [&singles](const std::string& file, size_t from, size_t to) {
+        const auto bytes = Read_file_bytes(*Scratch_file_path(file));
+        if (!bytes)
+            return;
+        for (size_t at = from; at + 4 <= std::min(to, bytes->size()); at += 4) {
+            float v = 0;
+            std::memcpy(&v, bytes->data() + at, 4);
+            singles.push_back(v);
+        }
+    };
+    add("Resultater", 0, std::numeric_limits<size_t>::max());
+    add("Geometri", 4, 48);
+    add("Geometri", 70, geometry_record_length);
+    return singles;
+}
+
+// A load the input rule accepts but the fixed-end terms overflow with: the labels once showed "n/v" while
+// the results were marked current, and NaN shears went into "Resultater".
+TEST_F(ScratchFolderFailure, LoadThatOverflowsTheAnalysisLeavesNoResultAndNothingNonFiniteInTheFiles)
+{
+    for (int row = 0; row < 2; ++row)
+        Type_row(Load_case::g, Load_kind::uniform, row, {std::to_string(row + 1), "3e37"});
+
+    Recalculate_all();
+
+    expect_every_span_not_verifiable();
+    EXPECT_TRUE(Recorded_message_log().shown.empty());  // the folder is fine: nothing to name
+    for (const float v : scratch_singles())
+        ASSERT_TRUE(std::isfinite(v));
+}
 }

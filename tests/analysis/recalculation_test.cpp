@@ -721,9 +721,12 @@ TEST(Recalculation, ResultsThatCannotBeReadBackAreNotCurrent)
 
     EXPECT_FALSE(results_current);
     EXPECT_FALSE(busy);
+    // One box, naming the folder and the system's reason.
     ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
-    EXPECT_EQ(Recorded_message_log().shown[0].text,
-              "Error occurred trying to Use Open Resultdata ,read resultdata , please retry.");
+    EXPECT_EQ(Recorded_message_log().shown[0].text, "The results cannot be kept in the scratch folder\n" +
+                                                         *Scratch_folder() +
+                                                         "\n(No such file or directory).\n\nEvery span shows n/v "
+                                                         "until the folder can be used again.");
     for (int k = 0; k < 2; ++k)
         EXPECT_EQ(form->text(Control_name("Lbl_mom", k)), "n/v") << k;
 
