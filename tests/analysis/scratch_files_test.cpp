@@ -219,6 +219,19 @@ TEST_F(ScratchFiles, GeometryWithCountsBeyondTheTablesIsRefused)
     EXPECT_EQ(readback_span_count, 9);
 }
 
+// A count past the tables (a damaged project) once ran the loops to index 300 of the 211-point tables.
+TEST_F(ScratchFiles, CountsPastTheTablesStopAtTheirLastEntry)
+{
+    Make_test_beam({5.0f}, "R", "R");
+    n_calc_points[1] = 300;
+    n_supported_nodes = 40;
+    comb_moment[1][max_calc_points] = 7.5f;
+    int16_t k = 1, mode = 4;
+    ASSERT_TRUE(Write_result_record(k));
+    ASSERT_TRUE(Read_result_record(k, mode));
+    EXPECT_EQ(readback_moment[1][max_calc_points], 7.5f);
+}
+
 TEST_F(ScratchFiles, TwoProcessesKeepTheirOwnFiles)
 {
     Make_test_beam({5.0f}, "R", "R");
