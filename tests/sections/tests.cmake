@@ -19,6 +19,7 @@ list(APPEND ZOLM_CORE_TESTS
   sections/mono_i_properties_test.cpp
   sections/mono_i_resistance_test.cpp
   sections/open_section_resistance_test.cpp
+  sections/physical_size_test.cpp
   sections/plate_buckling_test.cpp
   sections/plate_table_test.cpp
   sections/profile_table_readers_test.cpp
