@@ -15,6 +15,7 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/record_codec.cpp
   platform/scratch_folder.cpp
   platform/settings_store.cpp
+  platform/termination_signals.cpp
   platform/test_support.cpp
   platform/twips.cpp
   platform/unknown_names.cpp
@@ -32,6 +33,7 @@ list(APPEND ZOLM_UI_SOURCES
   platform/qt/qt_picture.cpp
   platform/qt/qt_platform.cpp
   platform/qt/qt_settings.cpp
+  platform/qt/qt_termination.cpp
   platform/qt/qt_window.cpp
   platform/qt/qt_windows.cpp
   platform/qt/qt_wrapping_check.cpp

@@ -6,6 +6,7 @@ list(APPEND ZOLM_CORE_TESTS
   platform/number_input_test.cpp
   platform/random_access_file_test.cpp
   platform/record_codec_test.cpp
+  platform/scratch_folder_test.cpp
   platform/single_rounding_test.cpp
   platform/twips_test.cpp
   platform/unknown_names_test.cpp
