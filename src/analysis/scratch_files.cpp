@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,18 @@ int points_in_tables(int points)
 int supports_in_tables(int supports)
 {
     return supports < 0 ? 0 : (supports > max_nodes ? max_nodes : supports);
+}
+
+// Every single of bytes [from, to) of a record is finite: the writer writes no other, so any other is damage.
+bool singles_finite(const std::vector<uint8_t>& bytes, size_t from, size_t to)
+{
+    for (size_t at = from; at + 4 <= to && at + 4 <= bytes.size(); at += 4) {
+        float v;
+        std::memcpy(&v, bytes.data() + at, 4);
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
 }
 
 // A transfer that failed: the pass reports the folder and the system's reason once.
@@ -125,6 +138,11 @@ bool Read_result_record(int16_t& k, int16_t& mode)
     const auto bytes = Read_record_at(*path, k, result_record_length);
     if (!bytes)
         return failed(false);
+    // The record is singles from end to end.
+    if (!singles_finite(*bytes, 0, result_record_length)) {
+        Note_scratch_failure(0);
+        return false;
+    }
     Record_reader record(*bytes, result_record_length);
     const bool shear = mode == 1 || mode == 4;
     const bool moment = mode == 2 || mode == 4;
@@ -189,6 +207,11 @@ bool Read_geometry_record()
     const auto bytes = Read_record_at(*path, 1, geometry_record_length);
     if (!bytes)
         return failed(false);
+    if (!singles_finite(*bytes, geometry_field::span_length, geometry_field::point_count) ||
+        !singles_finite(*bytes, geometry_field::point_x, geometry_record_length)) {
+        Note_scratch_failure(0);
+        return false;
+    }
     Record_reader record(*bytes, geometry_record_length);
     // The loops follow the counts stored in the file; counts the tables cannot hold mean a damaged file.
     const int16_t spans = i16_at(record, geometry_field::span_count);

@@ -21,14 +21,16 @@ constexpr size_t geometry_record_length = 9398;
 // analysis overflowed, the folder is fine).
 [[nodiscard]] bool Write_result_record(int16_t& k);
 // Reads record k into the read-back tables: mode 1 shear, 2 moment, 3 deflection, 4 all three; the
-// support reactions in every mode. A record that cannot be read (no file, or not written yet) leaves the
-// tables as they were and returns false.
+// support reactions in every mode. A record that cannot be read (no file, or not written yet) or that holds
+// a value that is not finite (the writer writes none: a damaged file) leaves the tables as they were and
+// returns false.
 [[nodiscard]] bool Read_result_record(int16_t& k, int16_t& mode);
 // Rewrites record 1 of "Geometri" from the model; fields beyond the current spans and points keep what the
 // file held. False when the file cannot be written.
 [[nodiscard]] bool Write_geometry_record();
 // Reads record 1 of "Geometri" into the read-back variables, bounded by the counts stored in the file.
-// False, with the variables unchanged, when there is no record or its counts lie outside the tables.
+// False, with the variables unchanged, when there is no record, its counts lie outside the tables, or a
+// length or position is not finite.
 [[nodiscard]] bool Read_geometry_record();
 
 // Keeps "Resultater" open while one run of the analysis writes its records (`writing`: a missing file is

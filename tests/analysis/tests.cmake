@@ -18,6 +18,7 @@ list(APPEND ZOLM_CORE_TESTS
   analysis/recalculation_test.cpp
   analysis/resistance_factors_test.cpp
   analysis/scratch_file_digests_test.cpp
+  analysis/scratch_files_mutation_test.cpp
   analysis/scratch_files_test.cpp
   analysis/stiffness_solver_test.cpp
 )
