@@ -186,12 +186,16 @@ bool Write_geometry_record()
     record.put_i16(combination_count);
     const int spans = spans_in_tables(span_count);
     for (int s = 1; s <= spans; ++s) {
+        if (!std::isfinite(span_length[s]))
+            return false;
         record.seek(geometry_field::span_length + 4 * static_cast<size_t>(s));
         record.put_single(span_length[s]);
         record.seek(geometry_field::point_count + 2 * static_cast<size_t>(s));
         record.put_i16(n_calc_points[s]);
         const int points = points_in_tables(n_calc_points[s]);
         for (int j = 1; j <= points; ++j) {
+            if (!std::isfinite(calc_point_x[s][j]))
+                return false;
             record.seek(grid_element(geometry_field::point_x, s, j));
             record.put_single(calc_point_x[s][j]);
         }

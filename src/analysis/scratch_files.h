@@ -26,7 +26,8 @@ constexpr size_t geometry_record_length = 9398;
 // returns false.
 [[nodiscard]] bool Read_result_record(int16_t& k, int16_t& mode);
 // Rewrites record 1 of "Geometri" from the model; fields beyond the current spans and points keep what the
-// file held. False when the file cannot be written.
+// file held. False when the file cannot be written, and (with nothing written and no failure noted) when a
+// span length or a point position is not finite.
 [[nodiscard]] bool Write_geometry_record();
 // Reads record 1 of "Geometri" into the read-back variables, bounded by the counts stored in the file.
 // False, with the variables unchanged, when there is no record, its counts lie outside the tables, or a
