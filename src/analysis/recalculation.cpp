@@ -76,16 +76,10 @@ void apply_annex_layout()
 
 void apply_annex_factors(Form& form)
 {
-    if (annex_code == "Use") {
-        // The user-defined annex keeps the national load factors; the combinations take the user's own.
-        eta = eta_user;
-        gamma_m0 = gamma_m0_user;
-        gamma_m1 = gamma_m1_user;
-        steel_e_modulus = static_cast<float>(steel_e_input);
-    } else {
+    // The user-defined annex keeps the national load factors; the combinations take the user's own.
+    if (annex_code != "Use")
         Set_load_factors();
-        Set_resistance_factors();
-    }
+    Apply_partial_factors();
     form.set_text("lbl_gammam0_2", Format_number(gamma_m0, "0.00"));
     form.set_text("lbl_gammam1_2", Format_number(gamma_m1, "0.00"));
 }

@@ -29,14 +29,7 @@ constexpr double main_window_height_pixels = 741.12;
 // file-dialog filter and the title.
 void settle_design_basis(Form& main)
 {
-    if (annex_code == "Use") {
-        eta = eta_user;
-        gamma_m0 = gamma_m0_user;
-        gamma_m1 = gamma_m1_user;
-        steel_e_modulus = static_cast<float>(steel_e_input);
-    } else {
-        Set_resistance_factors();
-    }
+    Apply_partial_factors();
     // The language saved in the defaults file decides nothing: the annex does.
     language_code = annex_code == "Nor" ? "Nor" : "Eng";
     file_dialog_filter = "*.zec3";

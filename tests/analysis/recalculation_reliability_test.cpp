@@ -23,6 +23,7 @@
 #include "platform/windows.h"
 #include "support/comma_locale.h"
 #include "support/default_project.h"
+#include "support/environment_variable.h"
 #include "support/fixture_folder.h"
 
 namespace {
@@ -120,31 +121,6 @@ INSTANTIATE_TEST_SUITE_P(
 }
 
 namespace {
-// TMPDIR set for one test (the scratch folder is made afresh under it); restored afterwards.
-class Temporary_folder_variable {
-public:
-    explicit Temporary_folder_variable(const std::string& value)
-    {
-        if (const char* old = std::getenv("TMPDIR"))
-            old_ = old;
-        had_old_ = std::getenv("TMPDIR") != nullptr;
-        setenv("TMPDIR", value.c_str(), 1);
-    }
-    ~Temporary_folder_variable()
-    {
-        if (had_old_)
-            setenv("TMPDIR", old_.c_str(), 1);
-        else
-            unsetenv("TMPDIR");
-    }
-    Temporary_folder_variable(const Temporary_folder_variable&) = delete;
-    Temporary_folder_variable& operator=(const Temporary_folder_variable&) = delete;
-
-private:
-    std::string old_;
-    bool had_old_ = false;
-};
-
 class ScratchFolderFailure : public testing::Test {
 protected:
     void SetUp() override
@@ -212,7 +188,7 @@ TEST_F(ScratchFolderFailure, TemporaryFolderThatIsAFileIsNamedInNorwegianToo)
     std::ofstream(not_a_folder) << "x";
     language_code = "Nor";
     {
-        const Temporary_folder_variable tmpdir(not_a_folder);
+        const Environment_variable_for_test tmpdir("TMPDIR", not_a_folder);
         Recalculate_all();
     }
     const auto& shown = Recorded_message_log().shown;

@@ -15,6 +15,7 @@
 
 #include "app/start_up.h"
 #include "platform/scratch_folder.h"
+#include "support/environment_variable.h"
 #include "support/fixture_folder.h"
 #include "support/temp_config_folder.h"
 
@@ -25,22 +26,8 @@ namespace fs = std::filesystem;
 // under it.
 class Private_temporary_folder {
 public:
-    Private_temporary_folder()
-    {
-        if (const char* old = std::getenv("TMPDIR"))
-            old_ = old;
-        had_old_ = std::getenv("TMPDIR") != nullptr;
-        Remove_scratch_folder();
-        setenv("TMPDIR", folder_.path().c_str(), 1);
-    }
-    ~Private_temporary_folder()
-    {
-        Remove_scratch_folder();
-        if (had_old_)
-            setenv("TMPDIR", old_.c_str(), 1);
-        else
-            unsetenv("TMPDIR");
-    }
+    Private_temporary_folder() : tmpdir_("TMPDIR", folder_.path()) { Remove_scratch_folder(); }
+    ~Private_temporary_folder() { Remove_scratch_folder(); }
     Private_temporary_folder(const Private_temporary_folder&) = delete;
     Private_temporary_folder& operator=(const Private_temporary_folder&) = delete;
 
@@ -48,8 +35,7 @@ public:
 
 private:
     Fixture_folder folder_;
-    std::string old_;
-    bool had_old_ = false;
+    Environment_variable_for_test tmpdir_;
 };
 
 // A copy of the program in a child process that makes its scratch folder, tells its path and then either

@@ -11,20 +11,9 @@
 #include "platform/windows.h"
 #include "sections/section_dispatcher.h"
 #include "support/default_project.h"
+#include "support/section_helpers.h"
 
 namespace {
-// One grade of 355 N/mm2 (every plate below is thinner than 40 mm) under partial factors of 1.0.
-void Use_s355()
-{
-    steel_grade_last = 1;
-    steel_grade_index = 0;
-    steel_fy_table[0][1] = 355;
-    steel_fy_table[0][2] = 335;
-    steel_density = 7850;
-    gamma_m0 = gamma_m1 = 1.0f;
-    eta = 1.2f;
-}
-
 void Welded_i(float tw)
 {
     section_type = section_welded_i;
@@ -67,7 +56,7 @@ class PhysicalSize : public testing::TestWithParam<Size_case> {};
 
 TEST_P(PhysicalSize, SectionsBelowThePhysicalSizesAreNotVerifiable)
 {
-    Use_s355();
+    Use_one_table_grade_s355();
     GetParam().make();
     Calc_section(1);
     EXPECT_EQ(sec_valid, GetParam().verifiable);

@@ -14,6 +14,7 @@
 #include "sections/section_dispatcher.h"
 #include "support/fixture_folder.h"
 #include "support/mutations.h"
+#include "support/section_helpers.h"
 
 namespace {
 constexpr int mutated_tables = 3000;
@@ -41,12 +42,7 @@ TEST(ProfileTableMutations, AShortTableIsNamedAndEveryOtherGivesSoundSectionsOrN
 {
     const Fixture_folder folder;
     program_folder = folder.path();
-    steel_grade_last = 1;
-    steel_fy_table[0][1] = 355;
-    steel_fy_table[0][2] = 335;
-    steel_density = 7850;
-    gamma_m0 = gamma_m1 = 1.0f;
-    eta = 1.2f;
+    Use_one_table_grade_s355();
     std::vector<std::vector<uint8_t>> shipped;
     for (const auto& family : families) {
         const auto bytes = Read_file_bytes(std::string(ZOLM_BUILD_DATA_DIR) + "/" + family.file);

@@ -12,6 +12,7 @@
 #include "sections/profile_table_readers.h"
 #include "sections/section_dispatcher.h"
 #include "support/fixture_folder.h"
+#include "support/section_helpers.h"
 
 namespace {
 // `records` records of K singles; value of record r, column c (1-based) = 1000 r + c, unless overridden.
@@ -122,12 +123,7 @@ class SectionFromAShortTable : public ProfileTableReaders, public testing::WithP
 TEST_P(SectionFromAShortTable, IsNotVerifiableWhateverItsRow)
 {
     const Short_table_case& c = GetParam();
-    steel_grade_last = 1;
-    steel_fy_table[0][1] = 355;
-    steel_fy_table[0][2] = 335;
-    steel_density = 7850;
-    gamma_m0 = gamma_m1 = 1.0f;
-    eta = 1.2f;
+    Use_one_table_grade_s355();
     c.choose_section();
     auto bytes = *Read_file_bytes(std::string(ZOLM_BUILD_DATA_DIR) + "/" + c.file);
 

@@ -10,7 +10,10 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "support/environment_variable.h"
 
 extern char** environ;
 
@@ -21,26 +24,16 @@ class Locale_for_test {
 public:
     explicit Locale_for_test(const std::string& name)
     {
-        if (const char* old = std::getenv("LOCPATH"))
-            old_locpath_ = old;
-        had_locpath_ = std::getenv("LOCPATH") != nullptr;
         active_ = std::setlocale(LC_ALL, name.c_str()) != nullptr;
         if (active_)
             return;
         const std::filesystem::path folder = std::filesystem::path(ZOLM_TEST_BUILD_DIR) / "test-locales";
         if (!std::filesystem::exists(folder / name))
             generate(folder, name);
-        setenv("LOCPATH", folder.c_str(), 1);
+        locpath_.emplace("LOCPATH", folder.string());
         active_ = std::setlocale(LC_ALL, name.c_str()) != nullptr;
     }
-    ~Locale_for_test()
-    {
-        std::setlocale(LC_ALL, "C");
-        if (had_locpath_)
-            setenv("LOCPATH", old_locpath_.c_str(), 1);
-        else
-            unsetenv("LOCPATH");
-    }
+    ~Locale_for_test() { std::setlocale(LC_ALL, "C"); }
     Locale_for_test(const Locale_for_test&) = delete;
     Locale_for_test& operator=(const Locale_for_test&) = delete;
 
@@ -71,6 +64,5 @@ private:
     }
 
     bool active_ = false;
-    bool had_locpath_ = false;
-    std::string old_locpath_;
+    std::optional<Environment_variable_for_test> locpath_;
 };
