@@ -183,3 +183,8 @@ void Copy_envelope_reactions()
         copy_envelope(comb_support_moment[k], env_support_moment_min[k], env_support_moment_max[k]);
     }
 }
+
+float Ultimate_factor_of_case(const std::string& key)
+{
+    return factors_of(key, source_of_annex()).force;
+}

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string>
 
+// The factor of shear and moment of the case of `key` in the combinations of this pass (its ultimate factor
+// of 6.10a or 6.10b, the user's under "Use"); 0 for an unknown key.
+float Ultimate_factor_of_case(const std::string& key);
+
 // Deflection, then shear and moment of span s, with the user's factors for the annex "Use".
 void Combine_span(const std::string& key, int16_t& span);
 void Combine_deflection(const std::string& key, int16_t span);

@@ -38,6 +38,7 @@ void draw_background(Picture& p)
 void draw_section_icon(Picture& p)
 {
     p.set_scale(0, 0, 100, 100);
+    p.set_fill_color(steel_blue);
     p.polygon({{10, 8}, {90, 8}, {90, 22}, {57, 22}, {57, 78}, {90, 78}, {90, 92}, {10, 92}, {10, 78}, {43, 78},
                {43, 22}, {10, 22}},
               steel_blue, true);
@@ -48,12 +49,14 @@ void draw_beam_sketch(Picture& p)
 {
     p.set_scale(0, 0, 100, 100);
     p.set_draw_width(2);
+    p.set_fill_color(load_red);
     p.line(6, 18, 94, 18, load_red);
     for (double x = 6; x <= 94.1; x += 11) {
         p.line(x, 18, x, 44, load_red);
         p.polygon({{x - 2.5, 36}, {x + 2.5, 36}, {x, 44}}, load_red, true);
     }
     p.box(4, 48, 96, 58, steel_blue, true);
+    p.set_fill_color(steel_blue);
     for (double x : {8.0, 50.0, 92.0})
         p.polygon({{x, 58}, {x - 6, 76}, {x + 6, 76}}, steel_blue, true);
     p.line(0, 80, 100, 80, steel_blue);

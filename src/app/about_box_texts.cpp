@@ -42,7 +42,5 @@ void About_box_load()
 
 void Show_about_box()
 {
-    if (!Window_loaded(about_window_name))
-        About_box_load();
     Window(about_window_name).show_window_modal();
 }

@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/start_up.h"
 #include "app/window_tables.h"
+#include "dialogs/buckling/buckling_pictures.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_termination.h"
 #include "platform/termination_signals.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Watch_termination_signals(termination_signals);
     Register_window_control_tables();
+    Register_buckling_pictures();
     Start_qt_platform();
     Register_main_window();
     Register_about_box();

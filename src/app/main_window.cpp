@@ -4,7 +4,10 @@
 #include <QCoreApplication>
 
 #include "app/main_window_controls.h"
+#include "app/main_window_menus.h"
 #include "app/start_up.h"
+#include "platform/invariant.h"
+#include "platform/qt/qt_control_events.h"
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_windows.h"
 #include "platform/windows.h"
@@ -15,6 +18,11 @@ Main_window::Main_window() : Qt_window(main_window_name)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     Build_controls(*this, Main_window_controls());
+    for (const Main_window_command& command : Main_window_menu_commands()) {
+        QObject* control = findChild<QObject*>(QString::fromStdString(command.control));
+        Zolm_check(control != nullptr, "a command for a control the window does not have");
+        Connect_click(*control, command.handler);
+    }
 }
 
 void Main_window::form_unload()

@@ -5,6 +5,7 @@
 #include "app/beam_layout.h"
 #include "app/main_window_captions.h"
 #include "diagrams/beam_sketch.h"
+#include "dialogs/buckling/buckling_sketch.h"
 #include "dialogs/sections/rolled_family_display.h"
 #include "input/load_clearing.h"
 #include "input/load_grids.h"
@@ -289,8 +290,8 @@ std::vector<std::string> New_project_steel_defaults()
     main.set_enabled("ifyk", false);
     Display_section();
 
+    // The sketch's first drawing: the picture has had no user scale before.
     Set_picture_scale(main.picture("Picbuck"), 0, 100, 100, 0);
-    buck_sketch_x0 = 1.5f;
-    buck_sketch_y0 = 30.0f;
+    Redraw_buckling_sketch(buck_sketch_standard_y0);
     return missing_files;
 }

@@ -11,6 +11,7 @@
 void New_project_beam_defaults();
 
 // Section family and table rows, welded, tube and general dimensions, lateral-torsional buckling off,
-// per-span buckling and stiffener settings, the material and profile tables, the HEA list and the display
-// of the current section. Returns the data files that were missing or short, for the start-up message.
+// per-span buckling and stiffener settings, the material and profile tables, the HEA list, the display of
+// the current section and the buckling sketch. Returns the data files that were missing or short, for the
+// start-up message.
 [[nodiscard]] std::vector<std::string> New_project_steel_defaults();

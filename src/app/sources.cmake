@@ -3,9 +3,11 @@ list(APPEND ZOLM_CORE_SOURCES
   app/about_box_controls.cpp
   app/about_box_texts.cpp
   app/beam_layout.cpp
+  app/help_contents.cpp
   app/new_project_defaults.cpp
   app/main_window_captions.cpp
   app/main_window_controls.cpp
+  app/main_window_menus.cpp
   app/start_up.cpp
   app/steel_layout.cpp
   app/title_and_caption.cpp

@@ -1,13 +1,17 @@
-// Lateral-torsional buckling of loaded spans. zg is measured from the shear centre and is positive when the
-// load acts on the compressed side (destabilising): for a compressed top flange zg = z - z_sc, for a
-// compressed bottom flange zg = -(z - z_sc), with z_sc = 0 except for the singly symmetric I.
+// Lateral-torsional buckling of loaded spans. zg is measured from the shear centre, zg = z - z_sc with z_sc
+// = 0 except for the singly symmetric I, and is positive (destabilising) when the load acts above the
+// shear centre in its own direction. A load that acts downward above the shear centre follows the twist of
+// the section whichever flange is compressed (its energy term q zg phi^2 does not depend on the flange), so
+// both flanges take the same zg; a span whose resultant load acts upward takes -(z - z_sc) for both.
 #include "checks/ltb_loaded_span.h"
 
 #include <cmath>
 
 #include "analysis/extreme_values.h"
+#include "checks/cantilever_critical_moment.h"
 #include "checks/loaded_span_factors.h"
 #include "checks/ltb_resistance.h"
+#include "checks/span_load_readback.h"
 #include "model/model.h"
 #include "model/section_types.h"
 #include "platform/number_format.h"
@@ -45,11 +49,27 @@ bool Cantilever_support_moment(int span, float& moment)
     return false;
 }
 
+// A cantilever span takes Mcr from the buckling solver and shows it as the C1 that gives it by the
+// three-factor formula with C2 = 0 over the span length: the rest of the chain then runs unchanged. k does
+// not enter; C3 and the diagram's verdict are the table's at k = 1. False when no Mcr can be formed.
+bool Cantilever_factors(int span, int combination, int flange, float& length, float& c1, float& c2, float& c3)
+{
+    C_factors_loaded_span(span, combination, 1.0f, c1, c2, c3);
+    c2 = 0;
+    length = span_length[span];
+    const Cantilever_mcr solved = Cantilever_critical_moment(span);
+    float per_c1 = 0;
+    if (solved.status == Ltb_eigen_status::failed || !Ltb_critical_moment(length, 1, 0, c3, flange, 0, per_c1))
+        return false;
+    c1 = static_cast<float>(solved.mcr / per_c1);
+    return std::isfinite(c1) && c1 > 0;
+}
+
 void Ltb_loaded_flange(int span, int combination, int flange)
 {
     const bool bottom = flange == 1;
     const float k = bottom ? ltb_k_bot[span] : ltb_k_top[span];
-    const float length = k * span_length[span];
+    float length = k * span_length[span];
 
     float med = 0;
     if (ltb_max_abs_moment)
@@ -63,11 +83,14 @@ void Ltb_loaded_flange(int span, int combination, int flange)
     Main_form().set_text("Lbl_zdist_val", Format_number(z, "0"));
 
     float c1 = 0, c2 = 0, c3 = 0;
+    bool factors_formed = true;
     const bool typed = c_manual_on[span] && (bottom ? c_typed_bot : c_typed_top)[span];
     if (typed) {
         c1 = (bottom ? c1_manual_bot : c1_manual_top)[span];
         c2 = (bottom ? c2_manual_bot : c2_manual_top)[span];
         c3 = (bottom ? c3_manual_bot : c3_manual_top)[span];
+    } else if (Cantilever_kind_of(span) != Cantilever_kind::none) {
+        factors_formed = Cantilever_factors(span, combination, flange, length, c1, c2, c3);
     } else {
         C_factors_loaded_span(span, combination, k, c1, c2, c3);
     }
@@ -77,7 +100,7 @@ void Ltb_loaded_flange(int span, int combination, int flange)
 
     float mb_rd = 0;
     const float zg = bottom ? load_level_zg_bot : load_level_zg_top;
-    const bool formed = Mb_rd_loaded(length, c1, c2, c3, flange, zg, mb_rd);
+    const bool formed = factors_formed && Mb_rd_loaded(length, c1, c2, c3, flange, zg, mb_rd);
     Store_ltb_flange_result(span, combination, flange, med, mb_rd, formed);
 }
 
@@ -129,7 +152,7 @@ float Load_level_z_in_effect()
     return load_level_z;
 }
 
-float Load_level_zg(int /*span*/, float reference_moment)
+float Load_level_zg(int span, float reference_moment)
 {
     const float z = Load_level_z_in_effect();
     float zg = 0;
@@ -137,9 +160,11 @@ float Load_level_zg(int /*span*/, float reference_moment)
         zg = z - sec_z_shear_centre;
     else if (section_type != section_general)
         zg = z;
+    if (Span_load_acts_upward(span))
+        zg = -zg;
     if (reference_moment < 0)
         load_level_zg_top = zg;
     else
-        load_level_zg_bot = -zg;
+        load_level_zg_bot = zg;
     return z;
 }

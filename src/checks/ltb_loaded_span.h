@@ -1,11 +1,12 @@
 // Lateral-torsional buckling of a flange of a span with transverse load and without restraint points: the
-// buckling length k L, the design moment, the load level zg, the moment factors (from the diagram or typed
-// by the user) and Mb,Rd. Moments kNm, load heights mm.
+// buckling length k L, the design moment, the load level zg, the moment factors (from the diagram, typed by
+// the user, or for a cantilever span the equivalent of the buckling solver's Mcr) and Mb,Rd. Moments kNm,
+// load heights mm.
 #pragma once
 
 // Check of the bottom (flange 1) or top (flange 2) flange of `span` in `combination`; writes the buckling
 // tables at (span, combination) and the main window's Lbl_zdist_val. A design moment of at most 0.01 kNm
-// is not checked.
+// is not checked. A cantilever span whose Mcr cannot be formed is not verifiable.
 void Ltb_loaded_bot(int span, int combination, int flange);
 void Ltb_loaded_top(int span, int combination, int flange);
 
@@ -17,6 +18,8 @@ float Ltb_design_moment_top(int span);
 // Height z (mm above the centroid) of the load for the current load level and section. The typed z of the
 // model is used only for the typed level; for the general section the level becomes the centroid.
 float Load_level_z_in_effect();
-// Load level zg from the shear centre of the flange named by the reference moment (< 0 top flange,
-// otherwise bottom flange) into load_level_zg_top or load_level_zg_bot; returns z in effect.
+// Load level zg from the shear centre (mm, positive above it) into load_level_zg_top or load_level_zg_bot,
+// the flange named by the reference moment (< 0 top flange, otherwise bottom flange); both flanges take the
+// same value, of the opposite sign when the span's resultant load in the combination read back acts upward.
+// Returns z in effect.
 float Load_level_zg(int span, float reference_moment);

@@ -15,13 +15,8 @@ namespace {
 constexpr float pi_single = 3.1415927f;
 constexpr double pi_squared = static_cast<double>(pi_single) * pi_single;
 
-struct Ltb_section {
-    double iz, it, iw, zj;
-    float w;
-    float my_rd_m1;  // kNm
-};
+}
 
-// The values of the compressed flange; false for a family that has none.
 bool Ltb_section_values(int flange, Ltb_section& v)
 {
     if (Is_i_family(section_type)) {
@@ -40,8 +35,6 @@ bool Ltb_section_values(int flange, Ltb_section& v)
         return true;
     }
     return false;
-}
-
 }
 
 bool Ltb_critical_moment(float length, float c1, float c2, float c3, int flange, float zg, float& mcr)

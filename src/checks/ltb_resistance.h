@@ -3,6 +3,16 @@
 // factor and Mb,Rd. `flange` is the pass code: 1 bottom flange compressed, 2 top flange compressed.
 #pragma once
 
+// The section values of the buckling checks where `flange` is compressed: Iz, It (mm4), Iw (mm6), the
+// mono-symmetry parameter zj (mm, the singly symmetric I only), the modulus W behind My,Rd (mm3) and My,Rd
+// gamma_M0 / gamma_M1 (kNm). False for a family without them (the closed sections).
+struct Ltb_section {
+    double iz, it, iw, zj;
+    float w;
+    float my_rd_m1;
+};
+[[nodiscard]] bool Ltb_section_values(int flange, Ltb_section& v);
+
 // Mcr in N mm for a buckling length L (m, already times the buckling-length factor), the moment factors
 // C1, C2, C3 and the load level zg (mm from the shear centre, positive on the compressed side). False when
 // the section's values cannot give a positive Mcr (a family without buckling values, a zero Iz, E or L).

@@ -1,13 +1,20 @@
 // Restrained flanges. The moment factors of a segment do not depend on the diagram label: the 1.x label is
 // given for display only. The same k acts twice, in the moment-factor table and in the buckling length.
+// A segment that carries transverse load has a curved diagram, which its end-moment ratio reads as linear
+// (C1 1.77 for half of a uniformly loaded span, where its own diagram gives 1.315 and the elastic critical
+// moment 1.34): it takes the smaller of the two C1, and the load height through C2 = 0.45 (both ends
+// pinned under a uniform load at k = 1) and the load level zg of the span.
 #include "checks/ltb_restrained_flange.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "checks/ltb_loaded_span.h"
 #include "checks/ltb_resistance.h"
 #include "checks/ltb_unloaded_span.h"
 #include "checks/moment_diagram.h"
 #include "checks/restraint_segments.h"
+#include "checks/span_load_readback.h"
 #include "model/model.h"
 #include "platform/windows.h"
 
@@ -15,6 +22,23 @@ namespace {
 
 constexpr Bgr_color verdict_red = 255;
 constexpr Bgr_color verdict_green = 0xC000;
+// C2 of a segment with transverse load: both ends pinned, uniform load, k = 1.
+constexpr float loaded_segment_c2 = 0.45f;
+
+// The moment factors of segment j: C1 and C3 by its end-moment ratio, and for a segment that carries
+// transverse load the smaller C1 of its own diagram and C2 for the load height.
+void Segment_moment_factors(int span, int j, int n_segments, float psi_f)
+{
+    C1_c3_segments(j, restr_k, restr_seg_psi, restr_seg_c1, restr_seg_c3, psi_f);
+    restr_seg_c2[j] = 0;
+    float x_start = 0;
+    float x_end = 0;
+    Segment_interval(span, j, n_segments, x_start, x_end);
+    if (!Stretch_carries_load(span, x_start, x_end))
+        return;
+    restr_seg_c1[j] = std::min(restr_seg_c1[j], Quarter_point_c1(span, x_start, x_end));
+    restr_seg_c2[j] = loaded_segment_c2;
+}
 
 void Show_verdict(int span, bool bottom)
 {
@@ -53,6 +77,8 @@ void Ltb_restrained_flange(int span, int combination, int flange)
     restr_uf_max = 0;
     auto& checked = bottom ? restr_seg_checked_bot : restr_seg_checked_top;
     const float psi_f = bottom ? ltb_psi_f_bot : ltb_psi_f_top;
+    Load_level_zg(span, bottom ? 100.0f : -100.0f);
+    const float zg = bottom ? load_level_zg_bot : load_level_zg_top;
     bool all_formed = true;
 
     for (int j = 1; j <= n_segments; ++j) {
@@ -62,8 +88,9 @@ void Ltb_restrained_flange(int span, int combination, int flange)
             Segment_moments_top(span, j, n_segments);
         if (!checked[j])
             continue;
-        C1_c3_segments(j, restr_k, restr_seg_psi, restr_seg_c1, restr_seg_c3, psi_f);
-        if (!Mb_rd_segment(flange, j, restr_seg_length, restr_seg_c1, restr_seg_c3, restr_seg_mb_rd)) {
+        Segment_moment_factors(span, j, n_segments, psi_f);
+        if (!Mb_rd_segment(flange, j, restr_seg_length, restr_seg_c1, restr_seg_c2, restr_seg_c3, zg,
+                           restr_seg_mb_rd)) {
             all_formed = false;
             continue;
         }
@@ -73,6 +100,7 @@ void Ltb_restrained_flange(int span, int combination, int flange)
             restr_gov_m = std::fabs(restr_seg_m[j]);
             restr_gov_mb_rd = restr_seg_mb_rd[j];
             restr_gov_c1 = restr_seg_c1[j];
+            restr_gov_c2 = restr_seg_c2[j];
             restr_gov_c3 = restr_seg_c3[j];
             restr_gov_segment = static_cast<int16_t>(j);
         }
@@ -88,6 +116,7 @@ void Ltb_restrained_flange(int span, int combination, int flange)
         return;
     }
     (bottom ? ltb_c1_seg_bot : ltb_c1_seg_top)[span][combination] = restr_gov_c1;
+    (bottom ? ltb_c2_seg_bot : ltb_c2_seg_top)[span][combination] = restr_gov_c2;
     (bottom ? ltb_c3_seg_bot : ltb_c3_seg_top)[span][combination] = restr_gov_c3;
     (bottom ? ltb_med_bot : ltb_med_top)[span][combination] = restr_gov_m;
     (bottom ? ltb_mbrd_bot : ltb_mbrd_top)[span][combination] = restr_gov_mb_rd;
@@ -122,8 +151,8 @@ void C1_c3_segments(int j, float k, const Segment_table& psi, Segment_table& c1,
     C1_c3_unloaded(k, psi[j], psi_f, c1[j], c3[j]);
 }
 
-bool Mb_rd_segment(int flange, int j, float length, const Segment_table& c1, const Segment_table& c3,
-                   Segment_table& mb_rd)
+bool Mb_rd_segment(int flange, int j, float length, const Segment_table& c1, const Segment_table& c2,
+                   const Segment_table& c3, float zg, Segment_table& mb_rd)
 {
-    return Mb_rd_unloaded(flange, length, c1[j], c3[j], mb_rd[j]) && mb_rd[j] > 0;
+    return Mb_rd_loaded(length, c1[j], c2[j], c3[j], flange, zg, mb_rd[j]) && mb_rd[j] > 0;
 }

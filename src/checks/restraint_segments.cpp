@@ -3,8 +3,10 @@
 // run of calculation points that just covers it, so every point lies in at least one segment's run.
 #include "checks/restraint_segments.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "checks/span_load_readback.h"
 #include "model/model.h"
 
 namespace {
@@ -165,4 +167,28 @@ void Segment_end_moment_ratio(int j, float ma, float mb, Segment_table& psi)
     const float larger = ma_larger ? ma : mb;
     const float smaller = ma_larger ? mb : ma;
     psi[j] = larger == 0 ? 0 : smaller / larger;
+}
+
+void Segment_interval(int span, int j, int n_segments, float& x_start, float& x_end)
+{
+    x_start = Segment_start(span, j, n_segments);
+    x_end = j == n_segments ? span_length[span] : Segment_end(span, j, n_segments);
+}
+
+float Quarter_point_c1(int span, float x_start, float x_end)
+{
+    // The largest |M| of the stretch: its interpolated end values and every calculation point inside it.
+    double largest = std::max(std::fabs(Moment_at(span, x_start)), std::fabs(Moment_at(span, x_end)));
+    for (int p = 3; p <= n_calc_points[span]; ++p) {
+        const float x = X(span, p);
+        if (x > x_start && x < x_end)
+            largest = std::max(largest, static_cast<double>(std::fabs(readback_moment[span][p])));
+    }
+    if (!(largest > 0))
+        return 1.0f;
+    const double quarter = (static_cast<double>(x_end) - x_start) / 4;
+    const auto m = [&](int i) {
+        return std::fabs(Moment_at(span, static_cast<float>(x_start + i * quarter))) / largest;
+    };
+    return static_cast<float>(12.0 / (2 + 3 * m(1) + 4 * m(2) + 3 * m(3)));
 }

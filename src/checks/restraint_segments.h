@@ -30,3 +30,12 @@ float Segment_min_moment(const std::vector<float>& list);
 
 // psi(j) = smaller / larger end moment by absolute value (ma when equal), signed; 0 when the larger is 0.
 void Segment_end_moment_ratio(int j, float ma, float mb, Segment_table& psi);
+
+// Segment j of N runs from x_start = (j - 1) L / N to x_end = j L / N (m, single precision; the last one
+// ends at the span end).
+void Segment_interval(int span, int j, int n_segments, float& x_start, float& x_end);
+// C1 of a stretch of the span from its own moment diagram (Kirby and Nethercot): 12 / (2 + 3 m1 + 4 m2 +
+// 3 m3), mi = |M| at the quarter points over the largest |M| of the stretch, the moments interpolated
+// between the calculation points over [x_start, x_end] alone. 1 (uniform moment) for a stretch without
+// moment, which is never checked.
+float Quarter_point_c1(int span, float x_start, float x_end);

@@ -1,12 +1,16 @@
 # Files of this folder: core (no Qt) and windows.
 list(APPEND ZOLM_CORE_SOURCES
   checks/bending_resistance.cpp
+  checks/cantilever_critical_moment.cpp
   checks/check_labels.cpp
   checks/code_check.cpp
+  checks/detailed_result_drawing.cpp
+  checks/detailed_result_text.cpp
   checks/load_level_input.cpp
   checks/load_shape.cpp
   checks/loaded_span_factors.cpp
   checks/ltb_check.cpp
+  checks/ltb_eigen_solver.cpp
   checks/ltb_loaded_span.cpp
   checks/ltb_resistance.cpp
   checks/ltb_restrained_flange.cpp
@@ -16,6 +20,7 @@ list(APPEND ZOLM_CORE_SOURCES
   checks/restraint_segments.cpp
   checks/section_check.cpp
   checks/shear_resistance.cpp
+  checks/span_load_readback.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
 )

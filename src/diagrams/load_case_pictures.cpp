@@ -1,22 +1,114 @@
-// The load diagrams of the main window: so far they leave their picture blank.
+// The drivers of the three load diagrams.
 #include "diagrams/load_case_pictures.h"
 
-void Draw_case_beam(Picture& picture, float&, float&)
+#include "diagrams/load_case_rows.h"
+#include "diagrams/load_case_state.h"
+#include "diagrams/load_factor_captions.h"
+#include "model/analysis_results.h"
+#include "model/annex_settings.h"
+#include "model/loads.h"
+#include "platform/picture_scale.h"
+
+Load_case_drawing_state load_case_drawing_state;
+
+namespace {
+constexpr float row_gap = 7;
+
+// What differs between the three diagrams.
+struct Case_diagram {
+    Load_case load_case;
+    bool& drawing_flag;
+    float row_height;
+    const float &sls, &uls_610a, &uls_610b;
+    const float &user_sls_a, &user_sls_b, &user_uls_a, &user_uls_b;
+};
+
+// The drawing flag is set while its case is drawn, and cleared however the drawing ends.
+class Drawing_case {
+public:
+    explicit Drawing_case(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Drawing_case() { flag_ = false; }
+    Drawing_case(const Drawing_case&) = delete;
+    Drawing_case& operator=(const Drawing_case&) = delete;
+
+private:
+    bool& flag_;
+};
+
+void set_diagram_units(Picture& picture)
 {
-    picture.clear();
+    Set_picture_scale(picture, 0, 100, 100, 0);
 }
 
-void Draw_case_g(Picture& picture, float&, float&)
+void draw_case(Picture& picture, float margin, float lowest_y, const Case_diagram& c)
 {
-    picture.clear();
+    const Drawing_case drawing(c.drawing_flag);
+    set_diagram_units(picture);
+    if (!Case_diagram_span_widths())
+        return;
+    if (annex_code != "Use")
+        Draw_case_factor_caption(picture, margin, lowest_y, c.sls, c.uls_610a, c.uls_610b);
+    else
+        Draw_case_factor_caption_user(picture, margin, lowest_y, c.user_sls_a, c.user_sls_b, c.user_uls_a,
+                                      c.user_uls_b);
+    case_row_height = c.row_height;
+    case_row_gap = row_gap;
+    const float step = case_row_height + case_row_gap;
+
+    // Each row stands on the rows of the kinds below it that the case has; an absent row moves the rows
+    // above it down. A trapezoidal row over a uniform one has half a gap more, room for its labels.
+    const Case_load_lists& lists = Load_lists_of(c.load_case);
+    const bool uniform = lists.uniform.count > 0, trapezoid = lists.trapezoid.count > 0;
+    const bool point = lists.point.count > 0, moment = lists.moment.count > 0;
+    if (uniform)
+        Draw_case_uniform_loads(picture, margin, lowest_y, lists.uniform);
+    set_diagram_units(picture);
+    if (trapezoid)
+        Draw_case_trapezoid_loads(picture, margin, uniform ? lowest_y + case_row_height + 1.5f * case_row_gap : lowest_y,
+                                  lists.trapezoid);
+    set_diagram_units(picture);
+    const int below_point = (uniform ? 1 : 0) + (trapezoid ? 1 : 0);
+    if (point)
+        Draw_case_point_loads(picture, margin, lowest_y + below_point * step, lists.point);
+    set_diagram_units(picture);
+    const int below_moment = below_point + (point ? 1 : 0);
+    if (moment)
+        Draw_case_moment_loads(picture, margin, lowest_y + below_moment * step, lists.moment);
+    set_diagram_units(picture);
+}
 }
 
-void Draw_case_q1(Picture& picture, float&, float&)
+bool Case_diagram_span_widths()
 {
-    picture.clear();
+    float total = 0;
+    for (int s = 1; s <= span_count; ++s)
+        total += span_length[s];
+    // Every position is scaled by the total length (a damaged beam of no length gets no diagram).
+    if (!(total > 0))
+        return false;
+    case_length_scale = (100 - 2 * sketch_margin) / total;
+    for (int s = 1; s <= span_count; ++s)
+        case_span_width[s] = case_length_scale * span_length[s];
+    return true;
 }
 
-void Draw_case_q2(Picture& picture, float&, float&)
+void Draw_case_g(Picture& picture, float& margin, float& lowest_y)
 {
-    picture.clear();
+    draw_case(picture, margin, lowest_y,
+              {Load_case::g, drawing_case_g, 10, load_factor_g_sls, load_factor_g_610a, load_factor_g_610b,
+               user_factor_g_sls_a, user_factor_g_sls_b, user_factor_g_uls_a, user_factor_g_uls_b});
+}
+
+void Draw_case_q1(Picture& picture, float& margin, float& lowest_y)
+{
+    draw_case(picture, margin, lowest_y,
+              {Load_case::q1, drawing_case_q1, 11, load_factor_q1_sls, load_factor_q1_610a, load_factor_q1_610b,
+               user_factor_q1_sls_a, user_factor_q1_sls_b, user_factor_q1_uls_a, user_factor_q1_uls_b});
+}
+
+void Draw_case_q2(Picture& picture, float& margin, float& lowest_y)
+{
+    draw_case(picture, margin, lowest_y,
+              {Load_case::q2, drawing_case_q2, 11, load_factor_q2_sls, load_factor_q2_610a, load_factor_q2_610b,
+               user_factor_q2_sls_a, user_factor_q2_sls_b, user_factor_q2_uls_a, user_factor_q2_uls_b});
 }

@@ -1,7 +1,13 @@
 # Files of this folder: core (no Qt) and windows.
 list(APPEND ZOLM_CORE_SOURCES
   diagrams/beam_sketch.cpp
+  diagrams/button_pictures.cpp
+  diagrams/case_beam.cpp
   diagrams/load_case_pictures.cpp
+  diagrams/load_case_rows.cpp
+  diagrams/load_factor_captions.cpp
+  diagrams/picture_symbols.cpp
+  diagrams/pixel_polygon.cpp
   diagrams/result_diagrams.cpp
 )
 list(APPEND ZOLM_UI_SOURCES

@@ -1,5 +1,6 @@
 # Files of this folder: core (no Qt) and windows. Paths are relative to src/.
 list(APPEND ZOLM_CORE_SOURCES
+  input/beam_changes.cpp
   input/load_case_reading.cpp
   input/load_clearing.cpp
   input/load_dialog_captions.cpp
@@ -10,8 +11,10 @@ list(APPEND ZOLM_CORE_SOURCES
   input/load_key_navigation.cpp
   input/load_row_compaction.cpp
   input/load_row_reading.cpp
+  input/load_row_removal.cpp
   input/moment_loads.cpp
   input/point_loads.cpp
+  input/support_placement.cpp
   input/trapezoid_loads.cpp
   input/uniform_loads.cpp
 )

@@ -18,13 +18,15 @@ constexpr int16_t message_same_span = 114;
 constexpr int16_t message_gap = 112;
 constexpr int16_t message_no_load = 120;
 
-// The case's 6.10a factor, for the factored line load of each span.
+// The case's 6.10a factor in effect for the pass, for the factored line load of each span: the user's under
+// "Use", whose pass leaves the national factors as an earlier annex left them (0 in a run without one).
 float factor_610a(Load_case load_case)
 {
+    const bool user = annex_code == "Use";
     switch (load_case) {
-    case Load_case::g: return load_factor_g_610a;
-    case Load_case::q1: return load_factor_q1_610a;
-    case Load_case::q2: return load_factor_q2_610a;
+    case Load_case::g: return user ? user_factor_g_uls_a : load_factor_g_610a;
+    case Load_case::q1: return user ? user_factor_q1_uls_a : load_factor_q1_610a;
+    case Load_case::q2: return user ? user_factor_q2_uls_a : load_factor_q2_610a;
     }
     return load_factor_g_610a;  // not reached: the switch names every case
 }

@@ -5,8 +5,8 @@
 #include "model/loads.h"
 
 // Rebuild the case's uniform-load list from its grid, checking every row (span within span_count, a load
-// given, one load per span, no filled row below an empty one); they add the case's 6.10a factor x q to
-// load_uniform_factored_sum and mark span_loaded for each load read.
+// given, one load per span, no filled row below an empty one); they add the case's 6.10a factor in effect
+// (the user's under "Use") x q to load_uniform_factored_sum and mark span_loaded for each load read.
 void Read_uniform_loads(Load_case load_case);
 void Read_uniform_loads_g();
 void Read_uniform_loads_q1();

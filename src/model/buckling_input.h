@@ -24,9 +24,11 @@ struct Buckling_input_state {
     float c3_manual_bot[max_spans + 1] = {};
     // "cantilever" marks a cantilever span for the moment factors; only a project file can set it.
     std::string span_cantilever_mark[max_spans + 1];
-    // Origin of the buckling sketch on the main window, in its 0..100 user scale.
+    // Origin of the buckling sketch on the main window, in its 0..100 user scale, and the drawn width of
+    // every span in that scale (spans 1..span_count of the last sketch).
     float buck_sketch_x0 = 0;
     float buck_sketch_y0 = 0;
+    float buck_sketch_span_width[max_spans + 1] = {};
 };
 extern Buckling_input_state buckling_input_state;
 
@@ -45,3 +47,4 @@ inline auto& c3_manual_bot = buckling_input_state.c3_manual_bot;
 inline auto& span_cantilever_mark = buckling_input_state.span_cantilever_mark;
 inline auto& buck_sketch_x0 = buckling_input_state.buck_sketch_x0;
 inline auto& buck_sketch_y0 = buckling_input_state.buck_sketch_y0;
+inline auto& buck_sketch_span_width = buckling_input_state.buck_sketch_span_width;

@@ -55,6 +55,7 @@ struct Check_results_state {
     Span_comb_table ltb_c2_top = {};
     Span_comb_table ltb_c3_top = {};
     Span_comb_table ltb_c1_seg_top = {};
+    Span_comb_table ltb_c2_seg_top = {};  // 0.45 for a governing segment with transverse load, else 0
     Span_comb_table ltb_c3_seg_top = {};
     Span_comb_table uf_ltb_bot = {};
     Span_comb_table ltb_med_bot = {};
@@ -64,6 +65,7 @@ struct Check_results_state {
     Span_comb_table ltb_c2_bot = {};
     Span_comb_table ltb_c3_bot = {};
     Span_comb_table ltb_c1_seg_bot = {};
+    Span_comb_table ltb_c2_seg_bot = {};  // 0.45 for a governing segment with transverse load, else 0
     Span_comb_table ltb_c3_seg_bot = {};
 
     Span_point_table uf_m_along = {};
@@ -133,6 +135,7 @@ inline auto& ltb_c1_top = check_results_state.ltb_c1_top;
 inline auto& ltb_c2_top = check_results_state.ltb_c2_top;
 inline auto& ltb_c3_top = check_results_state.ltb_c3_top;
 inline auto& ltb_c1_seg_top = check_results_state.ltb_c1_seg_top;
+inline auto& ltb_c2_seg_top = check_results_state.ltb_c2_seg_top;
 inline auto& ltb_c3_seg_top = check_results_state.ltb_c3_seg_top;
 inline auto& uf_ltb_bot = check_results_state.uf_ltb_bot;
 inline auto& ltb_med_bot = check_results_state.ltb_med_bot;
@@ -142,6 +145,7 @@ inline auto& ltb_c1_bot = check_results_state.ltb_c1_bot;
 inline auto& ltb_c2_bot = check_results_state.ltb_c2_bot;
 inline auto& ltb_c3_bot = check_results_state.ltb_c3_bot;
 inline auto& ltb_c1_seg_bot = check_results_state.ltb_c1_seg_bot;
+inline auto& ltb_c2_seg_bot = check_results_state.ltb_c2_seg_bot;
 inline auto& ltb_c3_seg_bot = check_results_state.ltb_c3_seg_bot;
 inline auto& uf_m_along = check_results_state.uf_m_along;
 inline auto& uf_v_along = check_results_state.uf_v_along;

@@ -10,7 +10,8 @@ using Segment_table = float[max_restraint_segments + 1];
 using Segment_flags = bool[max_restraint_segments + 1];
 
 struct Ltb_state {
-    // Load level from the shear centre (mm), positive on the compressed side, per compressed flange.
+    // Load level from the shear centre (mm), positive above it for a span loaded downward (negated for an
+    // upward resultant), per compressed flange; both flanges take the same value.
     float load_level_zg_top = 0;
     float load_level_zg_bot = 0;
 
@@ -36,6 +37,7 @@ struct Ltb_state {
     Segment_table restr_seg_m = {};  // design moment with its sign
     Segment_table restr_seg_psi = {};
     Segment_table restr_seg_c1 = {};
+    Segment_table restr_seg_c2 = {};  // 0 for a segment without transverse load
     Segment_table restr_seg_c3 = {};
     Segment_table restr_seg_mb_rd = {};
     Segment_table restr_seg_uf = {};
@@ -44,6 +46,7 @@ struct Ltb_state {
     float restr_gov_m = 0;  // |design moment| of the governing segment
     float restr_gov_mb_rd = 0;
     float restr_gov_c1 = 0;
+    float restr_gov_c2 = 0;
     float restr_gov_c3 = 0;
     bool restr_any_checked = false;
 };
@@ -70,6 +73,7 @@ inline auto& restr_seg_checked_top = ltb_state.restr_seg_checked_top;
 inline auto& restr_seg_m = ltb_state.restr_seg_m;
 inline auto& restr_seg_psi = ltb_state.restr_seg_psi;
 inline auto& restr_seg_c1 = ltb_state.restr_seg_c1;
+inline auto& restr_seg_c2 = ltb_state.restr_seg_c2;
 inline auto& restr_seg_c3 = ltb_state.restr_seg_c3;
 inline auto& restr_seg_mb_rd = ltb_state.restr_seg_mb_rd;
 inline auto& restr_seg_uf = ltb_state.restr_seg_uf;
@@ -78,5 +82,6 @@ inline auto& restr_gov_segment = ltb_state.restr_gov_segment;
 inline auto& restr_gov_m = ltb_state.restr_gov_m;
 inline auto& restr_gov_mb_rd = ltb_state.restr_gov_mb_rd;
 inline auto& restr_gov_c1 = ltb_state.restr_gov_c1;
+inline auto& restr_gov_c2 = ltb_state.restr_gov_c2;
 inline auto& restr_gov_c3 = ltb_state.restr_gov_c3;
 inline auto& restr_any_checked = ltb_state.restr_any_checked;

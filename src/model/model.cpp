@@ -18,6 +18,8 @@ Recalculation_state recalculation_state;
 Check_results_state check_results_state;
 Buckling_input_state buckling_input_state;
 Ltb_state ltb_state;
+Detailed_results_state detailed_results_state;
+Report_state report_state;
 
 void model_reset()
 {
@@ -38,4 +40,6 @@ void model_reset()
     check_results_state = {};
     buckling_input_state = {};
     ltb_state = {};
+    detailed_results_state = {};
+    report_state = {};
 }

@@ -59,6 +59,7 @@ struct Section_input_state {
     float box_a = 0;
     float box_tw = 0;
     float box_tf = 0;
+    int16_t box_weld_option = 0;  // weld a > tw/2: 0 "Yes", 1 "No"; shown by the box dialog only
     float hsq_h = 0;
     float hsq_b1 = 0;
     float hsq_b2 = 0;
@@ -162,6 +163,7 @@ inline auto& box_b = section_input_state.box_b;
 inline auto& box_a = section_input_state.box_a;
 inline auto& box_tw = section_input_state.box_tw;
 inline auto& box_tf = section_input_state.box_tf;
+inline auto& box_weld_option = section_input_state.box_weld_option;
 inline auto& hsq_h = section_input_state.hsq_h;
 inline auto& hsq_b1 = section_input_state.hsq_b1;
 inline auto& hsq_b2 = section_input_state.hsq_b2;

@@ -16,6 +16,7 @@ Recorded_form::Recorded_form(std::string window_name, const Control_table& table
     controls_[window_name_];
     for (const Control_spec& design : table) {
         Control& control = controls_[design.name];
+        control.kind = design.kind;
         control.text = design.caption;
         control.visible = (design.flags & hidden) == 0;
         if (design.flags & light_yellow)
@@ -83,13 +84,53 @@ std::string Recorded_form::list_item(const std::string& c, int index) const
     return items[static_cast<size_t>(index)];
 }
 
+void Recorded_form::count_click(Control& control)
+{
+    if (handler_blocks_ == 0)
+        ++control.clicks;
+}
+
+void Recorded_form::set_value(const std::string& c, int value)
+{
+    Control& control = at(c);
+    const bool changed = control.value != value;
+    // An option button's handler runs when it becomes set; a check box's at every change.
+    if (changed && (control.kind != Control_kind::option || value != 0))
+        count_click(control);
+    control.value = value;
+}
+
 void Recorded_form::set_list_index(const std::string& c, int index)
 {
     Control& control = at(c);
+    if (index != control.list_index && index >= 0)
+        count_click(control);
     control.list_index = index;
     // A combo box shows the chosen item as its text.
     if (index >= 0 && index < static_cast<int>(control.items.size()))
         control.text = control.items[static_cast<size_t>(index)];
+}
+
+void Recorded_form::show(Show_kind kind)
+{
+    shown_ = true;
+    shows.push_back(kind);
+}
+
+void Recorded_form::set_width(const std::string& c, double v)
+{
+    Control& control = at(c);
+    control.width = v;
+    if (control.picture)
+        control.picture->set_control_size_twips(control.width, control.height);
+}
+
+void Recorded_form::set_height(const std::string& c, double v)
+{
+    Control& control = at(c);
+    control.height = v;
+    if (control.picture)
+        control.picture->set_control_size_twips(control.width, control.height);
 }
 
 Picture& Recorded_form::picture(const std::string& c)
@@ -97,5 +138,6 @@ Picture& Recorded_form::picture(const std::string& c)
     Control& control = at(c);
     if (!control.picture)
         control.picture = std::make_unique<Recorded_picture>();
+    control.picture->set_control_size_twips(control.width, control.height);
     return *control.picture;
 }

@@ -9,7 +9,7 @@
 
 #include "platform/colors.h"
 #include "platform/control_table.h"
-#include "platform/picture.h"
+#include "platform/recorded_picture.h"
 
 std::string Control_name(const std::string& name, int index);
 
@@ -59,18 +59,50 @@ public:
     virtual double height(const std::string& control) const = 0;
 
     virtual Picture& picture(const std::string& control) = 0;
-    // The named icon a picture box or graphical button shows ("pic_hea"); our own code draws each icon.
+    // The registered picture (picture_registry.h) a picture box or graphical button shows, by name
+    // ("pic_hea"); a name that nothing registered shows none and still reads back.
     virtual void set_icon(const std::string& control, const std::string& icon_name) = 0;
     virtual std::string icon(const std::string& control) const = 0;
 
     // The window itself.
     virtual void set_caption(const std::string& caption) = 0;
     virtual std::string caption() const = 0;
+    // Shows the window without waiting. While a window shown by show_window_modal is open, the window shown
+    // takes the input at once, above it, and gives it back when hidden (a window that needs the user's
+    // answer is never left behind a modal one). A window shown again while its own modal show still waits
+    // stays modal as that show made it.
     virtual void show_window() = 0;
-    // Shows the window modally: returns when the user has closed or hidden it.
+    // Shows the window modally: no other window takes input until it is hidden (but one shown by
+    // show_window meanwhile). Returns when the window is hidden at the end of a command, or unloaded: a hide
+    // and a show inside one handler do not end it.
     virtual void show_window_modal() = 0;
+    // Shows the window modal to the main window only: the main window takes no input until it is hidden,
+    // every other window does. Returns as show_window_modal does.
+    virtual void show_window_modal_to_main() = 0;
     virtual void hide_window() = 0;
     virtual bool window_visible() const = 0;
+
+    // Handler blocks, nested (see Handler_block): while one is open, controls of the window set from code run
+    // none of their click handlers; the controls change as usual.
+    virtual void block_handlers() = 0;
+    virtual void unblock_handlers() = 0;
+};
+
+// How a window was shown.
+enum class Show_kind { modeless, modal, modal_to_main };
+
+// A scope in which the program sets controls of a window without running their click handlers, where it
+// fills controls for their own sake (reading a project, filling a list) rather than as a user's choice:
+//     { Handler_block block(Main_form()); Main_form().set_value("Check_vipping", 1); }
+class Handler_block {
+public:
+    explicit Handler_block(Form& form) : form_(form) { form_.block_handlers(); }
+    ~Handler_block() { form_.unblock_handlers(); }
+    Handler_block(const Handler_block&) = delete;
+    Handler_block& operator=(const Handler_block&) = delete;
+
+private:
+    Form& form_;
 };
 
 // The recorded form of a window: every property reads back what was last written. Made from the window's
@@ -78,13 +110,15 @@ public:
 // design captions, places, tab order and visibility; a name outside the table is reported
 // (Report_unknown_control), reads as a blank control and keeps nothing written to it. Made without a table,
 // as a test's stand-in for a window, it keeps every name written to it. Defaults: empty text, visible,
-// enabled, black on white, value 0, list index -1, geometry 0.
+// enabled, black on white, value 0, list index -1, geometry 0. A recorded window cannot wait for the user:
+// each show returns at once and is recorded by kind.
 class Recorded_form : public Form {
 public:
     Recorded_form() = default;
     Recorded_form(std::string window_name, const Control_table& table);
 
     struct Control {
+        Control_kind kind = Control_kind::check;  // a table-less form takes every value as a check box's
         std::string text;
         bool visible = true;
         bool enabled = true;
@@ -99,6 +133,7 @@ public:
         double left = 0, top = 0, width = 0, height = 0;
         std::unique_ptr<Recorded_picture> picture;
         bool written = false;  // some property was written since the form was made
+        int clicks = 0;        // see clicks()
     };
 
     void set_text(const std::string& c, const std::string& t) override { at(c).text = t; }
@@ -111,7 +146,7 @@ public:
     Bgr_color fore_color(const std::string& c) const override { return get(c).fore; }
     void set_back_color(const std::string& c, Bgr_color v) override { at(c).back = v; }
     Bgr_color back_color(const std::string& c) const override { return get(c).back; }
-    void set_value(const std::string& c, int v) override { at(c).value = v; }
+    void set_value(const std::string& c, int v) override;
     int value(const std::string& c) const override { return get(c).value; }
 
     void list_clear(const std::string& c) override;
@@ -130,39 +165,52 @@ public:
 
     void set_left(const std::string& c, double v) override { at(c).left = v; }
     void set_top(const std::string& c, double v) override { at(c).top = v; }
-    void set_width(const std::string& c, double v) override { at(c).width = v; }
-    void set_height(const std::string& c, double v) override { at(c).height = v; }
+    void set_width(const std::string& c, double v) override;
+    void set_height(const std::string& c, double v) override;
     double left(const std::string& c) const override { return get(c).left; }
     double top(const std::string& c) const override { return get(c).top; }
     double width(const std::string& c) const override { return get(c).width; }
     double height(const std::string& c) const override { return get(c).height; }
 
+    // A picture box's surface has the control's size (in pixels of the screen's twips factor).
     Picture& picture(const std::string& c) override;
-    Recorded_picture& recorded_picture(const std::string& c) { return static_cast<Recorded_picture&>(picture(c)); }
+    Recorded_picture& recorded_picture(const std::string& c) { return dynamic_cast<Recorded_picture&>(picture(c)); }
     void set_icon(const std::string& c, const std::string& icon_name) override { at(c).icon = icon_name; }
     std::string icon(const std::string& c) const override { return get(c).icon; }
 
     void set_caption(const std::string& t) override { caption_ = t; }
     std::string caption() const override { return caption_; }
-    void show_window() override { shown_ = true; }
-    // A recorded window cannot wait for the user: it counts as shown, and modal_shows counts the calls.
+    void show_window() override { show(Show_kind::modeless); }
     void show_window_modal() override
     {
-        shown_ = true;
+        show(Show_kind::modal);
         ++modal_shows;
     }
+    void show_window_modal_to_main() override { show(Show_kind::modal_to_main); }
     void hide_window() override { shown_ = false; }
     bool window_visible() const override { return shown_; }
+
+    void block_handlers() override { ++handler_blocks_; }
+    void unblock_handlers() override { --handler_blocks_; }
+    bool handlers_blocked() const { return handler_blocks_ > 0; }
 
     // Whether the program wrote any property of the control since the form was made; false for a name the
     // window does not have.
     bool written(const std::string& c) const;
-    int modal_shows = 0;
+    // How many times a change made through the form would have run the control's click handler on screen:
+    // a check box's value changed, an option button set, a list's or combo box's index changed to an item;
+    // not while a handler block is open, and not when the value written is the one the control has.
+    int clicks(const std::string& c) const { return get(c).clicks; }
+    int modal_shows = 0;             // calls of show_window_modal
+    std::vector<Show_kind> shows;  // every show, in order
 
 private:
     // The control a property is written to or read from; a name outside the table is reported.
     Control& at(const std::string& c);
     const Control& get(const std::string& c) const;
+    void show(Show_kind kind);
+    // A change that runs the control's click handler on screen, unless handlers are blocked.
+    void count_click(Control& control);
 
     std::string window_name_;
     bool from_table_ = false;
@@ -171,4 +219,5 @@ private:
     std::string focused_;
     std::string caption_;
     bool shown_ = false;
+    int handler_blocks_ = 0;
 };

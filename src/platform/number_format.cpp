@@ -121,10 +121,28 @@ char Decimal_mark()
     return decimal_comma != 0 ? ',' : '.';
 }
 
+namespace {
+// Blanks before and after the digits are literal and stay in the text; a minus sign stands before them.
+std::string with_literal_blanks(double value, const std::string& pattern)
+{
+    const size_t first = pattern.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return pattern;
+    const size_t last = pattern.find_last_not_of(' ');
+    std::string digits = Format_number(value, pattern.substr(first, last + 1 - first));
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (negative)
+        digits.erase(digits.begin());
+    return (negative ? "-" : "") + pattern.substr(0, first) + digits + pattern.substr(last + 1);
+}
+}
+
 std::string Format_number(double value, const std::string& pattern)
 {
     if (!std::isfinite(value))
         return "n/v";
+    if (!pattern.empty() && (pattern.front() == ' ' || pattern.back() == ' '))
+        return with_literal_blanks(value, pattern);
     size_t e = pattern.find_first_of("Ee");
     std::string mantissa = pattern.substr(0, e);
     size_t point = mantissa.find('.');
@@ -185,4 +203,12 @@ std::string Format_general(float value)
     if (v < 0)
         s.insert(s.begin(), '-');
     return s;
+}
+
+std::string Format_printed_number(float value)
+{
+    // The place of the sign: a blank before a value that is not negative (-0 included).
+    const std::string general = Format_general(value);
+    const bool negative = !general.empty() && general.front() == '-';
+    return (negative ? "" : " ") + general + " ";
 }

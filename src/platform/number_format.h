@@ -6,8 +6,13 @@
 #pragma once
 #include <string>
 
+// Blanks before and after the digits of a pattern stay in the text (" 0 " shows 3 as " 3 "), with a minus
+// sign in front of them ("- 2.50 " for -2.5 and " #0.00 ").
 std::string Format_number(double value, const std::string& pattern);
 // Shortest general form of a single: "82.5", "0.0001", "1E-05", "1.234568E+07".
 std::string Format_general(float value);
+// A number printed without a pattern, the same on screen and on paper: a blank in the place of the sign
+// before a value that is not negative, the general form, and a blank after it (" 3 ", "-3 ", " 12.5 ").
+std::string Format_printed_number(float value);
 // Decimal mark in use: ',' when decimal_comma is not 0, else '.'.
 char Decimal_mark();

@@ -1,66 +1,198 @@
-// A drawing surface with a user scale, as the beam sketch, the diagrams and the printed page use it.
-// Coordinates are in the surface's user scale (set by Set_picture_scale); colours are BGR numbers.
+// A drawing surface: the picture boxes on screen, the printed page and the recording surface all draw through
+// this one interface, which keeps their state (scale, colours, font, line width, current position) the same
+// way; an implementation only puts the shapes on its surface and measures text.
+//
+// Coordinates are in the current scale: twips from the top-left corner until a scale is set, a user scale
+// (Set_picture_scale), or pixels (set_pixel_scale). Colours are BGR numbers (0 to &H00FFFFFF&) or one of the
+// two system colours; any other number is a fault of the program and fails a check. A surface of zero size
+// draws nothing, but keeps its state and position as if it had drawn.
 #pragma once
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/colors.h"
 
-class Picture {
-public:
-    virtual ~Picture() = default;
+enum class Scale_mode { twips, user, pixels };
+enum class Fill_style { solid = 0, transparent = 1 };
+// How a printed text ends: a line break takes the position to the left edge of the scale one text line lower;
+// ";" leaves it directly behind the text on the same line.
+enum class Print_end { new_line, same_line };
 
-    virtual void set_scale(float left, float top, float width, float height) = 0;
-    virtual float scale_left() const = 0;
-    virtual float scale_top() const = 0;
-    virtual float scale_width() const = 0;
-    virtual float scale_height() const = 0;
-
-    virtual void clear() = 0;
-    virtual void line(double x1, double y1, double x2, double y2, Bgr_color color) = 0;
-    virtual void box(double x1, double y1, double x2, double y2, Bgr_color color, bool filled) = 0;
-    virtual void circle(double x, double y, double radius, Bgr_color color) = 0;
-    virtual void polygon(const std::vector<std::pair<double, double>>& points, Bgr_color color, bool filled) = 0;
-    // Writes text with its top-left corner at (x, y) and moves the current position past it.
-    virtual void text(double x, double y, const std::string& text) = 0;
-    virtual void set_font(const std::string& name, double size, bool bold) = 0;
-    virtual void set_draw_width(int pixels) = 0;
-    // Size of a text in user units, for placing labels.
-    virtual double text_width(const std::string& text) const = 0;
-    virtual double text_height(const std::string& text) const = 0;
+struct Picture_font {
+    std::string name = "MS Sans Serif";
+    double size = 8.25;  // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
 };
 
-// Records what is drawn, for tests and for the headless program.
-class Recorded_picture : public Picture {
+struct Pixel_point {
+    double x;
+    double y;
+};
+
+// The whole pixel of a pixel coordinate: the nearest integer, a half to the even neighbour (2.5 gives 2, 3.5
+// gives 4), as the windows convert a coordinate to a pixel. The number formats round otherwise.
+int Round_to_pixel(double coordinate);
+
+class Picture;
+// A drawing routine of its own: it sets its own scale and draws (see picture_registry.h).
+using Picture_drawing = void (*)(Picture&);
+
+class Picture {
 public:
-    struct Item {
-        std::string kind;  // "line", "box", "circle", "polygon", "text", "clear"
-        std::vector<double> coords;
-        std::string text;
-        Bgr_color color = 0;
+    using Point = std::pair<double, double>;
+
+    virtual ~Picture() = default;
+
+    // A user scale: (left, top) is the top-left corner, left + width the right and top + height the bottom
+    // edge. A width or height of 0 is refused (the previous scale stays). The current position keeps its
+    // place on the surface.
+    void set_scale(float left, float top, float width, float height);
+    // Pixels: left and top 0, width and height the inner size in pixels, y downwards.
+    void set_pixel_scale();
+    Scale_mode scale_mode() const { return state_.mode; }
+    float scale_left() const { return current_scale().left; }
+    float scale_top() const { return current_scale().top; }
+    float scale_width() const { return current_scale().width; }
+    float scale_height() const { return current_scale().height; }
+    // Where a point of the current scale lies on the surface, in pixels from its top-left corner.
+    Pixel_point to_pixels(double x, double y) const;
+
+    // Drawing state, kept until it is set again. Defaults: fore colour the system's window text, fill colour
+    // black, fill style transparent, line width 1 pixel, MS Sans Serif 8.25.
+    void set_fore_color(Bgr_color color);
+    Bgr_color fore_color() const { return state_.fore; }
+    void set_fill_color(Bgr_color color);
+    Bgr_color fill_color() const { return state_.fill; }
+    void set_fill_style(Fill_style style) { state_.fill_style = style; }
+    Fill_style fill_style() const { return state_.fill_style; }
+    // Line width in pixels of the surface (printer pixels on paper); at least 1.
+    void set_draw_width(int pixels);
+    int draw_width() const { return state_.draw_width; }
+    // Name, size and weight at once; italic and underline stay as they are.
+    void set_font(const std::string& name, double size, bool bold);
+    void set_font_name(const std::string& name) { state_.font.name = name; }
+    void set_font_size(double points) { state_.font.size = points; }
+    void set_font_bold(bool bold) { state_.font.bold = bold; }
+    void set_font_italic(bool italic) { state_.font.italic = italic; }
+    void set_font_underline(bool underline) { state_.font.underline = underline; }
+    const Picture_font& font() const { return state_.font; }
+
+    // The current position: a text is printed with its top-left corner there. A line or box leaves it at its
+    // second point, a circle at its centre; a polygon leaves it where it was.
+    double current_x() const { return state_.x; }
+    double current_y() const { return state_.y; }
+    void set_current_x(double x) { state_.x = x; }
+    void set_current_y(double y) { state_.y = y; }
+
+    // Erases the drawing (inside a painted routine, nothing); the position goes to the top-left corner of the
+    // scale.
+    void clear();
+    void line(double x1, double y1, double x2, double y2, Bgr_color color);
+    // A line in the fore colour.
+    void line(double x1, double y1, double x2, double y2);
+    // `filled`: the whole box in `color`. Otherwise outlined in `color` with the inside by fill style and fill
+    // colour. A box whose corners coincide, and a circle or arc of radius 0, draw nothing.
+    void box(double x1, double y1, double x2, double y2, Bgr_color color, bool filled);
+    // Outlined in the fore colour, the inside by fill style and fill colour.
+    void box(double x1, double y1, double x2, double y2);
+    // A circle with the radius measured along x (a true circle on the surface), outlined in `color`, its inside
+    // by fill style and fill colour.
+    void circle(double x, double y, double radius, Bgr_color color);
+    // An arc of that circle from the start to the end angle, in radians counter-clockwise from the direction
+    // of growing x as the surface shows it (whichever way the scale's y runs); an arc is never filled.
+    void circle(double x, double y, double radius, Bgr_color color, double start_angle, double end_angle);
+    // Outlined in `color`; `filled`: the inside in the fill colour by the winding rule (a pentagram's centre
+    // is inside), whatever the fill style.
+    void polygon(const std::vector<Point>& points, Bgr_color color, bool filled);
+
+    // Prints a text in the fore colour and font with its top-left corner at the current position. An empty
+    // text draws nothing and moves the position all the same.
+    void print(const std::string& text, Print_end end = Print_end::new_line);
+    // Sets the position, prints and ends the line.
+    void text(double x, double y, const std::string& text);
+    // Size of a text at the current font, in units of the current scale (always positive).
+    double text_width(const std::string& text) const;
+    double text_height(const std::string& text) const;
+
+    // Paints a drawing routine designed for a size in twips into a rectangle of the current scale: (x, y) its
+    // top-left corner, width to the right and height down the surface. The routine starts on a fresh state
+    // and sets its own scale, which is mapped into the rectangle; font sizes and line widths scale with the
+    // rectangle against the design size. Position, scale, font and colours are as they were afterwards.
+    void paint_drawing(Picture_drawing drawing, double design_width_twips, double design_height_twips, double x,
+                       double y, double width, double height);
+
+protected:
+    struct Scale {
+        float left, top, width, height;
+    };
+    struct Pixel_rect {
+        double x, y, width, height;
+    };
+    struct Arc_angles {
+        double start, end;
     };
 
-    void set_scale(float left, float top, float width, float height) override;
-    float scale_left() const override { return left_; }
-    float scale_top() const override { return top_; }
-    float scale_width() const override { return width_; }
-    float scale_height() const override { return height_; }
+    // The surface: its inner size in pixels and the size of one of its pixels in twips.
+    virtual double surface_width() const = 0;
+    virtual double surface_height() const = 0;
+    virtual double twips_per_pixel() const = 0;
 
-    void clear() override;
-    void line(double x1, double y1, double x2, double y2, Bgr_color color) override;
-    void box(double x1, double y1, double x2, double y2, Bgr_color color, bool filled) override;
-    void circle(double x, double y, double radius, Bgr_color color) override;
-    void polygon(const std::vector<std::pair<double, double>>& points, Bgr_color color, bool filled) override;
-    void text(double x, double y, const std::string& text) override;
-    void set_font(const std::string&, double, bool) override {}
-    void set_draw_width(int) override {}
-    double text_width(const std::string& text) const override;
-    double text_height(const std::string& text) const override;
+    // The shapes, in coordinates of drawing_scale(); the implementation takes the font and the line width
+    // from drawn_font() and drawn_width(), the text colour from fore_color(). `fill` empty: not filled. The
+    // current position is already the one after the shape.
+    virtual void clear_surface() = 0;
+    virtual void draw_line(Point from, Point to, Bgr_color color) = 0;
+    virtual void draw_box(Point corner1, Point corner2, Bgr_color outline, std::optional<Bgr_color> fill) = 0;
+    // The radius is in x units of drawing_scale().
+    virtual void draw_circle(Point centre, double radius, Bgr_color outline, std::optional<Arc_angles> arc,
+                             std::optional<Bgr_color> fill) = 0;
+    virtual void draw_polygon(const std::vector<Point>& points, Bgr_color outline, std::optional<Bgr_color> fill) = 0;
+    virtual void draw_text(Point top_left, const std::string& text) = 0;
+    // Text metrics of drawn_font(), in pixels.
+    virtual double text_width_pixels(const std::string& text) const = 0;
+    virtual double line_height_pixels() const = 0;
 
-    std::vector<Item> items;  // since the last clear
-    int clear_count = 0;
+    // The scale the draw_ functions get their coordinates in: the current scale, or while a drawing routine is
+    // painted into a rectangle, the scale of the surface outside it.
+    Scale drawing_scale() const;
+    // A point of drawing_scale() in pixels of the surface, and a length along x.
+    Pixel_point drawing_to_pixels(Point p) const;
+    double drawing_length_to_pixels(double length) const;
+    // The font and line width as drawn: a painted routine's own, scaled to its rectangle.
+    Picture_font drawn_font() const;
+    int drawn_width() const;
 
 private:
-    float left_ = 0, top_ = 0, width_ = 1, height_ = 1;
+    struct State {
+        Scale_mode mode = Scale_mode::twips;
+        Scale user{0, 0, 1, 1};
+        Bgr_color fore = color_system_window_text;
+        Bgr_color fill = color_black;
+        Fill_style fill_style = Fill_style::transparent;
+        int draw_width = 1;
+        Picture_font font;
+        double x = 0, y = 0;
+        // While a routine is painted: the rectangle it fills in pixels, the scale outside it, and the factors
+        // of its font sizes and line widths.
+        std::optional<Pixel_rect> frame;
+        std::optional<Scale> host_scale;
+        double font_factor = 1;
+        double width_factor = 1;
+    };
+
+    Pixel_rect frame() const;
+    Scale current_scale() const;
+    bool has_area() const;
+    Point from_pixels(Pixel_point p) const;
+    Point to_drawing(double x, double y) const;
+    // A length along x of the current scale in x units of drawing_scale().
+    double to_drawing_length(double length) const;
+    // Changes the scale with the current position kept in its place on the surface.
+    void change_scale(Scale_mode mode, Scale user);
+
+    State state_;
 };

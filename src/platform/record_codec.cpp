@@ -20,7 +20,9 @@ static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<doubl
               "the record codec needs IEEE 754 singles and doubles");
 
 namespace {
-// Windows-1252 0x80..0x9F; 0 marks the five unassigned codes.
+// Windows-1252 0x80..0x9F; 0 marks the five codes the code page leaves unassigned (0x81, 0x8D, 0x8F, 0x90,
+// 0x9D). Those read as the control characters U+0081 ... of the same number and write back as that byte, so
+// every byte of a text survives a round trip through a file.
 constexpr char16_t cp1252_high[32] = {
     0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
     0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
@@ -45,7 +47,7 @@ std::string Cp1252_to_utf8(const std::string& bytes)
     std::string out;
     for (unsigned char b : bytes) {
         if (b >= 0x80 && b <= 0x9F)
-            append_utf8(out, cp1252_high[b - 0x80] ? cp1252_high[b - 0x80] : u'?');
+            append_utf8(out, cp1252_high[b - 0x80] ? cp1252_high[b - 0x80] : b);
         else
             append_utf8(out, b);
     }
@@ -98,7 +100,8 @@ std::string Utf8_to_cp1252(const std::string& utf8)
         size_t n = 1;
         const char32_t c = decode_utf8(utf8, i, n);
         i += n;
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        const bool unassigned = c >= 0x80 && c <= 0x9F && cp1252_high[c - 0x80] == 0;
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || unassigned) {
             out += static_cast<char>(c);
             continue;
         }
@@ -108,6 +111,21 @@ std::string Utf8_to_cp1252(const std::string& utf8)
                 mapped = static_cast<char>(0x80 + k);
         out += mapped;
     }
+    return out;
+}
+
+std::string Fixed_length_text(const std::string& utf8, size_t length)
+{
+    std::string out;
+    size_t characters = 0;
+    for (char byte : utf8) {
+        const bool starts_character = (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        if (starts_character && characters++ == length)
+            break;
+        out += byte;
+    }
+    if (characters < length)
+        out.append(length - characters, ' ');
     return out;
 }
 
@@ -244,8 +262,9 @@ std::string Record_reader::fixed_text(size_t length)
 
 std::string Record_reader::var_text()
 {
-    int16_t n = i16();
-    if (overrun_ || n <= 0)
+    // The length is unsigned: a damaged length of 0x8000 or more runs past every record.
+    const auto n = static_cast<uint16_t>(i16());
+    if (overrun_ || n == 0)
         return {};
     std::vector<uint8_t> raw(static_cast<size_t>(n));
     if (!take(raw.size(), raw.data()))

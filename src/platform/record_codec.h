@@ -66,9 +66,14 @@ private:
     bool overrun_ = false;
 };
 
-// A character Windows-1252 lacks, and a byte that does not begin a valid UTF-8 sequence, become '?'.
+// One byte per character; a character that Windows-1252 lacks becomes "?". The five bytes the code page
+// leaves unassigned stand for the characters U+0081, U+008D, U+008F, U+0090 and U+009D, so any byte string
+// converts to text and back unchanged. A byte
+// that does not begin a valid UTF-8 sequence also becomes "?", and the character after it is kept.
 std::string Utf8_to_cp1252(const std::string& utf8);
 std::string Cp1252_to_utf8(const std::string& bytes);
+// The text left-aligned in a field of `length` characters: cut after `length`, else padded with blanks.
+std::string Fixed_length_text(const std::string& utf8, size_t length);
 
 // Whole-file helpers. Reading gives nullopt when the file cannot be opened.
 std::optional<std::vector<uint8_t>> Read_file_bytes(const std::string& path);

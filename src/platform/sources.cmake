@@ -4,14 +4,20 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/control_table.cpp
   platform/data_folder.cpp
   platform/form.cpp
+  platform/help_viewer.cpp
   platform/invariant.cpp
   platform/messages.cpp
   platform/mouse_pointer.cpp
   platform/number_format.cpp
   platform/number_input.cpp
   platform/picture.cpp
+  platform/picture_registry.cpp
   platform/picture_scale.cpp
+  platform/print_jobs.cpp
+  platform/printer_page.cpp
   platform/random_access_file.cpp
+  platform/recorded_picture.cpp
+  platform/recorded_printer_page.cpp
   platform/record_codec.cpp
   platform/scratch_folder.cpp
   platform/settings_store.cpp
@@ -28,13 +34,20 @@ list(APPEND ZOLM_UI_SOURCES
   platform/qt/qt_controls.cpp
   platform/qt/qt_fonts.cpp
   platform/qt/qt_form.cpp
+  platform/qt/qt_help_viewer.cpp
   platform/qt/qt_input_field.cpp
   platform/qt/qt_messages.cpp
+  platform/qt/qt_painted_picture.cpp
   platform/qt/qt_picture.cpp
+  platform/qt/qt_pixmap_picture.cpp
   platform/qt/qt_platform.cpp
+  platform/qt/qt_print_jobs.cpp
+  platform/qt/qt_printer_page.cpp
+  platform/qt/qt_registered_pictures.cpp
   platform/qt/qt_settings.cpp
   platform/qt/qt_termination.cpp
   platform/qt/qt_window.cpp
+  platform/qt/qt_window_modality.cpp
   platform/qt/qt_windows.cpp
   platform/qt/qt_wrapping_check.cpp
 )

@@ -1,7 +1,9 @@
 // Reset of the recording services between tests.
 #include "platform/test_support.h"
 
+#include "platform/help_viewer.h"
 #include "platform/messages.h"
+#include "platform/print_jobs.h"
 #include "platform/settings_store.h"
 #include "platform/windows.h"
 
@@ -12,4 +14,7 @@ void platform_reset_recorded()
     Recorded_message_log().shown.clear();
     Recorded_message_log().next_answer = Msg_answer::ok;
     Recorded_settings_store().entries.clear();
+    Recorded_print_job_log() = Recorded_print_jobs();
+    Set_help_viewer(nullptr);
+    Recorded_help_log().shown.clear();
 }

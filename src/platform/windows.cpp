@@ -19,6 +19,12 @@ Window_factory& factory()
     static Window_factory f;
     return f;
 }
+
+std::map<std::string, Window_load_handler>& load_handlers()
+{
+    static std::map<std::string, Window_load_handler> handlers;
+    return handlers;
+}
 }
 
 Form& Window(const std::string& window_name)
@@ -38,7 +44,14 @@ Form& Window(const std::string& window_name)
             form = std::make_unique<Recorded_form>();
         }
     }
-    return *(windows[window_name] = std::move(form));
+    // In the registry before the handler runs: the handler reaches its own window by name.
+    Form& loaded_form = *(windows[window_name] = std::move(form));
+    auto handler_it = load_handlers().find(window_name);
+    if (handler_it != load_handlers().end()) {
+        const Window_load_handler handler = handler_it->second;  // a copy: the handler may register handlers
+        handler(loaded_form);
+    }
+    return loaded_form;
 }
 
 Form& Main_form()
@@ -61,6 +74,14 @@ void Unload_window(const std::string& window_name)
     std::unique_ptr<Form> form = std::move(it->second);
     windows.erase(it);
     form.reset();
+}
+
+void Register_window_load_handler(const std::string& window_name, Window_load_handler handler)
+{
+    if (handler)
+        load_handlers()[window_name] = std::move(handler);
+    else
+        load_handlers().erase(window_name);
 }
 
 void Set_window_factory(Window_factory f)

@@ -77,7 +77,8 @@ void load_row(const float* row, const Columns& col, Shape shape, const std::stri
     sec_t_max = tf > tw ? tf : tw;
     Set_section_caption(series + Format_general(row[1]) + "x" + Format_general(row[2]) + "x" +
                         Format_general(row[3]));
-    Set_steel_strength(steel_grade_index);
+    // Epsilon is needed before the dispatcher's own strength step, which judges the thickness.
+    static_cast<void>(Set_steel_strength(steel_grade_index));
 }
 
 void load_nothing()

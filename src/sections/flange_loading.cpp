@@ -84,12 +84,12 @@ bool Check_flange_overload()
     const float tf2 = equal_flanges ? hsq_tf2 : hsq2_tf2;
     sec_t_max = equal_flanges ? governing_thickness(hsq_tw, hsq_tf1, hsq_tf2)
                               : governing_thickness(hsq2_tw, hsq2_tf1, hsq2_tf2);
-    Set_steel_strength(steel_grade_index);
+    const bool strength_known = Set_steel_strength(steel_grade_index);
 
     // No flange thickness or no yield strength: the section computation finds the section not verifiable,
     // and an overload message would only mislead.
     const float resistance = Flange_load_resistance(steel_fy, tf2);
-    if (!(resistance > 0) || !Flange_overloaded(Flange_load_moment(q), resistance))
+    if (!strength_known || !(resistance > 0) || !Flange_overloaded(Flange_load_moment(q), resistance))
         return false;
     if (language_code == "Eng")
         Show_message(" Flange overloaded! Program removes flangeloading ", "", Msg_icon::warning);

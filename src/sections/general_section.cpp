@@ -48,8 +48,7 @@ void General_profile_resistance()
     // The thickness stored with the section governs fy like the plates of every other family: a section of
     // 60 mm plates in S355 has fy 335, not 355.
     sec_t_max = general_t > 0 ? general_t : thin_plate_thickness;
-    Set_steel_strength(steel_grade_index);
-    if (!(gamma_m0 > 0) || !(gamma_m1 > 0)) {
+    if (!Set_steel_strength(steel_grade_index) || !(gamma_m0 > 0) || !(gamma_m1 > 0)) {
         sec_valid = false;
         return;
     }
@@ -58,7 +57,9 @@ void General_profile_resistance()
     sec_my_rd = static_cast<float>(sec_w_used * fy / g0 / 1e6);
     general_my_rd = sec_my_rd;
     sec_my_rd_m1 = static_cast<float>(g0 * sec_my_rd / gamma_m1);
-    sec_shear_area = static_cast<float>(static_cast<double>(general_az) * eta);
+    // Az is used as typed: the dialog cannot tell a catalogue Av, which eta would overstate by up to 20 %,
+    // from hw tw, where leaving eta out is on the safe side.
+    sec_shear_area = general_az;
     sec_v_rd = static_cast<float>(static_cast<double>(sec_shear_area) * fy / (std::sqrt(3.0) * g0) / 1000);
     sec_vz_rd_shown = sec_v_rd;
 }

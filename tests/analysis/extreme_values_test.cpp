@@ -4,6 +4,7 @@
 #include "analysis/extreme_values.h"
 #include "model/model.h"
 #include "platform/picture_scale.h"
+#include "platform/recorded_picture.h"
 
 namespace {
 using Span_table = float[max_spans + 1][212];

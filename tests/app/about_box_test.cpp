@@ -33,10 +33,10 @@ protected:
         Set_window_factory(nullptr);
     }
 
-    // Loads the box as its opening does, and shows it without waiting for the user.
+    // Loads the box as its opening does (its load handler writes the texts), and shows it without waiting
+    // for the user.
     Qt_form& open()
     {
-        About_box_load();
         auto& box = dynamic_cast<Qt_form&>(Window(about_window_name));
         box.show_window();
         QCoreApplication::processEvents();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -14,7 +13,7 @@
 #include "platform/messages.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
-#include "support/fixture_folder.h"
+#include "support/data_folder_without.h"
 #include "support/unknown_name_checks.h"
 #include "support/temp_config_folder.h"
 
@@ -205,30 +204,6 @@ TEST_F(StartUp, ClosingUnloadsTheDialogsThatCloseWithIt)
     EXPECT_FALSE(Window_loaded("frm_B_comb1"));
     // The Q2 dialog is not among them: it closes with the program without its unload handler.
     EXPECT_TRUE(Window_loaded("frm_B_nyttelast_2"));
-}
-
-namespace {
-// A copy of the shipped data folder without one file, or with other bytes in its place; the program starts
-// from it while the object lives.
-class Data_folder_without {
-public:
-    explicit Data_folder_without(const std::string& missing, const std::string* replacement = nullptr)
-    {
-        namespace fs = std::filesystem;
-        for (const auto& entry : fs::directory_iterator(ZOLM_BUILD_DATA_DIR))
-            if (entry.is_regular_file() && entry.path().filename() != missing)
-                fs::copy_file(entry.path(), fs::path(folder_.path()) / entry.path().filename());
-        if (replacement)
-            folder_.write_text(missing, *replacement);
-        Override_program_data_folder(folder_.path());
-    }
-    ~Data_folder_without() { Override_program_data_folder(""); }
-    Data_folder_without(const Data_folder_without&) = delete;
-    Data_folder_without& operator=(const Data_folder_without&) = delete;
-
-private:
-    Fixture_folder folder_;
-};
 }
 
 TEST_F(StartUp, MissingMaterialTableIsNamedOnceAndTheProgramStillStarts)

@@ -2,6 +2,7 @@
 list(APPEND ZOLM_CORE_TESTS
   app/new_project_defaults_test.cpp
   app/about_box_texts_test.cpp
+  app/help_contents_test.cpp
   app/help_pages_test.cpp
   app/main_window_captions_test.cpp
   app/main_window_names_test.cpp
@@ -12,6 +13,8 @@ list(APPEND ZOLM_UI_TESTS
   app/about_box_test.cpp
   app/main_layout_test.cpp
   app/main_window_language_test.cpp
+  app/main_window_menus_test.cpp
+  app/main_window_pictures_test.cpp
   app/main_window_test.cpp
   app/new_project_window_test.cpp
   app/termination_signal_test.cpp

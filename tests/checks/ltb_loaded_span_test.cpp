@@ -10,6 +10,7 @@
 #include "checks/ltb_loaded_span.h"
 #include "checks/ltb_span_fixture.h"
 #include "model/model.h"
+#include "model/section_types.h"
 #include "platform/number_format.h"
 #include "platform/windows.h"
 
@@ -52,6 +53,7 @@ struct Level_case {
     const char* name;
     int type;
     int option;
+    bool upward;  // the span's resultant load acts upward
     float zg_top, zg_bot;
     const char* shown;
     int option_after;
@@ -63,10 +65,16 @@ TEST_P(Load_level, ZgOfBothFlangesAndTheTypedHeightKept)
 {
     // I section h 300 (z = +-150 at the flanges); singly symmetric I of h 400 with its centroid 150 above
     // the bottom face and its shear centre 60 above the centroid: top face z = 250, zg = 250 - 60 = 190,
-    // bottom face z = -150, zg = -210. The user's typed height stays 77 mm in the model.
+    // bottom face z = -150, zg = -210. A load above the shear centre destabilises whichever flange is
+    // compressed, so both flanges take the same zg; an upward resultant (shear rising from -10 kN at the
+    // span start to +10 kN at its end: V1 - V2 = -20 kN) turns both signs. The user's typed height stays
+    // 77 mm in the model.
     const Level_case& c = GetParam();
+    Set_span(1, 6, [](float) { return 0.0f; });
+    readback_shear[1][1] = c.upward ? -10.0f : 10.0f;
+    readback_shear[1][2] = c.upward ? 10.0f : -10.0f;
     section_type = static_cast<int16_t>(c.type);
-    sec_h = c.type == 22 ? 400.0f : 300.0f;
+    sec_h = c.type == section_mono_i ? 400.0f : 300.0f;
     sec_z_elastic = 150;
     sec_z_shear_centre = 60;
     load_level_option = static_cast<int16_t>(c.option);
@@ -82,14 +90,18 @@ TEST_P(Load_level, ZgOfBothFlangesAndTheTypedHeightKept)
 
 INSTANTIATE_TEST_SUITE_P(
     Sections, Load_level,
-    testing::Values(Level_case{"top_flange", 4, 1, 150, -150, "150", 1},
-                    Level_case{"centroid", 4, 2, 0, 0, "0", 2},
-                    Level_case{"bottom_flange", 4, 3, -150, 150, "-150", 3},
-                    Level_case{"typed", 4, 4, 77, -77, "77", 4},
-                    Level_case{"singly_symmetric_top", 22, 1, 190, -190, "250", 1},
-                    Level_case{"singly_symmetric_bottom", 22, 3, -210, 210, "-150", 3},
-                    Level_case{"singly_symmetric_typed", 22, 4, 17, -17, "77", 4},
-                    Level_case{"general_section", 41, 1, 0, 0, "0", 2}),
+    testing::Values(Level_case{"top_flange", section_ipe, 1, false, 150, 150, "150", 1},
+                    Level_case{"centroid", section_ipe, 2, false, 0, 0, "0", 2},
+                    Level_case{"bottom_flange", section_ipe, 3, false, -150, -150, "-150", 3},
+                    Level_case{"typed", section_ipe, 4, false, 77, 77, "77", 4},
+                    Level_case{"singly_symmetric_top", section_mono_i, 1, false, 190, 190, "250", 1},
+                    Level_case{"singly_symmetric_bottom", section_mono_i, 3, false, -210, -210, "-150", 3},
+                    Level_case{"singly_symmetric_typed", section_mono_i, 4, false, 17, 17, "77", 4},
+                    Level_case{"general_section", section_general, 1, false, 0, 0, "0", 2},
+                    Level_case{"top_flange_upward_load", section_ipe, 1, true, -150, -150, "150", 1},
+                    Level_case{"bottom_flange_upward_load", section_ipe, 3, true, 150, 150, "-150", 3},
+                    Level_case{"singly_symmetric_bottom_upward_load", section_mono_i, 3, true, 210, 210, "-150", 3},
+                    Level_case{"general_section_upward_load", section_general, 3, true, 0, 0, "0", 2}),
     [](const testing::TestParamInfo<Level_case>& info) { return std::string(info.param.name); });
 
 struct Resistance_case {

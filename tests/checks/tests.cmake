@@ -1,11 +1,16 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
   checks/bending_resistance_test.cpp
+  checks/cantilever_critical_moment_test.cpp
   checks/check_labels_test.cpp
   checks/code_check_test.cpp
+  checks/detailed_result_drawing_test.cpp
+  checks/detailed_result_text_test.cpp
   checks/load_level_input_test.cpp
   checks/loaded_span_factors_test.cpp
+  checks/ltb_eigen_solver_test.cpp
   checks/ltb_loaded_span_test.cpp
+  checks/ltb_whole_beam_test.cpp
   checks/ltb_resistance_test.cpp
   checks/ltb_restrained_flange_test.cpp
   checks/ltb_unloaded_span_test.cpp
@@ -15,5 +20,6 @@ list(APPEND ZOLM_CORE_TESTS
   checks/shear_resistance_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  checks/detailed_result_drawing_window_test.cpp
   checks/load_level_input_window_test.cpp
 )

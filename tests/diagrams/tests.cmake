@@ -1,5 +1,10 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
+  diagrams/case_beam_test.cpp
+  diagrams/load_case_pictures_pass_test.cpp
+  diagrams/load_case_pictures_test.cpp
+  diagrams/load_factor_captions_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  diagrams/load_case_pictures_window_test.cpp
 )

@@ -165,7 +165,8 @@ TEST(Read_all_load_cases, MissingSpanLengthRebuildsListsButDrawsNoDiagram)
     EXPECT_EQ(n_load_g_uniform, 1);
     const Recorded_picture& picture = Recorded_window(main_window_name).recorded_picture("Picegenlast");
     EXPECT_EQ(picture.clear_count, 1);
-    EXPECT_EQ(picture.scale_height(), 1.0f);
+    // Still the twips of a picture box that no diagram gave its scale.
+    EXPECT_EQ(picture.scale_mode(), Scale_mode::twips);
 }
 
 TEST(Read_all_load_cases, DrawnDiagramGetsItsUserScale)

@@ -1,11 +1,13 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
+  input/beam_changes_test.cpp
   input/load_case_reading_test.cpp
   input/load_dialog_captions_test.cpp
   input/load_dialog_commands_test.cpp
   input/load_field_rules_test.cpp
   input/load_key_navigation_test.cpp
   input/load_row_compaction_test.cpp
+  input/load_row_removal_test.cpp
   input/uniform_loads_test.cpp
   input/moment_loads_test.cpp
   input/point_loads_test.cpp

@@ -16,6 +16,9 @@ TEST(ModelReset, EveryGroupReturnsToItsStartValues)
     sec_zj_topc = -225.56;
     busy = true;
     steel_fy_table[30][2] = 335;
+    print_option = "max2";
+    print_span_width[5] = 34;
+    print_moment_head = 2;
 
     model_reset();
 
@@ -29,6 +32,9 @@ TEST(ModelReset, EveryGroupReturnsToItsStartValues)
     EXPECT_EQ(sec_zj_topc, 0.0);
     EXPECT_FALSE(busy);
     EXPECT_EQ(steel_fy_table[30][2], 0.0f);
+    EXPECT_EQ(print_option, "");
+    EXPECT_EQ(print_span_width[5], 0.0f);
+    EXPECT_EQ(print_moment_head, 0.0f);
     EXPECT_EQ(language_code, "Eng");
     EXPECT_EQ(design_situation, "610a");
 }

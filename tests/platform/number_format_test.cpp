@@ -63,6 +63,46 @@ TEST(FormatGeneral, ShortestFormOfUpToSevenDigits)
 }
 
 namespace {
+// Patterns with blanks around their digits, as the drawings and the printed page label values with them.
+const Format_case blank_pattern_cases[] = {
+    {3, " 0 ", " 3 ", " 3 "},
+    {2.5, "#0.00  ", "2.50  ", "2,50  "},
+    {2.5, " #0.00 ", " 2.50 ", " 2,50 "},
+    {1500, " #00", " 1500", " 1500"},
+    {23, " 0.000 ", " 23.000 ", " 23,000 "},
+    {-3.456, "##0.00 ", "-3.46 ", "-3,46 "},
+    {2, "0 ", "2 ", "2 "},
+    {-2.5, " #0.00 ", "- 2.50 ", "- 2,50 "},   // the sign stands before the leading blanks
+    {-0.001, " #0.00 ", " 0.00 ", " 0,00 "},   // a value that shows as zero has no sign
+};
+
+TEST(FormatNumber, BlanksAroundThePatternStayInTheText)
+{
+    for (const auto& c : blank_pattern_cases) {
+        decimal_comma = 0;
+        EXPECT_EQ(Format_number(c.value, c.pattern), c.point_text) << c.value << " '" << c.pattern << "'";
+        decimal_comma = -1;
+        EXPECT_EQ(Format_number(c.value, c.pattern), c.comma_text) << c.value << " '" << c.pattern << "'";
+    }
+}
+
+const Format_case printed_cases[] = {
+    {3, "", " 3 ", " 3 "},
+    {-3, "", "-3 ", "-3 "},
+    {-0.0, "", " 0 ", " 0 "},  // minus zero is not negative
+    {12.5, "", " 12.5 ", " 12,5 "},
+};
+
+TEST(FormatPrintedNumber, BlankForTheSignBeforeAndOneAfter)
+{
+    for (const auto& c : printed_cases) {
+        decimal_comma = 0;
+        EXPECT_EQ(Format_printed_number(static_cast<float>(c.value)), c.point_text) << c.value;
+        decimal_comma = -1;
+        EXPECT_EQ(Format_printed_number(static_cast<float>(c.value)), c.comma_text) << c.value;
+    }
+}
+
 // The patterns write our own decimal mark, never the C library's: under a comma locale the same texts as
 // under the C locale, and under a locale whose mark has two bytes no stray byte.
 class FormatUnderLocale : public testing::TestWithParam<const char*> {};
@@ -76,12 +116,16 @@ TEST_P(FormatUnderLocale, PatternsAndGeneralFormFollowOnlyTheDecimalComma)
     EXPECT_EQ(Format_number(2.5, "0.00"), "2,50");
     decimal_comma = 0;
     EXPECT_EQ(Format_number(2.5, "0.00"), "2.50");
-    for (const auto& c : format_cases) {
-        decimal_comma = 0;
-        EXPECT_EQ(Format_number(c.value, c.pattern), c.point_text) << c.value << " " << c.pattern;
-        decimal_comma = -1;
-        EXPECT_EQ(Format_number(c.value, c.pattern), c.comma_text) << c.value << " " << c.pattern;
-    }
+    const auto expect_cases = [](const auto& cases) {
+        for (const Format_case& c : cases) {
+            decimal_comma = 0;
+            EXPECT_EQ(Format_number(c.value, c.pattern), c.point_text) << c.value << " '" << c.pattern << "'";
+            decimal_comma = -1;
+            EXPECT_EQ(Format_number(c.value, c.pattern), c.comma_text) << c.value << " '" << c.pattern << "'";
+        }
+    };
+    expect_cases(format_cases);
+    expect_cases(blank_pattern_cases);
     decimal_comma = 0;
     for (const auto& c : general_cases)
         EXPECT_EQ(Format_general(c.value), c.text) << c.value;

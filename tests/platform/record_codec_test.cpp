@@ -85,6 +85,63 @@ TEST(RecordCodec, NorwegianLettersAreWindows1252)
     EXPECT_EQ(Cp1252_to_utf8("\x80"), "\xE2\x82\xAC");
 }
 
+// Windows-1252 leaves 0x81, 0x8D, 0x8F, 0x90 and 0x9D unassigned; a text holding them once came back with
+// "?" in their place.
+TEST(RecordCodec, EveryByteFrom0x80To0x9FSurvivesARoundTrip)
+{
+    std::string bytes;
+    for (int b = 0x80; b <= 0x9F; ++b)
+        bytes += static_cast<char>(b);
+    const std::string text = Cp1252_to_utf8(bytes);
+    EXPECT_EQ(text.find('?'), std::string::npos);
+    EXPECT_EQ(Utf8_to_cp1252(text), bytes);
+    // The unassigned bytes read as the control characters of the same number (U+0081 is C2 81 in UTF-8).
+    EXPECT_EQ(Cp1252_to_utf8("\x81\x9D"), "\xC2\x81\xC2\x9D");
+}
+
+TEST(RecordCodec, ACharacterWindows1252LacksBecomesOneQuestionMark)
+{
+    const struct {
+        const char* label;
+        const char* text;
+        const char* bytes;
+    } cases[] = {
+        {"check mark U+2713", "\xE2\x9C\x93", "?"},
+        {"U+0080, whose byte 0x80 is the euro sign", "\xC2\x80", "?"},
+        {"a character of four bytes (U+1F600)", "a\xF0\x9F\x98\x80" "b", "a?b"},
+        {"euro sign and en dash", "\xE2\x82\xAC\xE2\x80\x93", "\x80\x96"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Utf8_to_cp1252(c.text), c.bytes) << c.label;
+}
+
+TEST(RecordCodec, FixedLengthTextCountsCharactersNotBytes)
+{
+    const struct {
+        const char* label;
+        std::string text;
+        size_t length;
+        std::string expected;
+    } cases[] = {
+        {"empty", "", 3, "   "},
+        {"padded", "Uk", 3, "Uk "},
+        {"exact", "Eng", 3, "Eng"},
+        {"cut", "General section", 7, "General"},
+        {"two-byte letters count once", "\xC3\x98st", 4, "\xC3\x98st "},
+        {"cut after a three-byte character", "a\xE2\x82\xAC\xE2\x82\xAC", 2, "a\xE2\x82\xAC"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Fixed_length_text(c.text, c.length), c.expected) << c.label;
+}
+
+// A stated length of 0xFFFF once read as -1, an empty text, and the reading went on as if nothing were wrong.
+TEST(RecordCodec, AVariableTextLengthOf0xFFFFRunsPastTheRecord)
+{
+    Record_reader r({0xFF, 0xFF, 'A', 'B'}, 4);
+    EXPECT_EQ(r.var_text(), "");
+    EXPECT_TRUE(r.overrun());
+}
+
 TEST(RecordCodec, AFileOfMoreThanOneBlockReadsWhole)
 {
     const Fixture_folder folder;

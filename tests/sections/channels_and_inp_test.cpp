@@ -189,7 +189,7 @@ TEST_P(Shipped_channels, PropertiesEqualTheCatalogueAndClassTwoUsesThePlasticMod
         Load_UPE_row();
     else
         Load_UNP_row();
-    Set_steel_strength(steel_grade_index);
+    ASSERT_TRUE(Set_steel_strength(steel_grade_index));
     if (p.type == 5)
         Effective_modulus_channel_UPE();
     else

@@ -39,7 +39,7 @@ void Set_up(std::initializer_list<float> span_loads)
 void Compute_section()
 {
     Plate_properties_HSQ_nonsymmetric();
-    Set_steel_strength(steel_grade_index);
+    ASSERT_TRUE(Set_steel_strength(steel_grade_index));
     Effective_moduli_HSQ_nonsymmetric();
     HSQ_resistance();
 }

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <string>
 
+#include "checks/whole_beam_fixture.h"
 #include "model/model.h"
+#include "model/section_types.h"
 #include "platform/windows.h"
 #include "sections/general_section.h"
 
 namespace {
-void set_general_section(int16_t class_option)
+// The typed properties of the test's general section.
+void set_general_properties(int16_t class_option)
 {
     general_a = 10000;
     general_az = 4000;
@@ -20,6 +23,11 @@ void set_general_section(int16_t class_option)
     general_wely = 2e6;
     general_wply = 2.3e6;
     general_class_option = class_option;
+}
+
+void set_general_section(int16_t class_option)
+{
+    set_general_properties(class_option);
     steel_density = 7850;
     // S355 table grade (rows 0, 1 and the user-defined grade): 355 up to 40 mm, 335 above
     steel_grade_last = 2;
@@ -80,15 +88,39 @@ INSTANTIATE_TEST_SUITE_P(Sections, General_section_modulus,
                                          Modulus_case{"ClassThreeWithTheOption", 3, -1, 2e6f}),
                          [](const auto& info) { return info.param.name; });
 
-TEST(General_section, ShearFromTheTypedShearAreaTimesEta)
+TEST(General_section, ShearFromTheTypedShearAreaWithoutEta)
 {
-    // Av = 1.2 x 4000 = 4800 mm2; V = 4800 x 355 / (sqrt(3) x 1.05) / 1000 = 937.0 kN
+    // The typed Az may be a catalogue Av, which eta would overstate: Av = 4000 mm2 as typed (eta 1.2 not
+    // applied); V = 4000 x 355 / (sqrt(3) x 1.05) / 1000 = 780.8 kN
     set_general_section(1);
     Load_general_profile();
     General_profile_resistance();
-    EXPECT_NEAR(sec_shear_area, 4800, 1e-3);
-    EXPECT_NEAR(sec_v_rd, 4800 * 355 / (std::sqrt(3.0) * 1.05) / 1000, 1e-3);
+    EXPECT_NEAR(sec_shear_area, 4000, 1e-3);
+    EXPECT_NEAR(sec_v_rd, 780.8, 0.05);
+    EXPECT_NEAR(sec_v_rd, 4000 * 355 / (std::sqrt(3.0) * 1.05) / 1000, 1e-3);
     EXPECT_EQ(sec_vz_rd_shown, sec_v_rd);
+}
+
+TEST(General_section, ShearUtilisationOfAWholeBeamTakesAzAsTyped)
+{
+    // Given a general section with Az 1000 mm2 and plates of 25 mm in S355 under the recommended annex
+    // ("Euc": eta 1.2, gamma_M0 1.0) on two 6 m spans under G 10 kN/m: Vpl,Rd = 1000 x 355 / sqrt(3) / 1000
+    // = 205.0 kN (with eta it was 246.0). The largest shear, at the interior support, is 0.625 x 1.35 x 10 x 6
+    // = 50.625 kN, so the shear utilisation is 50.625 / 205.0 = 0.2470.
+    Start_whole_beam({6, 6}, "R", "R");
+    annex_code = "Euc";
+    psi0_index_q1 = psi0_index_q2 = 5;
+    Type_uniform_load(Load_case::g, 0, 1, "10");
+    Type_uniform_load(Load_case::g, 1, 2, "10");
+    section_type = section_general;
+    set_general_properties(1);
+    general_az = 1000;
+    general_t = 25;
+    Recalculate_whole_beam();
+    EXPECT_EQ(eta, 1.2f);
+    EXPECT_NEAR(sec_v_rd, 205.0, 0.05);
+    EXPECT_NEAR(sec_v_rd, 1000 * 355 / std::sqrt(3.0) / 1000, 1e-3);
+    EXPECT_NEAR(uf_v_max[1], 50.625 / (1000 * 355 / std::sqrt(3.0) / 1000), 1e-4);
 }
 
 TEST(General_section, YieldStrengthFollowsTheStoredThickness)

@@ -29,7 +29,7 @@ void set_steel(float fy)
 void calc_rolled_i()
 {
     Load_rolled_I_row();
-    Set_steel_strength(steel_grade_index);
+    ASSERT_TRUE(Set_steel_strength(steel_grade_index));
     Effective_modulus_I();
     Rolled_class_and_resistance();
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "model/section_types.h"
 #include "platform/record_codec.h"
 #include "platform/windows.h"
 #include "sections/material_table.h"
@@ -173,9 +174,9 @@ TEST(CalcSection, GeneralSectionTakesTheStrengthOfItsThickness)
 {
     // S355 of the shipped material table (355 up to 40 mm, 335 above) with a stored thickness of 60 mm: the
     // second column, as for every other family. Wpl,y 2.3e6 mm3: My,Rd = 2.3e6 x 335 / 1e6 = 770.5 kNm;
-    // Av = 1.2 x 4000 = 4800 mm2; self-weight 7850 x 10000e-6 / 100 = 0.785 kN/m.
+    // Av = Az as typed, 4000 mm2 (no eta); self-weight 7850 x 10000e-6 / 100 = 0.785 kN/m.
     Start_with_tables(ZOLM_BUILD_DATA_DIR);
-    section_type = 41;
+    section_type = section_general;
     general_t = 60;
     general_a = 10000;
     general_az = 4000;
@@ -190,7 +191,7 @@ TEST(CalcSection, GeneralSectionTakesTheStrengthOfItsThickness)
     EXPECT_TRUE(sec_valid);
     EXPECT_EQ(steel_fy, 335);
     EXPECT_NEAR(general_my_rd, 770.5, 1e-3);
-    EXPECT_NEAR(sec_shear_area, 4800, 1e-3);
+    EXPECT_NEAR(sec_shear_area, 4000, 1e-3);
     EXPECT_NEAR(self_weight_span[2], 0.785, 1e-6);
     EXPECT_EQ(sec_caption, "General profile");
 }

@@ -9,6 +9,7 @@ list(APPEND ZOLM_CORE_TESTS
   sections/channels_and_inp_test.cpp
   sections/circular_tube_test.cpp
   sections/effective_modulus_i_test.cpp
+  sections/flange_load_factors_test.cpp
   sections/flange_overload_check_test.cpp
   sections/hat_box_properties_test.cpp
   sections/hat_box_resistance_test.cpp
@@ -32,6 +33,7 @@ list(APPEND ZOLM_CORE_TESTS
   sections/section_shear_buckling_test.cpp
   sections/shipped_tables_test.cpp
   sections/steel_strength_test.cpp
+  sections/thick_plates_test.cpp
   sections/welded_box_test.cpp
   sections/welded_families_dispatch_test.cpp
   sections/welded_i_section_test.cpp

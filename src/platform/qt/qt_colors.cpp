@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace {
@@ -22,6 +23,11 @@ QPalette::ColorRole back_role(const QWidget& widget)
 
 QColor To_qcolor(Bgr_color color)
 {
+    // The system colours are the desktop's own: the palette's base (a window's background) and text.
+    if (color == color_system_window)
+        return QGuiApplication::palette().color(QPalette::Base);
+    if (color == color_system_window_text)
+        return QGuiApplication::palette().color(QPalette::Text);
     return QColor(bgr_red(color), bgr_green(color), bgr_blue(color));
 }
 

@@ -7,6 +7,7 @@
 
 class QWidget;
 
+// The two system colours through the application palette (base and text).
 QColor To_qcolor(Bgr_color color);
 Bgr_color To_bgr(const QColor& color);
 

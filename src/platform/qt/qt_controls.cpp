@@ -19,10 +19,12 @@
 #include <vector>
 
 #include "platform/invariant.h"
+#include "platform/picture_registry.h"
 #include "platform/qt/qt_colors.h"
 #include "platform/qt/qt_command_button.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_picture.h"
+#include "platform/qt/qt_registered_pictures.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_wrapping_check.h"
 #include "platform/twips.h"
@@ -209,6 +211,10 @@ void Build_controls(Qt_window& window, const Control_table& controls)
         Place_widget_twips(*w, design.left, design.top, design.width, design.height);
         if (design.flags & light_yellow)
             Apply_back_color(*w, color_light_yellow);
+        // A picture box or graphical button whose own name is a registered picture shows it.
+        const bool holds_picture = design.kind == Control_kind::picture || design.kind == Control_kind::graphic_button;
+        if (holds_picture && Find_registered_picture(design.name))
+            Show_registered_picture(*w, design.name);
         if (!design.tooltip.empty())
             w->setToolTip(QString::fromStdString(design.tooltip));
         if (design.tab_index >= 0)

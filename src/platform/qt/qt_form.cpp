@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +20,9 @@
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_input_field.h"
 #include "platform/qt/qt_picture.h"
+#include "platform/qt/qt_registered_pictures.h"
 #include "platform/qt/qt_window.h"
+#include "platform/qt/qt_window_modality.h"
 #include "platform/twips.h"
 #include "platform/unknown_names.h"
 
@@ -471,13 +472,13 @@ Picture& Qt_form::picture(const std::string& control)
 void Qt_form::set_icon(const std::string& control, const std::string& icon_name)
 {
     if (QWidget* w = widget(control))
-        w->setProperty("zolm_icon", q(icon_name));
+        Show_registered_picture(*w, icon_name);
 }
 
 std::string Qt_form::icon(const std::string& control) const
 {
     const QWidget* w = widget(control);
-    return w ? s(w->property("zolm_icon").toString()) : std::string();
+    return w ? Registered_picture_shown(*w) : std::string();
 }
 
 void Qt_form::set_caption(const std::string& caption)
@@ -491,7 +492,7 @@ std::string Qt_form::caption() const
     return window_ ? s(window_->windowTitle()) : std::string();
 }
 
-void Qt_form::show_window()
+void Qt_form::show(Show_kind kind)
 {
     if (!window_)
         return;
@@ -504,26 +505,37 @@ void Qt_form::show_window()
             window_->move(frame.topLeft());
         }
     }
-    window_->setWindowModality(Qt::NonModal);
-    window_->show();
+    Show_on_screen(*window_, kind);
     apply_outer_size();
-    window_->raise();
-    window_->activateWindow();
+    if (kind != Show_kind::modeless)
+        Wait_until_hidden(*window_);
+}
+
+void Qt_form::show_window()
+{
+    show(Show_kind::modeless);
 }
 
 void Qt_form::show_window_modal()
 {
-    if (!window_)
-        return;
-    window_->setWindowModality(Qt::ApplicationModal);
-    QEventLoop loop;
-    QObject::connect(window_, &Qt_window::hidden, &loop, &QEventLoop::quit);
-    QObject::connect(window_, &QObject::destroyed, &loop, &QEventLoop::quit);
-    window_->show();
-    apply_outer_size();
-    window_->raise();
-    window_->activateWindow();
-    loop.exec();
+    show(Show_kind::modal);
+}
+
+void Qt_form::show_window_modal_to_main()
+{
+    show(Show_kind::modal_to_main);
+}
+
+void Qt_form::block_handlers()
+{
+    if (window_)
+        window_->block_handlers();
+}
+
+void Qt_form::unblock_handlers()
+{
+    if (window_)
+        window_->unblock_handlers();
 }
 
 void Qt_form::hide_window()

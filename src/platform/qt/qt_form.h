@@ -62,7 +62,8 @@ public:
     double height(const std::string& control) const override;
 
     Picture& picture(const std::string& control) override;
-    // The icon's name is kept on the control; drawing the named icons is the icons' own code.
+    // Shows the registered picture of that name on a picture box or graphical button (none for a name that
+    // nothing registered) and keeps the name.
     void set_icon(const std::string& control, const std::string& icon_name) override;
     std::string icon(const std::string& control) const override;
 
@@ -70,8 +71,12 @@ public:
     std::string caption() const override;
     void show_window() override;
     void show_window_modal() override;
+    void show_window_modal_to_main() override;
     void hide_window() override;
     bool window_visible() const override;
+
+    void block_handlers() override;
+    void unblock_handlers() override;
 
     Qt_window* window() const { return window_; }
     // The widget of a control, or nullptr.
@@ -84,6 +89,7 @@ private:
     void set_edge(const std::string& control, Edge edge, double value);
     double edge(const std::string& control, Edge edge) const;
     void apply_outer_size();
+    void show(Show_kind kind);
 
     QPointer<Qt_window> window_;
     std::string window_name_;

@@ -3,23 +3,57 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 
+#include "model/program_state.h"
 #include "platform/qt/qt_colors.h"
+#include "platform/qt/qt_control_events.h"
 
-Input_field::Input_field(QLineEdit& field, Reader reader) : QObject(&field), field_(field), reader_(std::move(reader))
+namespace {
+// Swallows the mouse press now on its way to `taker` (or to a part of it, as a list's viewport): the click
+// that took the focus from a refused field does nothing more. Gone after that press or, if none comes, once
+// control is back in the event loop.
+class Swallowed_click : public QObject {
+public:
+    explicit Swallowed_click(QWidget& taker) : QObject(qApp), taker_(&taker)
+    {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(0, this, [this] { deleteLater(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+        if (!press || !taker_ || !watched->isWidgetType())
+            return false;
+        auto* target = static_cast<QWidget*>(watched);
+        if (target != taker_ && !taker_->isAncestorOf(target))
+            return false;
+        taker_ = nullptr;
+        deleteLater();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> taker_;
+};
+}
+
+Input_field::Input_field(QLineEdit& field, Reader reader, Entry_step entry)
+    : QObject(&field), field_(field), reader_(std::move(reader)), entry_(entry)
 {
     setObjectName("zolm_input_field");
     field.installEventFilter(this);
+    Enter_acts_as_tab(field);
     connect(&field, &QLineEdit::textEdited, this, [this] { edited_ = true; });
 }
 
-Input_field* Input_field::Attach(QLineEdit& field, Reader reader)
+Input_field* Input_field::Attach(QLineEdit& field, Reader reader, Entry_step entry)
 {
-    return new Input_field(field, std::move(reader));
+    return new Input_field(field, std::move(reader), entry);
 }
 
 Input_field* Input_field::of(QLineEdit& field)
@@ -37,31 +71,53 @@ bool Input_field::eventFilter(QObject* watched, QEvent* event)
     if (watched != &field_)
         return false;
     if (event->type() == QEvent::FocusIn) {
-        Apply_back_color(field_, color_bright_green);
-        field_.selectAll();
-        // A mouse click that gave the focus would otherwise place the cursor and drop the selection.
-        QPointer<QLineEdit> field(&field_);
-        QTimer::singleShot(0, &field_, [field] {
-            if (field && field->hasFocus())
-                field->selectAll();
-        });
-    } else if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-            QApplication::sendEvent(&field_, &tab);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool by_key = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                            reason == Qt::ShortcutFocusReason;
+        if (by_key && !selects_on_entry()) {
+            // Qt's line edit selects its whole text when tabbed into; this field's entry step does not. It
+            // is given the focus as if by the program, which comes back here.
+            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(&field_, &plain);
             return true;
         }
+        enter();
     } else if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // A message box or a menu took the focus for a moment: the user has not left the field.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            leave();
+            leave(reason);
     }
     return false;
 }
 
-void Input_field::leave()
+bool Input_field::selects_on_entry() const
+{
+    return entry_ == Entry_step::green_selected || (entry_ == Entry_step::green_selected_unless_busy && !busy);
+}
+
+void Input_field::enter()
+{
+    switch (entry_) {
+    case Entry_step::none: return;
+    case Entry_step::green_only: Apply_back_color(field_, color_bright_green); return;
+    case Entry_step::green_selected_unless_busy:
+        if (busy)
+            return;
+        break;
+    case Entry_step::green_selected: break;
+    }
+    Apply_back_color(field_, color_bright_green);
+    field_.selectAll();
+    // A mouse click that gave the focus would otherwise place the cursor and drop the selection.
+    QPointer<QLineEdit> field(&field_);
+    QTimer::singleShot(0, &field_, [field] {
+        if (field && field->hasFocus())
+            field->selectAll();
+    });
+}
+
+void Input_field::leave(Qt::FocusReason reason)
 {
     if (reading_)
         return;
@@ -69,6 +125,8 @@ void Input_field::leave()
         Apply_back_color(field_, color_white);
         return;
     }
+    // The control the focus moves to, known only now: the reader's message box takes the focus itself.
+    const QPointer<QWidget> taker = QApplication::focusWidget();
     reading_ = true;
     const bool accepted = reader_(field_);
     reading_ = false;
@@ -79,6 +137,8 @@ void Input_field::leave()
     }
     edited_ = true;
     Apply_back_color(field_, color_bright_green);
+    if (reason == Qt::MouseFocusReason && taker && taker != &field_)
+        new Swallowed_click(*taker);
     // The focus is moving on when this runs: give it back once the move is done.
     QPointer<QLineEdit> field(&field_);
     QTimer::singleShot(0, &field_, [field] {

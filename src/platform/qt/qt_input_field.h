@@ -1,15 +1,26 @@
 // The behaviour every input field of the program shares, built once: on focus the field turns green and
-// its text is selected; Enter moves to the next field as Tab does; on leaving, an edited text is handed to
-// the field's reader, which stores and reformats the value (accepted: the field turns white) or shows its
-// message (refused: the field stays green and gets the focus back). A text unchanged since it was last
-// accepted or written by the program is not read again when the user only passes through, so a rounded
-// display ("12.3" for 12.34) never replaces the stored value; a refused text counts as edited until a
-// value is accepted. Leaving the field because a message box or a menu opened reads nothing.
+// its text is selected (the entry step, which a field may depart from: Entry_step); Enter moves to the next
+// field as Tab does, unless the field's key routine swallows it (Connect_key_press); on leaving, an edited
+// text is handed to the field's reader, which stores and reformats the value (accepted: the field turns
+// white) or shows its message (refused: the field stays green and gets the focus back, and a click that
+// took the focus from it does nothing more, so a button's command never runs on a refused value). A text
+// unchanged since it was last accepted or written by the program is not read again when the user only
+// passes through, so a rounded display ("12.3" for 12.34) never replaces the stored value; a refused text
+// counts as edited until a value is accepted. Leaving the field because a message box or a menu opened
+// reads nothing.
 #pragma once
 #include <QObject>
 #include <functional>
 
 class QLineEdit;
+
+// What the field does when it gets the focus.
+enum class Entry_step {
+    green_selected,         // turns green, its whole text selected: the common step
+    green_selected_unless_busy,  // the common step, but nothing while the program is busy filling controls
+    green_only,             // turns green; the text is not selected, the cursor stays where the click put it
+    none,                   // neither colour nor selection change
+};
 
 class Input_field : public QObject {
     Q_OBJECT
@@ -18,7 +29,7 @@ public:
     using Reader = std::function<bool(QLineEdit& field)>;
 
     // Gives `field` the behaviour; the helper lives as a child of the field.
-    static Input_field* Attach(QLineEdit& field, Reader reader);
+    static Input_field* Attach(QLineEdit& field, Reader reader, Entry_step entry = Entry_step::green_selected);
     // The helper of a field, or nullptr.
     static Input_field* of(QLineEdit& field);
 
@@ -30,11 +41,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Input_field(QLineEdit& field, Reader reader);
-    void leave();
+    Input_field(QLineEdit& field, Reader reader, Entry_step entry);
+    bool selects_on_entry() const;
+    void enter();
+    void leave(Qt::FocusReason reason);
 
     QLineEdit& field_;
     Reader reader_;
+    Entry_step entry_;
     bool edited_ = false;
     bool reading_ = false;
 };

@@ -7,19 +7,9 @@
 
 #include "model/program_state.h"
 
-namespace {
-int boxes_shown = 0;
-}
-
-int Message_boxes_shown()
-{
-    return boxes_shown;
-}
-
 Msg_answer Qt_messages::show(const std::string& text, const std::string& title, Msg_icon icon,
                              Msg_buttons buttons)
 {
-    ++boxes_shown;
     // The window may be unloaded while its box is open.
     const QPointer<QWidget> owner = QApplication::activeWindow();
     QMessageBox box(owner.data());

@@ -2,13 +2,11 @@
 #include "platform/qt/qt_picture.h"
 
 #include <QPainter>
-#include <QPainterPath>
-#include <QPolygonF>
 #include <QResizeEvent>
 #include <cmath>
 
 #include "platform/qt/qt_colors.h"
-#include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_registered_pictures.h"
 #include "platform/twips.h"
 
 double Widget_twips_width(const QWidget& widget)
@@ -23,12 +21,12 @@ double Widget_twips_height(const QWidget& widget)
     return kept.isValid() ? kept.toDouble() : Pixels_to_twips(widget.height(), Screen_twips_per_pixel_x());
 }
 
-Qt_picture::Qt_picture(QWidget* parent) : QWidget(parent), font_(Font_named("MS Sans Serif", 8.25, false))
+Qt_picture::Qt_picture(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The window's face colour until the owner sets another.
     background_ = palette().color(QPalette::Window);
-    pixmap_ = QPixmap(std::max(1, width()), std::max(1, height()));
+    pixmap_ = QPixmap(std::max(1, QWidget::width()), std::max(1, QWidget::height()));
     pixmap_.fill(background_);
 }
 
@@ -42,41 +40,9 @@ double Qt_picture::height_twips() const
     return Widget_twips_height(*this);
 }
 
-void Qt_picture::set_scale(float left, float top, float width, float height)
+double Qt_picture::twips_per_pixel() const
 {
-    user_scale_ = true;
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
-    current_x_ = left;
-    current_y_ = top;
-}
-
-float Qt_picture::scale_left() const
-{
-    return user_scale_ ? left_ : 0.0f;
-}
-
-float Qt_picture::scale_top() const
-{
-    return user_scale_ ? top_ : 0.0f;
-}
-
-float Qt_picture::scale_width() const
-{
-    return user_scale_ ? width_ : static_cast<float>(width_twips());
-}
-
-float Qt_picture::scale_height() const
-{
-    return user_scale_ ? height_ : static_cast<float>(height_twips());
-}
-
-QPointF Qt_picture::to_pixels(double x, double y) const
-{
-    const double sw = scale_width(), sh = scale_height();
-    return {sw != 0 ? (x - scale_left()) / sw * width() : 0.0, sh != 0 ? (y - scale_top()) / sh * height() : 0.0};
+    return Screen_twips_per_pixel_x();
 }
 
 double Qt_picture::user_to_twips_x(double x) const
@@ -125,96 +91,29 @@ void Qt_picture::set_background(Bgr_color color)
     clear();
 }
 
-void Qt_picture::clear()
+void Qt_picture::set_picture(const QPixmap& picture)
 {
-    canvas().fill(background_);
-    current_x_ = scale_left();
-    current_y_ = scale_top();
+    picture_ = picture;
+    clear();
+}
+
+void Qt_picture::clear_surface()
+{
+    QPixmap& c = canvas();
+    c.fill(background_);
+    if (!picture_.isNull()) {
+        QPainter p(&c);
+        p.drawPixmap(0, 0, picture_);
+    }
     update();
 }
 
-void Qt_picture::line(double x1, double y1, double x2, double y2, Bgr_color color)
+void Qt_picture::paint(const std::function<void(QPainter&)>& draw)
 {
     QPainter p(&canvas());
-    p.setPen(QPen(To_qcolor(color), draw_width_));
-    p.drawLine(to_pixels(x1, y1), to_pixels(x2, y2));
-    current_x_ = x2;
-    current_y_ = y2;
+    draw(p);
+    p.end();
     update();
-}
-
-void Qt_picture::box(double x1, double y1, double x2, double y2, Bgr_color color, bool filled)
-{
-    QPainter p(&canvas());
-    p.setPen(QPen(To_qcolor(color), draw_width_));
-    if (filled)
-        p.setBrush(To_qcolor(color));
-    p.drawRect(QRectF(to_pixels(x1, y1), to_pixels(x2, y2)).normalized());
-    current_x_ = x2;
-    current_y_ = y2;
-    update();
-}
-
-void Qt_picture::circle(double x, double y, double radius, Bgr_color color)
-{
-    // The radius is measured along x, as the windows' circle has it.
-    const double r = std::fabs(radius / scale_width() * width());
-    QPainter p(&canvas());
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(To_qcolor(color), draw_width_));
-    p.drawEllipse(to_pixels(x, y), r, r);
-    current_x_ = x;
-    current_y_ = y;
-    update();
-}
-
-void Qt_picture::polygon(const std::vector<std::pair<double, double>>& points, Bgr_color color, bool filled)
-{
-    QPolygonF shape;
-    for (const auto& [x, y] : points)
-        shape << to_pixels(x, y);
-    QPainter p(&canvas());
-    p.setPen(QPen(To_qcolor(color), draw_width_));
-    if (filled)
-        p.setBrush(To_qcolor(color));
-    p.drawPolygon(shape);
-    update();
-}
-
-void Qt_picture::text(double x, double y, const std::string& text)
-{
-    const QString s = QString::fromStdString(text);
-    QPainter p(&canvas());
-    p.setFont(font_);
-    p.setPen(Qt::black);
-    const QPointF at = to_pixels(x, y);
-    p.drawText(QPointF(at.x(), at.y() + QFontMetricsF(font_).ascent()), s);
-    // Each text ends its line.
-    current_x_ = scale_left();
-    current_y_ = y + (scale_height() < 0 ? -1 : 1) * text_height(text);
-    update();
-}
-
-void Qt_picture::set_font(const std::string& name, double size, bool bold)
-{
-    font_ = Font_named(name, size, bold);
-}
-
-void Qt_picture::set_draw_width(int pixels)
-{
-    draw_width_ = std::max(1, pixels);
-}
-
-double Qt_picture::text_width(const std::string& text) const
-{
-    const double px = QFontMetricsF(font_).horizontalAdvance(QString::fromStdString(text));
-    return width() > 0 ? std::fabs(px / width() * scale_width()) : 0.0;
-}
-
-double Qt_picture::text_height(const std::string&) const
-{
-    const double px = QFontMetricsF(font_).height();
-    return height() > 0 ? std::fabs(px / height() * scale_height()) : 0.0;
 }
 
 void Qt_picture::paintEvent(QPaintEvent*)
@@ -227,6 +126,10 @@ void Qt_picture::resizeEvent(QResizeEvent* event)
 {
     grow_to(event->size());
     QWidget::resizeEvent(event);
+    // A registered picture follows the box's size.
+    const std::string shown = Registered_picture_shown(*this);
+    if (!shown.empty() && !picture_.isNull() && picture_.deviceIndependentSize().toSize() != event->size())
+        Show_registered_picture(*this, shown);
 }
 
 QPixmap& Qt_picture::canvas() const

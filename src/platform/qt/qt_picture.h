@@ -1,41 +1,27 @@
-// A picture box on screen: a persistent pixmap (what is drawn stays when the widget is covered or resized)
-// with a user scale, a current position, and the drawing calls of Picture. Without a user scale the
-// coordinates are twips, as a freshly placed picture box has them.
+// A picture box on screen: a persistent pixmap (what is drawn stays when the widget is covered, resized or
+// hidden) drawn through Picture, with an optional picture under the drawing (a registered icon). Without a
+// scale of its own the coordinates are twips, as a freshly placed picture box has them.
 #pragma once
-#include <QFont>
 #include <QPixmap>
 #include <QWidget>
 
-#include "platform/picture.h"
+#include "platform/qt/qt_painted_picture.h"
 
-class Qt_picture : public QWidget, public Picture {
+class Qt_picture : public QWidget, public Qt_painted_picture {
     Q_OBJECT
 public:
     explicit Qt_picture(QWidget* parent = nullptr);
 
-    void set_scale(float left, float top, float width, float height) override;
-    float scale_left() const override;
-    float scale_top() const override;
-    float scale_width() const override;
-    float scale_height() const override;
+    // The picture's font, not the widget's.
+    using Picture::font;
 
-    void clear() override;
-    void line(double x1, double y1, double x2, double y2, Bgr_color color) override;
-    void box(double x1, double y1, double x2, double y2, Bgr_color color, bool filled) override;
-    void circle(double x, double y, double radius, Bgr_color color) override;
-    void polygon(const std::vector<std::pair<double, double>>& points, Bgr_color color, bool filled) override;
-    void text(double x, double y, const std::string& text) override;
-    void set_font(const std::string& name, double size, bool bold) override;
-    void set_draw_width(int pixels) override;
-    double text_width(const std::string& text) const override;
-    double text_height(const std::string& text) const override;
-
-    // Where the next text goes: after a text, the start of the next line.
-    double current_x() const { return current_x_; }
-    double current_y() const { return current_y_; }
+    // The colour clear() fills with; clears the box.
     void set_background(Bgr_color color);
+    // A picture shown under the drawing, which clear() leaves; a null pixmap for none. Clears the box.
+    void set_picture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
 
-    bool has_user_scale() const { return user_scale_; }
+    bool has_user_scale() const { return scale_mode() == Scale_mode::user; }
     // Control positions inside the picture: user units to twips from the picture's top-left, and back.
     double user_to_twips_x(double x) const;
     double user_to_twips_y(double y) const;
@@ -52,21 +38,23 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+    double surface_width() const override { return QWidget::width(); }
+    double surface_height() const override { return QWidget::height(); }
+    double twips_per_pixel() const override;
+    void clear_surface() override;
+    void paint(const std::function<void(QPainter&)>& draw) override;
+    const QPaintDevice& font_device() const override { return canvas(); }
+
 private:
     // The pixmap at the widget's size, for drawing.
     QPixmap& canvas() const;
     void grow_to(const QSize& size) const;
-    QPointF to_pixels(double x, double y) const;
     double width_twips() const;
     double height_twips() const;
 
     mutable QPixmap pixmap_;  // follows the widget size as soon as it is drawn on or read
     QColor background_;
-    QFont font_;
-    int draw_width_ = 1;
-    bool user_scale_ = false;
-    float left_ = 0, top_ = 0, width_ = 1, height_ = 1;
-    double current_x_ = 0, current_y_ = 0;
+    QPixmap picture_;
 };
 
 // The twips size a control was given (exactly, before rounding to pixels), else its pixel size in twips.

@@ -5,11 +5,15 @@
 #include <QLocale>
 #include <QScreen>
 
+#include "platform/help_viewer.h"
 #include "platform/messages.h"
 #include "platform/mouse_pointer.h"
 #include "platform/number_input.h"
+#include "platform/print_jobs.h"
 #include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_help_viewer.h"
 #include "platform/qt/qt_messages.h"
+#include "platform/qt/qt_print_jobs.h"
 #include "platform/qt/qt_settings.h"
 #include "platform/qt/qt_windows.h"
 #include "platform/settings_store.h"
@@ -46,6 +50,10 @@ void Start_qt_platform()
     Set_message_service(&messages);
     static Qt_settings settings;
     Set_settings_store(&settings);
+    static Qt_print_jobs print_jobs;
+    Set_print_job_service(&print_jobs);
+    static Qt_help_viewer help;
+    Set_help_viewer(&help);
     Install_qt_windows();
     Set_mouse_pointer_handler(show_mouse_pointer);
 }

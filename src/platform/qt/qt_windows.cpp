@@ -20,7 +20,10 @@ std::map<std::string, Qt_window_builder>& builders()
 
 void Register_qt_window(const std::string& window_name, Qt_window_builder builder)
 {
-    builders()[window_name] = std::move(builder);
+    if (builder)
+        builders()[window_name] = std::move(builder);
+    else
+        builders().erase(window_name);
 }
 
 void Install_qt_windows()

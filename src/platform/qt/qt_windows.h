@@ -9,6 +9,7 @@ class Qt_window;
 
 using Qt_window_builder = std::function<Qt_window*()>;
 
+// A builder registered again replaces the first; an empty one removes it (the window is then recorded).
 void Register_qt_window(const std::string& window_name, Qt_window_builder builder);
 // Makes the window service build the registered windows.
 void Install_qt_windows();

@@ -2,14 +2,12 @@
 // and a rounded display passed through.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
+#include <QStyle>
 #include <QTest>
-#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -20,10 +18,10 @@
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_input_field.h"
-#include "platform/qt/qt_messages.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_windows.h"
 #include "platform/windows.h"
+#include "support/qt_test_windows.h"
 
 namespace {
 constexpr const char* test_window = "frm_input_field_test";
@@ -181,39 +179,6 @@ TEST_F(InputField, ProgramWriteAfterAnEditCountsAsUnchanged)
     EXPECT_EQ(span_length[1], 7.04f);
 }
 
-namespace {
-// The program's real message boxes, each answered with OK by the user as soon as it is on the screen; the
-// texts of the boxes that were shown are kept.
-class Answered_message_boxes {
-public:
-    Answered_message_boxes()
-    {
-        Set_message_service(&messages_);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts.push_back(box->text().toStdString());
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        timer_.start(5);
-    }
-    ~Answered_message_boxes() { Set_message_service(nullptr); }
-    Answered_message_boxes(const Answered_message_boxes&) = delete;
-    Answered_message_boxes& operator=(const Answered_message_boxes&) = delete;
-
-    std::vector<std::string> texts;
-
-private:
-    Qt_messages messages_;
-    QTimer timer_;
-};
-
-void wait_a_moment()
-{
-    QTest::qWait(60);
-}
-}
-
 // The message box takes the focus from the refused field while it is open, and gives it back when it
 // closes: neither move may read the field a second time.
 TEST_F(InputField, RefusedValueShowsOneRealMessageBoxAndTheFieldKeepsTheFocus)
@@ -223,7 +188,6 @@ TEST_F(InputField, RefusedValueShowsOneRealMessageBoxAndTheFieldKeepsTheFocus)
     give_focus(length);
 
     type_and_leave(length, "abc", Qt::Key_Return);
-    wait_a_moment();
 
     ASSERT_EQ(boxes.texts, std::vector<std::string>{"Input string mismatch "});
     EXPECT_EQ(form->focused_control(), "txt_length");
@@ -233,13 +197,12 @@ TEST_F(InputField, RefusedValueShowsOneRealMessageBoxAndTheFieldKeepsTheFocus)
 
     // Leaving again with the refused text unchanged checks it again: one more box, the focus stays.
     QTest::keyClick(length, Qt::Key_Tab);
-    wait_a_moment();
+    QCoreApplication::processEvents();
     EXPECT_EQ(boxes.texts.size(), 2u);
     EXPECT_EQ(form->focused_control(), "txt_length");
 
     // The focus gave the field back with its text selected: typing replaces it.
     type_and_leave(length, "7.5", Qt::Key_Return);
-    wait_a_moment();
     EXPECT_EQ(boxes.texts.size(), 2u);
     EXPECT_FLOAT_EQ(span_length[1], 7.5f);
     EXPECT_EQ(form->text("txt_length"), "7.5");
@@ -288,3 +251,92 @@ TEST_F(InputField, OpeningAMenuDoesNotReadTheFieldBeingEdited)
     QCoreApplication::processEvents();
     EXPECT_EQ(Recorded_message_log().shown.size(), 1u);
 }
+
+namespace {
+constexpr const char* entry_window = "frm_input_field_entry_test";
+
+// What a field does on entry, by its entry step: the field "txt_entry" holds "12345" on a light yellow
+// ground; it is entered from "txt_before" by Tab, or by a click inside its text.
+enum class Enter_by { tab, click };
+
+struct Entry_case {
+    const char* name;
+    Entry_step entry;
+    bool busy;
+    Enter_by enter_by;
+    bool turns_green;  // else it keeps its light yellow
+    bool selects_all;  // else nothing is selected, and a click leaves the cursor where it put it
+};
+
+class InputFieldEntry : public testing::TestWithParam<Entry_case> {
+protected:
+    void SetUp() override
+    {
+        static const Control_table controls = {
+            {"txt_before", Control_kind::text, "", "", 150, 150, 1500, 300, no_flags, {}, 0},
+            {"txt_entry", Control_kind::text, "", "", 150, 600, 1500, 300, no_flags, {}, 1}};
+        Register_test_window(entry_window, controls);
+        form = &Screen_form(entry_window);
+        field = qobject_cast<QLineEdit*>(form->widget("txt_entry"));
+        Input_field::Attach(*qobject_cast<QLineEdit*>(form->widget("txt_before")), [](QLineEdit&) { return true; });
+        Input_field::Attach(*field, [](QLineEdit&) { return true; }, GetParam().entry);
+        form->set_text("txt_entry", "12345");
+        form->set_back_color("txt_entry", color_light_yellow);
+        form->show_window();
+        Activate_by_user(*form->window());
+    }
+    void TearDown() override
+    {
+        Unload_all_windows();
+        Set_window_factory(nullptr);
+        Forget_test_window(entry_window);
+    }
+
+    Qt_form* form = nullptr;
+    QLineEdit* field = nullptr;
+};
+}
+
+TEST_P(InputFieldEntry, ColourAndSelectionOnEntry)
+{
+    const Entry_case& c = GetParam();
+    busy = c.busy;
+    int cursor_at_click = -1;
+    if (c.enter_by == Enter_by::tab) {
+        form->set_focus("txt_before");
+        QCoreApplication::processEvents();
+        Key_into_window(*form->window(), Qt::Key_Tab);
+    } else {
+        // Just after the second digit, inside the text.
+        const int margin = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
+        const QPoint inside(margin + field->fontMetrics().horizontalAdvance("12") + 1, field->height() / 2);
+        cursor_at_click = field->cursorPositionAt(inside);
+        ASSERT_GT(cursor_at_click, 0);
+        ASSERT_LT(cursor_at_click, 5);
+        Click_through_window(*field, inside);
+    }
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(form->focused_control(), "txt_entry");
+    EXPECT_EQ(form->back_color("txt_entry"), c.turns_green ? color_bright_green : color_light_yellow);
+    EXPECT_EQ(field->selectedText().toStdString(), c.selects_all ? "12345" : "");
+    if (!c.selects_all && c.enter_by == Enter_by::click) {
+        EXPECT_EQ(field->cursorPosition(), cursor_at_click);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InputFieldEntry,
+    testing::Values(
+        Entry_case{"CommonStepByTab", Entry_step::green_selected, false, Enter_by::tab, true, true},
+        Entry_case{"CommonStepByClick", Entry_step::green_selected, false, Enter_by::click, true, true},
+        Entry_case{"CommonStepWhileBusy", Entry_step::green_selected, true, Enter_by::tab, true, true},
+        Entry_case{"BusyOptionWhileBusy", Entry_step::green_selected_unless_busy, true, Enter_by::tab, false, false},
+        Entry_case{"BusyOptionWhileBusyByClick", Entry_step::green_selected_unless_busy, true, Enter_by::click, false,
+                   false},
+        Entry_case{"BusyOptionNotBusy", Entry_step::green_selected_unless_busy, false, Enter_by::tab, true, true},
+        Entry_case{"NoEntryStepByTab", Entry_step::none, false, Enter_by::tab, false, false},
+        Entry_case{"NoEntryStepByClick", Entry_step::none, false, Enter_by::click, false, false},
+        Entry_case{"GreenOnlyByClick", Entry_step::green_only, false, Enter_by::click, true, false},
+        Entry_case{"GreenOnlyByTab", Entry_step::green_only, false, Enter_by::tab, true, false}),
+    [](const testing::TestParamInfo<Entry_case>& info) { return info.param.name; });

@@ -1,8 +1,15 @@
-// The picture box on screen: drawing in the user scale lands on the right pixels and stays when the box
-// grows; text moves the current position to the next line.
+// The picture box on screen: drawing in the user and the pixel scale lands on the right pixels and stays
+// when the box grows; fills by fill style and the winding rule, arcs, text in the fore colour at the current
+// position, the Liberation fonts for the windows' font names, the system colours, and no antialiasing.
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
+#include <cmath>
+#include <set>
+#include <vector>
 
 #include "platform/picture_scale.h"
 #include "platform/qt/qt_picture.h"
@@ -34,6 +41,7 @@ TEST_F(QtPicture, FilledBoxInTheUserScale)
 
 TEST_F(QtPicture, FilledPolygonAndLine)
 {
+    picture.set_fill_color(color_green);
     picture.polygon({{50, 50}, {90, 50}, {90, 10}}, color_green, true);
     EXPECT_EQ(pixel(170, 60), QColor(0, 128, 0));  // inside the triangle (x 85, y 40)
     EXPECT_EQ(pixel(110, 85), QColor(Qt::white));  // below-left of it
@@ -79,4 +87,212 @@ TEST(QtPictureInHiddenWindow, DrawingBeforeTheWindowIsShownCoversTheWholeBox)
 
     ASSERT_EQ(picture->pixmap().size(), QSize(300, 150));
     EXPECT_EQ(picture->pixmap().toImage().pixelColor(280, 140), QColor(192, 0, 0));
+}
+
+namespace {
+QColor red()
+{
+    return QColor(255, 0, 0);
+}
+
+// Every pixel that is not the background.
+std::vector<QPoint> drawn_pixels(const QImage& image, QColor background = QColor(Qt::white))
+{
+    std::vector<QPoint> drawn;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != background)
+                drawn.emplace_back(x, y);
+    return drawn;
+}
+
+std::set<QRgb> colours_of(const QImage& image)
+{
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y) | 0xFF000000u);
+    return colours;
+}
+}
+
+TEST_F(QtPicture, UserScaleAndPixelScaleMapOntoThePixels)
+{
+    // x: 25 / 100 of 200 px = 50; y: (100 - 75) / 100 of 100 px = 25 from the top.
+    EXPECT_DOUBLE_EQ(picture.to_pixels(25, 75).x, 50);
+    EXPECT_DOUBLE_EQ(picture.to_pixels(25, 75).y, 25);
+    EXPECT_DOUBLE_EQ(picture.to_pixels(0, 0).x, 0);
+    EXPECT_DOUBLE_EQ(picture.to_pixels(0, 0).y, 100);
+
+    picture.set_pixel_scale();
+    EXPECT_EQ(picture.scale_width(), 200.0f);
+    EXPECT_EQ(picture.scale_height(), 100.0f);
+    picture.box(40, 20, 60, 30, color_dark_red, true);  // pixels, y down
+    EXPECT_EQ(pixel(50, 25), QColor(192, 0, 0));
+
+    Set_picture_scale(picture, 0, 100, 100, 0);
+    EXPECT_EQ(picture.scale_height(), -100.0f);
+    picture.box(70, 75, 80, 65, color_black, true);  // pixels 140..160 x 25..35
+    EXPECT_EQ(pixel(150, 30), QColor(Qt::black));
+}
+
+TEST_F(QtPicture, PentagramIsFilledByTheWindingRule)
+{
+    // A five-pointed star drawn in one stroke: its centre pentagon is wound twice, so the odd-even rule would
+    // leave it empty.
+    picture.set_pixel_scale();
+    std::vector<Picture::Point> star;
+    for (int k = 0; k < 5; ++k) {
+        const double angle = -M_PI / 2 + k * 4 * M_PI / 5;  // every second point of a pentagon, from the top
+        star.emplace_back(100 + 45 * std::cos(angle), 50 + 45 * std::sin(angle));
+    }
+    picture.set_fill_color(0x00FF00);
+    picture.polygon(star, 0x0000FF, true);
+
+    EXPECT_EQ(pixel(100, 50), QColor(0, 255, 0));  // the centre, in the fill colour
+    EXPECT_EQ(pixel(100, 5), red());                 // the top point, outlined in the given colour
+    EXPECT_EQ(pixel(100, 25), QColor(0, 255, 0));    // inside the top ray
+    EXPECT_EQ(pixel(70, 10), QColor(Qt::white));    // outside, beside the top ray
+}
+
+TEST_F(QtPicture, BoxInsideByFillStyle)
+{
+    picture.set_pixel_scale();
+    picture.set_fore_color(0x0000FF);
+    picture.set_fill_color(0x00FF00);
+    picture.set_fill_style(Fill_style::solid);
+    picture.box(10, 10, 50, 50);
+    EXPECT_EQ(pixel(30, 30), QColor(0, 255, 0));  // filled with the fill colour
+    EXPECT_EQ(pixel(10, 30), red());              // outlined in the fore colour
+    EXPECT_EQ(pixel(50, 30), red());
+
+    picture.box(100, 10, 140, 50, color_dark_red, true);
+    picture.set_fill_style(Fill_style::transparent);
+    picture.box(100, 10, 140, 50);
+    EXPECT_EQ(pixel(120, 30), QColor(192, 0, 0));  // the inside stays as it was
+    EXPECT_EQ(pixel(100, 30), red());
+}
+
+TEST_F(QtPicture, ArcIsTheUpperHalfOfItsCircle)
+{
+    // Centre (50, 50) is the pixel (100, 50); a radius of 10 along x is 20 px.
+    picture.circle(50, 50, 10, color_black, 0, 3.14);
+    const std::vector<QPoint> drawn = drawn_pixels(picture.pixmap().toImage());
+    ASSERT_FALSE(drawn.empty());
+    bool reaches_top = false;
+    for (const QPoint& p : drawn) {
+        EXPECT_LE(p.y(), 50) << p.x() << "," << p.y();
+        EXPECT_NEAR(std::hypot(p.x() - 100, p.y() - 50), 20, 1.5) << p.x() << "," << p.y();
+        reaches_top = reaches_top || (p.x() == 100 && p.y() <= 31);
+    }
+    EXPECT_TRUE(reaches_top);
+    EXPECT_EQ(pixel(100, 40), QColor(Qt::white));  // an arc is not filled
+}
+
+TEST_F(QtPicture, WholeCircleIsFilledBySolidFillStyle)
+{
+    picture.set_fill_style(Fill_style::solid);
+    picture.set_fill_color(0xFF0000);  // blue
+    picture.circle(50, 50, 10, color_black);
+    EXPECT_EQ(pixel(100, 50), QColor(0, 0, 255));
+    EXPECT_EQ(pixel(100, 65), QColor(0, 0, 255));  // below the centre too
+    EXPECT_EQ(pixel(100, 75), QColor(Qt::white));  // outside the 20 px radius
+    EXPECT_EQ(pixel(120, 50), QColor(Qt::black));  // the outline
+}
+
+TEST_F(QtPicture, NextPrintFollowsALineBreakOrASemicolon)
+{
+    picture.text(10, 90, "A");
+    EXPECT_DOUBLE_EQ(picture.current_x(), 0);
+    EXPECT_NEAR(picture.current_y(), 90 - picture.text_height("A"), 1e-9);
+
+    picture.clear();
+    picture.set_current_x(10);
+    picture.set_current_y(90);
+    picture.print("A", Print_end::same_line);
+    EXPECT_NEAR(picture.current_x(), 10 + picture.text_width("A"), 1e-9);
+    EXPECT_DOUBLE_EQ(picture.current_y(), 90);
+
+    // B's ink lies in the box of its line that starts where A ended.
+    picture.clear();
+    const Pixel_point at = picture.to_pixels(10 + picture.text_width("A"), 90);
+    picture.set_current_x(10 + picture.text_width("A"));
+    picture.set_current_y(90);
+    picture.print("B");
+    const double w = picture.text_width("B") * 2, h = picture.text_height("B");
+    const std::vector<QPoint> ink = drawn_pixels(picture.pixmap().toImage());
+    ASSERT_FALSE(ink.empty());
+    for (const QPoint& p : ink) {
+        EXPECT_GE(p.x(), at.x - 1);
+        EXPECT_LE(p.x(), at.x + w + 1);
+        EXPECT_GE(p.y(), at.y);
+        EXPECT_LE(p.y(), at.y + h);
+    }
+}
+
+TEST_F(QtPicture, LabelInTheForeColourHasNoBlackPixels)
+{
+    picture.set_fore_color(0x0000FF);
+    picture.set_font("Arial", 12, true);
+    picture.text(10, 90, "Span 1");
+    const std::set<QRgb> colours = colours_of(picture.pixmap().toImage());
+    EXPECT_EQ(colours, (std::set<QRgb>{QColor(Qt::white).rgb(), red().rgb()}));
+}
+
+TEST_F(QtPicture, SystemTextColourIsThePalettesText)
+{
+    picture.set_pixel_scale();
+    picture.set_draw_width(3);
+    picture.line(10, 50, 190, 50);  // in the fore colour, the system's window text by default
+    EXPECT_EQ(pixel(100, 50), QGuiApplication::palette().color(QPalette::Text));
+    picture.line(10, 60, 190, 60, color_system_window);
+    EXPECT_EQ(pixel(100, 60), QGuiApplication::palette().color(QPalette::Base));
+}
+
+TEST_F(QtPicture, FigureDrawnAgainOverItselfChangesNoPixel)
+{
+    // Without antialiasing every pixel is the background or a drawing colour, and drawing again over the same
+    // figure has nothing to blend.
+    auto draw = [&] {
+        picture.line(5, 5, 95, 95, color_dark_red);
+        picture.circle(50, 50, 20, 0xFF0000);
+        picture.set_fore_color(color_black);
+        picture.set_font("Times New Roman", 10, false);
+        picture.text(10, 40, "Moment 12,5");
+    };
+    draw();
+    const QImage once = picture.pixmap().toImage();
+    draw();
+    const QImage twice = picture.pixmap().toImage();
+    EXPECT_TRUE(once == twice);
+    const std::set<QRgb> allowed{QColor(Qt::white).rgb(), QColor(192, 0, 0).rgb(), QColor(0, 0, 255).rgb(),
+                                 QColor(Qt::black).rgb()};
+    for (QRgb c : colours_of(once))
+        EXPECT_TRUE(allowed.count(c)) << std::hex << c;
+    ASSERT_TRUE(once.save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-picture-drawn-twice.png"));
+}
+
+TEST(QtPictureFonts, WindowsFontNamesResolveToLiberationFonts)
+{
+    struct Case {
+        const char* name;
+        const char* family;
+    };
+    for (const Case& c : {Case{"Times_new roman", "Liberation Serif"}, Case{"Times New Roman", "Liberation Serif"},
+                          Case{"Ms Sans serif", "Liberation Sans"}, Case{"MS Sans Serif", "Liberation Sans"},
+                          Case{"arial", "Liberation Sans"}, Case{"Arial", "Liberation Sans"}}) {
+        Picture_font font;
+        font.name = c.name;
+        EXPECT_EQ(QFontInfo(Picture_qfont(font)).family(), c.family) << c.name;
+    }
+}
+
+TEST(QtPictureOfZeroSize, DrawsNothing)
+{
+    Qt_picture picture;
+    picture.resize(0, 0);
+    Set_picture_scale(picture, 0, 100, 100, 0);
+    picture.circle(50, 50, 10, color_black);
+    picture.text(10, 90, "A");
+    EXPECT_EQ(picture.text_width("A"), 0.0);
 }

@@ -1,0 +1,28 @@
+// The elastic critical moment of a cantilever span in the combination read back, by the buckling solver:
+// no table of moment factors fits a span with a free end, whose load height and root matter most.
+#pragma once
+
+#include "checks/ltb_eigen_solver.h"
+
+enum class Cantilever_kind {
+    none,      // not a cantilever span
+    built_in,  // a single span between a fixed support "I" and a free end
+    overhang,  // the first span after a free start or the last span before a free end
+};
+
+// The span's place in the beam, as the moment factors of loaded spans see it.
+Cantilever_kind Cantilever_kind_of(int span);
+
+struct Cantilever_mcr {
+    Ltb_eigen_status status = Ltb_eigen_status::failed;
+    // N mm. With none_below_limit: the search limit, 100 W fy, at which chi_LT is 1 already.
+    double mcr = 0;
+};
+
+// Mcr of cantilever span `span` under the moments and loads of the combination read back: the load factor
+// of the solver times the largest |M| of the span. A built-in cantilever has lateral displacement, lateral
+// bending, twist and (when Iw > 0) warping held at its root; an overhang is modelled with its neighbouring
+// span held in forks at both its supports, whose moments and loads count only next to the shared support,
+// where its moment has the overhang's sign. Loads act at the load level of the span, the self-weight at the
+// centroid. `status` failed: no Mcr can be formed (the span cannot be verified).
+Cantilever_mcr Cantilever_critical_moment(int span);

@@ -1,0 +1,575 @@
+// Lateral-torsional buckling load factor by thin-walled beam elements.
+//
+// Notation (N, mm, rad):
+//   x          position along the beam; h the length of an element, xi = (x - x0) / h in [0, 1]
+//   v, v'      lateral displacement of the shear centre and its slope
+//   phi, phi'  twist and twist rate (phi' measures warping)
+//   E Iz, G It, E Iw   lateral bending, St Venant and warping stiffness
+//   M(x)       moment at load factor 1, negative where it compresses the top flange
+//   w(x)       q a, the load per length (downward positive) times its height above the shear centre
+//   zj         mono-symmetry parameter of the flange that M compresses (beta_x = 2 zj)
+//   lambda     load factor; Ke elastic, Kg geometric stiffness at lambda = 1
+//
+// Total potential of the buckled beam (Trahair, Flexural-Torsional Buckling of Structures, ch. 6 and 7):
+//   U = 1/2 Int (E Iz v''^2 + G It phi'^2 + E Iw phi''^2) dx
+//       - lambda [ Int M v'' phi dx + 1/2 Int w phi^2 dx - 1/2 Int 2 zj |M| phi'^2 dx ]
+//     = 1/2 u^T (Ke - lambda Kg) u.
+// The coupling term's sign does not matter (phi -> -phi leaves the rest unchanged); a load above the shear
+// centre in its own direction lowers the stiffness whichever flange is compressed; the Wagner term raises
+// it where the larger flange is compressed. With C1 = C3 = 1 and uniform M this gives the three-factor
+// formula Mcr = pi^2 E Iz / L^2 (sqrt(Iw / Iz + L^2 G It / (pi^2 E Iz) + zj^2) + zj).
+//
+// Elements: cubic Hermite interpolation of v and of phi, four freedoms per node, ordered v, v', phi, phi'.
+// Kg is integrated exactly: on each piece of an element where M is linear and w constant the integrals of
+// M xi^k, 2 zj |M| xi^k and w xi^k (xi the element's own coordinate) are summed, and the element's
+// entries follow from the polynomial coefficients of the products of the Hermite functions.
+//
+// Eigenvalue: Ke is positive definite once the model is held, so the number of negative pivots of the
+// LDL^T factors of Ke - sigma Kg is the number of eigenvalues in (0, sigma) (Sylvester's law of inertia),
+// and a positive Rayleigh quotient y^T Ke y / y^T Kg y bounds the smallest positive eigenvalue from above.
+// Each shift sigma either lowers the upper bound (some eigenvalue below it) or raises the lower bound and,
+// by inverse iteration at that shift, gives a Rayleigh quotient that lowers the upper bound; the search
+// ends when the bounds meet.
+#include "checks/ltb_eigen_solver.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr int freedoms_per_node = 4;
+// Half bandwidth of the stiffness: the freedoms of two neighbouring nodes.
+constexpr int half_band = 2 * freedoms_per_node - 1;
+constexpr int band_width = half_band + 1;
+// The lower and upper bounds of the load factor are taken to have met at this relative distance.
+constexpr double relative_tolerance = 1e-6;
+// A pivot this small against the diagonal means the shift sits on an eigenvalue: move the shift.
+constexpr double singular_pivot = 1e-13;
+// Shifts tried before the search gives up: each narrows the bracket or moves out of a double's range within
+// a few hundred, and a good estimate needs two.
+constexpr int max_shifts = 200;
+// Inverse iterations at one shift; more would only refine a bound that the next shift improves faster.
+constexpr int max_inverse_iterations = 10;
+// The first shift as a share of the estimate, and the first step down from an estimate found too high; with
+// the mode of a similar model the estimate is within a few per cent.
+constexpr double first_shift_share = 0.9;
+constexpr double warm_first_shift_share = 0.97;
+
+// Local freedoms of an element (0..7) that interpolate v and phi, in the order of the Hermite functions.
+constexpr int v_local[4] = {0, 1, 4, 5};
+constexpr int phi_local[4] = {2, 3, 6, 7};
+
+using Element_matrix = double[8][8];
+
+// Symmetric band matrix, lower half stored by rows: entry (i, j), i - half_band <= j <= i.
+struct Band {
+    int n = 0;
+    std::vector<double> a;
+
+    void resize(int size)
+    {
+        n = size;
+        a.assign(static_cast<size_t>(size) * band_width, 0.0);
+    }
+    double& at(int i, int j) { return a[static_cast<size_t>(i) * band_width + (i - j)]; }
+    double at(int i, int j) const { return a[static_cast<size_t>(i) * band_width + (i - j)]; }
+};
+
+// The cubic Hermite functions on an element of length h are N_p(x) = s_p n_p(xi), xi = (x - x0) / h, with
+// s = (1, h, 1, h) and the polynomials n_p below (coefficients of xi^0 .. xi^3); N_p' = s_p n_p' / h and
+// N_p'' = s_p n_p'' / h^2.
+using Cubic = std::array<double, 4>;
+constexpr std::array<Cubic, 4> hermite = {{{1, 0, -3, 2}, {0, 1, -2, 1}, {0, 0, 3, -2}, {0, 0, -1, 1}}};
+
+template <size_t A, size_t B>
+constexpr std::array<double, A + B - 1> Product(const std::array<double, A>& a, const std::array<double, B>& b)
+{
+    std::array<double, A + B - 1> c{};
+    for (size_t i = 0; i < A; ++i)
+        for (size_t j = 0; j < B; ++j)
+            c[i + j] += a[i] * b[j];
+    return c;
+}
+
+constexpr std::array<double, 3> First_derivative(const Cubic& n)
+{
+    return {n[1], 2 * n[2], 3 * n[3]};
+}
+
+constexpr std::array<double, 2> Second_derivative(const Cubic& n)
+{
+    return {2 * n[2], 6 * n[3]};
+}
+
+// Coefficients of n_p n_q (degree 6), n_p'' n_q (degree 4) and n_p' n_q' (degree 4).
+struct Product_tables {
+    double load[4][4][7];
+    double coupling[4][4][5];
+    double wagner[4][4][5];
+};
+
+constexpr Product_tables Make_product_tables()
+{
+    Product_tables t{};
+    for (size_t p = 0; p < 4; ++p)
+        for (size_t q = 0; q < 4; ++q) {
+            const auto load = Product(hermite[p], hermite[q]);
+            const auto coupling = Product(Second_derivative(hermite[p]), hermite[q]);
+            const auto wagner = Product(First_derivative(hermite[p]), First_derivative(hermite[q]));
+            for (size_t k = 0; k < 7; ++k)
+                t.load[p][q][k] = load[k];
+            for (size_t k = 0; k < 5; ++k) {
+                t.coupling[p][q][k] = coupling[k];
+                t.wagner[p][q][k] = wagner[k];
+            }
+        }
+    return t;
+}
+
+constexpr Product_tables products = Make_product_tables();
+
+// Elastic element stiffness: E I Int N''N'' for v (Iz) and phi (Iw), G It Int N'N' for phi, in closed form.
+void Elastic_element(const Ltb_beam_section& s, double h, Element_matrix& e)
+{
+    const double h2 = h * h;
+    const double bending[4][4] = {{12, 6 * h, -12, 6 * h},
+                                  {6 * h, 4 * h2, -6 * h, 2 * h2},
+                                  {-12, -6 * h, 12, -6 * h},
+                                  {6 * h, 2 * h2, -6 * h, 4 * h2}};
+    const double torsion[4][4] = {{36, 3 * h, -36, 3 * h},
+                                  {3 * h, 4 * h2, -3 * h, -h2},
+                                  {-36, -3 * h, 36, -3 * h},
+                                  {3 * h, -h2, -3 * h, 4 * h2}};
+    const double b = 1 / (h2 * h), t = 1 / (30 * h);
+    for (auto& row : e)
+        for (double& x : row)
+            x = 0;
+    for (int p = 0; p < 4; ++p)
+        for (int q = 0; q < 4; ++q) {
+            e[v_local[p]][v_local[q]] = s.ei_z * b * bending[p][q];
+            e[phi_local[p]][phi_local[q]] = s.ei_w * b * bending[p][q] + s.gi_t * t * torsion[p][q];
+        }
+}
+
+// Integrals over an element, in its coordinate xi: Int M xi^k, Int 2 zj |M| xi^k (k = 0 .. 4) and
+// Int w xi^k (k = 0 .. 6).
+struct Element_integrals {
+    double moment[5];
+    double wagner[5];
+    double load[7];
+};
+
+// Int from xi_a to xi_b of (alpha + beta xi) xi^k, k = 0 .. count - 1, added to `sum`, with the
+// differences of powers d[k] = (xi_b^(k+1) - xi_a^(k+1)) / (k + 1), k = 0 .. count.
+void Add_linear_moments(double alpha, double beta, const double* d, int count, double* sum)
+{
+    for (int k = 0; k < count; ++k)
+        sum[k] += alpha * d[k] + beta * d[k + 1];
+}
+
+// The differences of powers of a piece [xi_a, xi_b], k = 0 .. 7.
+void Power_differences(double xi_a, double xi_b, double (&d)[8])
+{
+    static constexpr double reciprocal[8] = {1.0, 1.0 / 2, 1.0 / 3, 1.0 / 4, 1.0 / 5, 1.0 / 6, 1.0 / 7, 1.0 / 8};
+    double pa = xi_a, pb = xi_b;
+    for (int k = 0; k < 8; ++k) {
+        d[k] = (pb - pa) * reciprocal[k];
+        pa *= xi_a;
+        pb *= xi_b;
+    }
+}
+
+// A piece of an element on which the loading has one stretch, in the element's coordinate.
+struct Piece {
+    double xi_a, xi_b;
+    double inverse_length;  // 1 / (xi_b - xi_a)
+    double d[8];            // differences of powers of [xi_a, xi_b]
+};
+
+// Adds a piece on which the moment runs linearly from m_a to m_b and the load-height term is w.
+void Add_geometric_piece(const Ltb_beam_section& s, const Piece& piece, double m_a, double m_b, double w,
+                         Element_integrals& in)
+{
+    const double beta = (m_b - m_a) * piece.inverse_length;
+    const double alpha = m_a - beta * piece.xi_a;
+    Add_linear_moments(alpha, beta, piece.d, 5, in.moment);
+    for (int k = 0; k < 7; ++k)
+        in.load[k] += w * piece.d[k];
+    if (s.zj_top_compressed == 0 && s.zj_bottom_compressed == 0)
+        return;
+    // 2 zj |M| is linear on each side of a zero of M inside the piece, with the zj of the flange M compresses
+    // there (negative M: the top flange).
+    const auto wagner_factor = [&](double m_sum) {
+        return m_sum < 0 ? -2 * s.zj_top_compressed : 2 * s.zj_bottom_compressed;
+    };
+    if (m_a * m_b < 0) {
+        const double xi_zero = -alpha / beta;
+        double d[8];
+        Power_differences(piece.xi_a, xi_zero, d);
+        Add_linear_moments(wagner_factor(m_a) * alpha, wagner_factor(m_a) * beta, d, 5, in.wagner);
+        Power_differences(xi_zero, piece.xi_b, d);
+        Add_linear_moments(wagner_factor(m_b) * alpha, wagner_factor(m_b) * beta, d, 5, in.wagner);
+    } else {
+        const double factor = wagner_factor(m_a + m_b);
+        Add_linear_moments(factor * alpha, factor * beta, piece.d, 5, in.wagner);
+    }
+}
+
+// The element's geometric stiffness from its integrals: coupling (v_p, phi_q) = s_p s_q / h Sum Int M
+// n_p'' n_q, twist (phi_p, phi_q) = h s_p s_q Sum Int w n_p n_q - s_p s_q / h Sum Int 2 zj |M| n_p' n_q'.
+void Geometric_element(const Element_integrals& in, double h, Element_matrix& e)
+{
+    const double scale[4] = {1, h, 1, h};
+    for (auto& row : e)
+        for (double& x : row)
+            x = 0;
+    const double inv_h = 1 / h;
+    for (int p = 0; p < 4; ++p) {
+        for (int q = 0; q < 4; ++q) {
+            double coupling = 0;
+            for (int k = 0; k < 5; ++k)
+                coupling += products.coupling[p][q][k] * in.moment[k];
+            coupling *= scale[p] * scale[q] * inv_h;
+            e[v_local[p]][phi_local[q]] = coupling;
+            e[phi_local[q]][v_local[p]] = coupling;
+        }
+        // The twist block is symmetric.
+        for (int q = p; q < 4; ++q) {
+            double wagner = 0, load = 0;
+            for (int k = 0; k < 5; ++k)
+                wagner += products.wagner[p][q][k] * in.wagner[k];
+            for (int k = 0; k < 7; ++k)
+                load += products.load[p][q][k] * in.load[k];
+            const double twist = scale[p] * scale[q] * (h * load - wagner * inv_h);
+            e[phi_local[p]][phi_local[q]] = twist;
+            e[phi_local[q]][phi_local[p]] = twist;
+        }
+    }
+}
+
+void Add_element(Band& k, const std::vector<int>& free_index, int node, const Element_matrix& e)
+{
+    for (int p = 0; p < 8; ++p) {
+        const int i = free_index[static_cast<size_t>(node * freedoms_per_node + p)];
+        if (i < 0)
+            continue;
+        for (int q = 0; q < 8; ++q) {
+            const int j = free_index[static_cast<size_t>(node * freedoms_per_node + q)];
+            if (j >= 0 && j <= i)
+                k.at(i, j) += e[p][q];
+        }
+    }
+}
+
+// The elastic stiffness over the free freedoms. It depends on the section, the nodes and their holds
+// alone, which the models of one beam share from one load combination to the next.
+struct Elastic_stiffness {
+    Ltb_beam_section section;
+    std::vector<double> node_x;
+    std::vector<Ltb_node_hold> hold;
+    std::vector<int> free_index;  // per freedom of the model: its row, or -1 when held
+    int n_free = 0;
+    Band ke;
+    bool positive_definite = false;
+};
+
+void Assemble_elastic(const Ltb_beam_model& model, Elastic_stiffness& k)
+{
+    k.section = model.section;
+    k.node_x = model.node_x;
+    k.hold = model.hold;
+    const int nodes = static_cast<int>(model.node_x.size());
+    k.free_index.assign(static_cast<size_t>(nodes * freedoms_per_node), -1);
+    k.n_free = 0;
+    for (int node = 0; node < nodes; ++node) {
+        const Ltb_node_hold& held = model.hold[static_cast<size_t>(node)];
+        const bool fixed[freedoms_per_node] = {held.v, held.slope, held.twist, held.twist_rate};
+        for (int d = 0; d < freedoms_per_node; ++d)
+            if (!fixed[d])
+                k.free_index[static_cast<size_t>(node * freedoms_per_node + d)] = k.n_free++;
+    }
+    k.ke.resize(k.n_free);
+    for (int el = 0; el + 1 < nodes; ++el) {
+        const size_t i = static_cast<size_t>(el);
+        Element_matrix e;
+        Elastic_element(model.section, model.node_x[i + 1] - model.node_x[i], e);
+        Add_element(k.ke, k.free_index, el, e);
+    }
+}
+
+void Assemble_geometric(const Ltb_beam_model& model, const Elastic_stiffness& elastic, Band& kg)
+{
+    kg.resize(elastic.n_free);
+    const int nodes = static_cast<int>(model.node_x.size());
+    const size_t stretches = model.height_load.size();
+    size_t first_stretch = 0;
+    for (int el = 0; el + 1 < nodes; ++el) {
+        const double x0 = model.node_x[static_cast<size_t>(el)];
+        const double x1 = model.node_x[static_cast<size_t>(el) + 1];
+        const double h = x1 - x0;
+        Element_integrals in{};
+        bool loaded = false;
+        while (first_stretch < stretches && model.load_x[first_stretch + 1] <= x0)
+            ++first_stretch;
+        for (size_t s = first_stretch; s < stretches && model.load_x[s] < x1; ++s) {
+            const double s0 = model.load_x[s], s1 = model.load_x[s + 1];
+            const double a = std::max(s0, x0), b = std::min(s1, x1);
+            // A stretch of no length (two breakpoints at one support) carries nothing.
+            if (!(b > a) || !(s1 > s0))
+                continue;
+            Piece piece{(a - x0) / h, (b - x0) / h, 0, {}};
+            // A piece too short to show in the element's coordinate carries nothing that counts.
+            if (!(piece.xi_b > piece.xi_a))
+                continue;
+            piece.inverse_length = 1 / (piece.xi_b - piece.xi_a);
+            Power_differences(piece.xi_a, piece.xi_b, piece.d);
+            const double slope = (model.moment[s + 1] - model.moment[s]) / (s1 - s0);
+            Add_geometric_piece(model.section, piece, model.moment[s] + slope * (a - s0),
+                                model.moment[s] + slope * (b - s0), model.height_load[s], in);
+            loaded = true;
+        }
+        // Outside the loading (the far part of an overhang's neighbouring span) the element adds nothing.
+        if (!loaded)
+            continue;
+        Element_matrix e;
+        Geometric_element(in, h, e);
+        Add_element(kg, elastic.free_index, el, e);
+    }
+}
+
+// LDL^T factors of Ke - sigma Kg: L below the diagonal, D on it.
+struct Factors {
+    Band ld;
+    std::vector<double> inverse_d;  // 1 / D(i)
+    std::vector<double> ld_row;     // L(i, p) D(p) of the row being factored
+    int negative_pivots = 0;
+    bool singular = false;  // a pivot (nearly) vanished: sigma sits on an eigenvalue
+};
+
+// Row by row: L(i, j) D(j) = A(i, j) - sum_p L(i, p) D(p) L(j, p), D(i) = A(i, i) - sum_p L(i, p) D(p) L(i, p),
+// p over the band. The buffers of `f` are reused from one shift to the next.
+void Factorize(const Band& ke, const Band& kg, double sigma, Factors& f)
+{
+    Band& m = f.ld;
+    m.resize(ke.n);
+    f.inverse_d.resize(static_cast<size_t>(ke.n));
+    f.ld_row.assign(band_width, 0.0);
+    f.negative_pivots = 0;
+    f.singular = false;
+    for (size_t i = 0; i < m.a.size(); ++i)
+        m.a[i] = ke.a[i] - sigma * kg.a[i];
+    double* row_ld = f.ld_row.data();
+    for (int i = 0; i < m.n; ++i) {
+        const int first = std::max(0, i - half_band);
+        double* row = &m.a[static_cast<size_t>(i) * band_width];  // row[i - j] is entry (i, j)
+        for (int j = first; j < i; ++j) {
+            const double* row_j = &m.a[static_cast<size_t>(j) * band_width];
+            double s = row[i - j];
+            for (int p = first; p < j; ++p)
+                s -= row_ld[p - first] * row_j[j - p];
+            row_ld[j - first] = s;
+            row[i - j] = s * f.inverse_d[static_cast<size_t>(j)];
+        }
+        const double diagonal = row[0];
+        double d = diagonal;
+        for (int p = first; p < i; ++p)
+            d -= row_ld[p - first] * row[i - p];
+        row[0] = d;
+        if (!std::isfinite(d) || std::fabs(d) <= singular_pivot * std::fabs(diagonal)) {
+            f.singular = true;
+            return;
+        }
+        if (d < 0)
+            ++f.negative_pivots;
+        f.inverse_d[static_cast<size_t>(i)] = 1 / d;
+    }
+}
+
+// Solves (L D L^T) y = r in place.
+void Solve(const Factors& f, std::vector<double>& y)
+{
+    const Band& m = f.ld;
+    double* v = y.data();
+    for (int i = 0; i < m.n; ++i) {
+        const double* row = &m.a[static_cast<size_t>(i) * band_width];
+        double s = v[i];
+        for (int p = std::max(0, i - half_band); p < i; ++p)
+            s -= row[i - p] * v[p];
+        v[i] = s;
+    }
+    for (int i = 0; i < m.n; ++i)
+        v[i] *= f.inverse_d[static_cast<size_t>(i)];
+    for (int i = m.n - 1; i >= 0; --i) {
+        const double* row = &m.a[static_cast<size_t>(i) * band_width];
+        const double vi = v[i];
+        for (int p = std::max(0, i - half_band); p < i; ++p)
+            v[p] -= row[i - p] * vi;
+    }
+}
+
+// y = K x for a symmetric band matrix.
+void Multiply(const Band& k, const std::vector<double>& x, std::vector<double>& y)
+{
+    std::fill(y.begin(), y.end(), 0.0);
+    for (int i = 0; i < k.n; ++i) {
+        y[static_cast<size_t>(i)] += k.at(i, i) * x[static_cast<size_t>(i)];
+        for (int j = std::max(0, i - half_band); j < i; ++j) {
+            y[static_cast<size_t>(i)] += k.at(i, j) * x[static_cast<size_t>(j)];
+            y[static_cast<size_t>(j)] += k.at(i, j) * x[static_cast<size_t>(i)];
+        }
+    }
+}
+
+double Dot(const std::vector<double>& a, const std::vector<double>& b)
+{
+    double s = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        s += a[i] * b[i];
+    return s;
+}
+
+bool Model_is_complete(const Ltb_beam_model& m)
+{
+    if (m.node_x.size() < 2 || m.hold.size() != m.node_x.size() || m.moment.size() != m.load_x.size())
+        return false;
+    if (!m.load_x.empty() && m.height_load.size() + 1 != m.load_x.size())
+        return false;
+    for (size_t i = 1; i < m.node_x.size(); ++i)
+        if (!(m.node_x[i] > m.node_x[i - 1]))
+            return false;
+    for (size_t i = 1; i < m.load_x.size(); ++i)
+        if (!(m.load_x[i] >= m.load_x[i - 1]))
+            return false;
+    const Ltb_beam_section& s = m.section;
+    return s.ei_z > 0 && s.gi_t >= 0 && s.ei_w >= 0 && std::isfinite(s.zj_top_compressed) &&
+           std::isfinite(s.zj_bottom_compressed);
+}
+
+}
+
+bool operator==(const Ltb_beam_section& a, const Ltb_beam_section& b)
+{
+    return a.ei_z == b.ei_z && a.gi_t == b.gi_t && a.ei_w == b.ei_w && a.zj_top_compressed == b.zj_top_compressed &&
+           a.zj_bottom_compressed == b.zj_bottom_compressed;
+}
+
+bool operator==(const Ltb_node_hold& a, const Ltb_node_hold& b)
+{
+    return a.v == b.v && a.slope == b.slope && a.twist == b.twist && a.twist_rate == b.twist_rate;
+}
+
+bool operator==(const Ltb_beam_model& a, const Ltb_beam_model& b)
+{
+    return a.section == b.section && a.node_x == b.node_x && a.hold == b.hold && a.load_x == b.load_x &&
+           a.moment == b.moment && a.height_load == b.height_load;
+}
+
+Ltb_eigen_result Smallest_buckling_load_factor(const Ltb_beam_model& model, double search_limit, double estimate,
+                                               std::vector<double>* mode)
+{
+    const Ltb_eigen_result failed{Ltb_eigen_status::failed, 0};
+    if (!Model_is_complete(model) || !(search_limit > 0) || !std::isfinite(search_limit))
+        return failed;
+    // The elastic stiffness of the last model, which the next one usually shares, and buffers kept from one
+    // search to the next: a pass of the code check solves a model per load combination.
+    static Elastic_stiffness elastic;
+    static Band kg;
+    static Factors f;
+    static std::vector<double> x, y, kg_x, kg_y;
+    if (!(elastic.section == model.section && elastic.node_x == model.node_x && elastic.hold == model.hold)) {
+        Assemble_elastic(model, elastic);
+        Factorize(elastic.ke, elastic.ke, 0, f);
+        elastic.positive_definite = elastic.n_free > 0 && !f.singular && f.negative_pivots == 0;
+    }
+    // A model held too little (a mechanism) has no positive definite Ke to measure buckling against.
+    if (!elastic.positive_definite)
+        return failed;
+    Assemble_geometric(model, elastic, kg);
+
+    const size_t n = static_cast<size_t>(elastic.n_free);
+    x.assign(n, 1.0);
+    y.resize(n);
+    kg_x.resize(n);
+    kg_y.resize(n);
+    // The mode of a similar model comes with an estimate just as close: the first shift can lie closer.
+    const bool warm = mode != nullptr && mode->size() == n;
+    if (warm)
+        x = *mode;
+    double lower = 0;             // no eigenvalue in (0, lower]
+    double upper = HUGE_VAL;      // some eigenvalue in (0, upper]
+    bool upper_settled = false;   // upper is a Rayleigh quotient that inverse iteration no longer moves
+    bool stepped_down = false;
+    // The first shift a little below the estimate: an eigenvalue just above a shift with none below it is
+    // found in a few inverse iterations.
+    const double share = warm ? warm_first_shift_share : first_shift_share;
+    double sigma = std::isfinite(estimate) && estimate > 0 ? std::min(share * estimate, search_limit) : search_limit;
+
+    for (int shift = 0; shift < max_shifts; ++shift) {
+        Factorize(elastic.ke, kg, sigma, f);
+        if (f.singular) {
+            // The shift sits on an eigenvalue to working precision: step just below it.
+            sigma *= 1 - 10 * relative_tolerance;
+            continue;
+        }
+        if (f.negative_pivots > 0) {
+            upper = std::min(upper, sigma);
+            upper_settled = false;
+        } else {
+            lower = sigma;
+            if (sigma >= search_limit)
+                return {Ltb_eigen_status::none_below_limit, 0};
+            // The bounds have met: no iteration to run at the shift that proved it.
+            if (upper < HUGE_VAL && upper - lower <= relative_tolerance * upper)
+                break;
+            // Inverse iteration: K(sigma) y = Kg x. Since y^T K(sigma) y = y^T Kg x, the Rayleigh quotient is
+            // sigma + y^T Kg x / y^T Kg y, an upper bound whenever y^T Kg y > 0.
+            double previous = HUGE_VAL;
+            Multiply(kg, x, kg_x);
+            for (int it = 0; it < max_inverse_iterations; ++it) {
+                y = kg_x;
+                Solve(f, y);
+                const double y_k_y = Dot(y, kg_x);
+                Multiply(kg, y, kg_y);
+                const double y_kg_y = Dot(y, kg_y);
+                const double scale = std::sqrt(Dot(y, y));
+                if (!(scale > 0) || !std::isfinite(scale))
+                    break;
+                for (size_t i = 0; i < n; ++i) {
+                    x[i] = y[i] / scale;
+                    kg_x[i] = kg_y[i] / scale;
+                }
+                if (!(y_kg_y > 0))
+                    continue;
+                const double quotient = sigma + y_k_y / y_kg_y;
+                if (std::isfinite(quotient) && quotient < upper)
+                    upper = quotient;
+                if (std::fabs(previous - quotient) <= relative_tolerance * quotient) {
+                    upper_settled = true;
+                    break;
+                }
+                previous = quotient;
+            }
+        }
+        if (upper < HUGE_VAL && upper - lower <= relative_tolerance * upper)
+            break;
+        if (upper == HUGE_VAL) {
+            sigma = std::min(4 * sigma, search_limit);
+        } else if (upper_settled) {
+            sigma = std::max(lower, upper * (1 - relative_tolerance / 2));
+        } else if (lower == 0) {
+            // Below an estimate that proved too high: a small step first, then large ones.
+            sigma = upper * (stepped_down ? 0.25 : first_shift_share);
+            stepped_down = true;
+        } else {
+            sigma = 0.5 * (lower + upper);
+        }
+        if (!(sigma > 0) || !std::isfinite(sigma))
+            return failed;
+    }
+    if (!(upper < HUGE_VAL && upper - lower <= relative_tolerance * upper))
+        return failed;
+    if (mode != nullptr)
+        *mode = x;
+    return {Ltb_eigen_status::found, upper};
+}

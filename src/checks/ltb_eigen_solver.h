@@ -1,0 +1,63 @@
+// Elastic lateral-torsional buckling of a straight thin-walled beam by finite elements after Vlasov: the
+// smallest positive load factor at which the beam, under its moments and transverse loads, buckles
+// laterally. Used where the three-factor formula has no factors that fit (cantilevers and overhangs).
+#pragma once
+#include <vector>
+
+// Section stiffness in N and mm: E Iz and G It (N mm2), E Iw (N mm4); the mono-symmetry parameter zj (mm,
+// positive when the compressed flange is the larger) where the top flange is compressed and where the
+// bottom flange is. Doubly symmetric sections have zj = 0.
+struct Ltb_beam_section {
+    double ei_z = 0;
+    double gi_t = 0;
+    double ei_w = 0;
+    double zj_top_compressed = 0;
+    double zj_bottom_compressed = 0;
+};
+
+// Freedoms held at a node: the lateral displacement v, its slope v', the twist phi and the twist rate phi'
+// (warping).
+struct Ltb_node_hold {
+    bool v = false;
+    bool slope = false;
+    bool twist = false;
+    bool twist_rate = false;
+};
+
+// The beam at load factor 1. Nodes at increasing x (mm), one element between neighbours, each with its
+// held freedoms. The loading is given on its own breakpoints (increasing x, mm): the moment (N mm, negative
+// where it compresses the top flange) at each, linear between them and 0 outside them, and on each stretch
+// between two breakpoints the load-height term w = q a (N): the transverse load per length (N/mm,
+// downward positive) times the height a of its point of application above the shear centre (mm).
+// A concentrated load is a short stretch. height_load has one entry fewer than load_x.
+struct Ltb_beam_model {
+    Ltb_beam_section section;
+    std::vector<double> node_x;
+    std::vector<Ltb_node_hold> hold;
+    std::vector<double> load_x;
+    std::vector<double> moment;
+    std::vector<double> height_load;
+};
+
+bool operator==(const Ltb_beam_section& a, const Ltb_beam_section& b);
+bool operator==(const Ltb_node_hold& a, const Ltb_node_hold& b);
+bool operator==(const Ltb_beam_model& a, const Ltb_beam_model& b);
+
+enum class Ltb_eigen_status {
+    found,             // load_factor holds the smallest positive load factor
+    none_below_limit,  // no buckling up to the search limit
+    failed,            // a model without stiffness (held too little), or no convergence
+};
+
+struct Ltb_eigen_result {
+    Ltb_eigen_status status = Ltb_eigen_status::failed;
+    double load_factor = 0;
+};
+
+// The smallest positive load factor lambda of Ke x = lambda Kg x, up to `search_limit`, to a relative
+// accuracy of 1e-6. `estimate` (positive) starts the search; any positive value works, a good one saves
+// factorizations. `mode`, when given, starts the inverse iteration if it has one value per free freedom of
+// the model (the mode of a similar model, found before) and receives the buckling mode found. Never returns
+// a factor that is not finite.
+Ltb_eigen_result Smallest_buckling_load_factor(const Ltb_beam_model& model, double search_limit, double estimate,
+                                               std::vector<double>* mode = nullptr);

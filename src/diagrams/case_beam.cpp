@@ -1,0 +1,155 @@
+// The beam under the G load diagram.
+#include "diagrams/case_beam.h"
+
+#include <cmath>
+
+#include "model/beam.h"
+#include "model/calc_points.h"
+#include "platform/number_format.h"
+#include "platform/picture_scale.h"
+
+Case_beam_state case_beam_state;
+
+namespace {
+constexpr int triangle_size = 6;            // pixels
+constexpr int middle_table_point = 7;       // the table points run 0, L, L/10 ... 9L/10: point 7 is mid-span
+constexpr double tick_below = 1.2;          // diagram units under the beam line
+constexpr double middle_tick_below = 1.5;
+constexpr double tick_above = 1.5;
+constexpr double ground_half_length = 10;   // pixels
+constexpr double wall_half_height = 10;     // pixels
+constexpr double wall_stroke = 5;           // pixels, also the spacing of the strokes
+constexpr double degrees = 3.1415927 / 180;
+
+// Where span s starts: the margin plus the widths of the spans before it.
+float span_start(float margin, int span)
+{
+    float x = margin;
+    for (int s = 1; s < span; ++s)
+        x += case_beam_span_width[s];
+    return x;
+}
+}
+
+bool Case_beam_span_widths(float margin)
+{
+    float total = 0;
+    for (int s = 1; s <= span_count; ++s)
+        total += span_length[s];
+    // The widths divide by the total length (a damaged beam of no length is not drawn).
+    if (!(total > 0))
+        return false;
+    for (int s = 1; s <= span_count; ++s)
+        case_beam_span_width[s] = (100 - 2 * margin) * span_length[s] / total;
+    return true;
+}
+
+void Draw_case_span_lines(Picture& picture, float margin, float base_y)
+{
+    for (int s = 1; s <= span_count; ++s) {
+        const float x = span_start(margin, s);
+        picture.line(x, base_y, x + case_beam_span_width[s], base_y);
+    }
+}
+
+void Draw_case_span_lengths(Picture& picture, float margin, float base_y)
+{
+    picture.set_font_name("arial");
+    picture.set_font_size(7);
+    for (int s = 1; s <= span_count; ++s) {
+        // The text hangs from its top-left corner: just under the line, near the middle of the span.
+        picture.set_current_x(span_start(margin, s) + case_beam_span_width[s] / 2 - 1.8);
+        picture.set_current_y(base_y - 2);
+        picture.print(Format_number(span_length[s], "##0.000"));
+    }
+}
+
+void Draw_case_span_ticks(Picture& picture, float margin, float base_y)
+{
+    for (int s = 1; s <= span_count; ++s) {
+        // A span of no length has no width to place its ticks along.
+        if (!(span_length[s] > 0))
+            continue;
+        const float x0 = span_start(margin, s);
+        const float per_metre = case_beam_span_width[s] / span_length[s];
+        for (int p = 3; p <= n_table_points[s]; ++p) {
+            const double x = x0 + per_metre * table_point_x[s][p];
+            if (p == middle_table_point) {
+                picture.set_draw_width(2);
+                picture.line(x, base_y - middle_tick_below, x, base_y + tick_above);
+            } else {
+                picture.line(x, base_y - tick_below, x, base_y + tick_above);
+            }
+            picture.set_draw_width(1);
+        }
+    }
+}
+
+void Draw_case_supports(Picture& picture, float margin, float base_y)
+{
+    float x = margin;
+    for (int node = 1; node <= n_nodes; ++node) {
+        if (node > 1)
+            x += case_beam_span_width[node - 1];
+        picture.set_fill_color(color_black);
+        picture.set_pixel_scale();
+        picture.set_fill_style(Fill_style::solid);
+        picture.set_draw_width(1);
+        const double w = picture.scale_width(), h = picture.scale_height();
+        const double px = x * w / 100, py = h - base_y * h / 100;
+        picture.set_current_x(px);
+        picture.set_current_y(py);
+        const std::string& code = node_support_code[node];
+        if (code == "R")
+            Draw_case_support_triangle(picture, px, py, triangle_size);
+        else if (code == "I")
+            Draw_fixed_end_symbol(picture, px, py, node);
+    }
+    Set_picture_scale(picture, 0, 100, 100, 0);
+}
+
+int Case_triangle_points(int size)
+{
+    const double height = size * std::sin(60 * degrees);
+    auto& p = case_beam_triangle_points;
+    p[0] = {Round_to_pixel(size / 2.0), 0};
+    p[1] = {size, Round_to_pixel(height)};
+    p[2] = {0, Round_to_pixel(height)};
+    return 3;
+}
+
+void Draw_case_support_triangle(Picture& picture, double x, double y, int size)
+{
+    const int count = Case_triangle_points(size);
+    Offset_polygon_points(case_beam_triangle_points, count, x - size / 2.0, y);
+    Draw_polygon_points(picture, case_beam_triangle_points, count);
+    // The ground line lies at the triangle's true height, not the rounded one of its base.
+    const double height = size * std::sin(60 * degrees);
+    picture.line(x - ground_half_length, y + height, x + ground_half_length, y + height);
+}
+
+void Draw_fixed_end_symbol(Picture& picture, double x, double y, int node)
+{
+    double side = 0;
+    if (node == 1)
+        side = -1;
+    else if (node == n_nodes)
+        side = 1;
+    else
+        return;  // interior supports are always simple
+    picture.line(x, y - wall_half_height, x, y + wall_half_height);
+    for (double d = -wall_half_height; d <= wall_half_height; d += wall_stroke)
+        picture.line(x, y + d, x + side * wall_stroke, y + d);
+}
+
+void Draw_case_beam(Picture& picture, float& margin, float& base_y)
+{
+    // The lines and texts are placed in diagram units whatever scale the picture had before.
+    Set_picture_scale(picture, 0, 100, 100, 0);
+    if (!Case_beam_span_widths(margin))
+        return;
+    Draw_case_span_lines(picture, margin, base_y);
+    Draw_case_span_lengths(picture, margin, base_y);
+    Draw_case_span_ticks(picture, margin, base_y);
+    Draw_case_supports(picture, margin, base_y);
+}

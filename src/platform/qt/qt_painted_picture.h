@@ -1,0 +1,37 @@
+// The QPainter drawing of a Picture, written once for every paint device: a picture box's pixmap, an icon's
+// pixmap and the printed page each give their device and its size, and this draws the shapes through the
+// mapping of the scale to the device's pixels. Nothing is antialiased (lines, circles, polygons, text), so a
+// figure drawn again over itself leaves every pixel as it was.
+#pragma once
+#include <QFont>
+#include <functional>
+
+#include "platform/picture.h"
+
+class QPaintDevice;
+class QPainter;
+
+// The Qt font of a picture's font: the Liberation fonts for the windows' names, without antialiasing.
+QFont Picture_qfont(const Picture_font& font);
+
+class Qt_painted_picture : public virtual Picture {
+protected:
+    // Runs `draw` with a painter on the device, in logical pixels of the surface; the surface then shows it.
+    virtual void paint(const std::function<void(QPainter&)>& draw) = 0;
+    // The device whose resolution text is drawn and measured at.
+    virtual const QPaintDevice& font_device() const = 0;
+
+    void draw_line(Point from, Point to, Bgr_color color) override;
+    void draw_box(Point corner1, Point corner2, Bgr_color outline, std::optional<Bgr_color> fill) override;
+    void draw_circle(Point centre, double radius, Bgr_color outline, std::optional<Arc_angles> arc,
+                     std::optional<Bgr_color> fill) override;
+    void draw_polygon(const std::vector<Point>& points, Bgr_color outline, std::optional<Bgr_color> fill) override;
+    void draw_text(Point top_left, const std::string& text) override;
+    double text_width_pixels(const std::string& text) const override;
+    double line_height_pixels() const override;
+
+private:
+    // A painter without antialiasing, its pen in `color` at the drawn width and its brush `fill`.
+    void paint_with(Bgr_color color, std::optional<Bgr_color> fill, const std::function<void(QPainter&)>& draw);
+    QPointF pixels(Point p) const;
+};

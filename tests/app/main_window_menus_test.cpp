@@ -1,0 +1,510 @@
+// The menus and language buttons of the real main window (offscreen): the menu tree as the user sees it, the
+// Profile items with the family each makes current and the dialog each opens, the language buttons, the
+// help window and its missing-page message, Exit, Setup, Print and About. A screenshot of the help window
+// goes to the build folder.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/about_box.h"
+#include "app/about_box_texts.h"
+#include "app/start_up.h"
+#include "files/defaults_file.h"
+#include "model/model.h"
+#include "platform/data_folder.h"
+#include "platform/help_viewer.h"
+#include "platform/messages.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_help_viewer.h"
+#include "platform/qt/qt_window.h"
+#include "platform/windows.h"
+#include "support/data_folder_without.h"
+#include "support/main_window_fixture.h"
+#include "support/temp_config_folder.h"
+
+namespace {
+class MainWindowMenus : public Main_window_fixture {
+protected:
+    // The About box on screen, as in the program, in every order of the tests.
+    void SetUp() override
+    {
+        Register_about_box();
+        Main_window_fixture::SetUp();
+    }
+    void TearDown() override
+    {
+        Set_help_viewer(nullptr);
+        Main_window_fixture::TearDown();
+    }
+
+    // Starts the program under `annex` (its language follows the annex).
+    void start(const char* annex)
+    {
+        Set_shipped_defaults();
+        annex_code = annex;
+        Write_defaults_file();
+        model_reset();
+        Main_form_load();
+        ASSERT_FALSE(busy);
+    }
+
+    // A menu item or menu-bar item of the window, or nullptr.
+    QAction* item(const char* name) { return main().window()->findChild<QAction*>(name); }
+    void click(const char* item_name)
+    {
+        QAction* action = item(item_name);
+        ASSERT_NE(action, nullptr) << item_name;
+        action->trigger();
+    }
+
+    void click_button(const char* name)
+    {
+        QWidget* button = main().widget(name);
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(button->isVisible()) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    Temp_config_folder config;
+    Qt_help_viewer help;
+};
+
+// One entry of the menu bar as the user sees it: the menu holding it ("" for the menu bar), its object name
+// (nullptr in an expected row: any name), its caption ("-" for a separator; nullptr: any) and whether it
+// shows.
+struct Menu_entry {
+    std::string menu;
+    const char* name;
+    std::string caption;
+    bool shown = true;
+};
+
+struct Seen_entry {
+    std::string menu, name, caption;
+    bool shown;
+};
+void PrintTo(const Seen_entry& e, std::ostream* os)
+{
+    *os << e.menu << " / " << e.name << " \"" << e.caption << "\"" << (e.shown ? "" : " hidden");
+}
+
+std::vector<Seen_entry> menu_bar_entries(QMenuBar& bar)
+{
+    std::vector<Seen_entry> entries;
+    for (QAction* top : bar.actions()) {
+        if (QMenu* menu = top->menu()) {
+            entries.push_back({"", menu->objectName().toStdString(), menu->title().toStdString(), top->isVisible()});
+            for (QAction* a : menu->actions())
+                entries.push_back({menu->objectName().toStdString(), a->objectName().toStdString(),
+                                   a->isSeparator() ? "-" : a->text().toStdString(), a->isVisible()});
+        } else {
+            entries.push_back({"", top->objectName().toStdString(), top->text().toStdString(), top->isVisible()});
+        }
+    }
+    return entries;
+}
+
+// The menu tree with its design captions, in the order of the menu bar and of each menu.
+const std::vector<Menu_entry> design_menu_tree = {
+    {"", "mnufile", "&File"},
+    {"mnufile", "mnufileitem_1", "&Open"},
+    {"mnufile", "mnufileitem_2", "&Save"},
+    {"mnufile", "mnufileitem_3", "&Save As"},
+    {"mnufile", "mnurecentfile_0", "-"},
+    {"mnufile", "mnurecentfile_1", "", false},
+    {"mnufile", "mnurecentfile_2", "", false},
+    {"mnufile", "mnurecentfile_3", "", false},
+    {"mnufile", "mnurecentfile_4", "-"},
+    {"mnufile", "mnuexit", "&Exit"},
+    {"", "mnudefault", "&Setup"},
+    {"", "mnustiff", "&Profile"},
+    {"mnustiff", "mnup01", "&HEA"},
+    {"mnustiff", "mnup02", "&HEB"},
+    {"mnustiff", "mnup03", "&HEM"},
+    {"mnustiff", "mnup04", "&IPE"},
+    {"mnustiff", "mnup015", "&INP"},
+    {"mnustiff", "mnup05", "&UPE"},
+    {"mnustiff", "mnup16", "&UNP"},
+    {"mnustiff", "mnup06", "&RHS - Square (Hotformed)"},
+    {"mnustiff", "mnup07", "&RHS - Rect (Hotformed)"},
+    {"mnustiff", "mnup08", "&CFRHS - Square (Coldformed)"},
+    {"mnustiff", "mnup09", "&CFRHS - Rect (Coldformed)"},
+    {"mnustiff", nullptr, "-"},
+    {"mnustiff", "mnup21", "&I - double symmetric"},
+    {"mnustiff", "mnup22", "&I - single symmetric"},
+    {"mnustiff", "mnup23", "&Box"},
+    {"mnustiff", "mnup27", "&Box - Non symmetric flanges"},
+    {"mnustiff", "mnup24", "&HSQ - symmetric flange"},
+    {"mnustiff", "mnup25", "&HSQ - Non symmetric flange "},
+    {"mnustiff", nullptr, "-"},
+    {"mnustiff", "mnup31", "&Tube"},
+    {"mnustiff", "mnup41", "&General"},
+    {"mnustiff", nullptr, "-"},
+    {"mnustiff", "mnup100", "&British profiles"},
+    {"mnustiff", "mnuu", "&U"},
+    {"mnustiff", "mnuj", "&J"},
+    {"mnustiff", "mnuc", "&C"},
+    {"", "mnuutskrift", "&Print"},
+    {"", "mnuHjelp", "&Help"},
+    {"mnuHjelp", "mnuhelpcontents", "&Contents"},
+    {"mnuHjelp", nullptr, "-"},
+    {"mnuHjelp", "mnuabout", "&About Zolm EC3"},
+};
+}
+
+TEST_F(MainWindowMenus, MenuBarShowsTheDesignTreeInOrder)
+{
+    // The window as built, before the start-up's captions replace any design caption.
+    main();
+    const std::vector<Seen_entry> seen = menu_bar_entries(*main().window()->menuBar());
+
+    ASSERT_EQ(seen.size(), design_menu_tree.size()) << testing::PrintToString(seen);
+    for (size_t i = 0; i < seen.size(); ++i) {
+        const Menu_entry& expected = design_menu_tree[i];
+        const std::string where = "entry " + std::to_string(i) + " " + testing::PrintToString(seen[i]);
+        EXPECT_EQ(seen[i].menu, expected.menu) << where;
+        if (expected.name) {
+            EXPECT_EQ(seen[i].name, expected.name) << where;
+        }
+        // A hidden recent-file item has no caption of its own until the recent files fill it.
+        if (expected.shown) {
+            EXPECT_EQ(seen[i].caption, expected.caption) << where;
+        }
+        EXPECT_EQ(seen[i].shown, expected.shown) << where;
+    }
+    EXPECT_EQ(recalculation_pass_count, 0);
+}
+
+TEST_F(MainWindowMenus, AfterAnEnglishPassTheCaptionSetsReplaceDesignCaptionsAndTheRecentFileSeparatorsStay)
+{
+    start("Euc");
+    ASSERT_EQ(language_code, "Eng");
+
+    EXPECT_EQ(main().text("mnup25"), "HSQ- nonsymmetric flange");
+    EXPECT_EQ(main().text("mnustiff"), "Profile");
+    // Items no caption set writes keep their design captions with the access key.
+    EXPECT_EQ(main().text("mnup27"), "&Box - Non symmetric flanges");
+    EXPECT_EQ(main().text("mnudefault"), "&Setup");
+    // No recent file: both recent-file separators still separate, the three items stay hidden.
+    for (const char* separator : {"mnurecentfile_0", "mnurecentfile_4"}) {
+        ASSERT_NE(item(separator), nullptr) << separator;
+        EXPECT_TRUE(item(separator)->isSeparator()) << separator;
+    }
+    for (const char* hidden : {"mnurecentfile_1", "mnurecentfile_2", "mnurecentfile_3"}) {
+        ASSERT_NE(item(hidden), nullptr) << hidden;
+        EXPECT_FALSE(item(hidden)->isVisible()) << hidden;
+    }
+    EXPECT_EQ(recalculation_pass_count, 1);
+}
+
+TEST_F(MainWindowMenus, BritishProfilesHeadingDoesNothing)
+{
+    start("Euc");
+    section_type = 4;
+    section_series_name = "IPE";
+    const int passes = recalculation_pass_count;
+
+    click("mnup100");
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(section_type, 4);
+    EXPECT_EQ(section_series_name, "IPE");
+    for (const char* dialog : {"p101", "p102", "p103", "p04"})
+        EXPECT_FALSE(Window_loaded(dialog)) << dialog;
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
+    EXPECT_EQ(recalculation_pass_count, passes);
+}
+
+namespace {
+struct Profile_case {
+    const char* item;
+    int section_type;
+    const char* series_after;  // the series name before the click is "HEA"
+    const char* dialog;
+    bool modal;
+};
+void PrintTo(const Profile_case& c, std::ostream* os)
+{
+    *os << c.item;
+}
+
+class ProfileMenuItem : public MainWindowMenus, public testing::WithParamInterface<Profile_case> {};
+}
+
+// None of the family dialogs is built on screen yet: each is the recorded form of its table, which tells a
+// modal show from a modeless one. The dialog itself recalculates, so the menu runs no pass.
+TEST_P(ProfileMenuItem, SetsTheFamilyThenOpensItsDialog)
+{
+    const Profile_case c = GetParam();
+    main();
+    section_type = 1;
+    section_series_name = "HEA";
+
+    click(c.item);
+
+    EXPECT_EQ(section_type, c.section_type);
+    EXPECT_EQ(section_series_name, c.series_after);
+    ASSERT_TRUE(Window_loaded(c.dialog));
+    Recorded_form& dialog = Recorded_window(c.dialog);
+    EXPECT_TRUE(dialog.window_visible());
+    EXPECT_EQ(dialog.modal_shows, c.modal ? 1 : 0);
+    EXPECT_EQ(recalculation_pass_count, 0);
+}
+
+// Family codes and dialogs as the Profile menu has always set them; the British families open modelessly.
+INSTANTIATE_TEST_SUITE_P(
+    AllItems, ProfileMenuItem,
+    testing::Values(Profile_case{"mnup01", 1, "HEA", "p01", true}, Profile_case{"mnup02", 2, "HEB", "p02", true},
+                    Profile_case{"mnup03", 3, "HEM", "p03", true}, Profile_case{"mnup04", 4, "IPE", "p04", true},
+                    Profile_case{"mnup015", 15, "INP", "p15", true}, Profile_case{"mnup05", 5, "UPE", "p05", true},
+                    Profile_case{"mnup16", 16, "HEA", "p16", true}, Profile_case{"mnup06", 6, "HEA", "p06", true},
+                    Profile_case{"mnup07", 7, "HEA", "p07", true}, Profile_case{"mnup08", 8, "HEA", "p08", true},
+                    Profile_case{"mnup09", 9, "HEA", "p09", true}, Profile_case{"mnup21", 21, "HEA", "p21", true},
+                    Profile_case{"mnup22", 22, "HEA", "p22", true}, Profile_case{"mnup23", 23, "HEA", "p23", true},
+                    Profile_case{"mnup27", 27, "HEA", "p27", true}, Profile_case{"mnup24", 24, "HEA", "p24", true},
+                    Profile_case{"mnup25", 25, "HEA", "p25", true}, Profile_case{"mnup31", 31, "HEA", "p31", true},
+                    Profile_case{"mnup41", 41, "HEA", "p41", true}, Profile_case{"mnuu", 101, "U", "p101", false},
+                    Profile_case{"mnuj", 102, "J", "p102", false}, Profile_case{"mnuc", 103, "C", "p103", false}),
+    [](const testing::TestParamInfo<Profile_case>& info) { return std::string(info.param.item); });
+
+TEST_F(MainWindowMenus, LanguageButtonsSwitchCaptionsAndTitleWithOnePass)
+{
+    start("Nor");
+    ASSERT_EQ(language_code, "Nor");
+    ASSERT_EQ(file_name, "New file");
+
+    int passes = recalculation_pass_count;
+    click_button("Cmd_eng");
+    EXPECT_EQ(language_code, "Eng");
+    EXPECT_EQ(main().text("Cmd_grid_krefter"), "Moments, shear and deformations");
+    // The annex's English title padded to 25 characters, then the English separator.
+    EXPECT_EQ(main().caption(), "Zolm EC3 + NA/Norway" + std::string(5, ' ') + "   : " + file_name);
+    EXPECT_EQ(recalculation_pass_count, passes + 1);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(main().window()->grab().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-norway-in-english.png"));
+
+    passes = recalculation_pass_count;
+    click_button("Cmd_nor");
+    EXPECT_EQ(language_code, "Nor");
+    EXPECT_EQ(main().text("Cmd_grid_krefter"), "Resultater langs bjelken");
+    EXPECT_EQ(main().caption(), "Zolm EC3 + NA/Norge" + std::string(6, ' ') + " : " + file_name);
+    EXPECT_EQ(recalculation_pass_count, passes + 1);
+}
+
+TEST_F(MainWindowMenus, LanguageButtonsDoNothingWhileBusy)
+{
+    start("Nor");
+    for (const char* button : {"Cmd_eng", "Cmd_nor"}) {
+        const std::string language = language_code;
+        const std::string caption = main().caption();
+        const std::string results_button = main().text("Cmd_grid_krefter");
+        const int passes = recalculation_pass_count;
+        busy = true;
+
+        click_button(button);
+
+        EXPECT_EQ(language_code, language) << button;
+        EXPECT_EQ(main().caption(), caption) << button;
+        EXPECT_EQ(main().text("Cmd_grid_krefter"), results_button) << button;
+        EXPECT_EQ(recalculation_pass_count, passes) << button;
+        // Into the other language for the next button.
+        busy = false;
+        click_button("Cmd_eng");
+    }
+}
+
+TEST_F(MainWindowMenus, ContentsShowsTheHelpWindowAtTheContentsPage)
+{
+    Set_help_viewer(&help);
+    start("Euc");
+
+    click("mnuhelpcontents");
+    QCoreApplication::processEvents();
+
+    QWidget* window = help.window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    // A window of its own: no owner, and the main window stays usable beside it.
+    EXPECT_EQ(window->parentWidget(), nullptr);
+    EXPECT_FALSE(window->isModal());
+    EXPECT_EQ(help.browser()->source(),
+              QUrl::fromLocalFile(QString::fromStdString(Program_data_folder() + "/help/index.html")));
+    EXPECT_FALSE(window->windowTitle().trimmed().isEmpty());
+    EXPECT_FALSE(help.browser()->toPlainText().trimmed().isEmpty());
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
+    EXPECT_EQ(recalculation_pass_count, 1);
+    ASSERT_TRUE(window->grab().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-help.png"));
+}
+
+TEST_F(MainWindowMenus, HelpFollowsALinkAndASecondContentsBringsTheSameWindowBackToTheContents)
+{
+    Set_help_viewer(&help);
+    start("Euc");
+    click("mnuhelpcontents");
+    QWidget* window = help.window();
+    ASSERT_NE(window, nullptr);
+    const QUrl contents = help.browser()->source();
+    const QString contents_title = window->windowTitle();
+
+    // The user goes to the first link of the contents with the keyboard and follows it.
+    help.browser()->setFocus();
+    QTest::keyClick(help.browser(), Qt::Key_Tab);
+    QTest::keyClick(help.browser(), Qt::Key_Return);
+    const QUrl followed = help.browser()->source();
+    ASSERT_NE(followed.adjusted(QUrl::RemoveFragment), contents);
+    EXPECT_TRUE(followed.isLocalFile());
+    EXPECT_EQ(QFileInfo(followed.toLocalFile()).dir(), QFileInfo(contents.toLocalFile()).dir());
+    EXPECT_NE(window->windowTitle(), contents_title);
+
+    click("mnuhelpcontents");
+
+    EXPECT_EQ(help.window(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(help.browser()->source(), contents);
+    EXPECT_EQ(window->windowTitle(), contents_title);
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
+    // Only the start-up's pass: the help changes nothing of the project.
+    EXPECT_EQ(recalculation_pass_count, 1);
+}
+
+namespace {
+struct Missing_help_case {
+    const char* language;
+    const char* text;
+    const char* title;
+};
+void PrintTo(const Missing_help_case& c, std::ostream* os)
+{
+    *os << c.language;
+}
+
+class MissingHelp : public MainWindowMenus, public testing::WithParamInterface<Missing_help_case> {};
+}
+
+// The data folder without its help folder, every table still there: one message names the contents page in
+// full, nothing opens and the program goes on.
+TEST_P(MissingHelp, IsNamedOnceAndTheProgramRunsOn)
+{
+    const Missing_help_case c = GetParam();
+    Set_help_viewer(&help);
+    Data_folder_without folder("help");
+    start("Euc");
+    ASSERT_TRUE(Recorded_message_log().shown.empty());
+    language_code = c.language;
+
+    click("mnuhelpcontents");
+
+    const auto& shown = Recorded_message_log().shown;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, c.text + folder.path() + "/help/index.html");
+    EXPECT_EQ(shown[0].title, c.title);
+    EXPECT_EQ(shown[0].icon, Msg_icon::warning);
+    EXPECT_EQ(help.window(), nullptr);
+    // The program goes on: the main window is open, not busy, and its commands still work.
+    EXPECT_TRUE(main().window_visible());
+    EXPECT_FALSE(busy);
+    click("mnudefault");
+    EXPECT_EQ(Recorded_window("frm_Zolm_EC3_default").modal_shows, 1);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(recalculation_pass_count, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MissingHelp,
+                         testing::Values(Missing_help_case{"Eng", "Cannot find file : -", "Help"},
+                                         Missing_help_case{"Nor", "Følgende fil finnes ikke : -", "Hjelp"}),
+                         [](const testing::TestParamInfo<Missing_help_case>& info) {
+                             return std::string(info.param.language);
+                         });
+
+TEST_F(MainWindowMenus, ExitUnloadsTheMainWindowAndTheWindowsThatCloseWithIt)
+{
+    start("Euc");
+    for (const char* window : {"frm_B_egenlast", "frm_B_nyttelast", "frm_Zolm_EC3_about", "frm_Zolm_EC3_default"})
+        Window(window);
+    const int passes = recalculation_pass_count;
+
+    click("mnuexit");
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(recalculation_pass_count, passes);
+    for (const char* window :
+         {main_window_name, "frm_B_egenlast", "frm_B_nyttelast", "frm_Zolm_EC3_about", "frm_Zolm_EC3_default"})
+        EXPECT_FALSE(Window_loaded(window)) << window;
+}
+
+TEST_F(MainWindowMenus, SetupAndPrintOpenTheirDialogsModally)
+{
+    start("Euc");
+    const int passes = recalculation_pass_count;
+
+    click("mnudefault");
+    click("mnuutskrift");
+
+    EXPECT_EQ(Recorded_window("frm_Zolm_EC3_default").modal_shows, 1);
+    EXPECT_EQ(Recorded_window("frm_Zolm_EC3_printout").modal_shows, 1);
+    EXPECT_EQ(recalculation_pass_count, passes);
+}
+
+namespace {
+struct About_case {
+    const char* annex;
+    const char* caption;
+    const char* version_line;
+    const char* basis_line;
+};
+void PrintTo(const About_case& c, std::ostream* os)
+{
+    *os << "annex " << c.annex;
+}
+
+class AboutItem : public MainWindowMenus, public testing::WithParamInterface<About_case> {};
+}
+
+TEST_P(AboutItem, ShowsTheAboutBoxModallyInTheLanguageOfTheWindow)
+{
+    const About_case c = GetParam();
+    start(c.annex);
+    // What the box shows while the menu waits for it; the user then closes it.
+    struct Seen {
+        bool modal = false;
+        std::string caption, title, version, basis;
+    } seen;
+    QTimer::singleShot(0, [&seen] {
+        auto& box = dynamic_cast<Qt_form&>(Window(about_window_name));
+        seen = {box.window()->isModal(), box.caption(), box.text("ab1"), box.text("ab2"), box.text("ab3")};
+        box.window()->close();
+    });
+
+    const int passes = recalculation_pass_count;
+
+    click("mnuabout");
+
+    EXPECT_EQ(recalculation_pass_count, passes);
+    EXPECT_TRUE(seen.modal);
+    EXPECT_EQ(seen.caption, c.caption);
+    EXPECT_EQ(seen.title, program_title);
+    EXPECT_EQ(seen.version, c.version_line);
+    EXPECT_EQ(seen.basis, c.basis_line);
+    // Closing the box unloads it; the main window stays.
+    EXPECT_FALSE(Window_loaded(about_window_name));
+    EXPECT_TRUE(main().window_visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, AboutItem,
+    testing::Values(About_case{"Euc", "About Zolm EC3", "Version:  1.1.0", "Beam program according to EC3 + NA "},
+                    About_case{"Nor", "Om Zolm EC3", "Versjon:  1.1.0", "Bjelkeprogram ifølge EC3 + NA "}),
+    [](const testing::TestParamInfo<About_case>& info) { return std::string(info.param.annex); });

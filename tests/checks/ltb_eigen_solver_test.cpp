@@ -1,0 +1,223 @@
+// The lateral-torsional buckling solver against closed forms: uniform moment on a span with fork ends,
+// a uniform load at the shear centre and on the top flange, the mono-symmetry term, the built-in cantilever
+// of a narrow rectangle (Timoshenko and Gere); and models it must refuse or find no buckling in.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "checks/ltb_eigen_solver.h"
+
+namespace {
+
+constexpr double pi = 3.14159265358979;
+
+// The welded I 300 x 150 x 7.1 x 10.7 (Iz 6.02706e6 mm4, It 1.55742e5 mm4, Iw 1.25934e11 mm6), E 210000,
+// G = E / 2.6 N/mm2.
+constexpr double e_modulus = 210000;
+constexpr double iz = 6.02706e6, it = 1.55742e5, iw = 1.25934e11;
+
+Ltb_beam_section Welded_i_section()
+{
+    return {e_modulus * iz, e_modulus / 2.6 * it, e_modulus * iw, 0, 0};
+}
+
+// pi^2 E Iz / L^2 sqrt(Iw / Iz + L^2 G It / (pi^2 E Iz)) (N mm), L in mm: uniform moment, forks at both ends.
+double Uniform_moment_mcr(double length)
+{
+    const double pz = pi * pi * e_modulus * iz / (length * length);
+    return pz * std::sqrt(iw / iz + length * length * e_modulus / 2.6 * it / (pi * pi * e_modulus * iz));
+}
+
+// A beam of `length` mm in `elements` equal elements, held at its first and last node as given, loaded by
+// the moment m(x) (N mm) on `divisions` equal stretches with the load-height term w(x) (N) at their middle.
+Ltb_beam_model Beam(double length, int elements, Ltb_node_hold start, Ltb_node_hold end,
+                    const std::function<double(double)>& m, const std::function<double(double)>& w,
+                    int divisions = 100)
+{
+    Ltb_beam_model model;
+    model.section = Welded_i_section();
+    for (int i = 0; i <= elements; ++i) {
+        model.node_x.push_back(length * i / elements);
+        model.hold.push_back(i == 0 ? start : i == elements ? end : Ltb_node_hold{});
+    }
+    for (int i = 0; i <= divisions; ++i) {
+        const double x = length * i / divisions;
+        model.load_x.push_back(x);
+        model.moment.push_back(m(x));
+        if (i < divisions)
+            model.height_load.push_back(w(x + length / divisions / 2));
+    }
+    return model;
+}
+
+const Ltb_node_hold fork{true, false, true, false};
+const Ltb_node_hold free_end{};
+const Ltb_node_hold built_in{true, true, true, true};
+
+struct Closed_form_case {
+    const char* name;
+    std::function<Ltb_beam_model()> model;
+    double max_moment;  // N mm at load factor 1
+    double expected;    // Mcr, N mm
+    double tolerance;   // relative
+};
+
+class Solver_against_closed_form : public testing::TestWithParam<Closed_form_case> {};
+
+TEST_P(Solver_against_closed_form, CriticalMoment)
+{
+    const Closed_form_case& c = GetParam();
+    const Ltb_eigen_result r = Smallest_buckling_load_factor(c.model(), 1e12, 1.0);
+    ASSERT_EQ(r.status, Ltb_eigen_status::found);
+    EXPECT_NEAR(r.load_factor * c.max_moment, c.expected, c.tolerance * c.expected);
+}
+
+// 6 m span, 16 elements. Uniform moment -1e6 N mm (top flange compressed). A uniform load q = 1 N/mm gives
+// M = -q x (L - x) / 2, largest q L^2 / 8 = 4.5e6 N mm; at the shear centre C1 = 1.13 (the three-factor
+// table's 1.12 is the rounded value of the exact 1.132, Trahair); on the top flange (a = +150 mm) the
+// formula with C2 = 0.45: Mcr = 1.13 pi^2 E Iz / L^2 (sqrt(X + (0.45 x 150)^2) - 0.45 x 150), within 5 %.
+// Mono-symmetry: with zj = +60 mm the uniform moment gives pi^2 E Iz / L^2 (sqrt(X + 60^2) + 60), and with the
+// moment on the other flange (zj = -60 mm) sqrt(X + 60^2) - 60 (Trahair's beta_x = 2 zj).
+// Cantilever of 2 m, a narrow rectangle (Iw = 0, twist rate free at the root), tip load P at the centroid:
+// P_cr L^2 / sqrt(E Iz G It) = 4.013 (Timoshenko and Gere, Theory of Elastic Stability, 6.5).
+double Three_factor(double c1, double length, double d)
+{
+    const double pz = pi * pi * e_modulus * iz / (length * length);
+    const double x = iw / iz + length * length * e_modulus / 2.6 * it / (pi * pi * e_modulus * iz);
+    return c1 * pz * (std::sqrt(x + d * d) - d);
+}
+
+Ltb_beam_model Mono_symmetric_uniform_moment(double moment)
+{
+    Ltb_beam_model m = Beam(6000, 16, fork, fork, [=](double) { return moment; }, [](double) { return 0.0; });
+    m.section.zj_top_compressed = 60;
+    m.section.zj_bottom_compressed = -60;
+    return m;
+}
+
+Ltb_beam_model Narrow_rectangle_cantilever()
+{
+    // E Iz = G It = 1e12 N mm2, Iw = 0; the root held in v, v' and phi, its twist rate free; P = 1 N at the tip.
+    Ltb_beam_model m = Beam(2000, 16, Ltb_node_hold{true, true, true, false}, free_end,
+                            [](double x) { return 2000 - x; }, [](double) { return 0.0; });
+    m.section = {1e12, 1e12, 0, 0, 0};
+    return m;
+}
+
+const Closed_form_case closed_form_cases[] = {
+    {"uniform_moment_forks",
+     [] { return Beam(6000, 16, fork, fork, [](double) { return -1e6; }, [](double) { return 0.0; }); }, 1e6,
+     Uniform_moment_mcr(6000), 0.005},
+    {"uniform_moment_forks_hogging",
+     [] { return Beam(3000, 16, fork, fork, [](double) { return 2e6; }, [](double) { return 0.0; }); }, 2e6,
+     Uniform_moment_mcr(3000), 0.005},
+    {"uniform_load_at_the_shear_centre",
+     [] {
+         return Beam(6000, 16, fork, fork, [](double x) { return -x * (6000 - x) / 2; }, [](double) { return 0.0; });
+     },
+     4.5e6, 1.13 * Uniform_moment_mcr(6000), 0.02},
+    {"uniform_load_on_the_top_flange",
+     [] {
+         return Beam(6000, 16, fork, fork, [](double x) { return -x * (6000 - x) / 2; },
+                     [](double) { return 1.0 * 150; });
+     },
+     4.5e6, Three_factor(1.13, 6000, 0.45 * 150), 0.05},
+    {"mono_symmetric_larger_flange_compressed", [] { return Mono_symmetric_uniform_moment(-1e6); }, 1e6,
+     Three_factor(1, 6000, -60), 0.005},
+    {"mono_symmetric_smaller_flange_compressed", [] { return Mono_symmetric_uniform_moment(1e6); }, 1e6,
+     Three_factor(1, 6000, 60), 0.005},
+    {"narrow_rectangle_cantilever_tip_load", Narrow_rectangle_cantilever, 2000,
+     4.013 * std::sqrt(1e12 * 1e12) / (2000.0 * 2000.0) * 2000, 0.01},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Solver_against_closed_form, testing::ValuesIn(closed_form_cases),
+                         [](const testing::TestParamInfo<Closed_form_case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(LtbEigenSolver, TopFlangeLoadBucklesBelowTheShearCentreLoad)
+{
+    const auto m = [](double x) { return -x * (6000 - x) / 2; };
+    const Ltb_eigen_result centre = Smallest_buckling_load_factor(
+        Beam(6000, 16, fork, fork, m, [](double) { return 0.0; }), 1e6, 1.0);
+    const Ltb_eigen_result top = Smallest_buckling_load_factor(
+        Beam(6000, 16, fork, fork, m, [](double) { return 150.0; }), 1e6, 1.0);
+    const Ltb_eigen_result bottom = Smallest_buckling_load_factor(
+        Beam(6000, 16, fork, fork, m, [](double) { return -150.0; }), 1e6, 1.0);
+    ASSERT_EQ(top.status, Ltb_eigen_status::found);
+    EXPECT_LT(top.load_factor, centre.load_factor);
+    EXPECT_GT(bottom.load_factor, centre.load_factor);
+}
+
+TEST(LtbEigenSolver, EveryStartingEstimateFindsTheSameFactor)
+{
+    // The estimate only starts the search: far below, far above and at the answer give one result.
+    const Ltb_beam_model m = Beam(6000, 16, fork, fork, [](double) { return -1e6; }, [](double) { return 0.0; });
+    const double expected = Uniform_moment_mcr(6000) / 1e6;
+    for (double estimate : {1e-6, 0.01, expected, 1e4, 0.0, -5.0}) {
+        const Ltb_eigen_result r = Smallest_buckling_load_factor(m, 1e6, estimate);
+        ASSERT_EQ(r.status, Ltb_eigen_status::found) << estimate;
+        EXPECT_NEAR(r.load_factor, expected, 0.005 * expected) << estimate;
+    }
+}
+
+TEST(LtbEigenSolver, ModeOfASimilarModelOnlyStartsTheSearch)
+{
+    // The mode found for one loading starts the search for another (a tenth more moment over the middle
+    // third): warm, cold and with a mode of the wrong length the result is the same.
+    const auto w = [](double) { return 150.0; };
+    const Ltb_beam_model first =
+        Beam(6000, 16, fork, fork, [](double x) { return -x * (6000 - x) / 2; }, w);
+    const Ltb_beam_model second = Beam(6000, 16, fork, fork, [](double x) {
+        return -x * (6000 - x) / 2 * (x > 2000 && x < 4000 ? 1.1 : 1.0);
+    }, w);
+    std::vector<double> mode;
+    const Ltb_eigen_result found = Smallest_buckling_load_factor(first, 1e6, 1.0, &mode);
+    ASSERT_EQ(found.status, Ltb_eigen_status::found);
+    ASSERT_FALSE(mode.empty());
+    const Ltb_eigen_result cold = Smallest_buckling_load_factor(second, 1e6, 1.0);
+    const Ltb_eigen_result warm = Smallest_buckling_load_factor(second, 1e6, found.load_factor, &mode);
+    std::vector<double> wrong_length(3, 1.0);
+    const Ltb_eigen_result ignored = Smallest_buckling_load_factor(second, 1e6, found.load_factor, &wrong_length);
+    ASSERT_EQ(cold.status, Ltb_eigen_status::found);
+    EXPECT_LT(cold.load_factor, found.load_factor);
+    EXPECT_NEAR(warm.load_factor, cold.load_factor, 2e-6 * cold.load_factor);
+    EXPECT_NEAR(ignored.load_factor, cold.load_factor, 2e-6 * cold.load_factor);
+}
+
+TEST(LtbEigenSolver, NoBucklingBelowTheSearchLimit)
+{
+    // The search limit below the critical factor, and a beam carrying nothing: no buckling to report.
+    const Ltb_beam_model m = Beam(6000, 16, fork, fork, [](double) { return -1e6; }, [](double) { return 0.0; });
+    const double critical = Uniform_moment_mcr(6000) / 1e6;
+    EXPECT_EQ(Smallest_buckling_load_factor(m, 0.9 * critical, 1.0).status, Ltb_eigen_status::none_below_limit);
+    const Ltb_beam_model unloaded =
+        Beam(6000, 16, fork, fork, [](double) { return 0.0; }, [](double) { return 0.0; });
+    EXPECT_EQ(Smallest_buckling_load_factor(unloaded, 1e6, 1.0).status, Ltb_eigen_status::none_below_limit);
+}
+
+TEST(LtbEigenSolver, ModelsThatCannotBucklePredictablyFail)
+{
+    const auto m = [](double) { return -1e6; };
+    const auto w = [](double) { return 0.0; };
+    // Held against lateral displacement only: it twists freely as a rigid body.
+    EXPECT_EQ(Smallest_buckling_load_factor(Beam(6000, 16, Ltb_node_hold{true, false, false, false},
+                                                 Ltb_node_hold{true, false, false, false}, m, w),
+                                            1e6, 1.0)
+                  .status,
+              Ltb_eigen_status::failed);
+    // No lateral stiffness, a search limit that is no number, nodes out of order.
+    Ltb_beam_model no_stiffness = Beam(6000, 16, fork, fork, m, w);
+    no_stiffness.section.ei_z = 0;
+    EXPECT_EQ(Smallest_buckling_load_factor(no_stiffness, 1e6, 1.0).status, Ltb_eigen_status::failed);
+    EXPECT_EQ(Smallest_buckling_load_factor(Beam(6000, 16, fork, fork, m, w), std::nan(""), 1.0).status,
+              Ltb_eigen_status::failed);
+    Ltb_beam_model disordered = Beam(6000, 16, fork, fork, m, w);
+    disordered.node_x[3] = disordered.node_x[2];
+    EXPECT_EQ(Smallest_buckling_load_factor(disordered, 1e6, 1.0).status, Ltb_eigen_status::failed);
+}
+
+}

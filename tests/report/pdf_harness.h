@@ -1,0 +1,51 @@
+// Printed pages read back: a drawing is printed into a PDF file in the build folder through the PDF job,
+// and the poppler tools (Debian package poppler-utils) say what landed where: pdfinfo (pages, sheet size),
+// pdftotext (the text, and word boxes in points from the sheet's top-left corner), pdffonts (the faces and
+// whether they are embedded) and pdftoppm (a PNG per page, for the pixels and for a person to look at).
+// A missing tool fails the test with a message that names the package.
+#pragma once
+#include <QImage>
+#include <QPageSize>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/printer_page.h"
+
+constexpr double points_per_mm = 72 / 25.4;
+
+struct Pdf_word {
+    int page;  // from 1
+    double x_min, y_min, x_max, y_max;  // points from the sheet's top-left corner
+    std::string text;
+};
+
+struct Pdf_font {
+    std::string name;  // without a subset prefix
+    bool embedded;
+};
+
+struct Pdf_info {
+    int pages = 0;
+    double width_points = 0, height_points = 0;
+};
+
+// Path of a file of the printed pages' folder in the build folder (made when missing).
+QString Printed_pages_file(const QString& name);
+// Prints `draw` on a PDF job at `name`.pdf in that folder, ends the document and writes one PNG per page at
+// 100 dots per inch beside it (`name`-1.png ...); returns the PDF's path, empty after a failure (reported).
+QString Print_to_pdf(const QString& name, const std::function<void(Printer_page&)>& draw,
+                     const QPageSize& paper = QPageSize(QPageSize::A4));
+
+// The readings, each of them empty (with a failure reported) when the tool fails.
+Pdf_info Read_pdf_info(const QString& pdf);
+std::vector<Pdf_word> Read_pdf_words(const QString& pdf);
+std::string Read_pdf_text(const QString& pdf);  // pdftotext -layout
+std::vector<Pdf_font> Read_pdf_fonts(const QString& pdf);
+// Renders page `page` at `dots_per_inch` into a PNG beside the PDF (suffixed with the resolution) and loads
+// it; a null image after a failure.
+QImage Render_pdf_page(const QString& pdf, int page, int dots_per_inch);
+
+// The words with that text, in the order of the file.
+std::vector<Pdf_word> Words_with_text(const std::vector<Pdf_word>& words, const std::string& text);

@@ -1,0 +1,110 @@
+// Test windows on screen and a user's keys and clicks on them.
+#include "support/qt_test_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_window.h"
+#include "platform/qt/qt_windows.h"
+#include "platform/windows.h"
+
+namespace {
+void register_builder(const std::string& name, const Control_table& table,
+                      std::function<Qt_window*(const std::string& name)> make)
+{
+    Register_qt_window(name, [name, &table, make] {
+        Qt_window* window = make ? make(name) : new Qt_window(name);
+        Build_controls(*window, table);
+        window->resize(320, 240);
+        return window;
+    });
+    Install_qt_windows();
+}
+}
+
+void Register_test_window(const std::string& name, const Control_table& table,
+                          std::function<Qt_window*(const std::string& name)> make)
+{
+    Register_control_table(name, table);
+    register_builder(name, table, std::move(make));
+}
+
+void Register_small_program_window(const std::string& name, const Control_table& controls)
+{
+    register_builder(name, controls, nullptr);
+}
+
+void Forget_test_window(const std::string& name)
+{
+    Register_qt_window(name, nullptr);
+}
+
+Qt_form& Screen_form(const std::string& name)
+{
+    return dynamic_cast<Qt_form&>(Window(name));
+}
+
+void Activate_by_user(QWidget& window)
+{
+    window.activateWindow();
+    QCoreApplication::processEvents();
+}
+
+void Type_into_window(QWidget& window, const std::string& text)
+{
+    for (const char c : text)
+        QTest::keyClick(window.windowHandle(), c);
+    QCoreApplication::processEvents();
+}
+
+void Key_into_window(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window.windowHandle(), key, modifiers);
+    QCoreApplication::processEvents();
+}
+
+void Click_through_window(QWidget& control)
+{
+    Click_through_window(control, control.rect().center());
+}
+
+void Click_through_window(QWidget& control, QPoint at)
+{
+    QWidget* window = control.window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, control.mapTo(window, at));
+    QCoreApplication::processEvents();
+}
+
+Answered_message_boxes::Answered_message_boxes()
+{
+    Set_message_service(this);
+}
+
+Answered_message_boxes::~Answered_message_boxes()
+{
+    Set_message_service(nullptr);
+}
+
+Msg_answer Answered_message_boxes::show(const std::string& text, const std::string& title, Msg_icon icon,
+                                        Msg_buttons buttons)
+{
+    texts.push_back(text);
+    QTimer::singleShot(0, qApp, [this] {
+        QCoreApplication::processEvents();  // the box takes the activation
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            ADD_FAILURE() << "no message box is up";
+            return;
+        }
+        active_while_up.push_back(QApplication::activeWindow() == box);
+        box->button(QMessageBox::Ok)->click();
+    });
+    return screen_.show(text, title, icon, buttons);
+}

@@ -1,0 +1,57 @@
+// Small windows on screen for the tests of the window service (offscreen): each is a Qt_window built with
+// Build_controls from a control table registered under its name, and what a user does to them goes through
+// the window system, so that Qt's modality, focus and activation decide where it lands.
+#pragma once
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/control_table.h"
+#include "platform/messages.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_messages.h"
+#include "platform/qt/qt_window.h"
+
+
+// Registers the table and a builder of a plain Qt_window (or of the window `make` returns, before its
+// controls are built) under `name`, and installs the Qt windows. `table` must outlive the test (a static).
+void Register_test_window(const std::string& name, const Control_table& table,
+                          std::function<Qt_window*(const std::string& name)> make = nullptr);
+// The same for a window of the program, whose table stays the program's: `controls` are a few of its rows,
+// placed as the test wants them.
+void Register_small_program_window(const std::string& name, const Control_table& controls);
+// Removes the builder again: the name is then a recorded window, as without Qt.
+void Forget_test_window(const std::string& name);
+
+// The window on screen under `name`, loaded if it is not.
+Qt_form& Screen_form(const std::string& name);
+
+// The user activates the window (a click on its title bar, as the window manager passes it on).
+void Activate_by_user(QWidget& window);
+// Keys typed while `window` holds the keyboard: they go to its focused control, unless a modal window
+// keeps it from input.
+void Type_into_window(QWidget& window, const std::string& text);
+void Key_into_window(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A left click at the centre of `control` (or at `at`, in the control's coordinates) through its window.
+void Click_through_window(QWidget& control);
+void Click_through_window(QWidget& control, QPoint at);
+
+// The program's real message boxes while one is alive, each answered with OK by the user once it is up and
+// active (from the box's own event loop, so nothing waits on a clock). Keeps the text of every box shown
+// and whether each one had the keyboard while it was up.
+class Answered_message_boxes : public Message_service {
+public:
+    Answered_message_boxes();
+    ~Answered_message_boxes() override;
+    Answered_message_boxes(const Answered_message_boxes&) = delete;
+    Answered_message_boxes& operator=(const Answered_message_boxes&) = delete;
+
+    Msg_answer show(const std::string& text, const std::string& title, Msg_icon icon, Msg_buttons buttons) override;
+
+    std::vector<std::string> texts;
+    std::vector<bool> active_while_up;
+
+private:
+    Qt_messages screen_;
+};
