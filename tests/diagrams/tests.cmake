@@ -1,5 +1,6 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
+  diagrams/beam_sketch_test.cpp
   diagrams/case_beam_test.cpp
   diagrams/load_case_pictures_pass_test.cpp
   diagrams/load_case_pictures_test.cpp
