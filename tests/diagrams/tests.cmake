@@ -8,5 +8,7 @@ list(APPEND ZOLM_CORE_TESTS
   diagrams/load_sketches_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  diagrams/beam_sketch_window_test.cpp
   diagrams/load_case_pictures_window_test.cpp
+  diagrams/load_sketches_window_test.cpp
 )
