@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "diagrams/case_beam.h"
+#include "diagrams/pixel_polygon.h"
 #include "model/model.h"
 #include "platform/number_format.h"
 #include "platform/picture_scale.h"
@@ -82,12 +83,7 @@ void Draw_sketch_supports(Picture& picture, float x0, float y)
     for (int node = 1; node <= n_nodes; ++node) {
         if (node > 1)
             x += sketch_span_width[node - 1];
-        picture.set_pixel_scale();
-        picture.set_fill_style(Fill_style::solid);
-        picture.set_fill_color(color_black);
-        picture.set_draw_width(1);
-        const double w = picture.scale_width(), h = picture.scale_height();
-        const double px = x * w / 100, py = h - y * h / 100;
+        const auto [px, py] = Pixels_for_filled_shapes(picture, color_black, x, y);
         picture.set_current_x(px);
         picture.set_current_y(py);
         const std::string& code = node_support_code[node];

@@ -2,7 +2,6 @@
 #include "diagrams/load_sketches.h"
 
 #include <initializer_list>
-#include <utility>
 
 #include "platform/picture_scale.h"
 
@@ -49,26 +48,15 @@ void draw_point_dimension(Picture& picture, const Point_dimension& dim)
     print_labels(picture, {dim.x_label, dim.load_label});
 }
 
-// Switches to pixels with solid fill in `fill`; the size of the picture in pixels.
-std::pair<double, double> pixels_filled_with(Picture& picture, Bgr_color fill)
-{
-    picture.set_pixel_scale();
-    picture.set_fill_style(Fill_style::solid);
-    picture.set_fill_color(fill);
-    picture.set_draw_width(1);
-    return {picture.scale_width(), picture.scale_height()};
-}
-
 // A black downward arrowhead `size` px wide and high at the user x `x`, whose tip lies `tip_below` px
-// below the beam line. Returns its reference, the pixel point 5 px below the beam line at x.
-Pixel_point draw_arrowhead(Picture& picture, float x, int size, double tip_below)
+// below the beam line. Returns the pixel of the beam line at x.
+Pixel_point draw_arrowhead(Picture& picture, float x, int size, int tip_below)
 {
-    const auto [w, h] = pixels_filled_with(picture, color_black);
-    const Pixel_point c{x * w / 100, h - beam_y * h / 100 + 5};
+    const Pixel_point on_beam = Pixels_for_filled_shapes(picture, color_black, x, beam_y);
     const int count = Arrowhead_points(size);
-    Offset_polygon_points(load_sketch_points, count, c.x - size / 2.0, c.y - 5 + tip_below - size);
+    Offset_polygon_points(load_sketch_points, count, on_beam.x - size / 2.0, on_beam.y + tip_below - size);
     Draw_polygon_points(picture, load_sketch_points, count);
-    return c;
+    return on_beam;
 }
 }
 
@@ -108,11 +96,12 @@ void Draw_trapezoid_dimensions(Picture& picture)
 
 void Draw_trapezoid_block(Picture& picture)
 {
-    const auto [w, h] = pixels_filled_with(picture, load_grey);
     // From its bottom-left corner (25, 55): 45 units along the bottom, 40 up at the right end (q2), 20 at
     // the left end (q1).
+    const Pixel_point corner = Pixels_for_filled_shapes(picture, load_grey, 25, 55);
+    const double w = picture.scale_width(), h = picture.scale_height();
     const int count = Trapezoid_points(45 * w / 100, 0, 45 * w / 100, 40 * h / 100, 0, 20 * h / 100);
-    Offset_polygon_points(load_sketch_points, count, 25 * w / 100, h - 55 * h / 100);
+    Offset_polygon_points(load_sketch_points, count, corner.x, corner.y);
     Draw_polygon_points(picture, load_sketch_points, count);
 }
 
@@ -123,8 +112,9 @@ void Draw_point_load_dimensions(Picture& picture)
 
 void Draw_point_load_arrow(Picture& picture)
 {
-    const Pixel_point c = draw_arrowhead(picture, point_x_end, 10, 0);
-    picture.line(c.x, c.y - 15, c.x, c.y - 35, color_black);
+    const Pixel_point on_beam = draw_arrowhead(picture, point_x_end, 10, 0);
+    // Straight above the arrowhead.
+    picture.line(on_beam.x, on_beam.y - 10, on_beam.x, on_beam.y - 30, color_black);
     Set_picture_scale(picture, 0, 100, 100, 0);
 }
 
