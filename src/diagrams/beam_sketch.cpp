@@ -7,6 +7,7 @@
 #include "diagrams/case_beam.h"
 #include "diagrams/pixel_polygon.h"
 #include "model/model.h"
+#include "platform/invariant.h"
 #include "platform/number_format.h"
 #include "platform/picture_scale.h"
 #include "platform/windows.h"
@@ -109,6 +110,7 @@ void Draw_sketch_supports(Picture& picture, float x0, float y)
 
 void Draw_beam_sketch(Picture& picture, float margin, float base_y)
 {
+    Zolm_check(span_count <= max_spans && n_nodes <= max_nodes, "a beam of at most five spans");
     const float y = base_y - beam_line_below_base;
     Set_equal_span_widths(margin);
     Draw_sketch_span_lines(picture, margin, y);
