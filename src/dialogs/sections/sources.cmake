@@ -1,7 +1,12 @@
 # Files of this folder: core (no Qt) and windows.
 list(APPEND ZOLM_CORE_SOURCES
+  dialogs/sections/profile_drawings.cpp
+  dialogs/sections/profile_pictures.cpp
   dialogs/sections/rolled_family_dialog_controls.cpp
   dialogs/sections/rolled_family_display.cpp
+  dialogs/sections/section_drawing_parts.cpp
+  dialogs/sections/section_icons.cpp
+  dialogs/sections/section_outlines.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
 )
