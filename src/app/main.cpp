@@ -7,6 +7,7 @@
 #include "app/start_up.h"
 #include "app/window_tables.h"
 #include "dialogs/buckling/buckling_pictures.h"
+#include "input/load_dialog_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/windows.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     Start_qt_platform();
     Register_main_window();
     Register_about_box();
+    Register_load_dialogs();
     Main_form_load();
     const int rc = app.exec();
     Unload_all_windows();

@@ -1,5 +1,7 @@
 # Files of this folder: core (no Qt) and windows.
 list(APPEND ZOLM_CORE_SOURCES
+  dialogs/sections/dimension_entry_dialog_controls.cpp
+  dialogs/sections/hollow_section_display.cpp
   dialogs/sections/profile_drawings.cpp
   dialogs/sections/profile_pictures.cpp
   dialogs/sections/rolled_family_dialog_controls.cpp
@@ -7,6 +9,9 @@ list(APPEND ZOLM_CORE_SOURCES
   dialogs/sections/section_drawing_parts.cpp
   dialogs/sections/section_icons.cpp
   dialogs/sections/section_outlines.cpp
+  dialogs/sections/section_value_display.cpp
+  dialogs/sections/tube_and_general_display.cpp
+  dialogs/sections/welded_section_display.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
 )
