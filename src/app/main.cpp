@@ -7,6 +7,7 @@
 #include "app/start_up.h"
 #include "app/window_tables.h"
 #include "dialogs/buckling/buckling_pictures.h"
+#include "dialogs/sections/profile_pictures.h"
 #include "input/load_dialog_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/windows.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Register_window_control_tables();
     Register_buckling_pictures();
+    Register_profile_pictures();
     Start_qt_platform();
     Register_main_window();
     Register_about_box();

@@ -10,11 +10,12 @@
 
 namespace {
 // Where the section stands on the card: the rectangle it is fitted into, the room outside it holding the
-// dimensions and the axes.
-constexpr double section_top = 640, section_bottom = 2780;
+// dimensions and the axes, whose heads stand at the same places on every card.
+constexpr double section_top = 600, section_bottom = 2860;
+constexpr double axis_left = 230, axis_bottom = section_drawing_height - 190;
 // Dimension lines stand this far from the section, the axes run on past it this far.
-constexpr double dimension_offset = 300;
-constexpr double axis_overrun = 160;
+constexpr double dimension_offset = 320;
+constexpr double axis_overrun = 120;
 constexpr double shear_centre_radius = 30;
 constexpr double tick = 45;
 
@@ -40,14 +41,13 @@ void i_section_drawing(Picture& p, const I_shape& s)
 {
     Begin_section_drawing(p);
     const Section_outline outline = I_outline(s);
-    const Section_view v = Fit_section(Bounds_of(outline), 560, section_top, 2440, section_bottom);
+    const Section_view v = Fit_section(Bounds_of(outline), 900, section_top, 2500, section_bottom);
     Draw_section(p, v, outline);
 
     const double left = v.x(-s.b_top / 2), right = v.x(s.b_top / 2), top = v.y(0), bottom = v.y(s.h);
     width_above(p, left, right, top, "b");
     depth_right(p, right + dimension_offset, right, top, right, bottom);
-    Draw_section_axes(p, v.x(0), v.y(s.h / 2), left - 2 * dimension_offset, right + axis_overrun,
-                      top - axis_overrun, bottom + 2 * dimension_offset);
+    Draw_section_axes(p, v.x(0), v.y(s.h / 2), axis_left, right + axis_overrun, top - axis_overrun, axis_bottom);
 
     // tf where the tables measure it, at the middle of the outstand; tw below the middle of the web.
     const double outstand_middle = (s.tw / 2 + s.b_top / 2) / 2;
@@ -68,7 +68,7 @@ void channel_drawing(Picture& p, const Channel_member& m, Channel_letters letter
     Begin_section_drawing(p);
     const Channel_shape& s = m.shape;
     // The shear centre behind the web belongs to the picture as much as the section does.
-    const Section_view v = Fit_section({-m.es, 0, s.b, s.h}, 760, section_top, 2260, section_bottom);
+    const Section_view v = Fit_section({-m.es, 0, s.b, s.h}, 900, section_top, 2300, section_bottom - 150);
     const Section_outline outline = Channel_outline(s);
     Draw_section(p, v, outline);
 
@@ -76,8 +76,7 @@ void channel_drawing(Picture& p, const Channel_member& m, Channel_letters letter
     const double centroid = v.x(m.et), shear_centre = v.x(-m.es);
     width_above(p, back, tip, top, "b");
     depth_right(p, tip + 2 * dimension_offset, tip, top, tip, bottom);
-    Draw_section_axes(p, centroid, middle, shear_centre - 1.6 * dimension_offset, tip + axis_overrun,
-                      top - axis_overrun, bottom + 2.4 * dimension_offset);
+    Draw_section_axes(p, centroid, middle, axis_left, tip + axis_overrun, top - axis_overrun, axis_bottom);
     const Fill_style kept = p.fill_style();
     p.set_fill_style(Fill_style::solid);
     p.set_fill_color(section_line);
@@ -128,8 +127,8 @@ void unequal_box_drawing(Picture& p, const Box_shape& s)
     const double ez_line = left - dimension_offset;
     Extension_line(p, bottom_left, bottom, ez_line - tick, bottom);
     Dimension_along(p, ez_line, centroid, bottom, "ez", Label_side::below);
-    Draw_section_axes(p, v.x(0), centroid, ez_line - 1.3 * dimension_offset, right + axis_overrun,
-                      top - axis_overrun, bottom + 0.75 * dimension_offset);
+    Draw_section_axes(p, v.x(0), centroid, axis_left, right + axis_overrun, top - axis_overrun,
+                      bottom + 0.75 * dimension_offset);
 
     // c under the top flange's left overhang, from the flange's edge to the web's outer face.
     const double c_line = v.y(s.tf1) + 200;
@@ -154,7 +153,7 @@ void Draw_unp_section(Picture& p)
 
 void Draw_ub_section(Picture& p)
 {
-    i_section_drawing(p, ub_457x191x67);
+    i_section_drawing(p, ub_457x191x82);
 }
 
 void Draw_uc_section(Picture& p)

@@ -11,7 +11,7 @@ namespace {
 // The outline keeps this margin from the icon's edges; lines 2 pixels wide at the design size.
 constexpr double margin = 90;
 constexpr int outline_width = 2;
-constexpr double arrow_head = 110;
+constexpr double arrow_head = 90;
 
 Section_view begin_icon(Picture& p, const Section_bounds& bounds)
 {
@@ -54,8 +54,8 @@ void box_icon(Picture& p, const Box_shape& s, Ledge_loads loads)
     Draw_outline(p, v, Box_hollow(s), color_black, std::nullopt);
     if (loads == Ledge_loads::none)
         return;
-    // Each arrow stands on the middle of its ledge, as long as a third of the depth.
-    const double ledge = v.y(s.h - s.tf2), length = v.scale * s.h / 3;
+    // Each arrow stands on the middle of its ledge, as long as half the depth.
+    const double ledge = v.y(s.h - s.tf2), length = v.scale * s.h / 2;
     const double right = v.x((s.web_right() + s.bottom_right()) / 2);
     Arrow(p, right, ledge - length, right, ledge - 1, arrow_head, color_red);
     if (loads == Ledge_loads::both) {
@@ -164,7 +164,7 @@ void Draw_tube_icon(Picture& p)
 
 void Draw_ub_icon(Picture& p)
 {
-    outline_icon(p, I_outline(ub_457x191x67));
+    outline_icon(p, I_outline(ub_457x191x82));
 }
 
 void Draw_uc_icon(Picture& p)

@@ -14,7 +14,7 @@ constexpr double slope_ch = 0.087489;  // tan 5 degrees
 constexpr I_shape hea_200{190, 200, 200, 6.5, 10, 10, 18};
 constexpr I_shape ipe_300{300, 150, 150, 7.1, 10.7, 10.7, 15};
 constexpr I_shape inp_200{200, 90, 90, 7.5, 11.3, 11.3, 7.5, 4.5, slope_inp};
-constexpr I_shape ub_457x191x67{453.4, 189.9, 189.9, 8.5, 12.7, 12.7, 10.2};
+constexpr I_shape ub_457x191x82{460, 191.3, 191.3, 9.9, 16, 16, 10.2};
 constexpr I_shape uc_254x254x107{266.7, 258.8, 258.8, 12.8, 20.5, 20.5, 12.7};
 constexpr I_shape ubp_305x305x110{307.9, 310.7, 310.7, 15.3, 15.4, 15.4, 15.2};
 constexpr I_shape j_203x152x52{203.2, 152.4, 152.4, 8.9, 16.5, 16.5, 15.5, 7.8, slope_j};
@@ -44,7 +44,7 @@ constexpr Box_shape welded_box{500, 400, 400, 50, 12, 20, 20, -200};
 constexpr Box_shape welded_box_flush{500, 300, 300, 0, 12, 20, 20, -150};
 constexpr Box_shape hat_box_equal{300, 300, 540, 5, 6, 25, 15, -270};
 constexpr Box_shape hat_box_unequal{285, 300, 430, 5, 6, 25, 15, -150};
-constexpr Box_shape box_unequal{500, 400, 300, 80, 15, 30, 25, -150};
+constexpr Box_shape box_unequal{500, 400, 340, 80, 15, 30, 25, -170};
 
 // Hollow sections: h, b, t; hot finished with the outer corner radius 1.5 t and the inner t.
 struct Hollow_member {
