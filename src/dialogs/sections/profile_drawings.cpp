@@ -1,12 +1,11 @@
 // The dialogs' section drawings: one layout for the I sections, one for the channels and one for the box
-// with unequal flanges, each fed the typical member of its family. Units are twips of the design, y down.
+// with unequal flanges. Units are twips of the design, y down.
 #include "dialogs/sections/profile_drawings.h"
 
 #include <string>
 
 #include "diagrams/picture_symbols.h"
 #include "dialogs/sections/section_drawing_parts.h"
-#include "dialogs/sections/typical_members.h"
 
 namespace {
 // Where the section stands on the card: the rectangle it is fitted into, the room outside it holding the
@@ -37,7 +36,9 @@ void depth_right(Picture& p, double x, double right_top, double top, double righ
     Dimension_along(p, x, top, bottom, "h", Label_side::above);
 }
 
-void i_section_drawing(Picture& p, const I_shape& s)
+}
+
+void Draw_i_section_drawing(Picture& p, const I_shape& s)
 {
     Begin_section_drawing(p);
     const Section_outline outline = I_outline(s);
@@ -57,13 +58,7 @@ void i_section_drawing(Picture& p, const I_shape& s)
     Radius_leader(p, v.at(root), v.x(root.x) + 260, v.y(root.z) - 260, "r", Label_side::right);
 }
 
-// Which letters a channel's radii carry: "r" alone, or "r1" at the root and "r2" at the toe.
-struct Channel_letters {
-    const char* root;
-    const char* toe;  // nullptr: no toe radius shown
-};
-
-void channel_drawing(Picture& p, const Channel_member& m, Channel_letters letters)
+void Draw_channel_drawing(Picture& p, const Channel_member& m, Channel_radii radii)
 {
     Begin_section_drawing(p);
     const Channel_shape& s = m.shape;
@@ -87,10 +82,11 @@ void channel_drawing(Picture& p, const Channel_member& m, Channel_letters letter
     Thickness_along(p, v.x(outstand_middle), top, v.y(s.tf), "tf", Label_side::right);
     Thickness_across(p, back, v.x(s.tw), v.y(0.64 * s.h), "tw", Label_side::right);
     const Section_point root = Channel_root_point(s);
-    Radius_leader(p, v.at(root), v.x(root.x) + 260, v.y(root.z) - 260, letters.root, Label_side::right);
-    if (letters.toe) {
+    const bool toe_too = radii == Channel_radii::root_and_toe;
+    Radius_leader(p, v.at(root), v.x(root.x) + 260, v.y(root.z) - 260, toe_too ? "r1" : "r", Label_side::right);
+    if (toe_too) {
         const Section_point toe = Channel_toe_point(s);
-        Radius_leader(p, v.at(toe), v.x(toe.x) + 200, v.y(toe.z) + 300, letters.toe, Label_side::right);
+        Radius_leader(p, v.at(toe), v.x(toe.x) + 200, v.y(toe.z) + 300, "r2", Label_side::right);
     }
 
     // et and es from the back of the web, below the section: to the centroid's axis z and to the shear centre.
@@ -101,7 +97,7 @@ void channel_drawing(Picture& p, const Channel_member& m, Channel_letters letter
     Dimension_across(p, shear_centre, back, y, "es", Label_side::left);
 }
 
-void unequal_box_drawing(Picture& p, const Box_shape& s)
+void Draw_unequal_box_drawing(Picture& p, const Box_shape& s)
 {
     Begin_section_drawing(p);
     const Section_outline outside = Box_outside(s);
@@ -138,50 +134,4 @@ void unequal_box_drawing(Picture& p, const Box_shape& s)
     Thickness_across(p, v.x(s.web_right() - s.tw), v.x(s.web_right()), v.y(0.3 * s.h), "tw", Label_side::left);
     Thickness_along(p, (v.x(s.web_right()) + bottom_right) / 2, v.y(s.h - s.tf2), bottom, "tf2", Label_side::right,
                     Arrow_tail::upper);
-}
-}
-
-void Draw_inp_section(Picture& p)
-{
-    i_section_drawing(p, inp_200);
-}
-
-void Draw_unp_section(Picture& p)
-{
-    channel_drawing(p, unp_200, {"r1", "r2"});
-}
-
-void Draw_ub_section(Picture& p)
-{
-    i_section_drawing(p, ub_457x191x82);
-}
-
-void Draw_uc_section(Picture& p)
-{
-    i_section_drawing(p, uc_254x254x107);
-}
-
-void Draw_ubp_section(Picture& p)
-{
-    i_section_drawing(p, ubp_305x305x110);
-}
-
-void Draw_j_section(Picture& p)
-{
-    i_section_drawing(p, j_203x152x52);
-}
-
-void Draw_pfc_section(Picture& p)
-{
-    channel_drawing(p, pfc_300x100x46, {"r", nullptr});
-}
-
-void Draw_ch_section(Picture& p)
-{
-    channel_drawing(p, ch_229x76x26, {"r1", "r2"});
-}
-
-void Draw_unequal_box_section(Picture& p)
-{
-    unequal_box_drawing(p, box_unequal);
 }

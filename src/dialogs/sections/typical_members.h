@@ -18,10 +18,10 @@ constexpr I_shape ub_457x191x82{460, 191.3, 191.3, 9.9, 16, 16, 10.2};
 constexpr I_shape uc_254x254x107{266.7, 258.8, 258.8, 12.8, 20.5, 20.5, 12.7};
 constexpr I_shape ubp_305x305x110{307.9, 310.7, 310.7, 15.3, 15.4, 15.4, 15.2};
 constexpr I_shape j_203x152x52{203.2, 152.4, 152.4, 8.9, 16.5, 16.5, 15.5, 7.8, slope_j};
-// Welded: a plate girder, and the singly symmetric I with its wider flange on top (turned over for the
-// wider bottom flange).
+// Welded: a plate girder, and the singly symmetric I with its wider flange on top and turned over.
 constexpr I_shape welded_i{800, 300, 300, 10, 25, 25};
 constexpr I_shape welded_i_wide_top{600, 300, 180, 10, 20, 15};
+constexpr I_shape welded_i_wide_bottom{600, 180, 300, 10, 15, 20};
 
 // h, b, tw, tf, r, toe radius, slope; and et (back of the web to the centroid) and es (back of the web to the
 // shear centre, which lies behind the web) from the tables' ys and ym - ys.
