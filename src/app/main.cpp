@@ -2,6 +2,7 @@
 // program and whose closing ends it.
 #include <QApplication>
 
+#include "annex/info_window_on_screen.h"
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/start_up.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     Start_qt_platform();
     Register_main_window();
     Register_about_box();
+    Register_annex_info_windows();
     Main_form_load();
     const int rc = app.exec();
     Unload_all_windows();

@@ -1,6 +1,7 @@
 // The windows and their tables.
 #include "app/window_tables.h"
 
+#include "annex/info_windows.h"
 #include "app/about_box_controls.h"
 #include "app/about_box_texts.h"
 #include "app/main_window_controls.h"
@@ -21,6 +22,7 @@ void Register_window_control_tables()
     Register_control_table(buckling_dialog_name, Buckling_dialog_controls());
     for (int family = 1; family <= 5; ++family)
         Register_control_table(rolled_family_dialogs[family - 1], Rolled_family_dialog_controls(family));
+    Register_annex_window_tables();
 
     // The windows the menus open that are still to be built: known by name, with no control yet. Each one's
     // own table takes the place of its empty one.
