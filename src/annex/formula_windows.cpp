@@ -34,7 +34,7 @@ constexpr double title_and_borders = 540;
 
 // Annex windows: the expressions start right of their row labels.
 constexpr double annex_outer_height = 3800;
-constexpr double row_label_width = 570;
+constexpr double row_label_width = 660;
 constexpr double expression_left = inset + row_label_width + 45;
 constexpr double uls_top = 300;  // below the caption of the frame around it
 constexpr double uls_height = 1000;
@@ -47,7 +47,7 @@ constexpr double user_outer_height = 3650;
 constexpr double user_line_gap = 15;
 constexpr double head_width = 1000;
 constexpr double row_label_column = 600;
-constexpr double load_column = 780;
+constexpr double load_column = 810;
 constexpr double column_left[] = {inset, inset + head_width, inset + head_width + row_label_column,
                                   inset + head_width + row_label_column + load_column,
                                   inset + head_width + row_label_column + 2 * load_column};
@@ -90,7 +90,7 @@ Control_table user_controls()
         {lines[1], K::label, outer, "", 0, 0, 0, line_height},
         {lines[2], K::label, outer, "", 0, 0, 0, line_height},
         {uls, K::frame, outer, "ULS", 0, 0, user_uls_width, user_uls_height},
-        {"Lbl_combination", K::label, uls, "", c[0], r[2], head_width, 2 * h, bordered},
+        {"Lbl_combination", K::label, uls, "", c[0], r[2], head_width, 2 * h, bordered | wraps},
         {"Lbl_loads", K::label, uls, "", c[2], r[0], 3 * w, h, bordered},
         {"Lbl_head_g", K::label, uls, "      G", c[2], r[1], w, h, bordered},
         {"Lbl_head_q1", K::label, uls, "    Q1", c[3], r[1], w, h, bordered},
@@ -103,7 +103,7 @@ Control_table user_controls()
         {"Lbl_b_g", K::label, uls, "LF_uls_b ", c[2], r[3], w, h, bordered},
         {"Lbl_b_q1", K::label, uls, "LF_uls_b", c[3], r[3], w, h, bordered},
         {"Lbl_b_q2", K::label, uls, "LF_uls_b", c[4], r[3], w, h, bordered},
-        {legend, K::label, outer, "", 0, 0, 0, user_uls_height - 100},
+        {legend, K::label, outer, "", 0, 0, 0, user_uls_height - 100, wraps},
         {sls, K::frame, outer, "SLS ", 0, 0, user_uls_width, user_sls_height},
         {"Lbl_sls_expr", K::label, sls, "LF_sls*G + LF_sls*Q1 +LF_sls*Q2", inset, 260, user_uls_width - 2 * inset, h,
          bordered},

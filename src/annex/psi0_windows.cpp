@@ -26,7 +26,8 @@ Control_table controls_of(const Psi0_window_design& d)
         {panel, K::picture, frame, "", 0, 0, 0, 0, drawing},
     };
     for (const Psi0_row& row : d.rows) {
-        table.push_back({row.text_label, K::label, panel, "", 0, 0, 0, row.height});
+        // A text too long for its row wraps within the row rather than run under the value beside it.
+        table.push_back({row.text_label, K::label, panel, "", 0, 0, 0, row.height, wraps});
         table.push_back({Psi0_value_label(row), K::label, panel, "", 0, 0, value_label_width, value_label_height});
     }
     table.push_back({d.ok_button, K::button, "", "OK", 0, 0, d.ok_width, ok_height, no_flags, {}, 0});

@@ -4,4 +4,5 @@ list(APPEND ZOLM_CORE_TESTS
   annex/psi0_windows_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  annex/info_windows_screen_test.cpp
 )
