@@ -3,8 +3,6 @@
 // shows whole at the narrowest window (0.35 of a main window 1024 pixels wide).
 #include "annex/formula_windows.h"
 
-#include <map>
-
 #include "app/form_placer.h"
 #include "model/model.h"
 #include "platform/colors.h"
@@ -139,12 +137,7 @@ bool norwegian(const char* norwegian_text)
 
 const Control_table& Formula_window_controls(const Formula_window_design& design)
 {
-    // Built once per window and kept for the program's life, as the registry of tables needs.
-    static std::map<std::string, Control_table> tables;
-    auto it = tables.find(design.window);
-    if (it == tables.end())
-        it = tables.emplace(design.window, annex_controls(design)).first;
-    return it->second;
+    return Kept_control_table(design.window, [&design] { return annex_controls(design); });
 }
 
 const Control_table& User_formula_window_controls()

@@ -1,9 +1,20 @@
 // The thirteen information windows by name, and their tables and load handlers in the window service.
 #include "annex/info_windows.h"
 
+#include <map>
+
 #include "annex/formula_windows.h"
 #include "annex/psi0_windows.h"
 #include "platform/windows.h"
+
+const Control_table& Kept_control_table(const std::string& window, const std::function<Control_table()>& build)
+{
+    static std::map<std::string, Control_table> tables;
+    auto it = tables.find(window);
+    if (it == tables.end())
+        it = tables.emplace(window, build()).first;
+    return it->second;
+}
 
 const std::vector<Annex_info_window>& Annex_info_windows()
 {

@@ -21,6 +21,10 @@ struct Annex_info_window {
     std::function<void(Form&)> activate;  // the texts of the language of the moment, at every activation
 };
 
+// A window's control table, built by `build` at the first call for the window and kept for the program's
+// life, as the registry of tables needs.
+const Control_table& Kept_control_table(const std::string& window, const std::function<Control_table()>& build);
+
 // The thirteen windows: six psi0 tables, six annex formula windows and the user-defined formula window.
 const std::vector<Annex_info_window>& Annex_info_windows();
 

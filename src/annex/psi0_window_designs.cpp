@@ -40,16 +40,21 @@ std::vector<Psi0_row> with(std::vector<Psi0_row> rows, const std::vector<Psi0_ro
     return rows;
 }
 
+// Categories A to G and snow split at 1000 m, as recommended: the Eurocode and UK windows.
+std::vector<Psi0_row> categories_and_snow_by_altitude()
+{
+    return with(categories(recommended),
+                {
+                    {"Lbl_h1", "H, Roof : Snow , altitude H > 1000 m a.s.l", nullptr, "psi0 = 0.7", row_height, row_gap},
+                    {"Lbl_h2", "H, Roof : Snow, altitude H =< 1000 m a.s.l", nullptr, "psi0 = 0.5", row_height, row_gap},
+                });
+}
+
 Psi0_window_design eurocode()
 {
     return {"frm_B_build_cat_ec", "Euc", "Recommended values of psi0 factors , Eurocode", nullptr, english_heading,
             nullptr,
-            with(categories(recommended),
-                 {
-                     {"Lbl_h1", "H, Roof : Snow , altitude H > 1000 m a.s.l", nullptr, "psi0 = 0.7", row_height, row_gap},
-                     {"Lbl_h2", "H, Roof : Snow, altitude H =< 1000 m a.s.l", nullptr, "psi0 = 0.5", row_height, row_gap},
-                     {"Lbl_w", "Wind loads", nullptr, "psi0 = 0.6", row_height, row_gap},
-                 }),
+            with(categories_and_snow_by_altitude(), {{"Lbl_w", "Wind loads", nullptr, "psi0 = 0.6", row_height, row_gap}}),
             0.54, 0.1, 0.9, "Cmd_ok", 855, Info_window_border::fixed};
 }
 
@@ -121,12 +126,7 @@ Psi0_window_design finland()
 Psi0_window_design united_kingdom()
 {
     return {"frm_B_build_cat_uk", "Uk ", "Recommended values of psi0 factors, UK", nullptr, english_heading, nullptr,
-            with(categories(recommended),
-                 {
-                     {"Lbl_h1", "H, Roof : Snow , altitude H > 1000 m a.s.l", nullptr, "psi0 = 0.7", row_height, row_gap},
-                     {"Lbl_h2", "H, Roof : Snow, altitude H =< 1000 m a.s.l", nullptr, "psi0 = 0.5", row_height, row_gap},
-                     {"Lbl_w", "Wind loads", nullptr, "psi0 = 0.5", row_height, row_gap},
-                 }),
+            with(categories_and_snow_by_altitude(), {{"Lbl_w", "Wind loads", nullptr, "psi0 = 0.5", row_height, row_gap}}),
             0.54, 0.1, 0.9, "Cmd_ok", 855, Info_window_border::sizable_without_min_max};
 }
 }

@@ -1,8 +1,6 @@
 // Layout, texts and opening of the psi0 windows.
 #include "annex/psi0_windows.h"
 
-#include <map>
-
 #include "app/form_placer.h"
 #include "model/model.h"
 #include "platform/colors.h"
@@ -42,12 +40,7 @@ bool norwegian(const Psi0_window_design& d)
 
 const Control_table& Psi0_window_controls(const Psi0_window_design& design)
 {
-    // Built once per window and kept for the program's life, as the registry of tables needs.
-    static std::map<std::string, Control_table> tables;
-    auto it = tables.find(design.window);
-    if (it == tables.end())
-        it = tables.emplace(design.window, controls_of(design)).first;
-    return it->second;
+    return Kept_control_table(design.window, [&design] { return controls_of(design); });
 }
 
 void Psi0_window_load(Form& f, const Psi0_window_design& d)

@@ -8,6 +8,7 @@
 
 #include "annex/formula_windows.h"
 #include "annex/info_windows.h"
+#include "annex/annex_window_cases.h"
 #include "model/model.h"
 #include "platform/windows.h"
 
@@ -198,11 +199,6 @@ TEST_F(FormulaWindows, UserWindowUnderNorwegian)
     EXPECT_EQ(f.text("Lbl_b_g"), "LF_uls_b ");
 }
 
-struct Annex_window {
-    const char* annex;
-    const char* window;  // nullptr: none
-};
-
 class FormulaButton : public FormulaWindows, public testing::WithParamInterface<Annex_window> {};
 
 TEST_P(FormulaButton, OpensTheWindowOfTheAnnexModally)
@@ -214,13 +210,7 @@ TEST_P(FormulaButton, OpensTheWindowOfTheAnnexModally)
     Cmd_610a_b_Click();
 
     EXPECT_EQ(recalculation_pass_count, passes);
-    for (const Annex_info_window& w : Annex_info_windows()) {
-        const bool chosen = c.window && w.name == c.window;
-        EXPECT_EQ(Window_loaded(w.name), chosen) << w.name;
-        if (chosen) {
-            EXPECT_EQ(Recorded_window(w.name).shows, std::vector<Show_kind>{Show_kind::modal});
-        }
-    }
+    Expect_only_shown_modally(c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -229,10 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Annex_window{"Nor", "frm_B_loadcomb_no"}, Annex_window{"Den", "frm_B_loadcomb_den"},
                     Annex_window{"Uk ", "frm_B_loadcomb_uk"}, Annex_window{"Fin", "frm_B_loadcomb_fin"},
                     Annex_window{"Use", "frm_B_loadcomb_user"}, Annex_window{"Uk", nullptr}, Annex_window{"", nullptr}),
-    [](const testing::TestParamInfo<Annex_window>& info) {
-        const std::string a = info.param.annex;
-        return a == "Uk " ? std::string("UkWithBlank") : a.empty() ? std::string("Empty") : a;
-    });
+    Annex_case_name);
 
 TEST_F(FormulaWindows, ButtonDoesNothingWhileBusy)
 {

@@ -7,6 +7,7 @@
 
 #include "annex/info_windows.h"
 #include "annex/psi0_windows.h"
+#include "annex/annex_window_cases.h"
 #include "model/model.h"
 #include "platform/colors.h"
 #include "platform/windows.h"
@@ -281,11 +282,6 @@ TEST_F(Psi0Windows, OkUnloadsAndReopeningGivesTheSameWindow)
     EXPECT_DOUBLE_EQ(again.height("Pic_build_cat"), panel_height);
 }
 
-struct Annex_window {
-    const char* annex;
-    const char* window;  // nullptr: none
-};
-
 class Psi0Opening : public Psi0Windows, public testing::WithParamInterface<Annex_window> {};
 
 TEST_P(Psi0Opening, SetupButtonOpensTheWindowOfTheAnnexModally)
@@ -297,13 +293,7 @@ TEST_P(Psi0Opening, SetupButtonOpensTheWindowOfTheAnnexModally)
     Show_psi0_window();
 
     EXPECT_EQ(recalculation_pass_count, passes);
-    for (const Psi0_window_design& d : Psi0_window_designs()) {
-        const bool chosen = c.window && std::string(d.window) == c.window;
-        EXPECT_EQ(Window_loaded(d.window), chosen) << d.window;
-        if (chosen) {
-            EXPECT_EQ(Recorded_window(d.window).shows, std::vector<Show_kind>{Show_kind::modal});
-        }
-    }
+    Expect_only_shown_modally(c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Annexes, Psi0Opening,
@@ -312,7 +302,4 @@ INSTANTIATE_TEST_SUITE_P(Annexes, Psi0Opening,
                                          Annex_window{"Fin", "frm_B_build_cat_fin"}, Annex_window{"Uk ", "frm_B_build_cat_uk"},
                                          Annex_window{"Use", nullptr}, Annex_window{"Uk", nullptr},
                                          Annex_window{"", nullptr}),
-                         [](const testing::TestParamInfo<Annex_window>& info) {
-                             const std::string a = info.param.annex;
-                             return a == "Uk " ? std::string("UkWithBlank") : a.empty() ? std::string("Empty") : a;
-                         });
+                         Annex_case_name);
