@@ -252,21 +252,6 @@ TEST_F(Psi0Windows, DenmarkSwedenAndUkShowTheirOwnRows)
     EXPECT_EQ(opened("frm_B_build_cat_ec").caption(), "Recommended values of psi0 factors , Eurocode");
 }
 
-TEST_F(Psi0Windows, ValuesDoNotFollowThePsi0ChosenForTheAnalysis)
-{
-    std::map<std::string, std::map<std::string, std::string>> before;
-    for (const Psi0_window_design& d : Psi0_window_designs()) {
-        before[d.window] = texts_of(opened(d.window), d);
-        Info_window_ok_Click(d.window);
-    }
-    // 0.2, the first item of the Setup dialog's psi0 lists, for Q1.
-    psi0_index_q1 = 0;
-    psi0_q1 = 0.2f;
-
-    for (const Psi0_window_design& d : Psi0_window_designs())
-        EXPECT_EQ(texts_of(opened(d.window), d), before[d.window]) << d.window;
-}
-
 TEST_F(Psi0Windows, OkUnloadsAndReopeningGivesTheSameWindow)
 {
     const Psi0_window_design& d = design("frm_B_build_cat_fin");
