@@ -33,7 +33,7 @@ void depth_right(Picture& p, double x, double right_top, double top, double righ
 {
     Extension_line(p, right_top, top, x + tick, top);
     Extension_line(p, right_bottom, bottom, x + tick, bottom);
-    Dimension_along(p, x, top, bottom, "h", Label_side::above);
+    Dimension_along(p, x, top, bottom, "h");
 }
 
 }
@@ -52,10 +52,10 @@ void Draw_i_section_drawing(Picture& p, const I_shape& s)
 
     // tf where the tables measure it, at the middle of the outstand; tw below the middle of the web.
     const double outstand_middle = (s.tw / 2 + s.b_top / 2) / 2;
-    Thickness_along(p, v.x(outstand_middle), top, v.y(s.tf_top), "tf", Label_side::right);
+    Thickness_along(p, v.x(outstand_middle), top, v.y(s.tf_top), "tf");
     Thickness_across(p, v.x(-s.tw / 2), v.x(s.tw / 2), v.y(0.64 * s.h), "tw", Label_side::right);
     const Section_point root = I_root_point(s);
-    Radius_leader(p, v.at(root), v.x(root.x) + 260, v.y(root.z) - 260, "r", Label_side::right);
+    Radius_leader(p, v.at(root), v.x(root.x) + 260, v.y(root.z) - 260, "r");
 }
 
 void Draw_channel_drawing(Picture& p, const Channel_member& m, Channel_radii radii)
@@ -79,14 +79,14 @@ void Draw_channel_drawing(Picture& p, const Channel_member& m, Channel_radii rad
     p.set_fill_style(kept);
 
     const double outstand_middle = (s.tw + s.b) / 2;
-    Thickness_along(p, v.x(outstand_middle), top, v.y(s.tf), "tf", Label_side::right);
+    Thickness_along(p, v.x(outstand_middle), top, v.y(s.tf), "tf");
     Thickness_across(p, back, v.x(s.tw), v.y(0.64 * s.h), "tw", Label_side::right);
     const Section_point root = Channel_root_point(s);
     const bool toe_too = radii == Channel_radii::root_and_toe;
-    Radius_leader(p, v.at(root), v.x(root.x) + 260, v.y(root.z) - 260, toe_too ? "r1" : "r", Label_side::right);
+    Radius_leader(p, v.at(root), v.x(root.x) + 260, v.y(root.z) - 260, toe_too ? "r1" : "r");
     if (toe_too) {
         const Section_point toe = Channel_toe_point(s);
-        Radius_leader(p, v.at(toe), v.x(toe.x) + 200, v.y(toe.z) + 300, "r2", Label_side::right);
+        Radius_leader(p, v.at(toe), v.x(toe.x) + 200, v.y(toe.z) + 300, "r2");
     }
 
     // et and es from the back of the web, below the section: to the centroid's axis z and to the shear centre.
@@ -122,7 +122,7 @@ void Draw_unequal_box_drawing(Picture& p, const Box_shape& s)
     depth_right(p, right + dimension_offset, right, top, bottom_right, bottom);
     const double ez_line = left - dimension_offset;
     Extension_line(p, bottom_left, bottom, ez_line - tick, bottom);
-    Dimension_along(p, ez_line, centroid, bottom, "ez", Label_side::below);
+    Dimension_along(p, ez_line, centroid, bottom, "ez");
     Draw_section_axes(p, v.x(0), centroid, axis_left, right + axis_overrun, top - axis_overrun,
                       bottom + 0.75 * dimension_offset);
 
@@ -130,8 +130,8 @@ void Draw_unequal_box_drawing(Picture& p, const Box_shape& s)
     const double c_line = v.y(s.tf1) + 200;
     Extension_line(p, left, v.y(s.tf1), left, c_line + tick);
     Dimension_across(p, left, v.x(s.web_left()), c_line, "c", Label_side::left);
-    Thickness_along(p, (v.x(s.web_right()) + right) / 2, top, v.y(s.tf1), "tf1", Label_side::right);
+    Thickness_along(p, (v.x(s.web_right()) + right) / 2, top, v.y(s.tf1), "tf1");
     Thickness_across(p, v.x(s.web_right() - s.tw), v.x(s.web_right()), v.y(0.3 * s.h), "tw", Label_side::left);
-    Thickness_along(p, (v.x(s.web_right()) + bottom_right) / 2, v.y(s.h - s.tf2), bottom, "tf2", Label_side::right,
+    Thickness_along(p, (v.x(s.web_right()) + bottom_right) / 2, v.y(s.h - s.tf2), bottom, "tf2",
                     Arrow_tail::upper);
 }

@@ -7,10 +7,10 @@
 #include "diagrams/picture_symbols.h"
 
 namespace {
-constexpr double tick = 45;          // half the length of a dimension line's end tick
-constexpr double head = 75;          // arrow heads
+constexpr double tick = 45;           // half the length of a dimension line's end tick
+constexpr double head = 75;           // arrow heads
 constexpr double arrow_length = 190;  // a thickness arrow, head included
-constexpr double letter_gap = 40;    // between a mark and its letter
+constexpr double letter_gap = 40;     // between a mark and its letter
 constexpr double extension_gap = 30;  // between the section and an extension line
 // The axes are chain lines: a dash, a gap, a dot, a gap.
 constexpr double chain_dash = 150, chain_gap = 45, chain_dot = 15;
@@ -32,16 +32,6 @@ void chain_line(Picture& p, double x1, double y1, double x2, double y2)
             p.line(x1 + ux * d, y1 + uy * d, x1 + ux * std::min(length, d + chain_dot),
                    y1 + uy * std::min(length, d + chain_dot), section_line);
     }
-}
-
-double letter_width(const Picture& p, const std::string& letter)
-{
-    return p.text_width(letter);
-}
-
-double letter_height(const Picture& p, const std::string& letter)
-{
-    return p.text_height(letter);
 }
 }
 
@@ -80,7 +70,7 @@ void Extension_line(Picture& p, double x1, double y1, double x2, double y2)
 void Dimension_across(Picture& p, double x1, double x2, double y, const std::string& letter, Label_side side)
 {
     const double left = std::min(x1, x2), right = std::max(x1, x2);
-    if (right - left >= letter_width(p, letter) + 4 * tick) {
+    if (right - left >= p.text_width(letter) + 4 * tick) {
         Horizontal_dimension(p, left, right, y, tick, letter, section_line);
         return;
     }
@@ -95,21 +85,9 @@ void Dimension_across(Picture& p, double x1, double x2, double y, const std::str
     }
 }
 
-void Dimension_along(Picture& p, double x, double y1, double y2, const std::string& letter, Label_side side)
+void Dimension_along(Picture& p, double x, double y1, double y2, const std::string& letter)
 {
-    const double top = std::min(y1, y2), bottom = std::max(y1, y2);
-    if (bottom - top >= letter_height(p, letter) + 4 * tick) {
-        Vertical_dimension(p, x, top, bottom, tick, letter, section_line);
-        return;
-    }
-    Vertical_dimension(p, x, top, bottom, tick, "", section_line);
-    if (side == Label_side::above) {
-        p.line(x, top - 2 * tick, x, top, section_line);
-        Put_letter(p, x, top - 2 * tick - letter_gap, letter, Label_side::above);
-    } else {
-        p.line(x, bottom, x, bottom + 2 * tick, section_line);
-        Put_letter(p, x, bottom + 2 * tick + letter_gap, letter, Label_side::below);
-    }
+    Vertical_dimension(p, x, std::min(y1, y2), std::max(y1, y2), tick, letter, section_line);
 }
 
 void Thickness_across(Picture& p, double x1, double x2, double y, const std::string& letter, Label_side side)
@@ -123,39 +101,27 @@ void Thickness_across(Picture& p, double x1, double x2, double y, const std::str
         Put_letter(p, right + arrow_length + letter_gap, y, letter, Label_side::right);
 }
 
-void Thickness_along(Picture& p, double x, double y1, double y2, const std::string& letter, Label_side side,
-                     Arrow_tail tail)
+void Thickness_along(Picture& p, double x, double y1, double y2, const std::string& letter, Arrow_tail tail)
 {
     const double top = std::min(y1, y2), bottom = std::max(y1, y2);
     Arrow(p, x, top - arrow_length, x, top, head, section_line);
     Arrow(p, x, bottom + arrow_length, x, bottom, head, section_line);
-    switch (side) {
-    case Label_side::above: Put_letter(p, x, top - arrow_length - letter_gap, letter, side); break;
-    case Label_side::below: Put_letter(p, x, bottom + arrow_length + letter_gap, letter, side); break;
-    case Label_side::left:
-    case Label_side::right: {
-        const double y = tail == Arrow_tail::lower ? bottom + arrow_length * 0.6 : top - arrow_length * 0.6;
-        Put_letter(p, x + (side == Label_side::left ? -letter_gap : letter_gap), y, letter, side);
-        break;
-    }
-    }
+    const double y = tail == Arrow_tail::lower ? bottom + arrow_length * 0.6 : top - arrow_length * 0.6;
+    Put_letter(p, x + letter_gap, y, letter, Label_side::right);
 }
 
-void Radius_leader(Picture& p, Picture::Point radius, double x, double y, const std::string& letter,
-                   Label_side side)
+void Radius_leader(Picture& p, Picture::Point radius, double x, double y, const std::string& letter)
 {
     Arrow(p, x, y, radius.first, radius.second, head, section_line);
-    const double away = side == Label_side::left ? -letter_gap / 2 : letter_gap / 2;
-    Put_letter(p, x + away, y, letter, side);
+    Put_letter(p, x + letter_gap / 2, y, letter, Label_side::right);
 }
 
 void Put_letter(Picture& p, double x, double y, const std::string& letter, Label_side side)
 {
-    const double w = letter_width(p, letter), h = letter_height(p, letter);
+    const double w = p.text_width(letter), h = p.text_height(letter);
     switch (side) {
     case Label_side::left: p.text(x - w, y - h / 2, letter); break;
     case Label_side::right: p.text(x, y - h / 2, letter); break;
     case Label_side::above: p.text(x - w / 2, y - h, letter); break;
-    case Label_side::below: p.text(x - w / 2, y, letter); break;
     }
 }

@@ -25,24 +25,23 @@ void Draw_section(Picture& p, const Section_view& view, const Section_outline& o
 void Draw_section_axes(Picture& p, double x, double y, double left, double right, double top, double bottom);
 
 // Which side of a mark its letter stands on.
-enum class Label_side { left, right, above, below };
+enum class Label_side { left, right, above };
 
 // A thin line from the section to a dimension line, with a small gap at the section.
 void Extension_line(Picture& p, double x1, double y1, double x2, double y2);
-// A dimension across (x1 to x2 at y) or along (y1 to y2 at x): its letter in a gap at the middle when it fits,
-// otherwise beside the line's end on `side` (left or right for across, above or below for along).
+// A dimension across, from x1 to x2 at y: its letter in a gap at the middle when it fits, otherwise beside
+// the line's end on `side` (left or right).
 void Dimension_across(Picture& p, double x1, double x2, double y, const std::string& letter, Label_side side);
-void Dimension_along(Picture& p, double x, double y1, double y2, const std::string& letter, Label_side side);
+// A dimension along, from y1 to y2 at x, its letter in a gap at the middle.
+void Dimension_along(Picture& p, double x, double y1, double y2, const std::string& letter);
 // A plate's thickness: two arrows pointing at its faces from outside, x1 and x2 across at y, or y1 and y2
-// along at x. Across, the letter stands beyond the arrow on `side`. Along, above or below it stands beyond
-// the upper or lower arrow; left or right, beside the tail of the arrow `tail` names.
+// along at x. Across, the letter stands beyond the arrow on `side` (left or right); along, to the right of
+// the tail of the arrow `tail` names.
 enum class Arrow_tail { upper, lower };
 void Thickness_across(Picture& p, double x1, double x2, double y, const std::string& letter, Label_side side);
-void Thickness_along(Picture& p, double x, double y1, double y2, const std::string& letter, Label_side side,
+void Thickness_along(Picture& p, double x, double y1, double y2, const std::string& letter,
                      Arrow_tail tail = Arrow_tail::lower);
-// A leader from the letter at (x, y) (the letter's end nearest the point) to the point of a radius, with an
-// arrow head at the radius.
-void Radius_leader(Picture& p, Picture::Point radius, double x, double y, const std::string& letter,
-                   Label_side side);
-// A letter with its middle at y, to the `side` of x (above or below: centred on x, its near edge at y).
+// A leader from the letter's left end at (x, y) to the point of a radius, with an arrow head at the radius.
+void Radius_leader(Picture& p, Picture::Point radius, double x, double y, const std::string& letter);
+// A letter with its middle at y, to the `side` of x (above: centred on x, its bottom at y).
 void Put_letter(Picture& p, double x, double y, const std::string& letter, Label_side side);

@@ -95,7 +95,8 @@ TEST_F(BucklingPictures, TopPicturesMarkTheTopFlangeAndBottomPicturesTheBottomOn
                                       {"latbuckl_bot_2", "latbuckl_top_2"}, {"latbuckl_bot_3", "latbuckl_top_3"},
                                       {"latbuckl5_bot", "latbuckl5_top"},   {"Cmd_bot_novipp", "Cmd_top_novipp"}};
     for (const Twins& t : twins) {
-        const double bottom = red_mark_top(Recorded_registered_picture(t.bottom)), top = red_mark_top(Recorded_registered_picture(t.top));
+        const double bottom = red_mark_top(Recorded_registered_picture(t.bottom));
+        const double top = red_mark_top(Recorded_registered_picture(t.top));
         ASSERT_GE(bottom, 0) << t.bottom;
         ASSERT_GE(top, 0) << t.top;
         // Pixels run down the picture: the top flange's mark lies higher.
