@@ -10,4 +10,5 @@ list(APPEND ZOLM_CORE_TESTS
 )
 list(APPEND ZOLM_UI_TESTS
   diagrams/load_case_pictures_window_test.cpp
+  diagrams/result_diagrams_window_test.cpp
 )
