@@ -16,25 +16,11 @@
 #include "model/model.h"
 #include "platform/picture_scale.h"
 #include "platform/recorded_printer_page.h"
+#include "placed_texts.h"
 #include "recorded_items.h"
 
 namespace {
 constexpr double tolerance = 1e-3;
-
-struct Placed_text {
-    std::string text;
-    double x, y;
-};
-
-void expect_texts(const std::vector<Recorded_item>& texts, const std::vector<Placed_text>& expected)
-{
-    ASSERT_EQ(texts.size(), expected.size());
-    for (size_t i = 0; i < texts.size(); ++i) {
-        EXPECT_EQ(texts[i].text, expected[i].text) << "text " << i;
-        EXPECT_NEAR(texts[i].coords[0], expected[i].x, tolerance) << expected[i].text;
-        EXPECT_NEAR(texts[i].coords[1], expected[i].y, tolerance) << expected[i].text;
-    }
-}
 
 class PrintedResultDiagrams : public testing::Test {
 protected:
@@ -60,31 +46,21 @@ protected:
     }
     void draw_screen() { Draw_result_diagrams(screen_moment, screen_deflection); }
 
-    // The single span of 5 m under 7 kN/m of the screen's tests: M = 7 x (5 - x) / 2, V = 7 (2.5 - x),
-    // w = -12.5 x 3.2 xi (1 - 2 xi^2 + xi^3).
+    // One span of 5 m under 7 kN/m (Fill_uniform_load_tables), 51 points every 0.1 m.
     void uniform_load_on_one_span()
     {
         make_spans(1, 5);
         span_loaded[1] = true;
-        Fill_table(env_moment_min, 1, [](double x) { return -7 * x * (5 - x) / 2; });
-        Fill_table(env_shear_max, 1, [](double x) { return std::fmax(0, 7 * (2.5 - x)); });
-        Fill_table(env_shear_min, 1, [](double x) { return std::fmin(0, 7 * (2.5 - x)); });
-        Fill_table(env_deflection_min, 1, [](double x) {
-            const double xi = x / 5;
-            return -12.5 * 3.2 * xi * (1 - 2 * xi * xi + xi * xi * xi);
-        });
+        Fill_uniform_load_tables(1);
     }
     // A cantilever "I"/"F" of 2 m, 51 points every 0.04 m, with a tip deflection `tip` (mm) of a uniform
-    // load's shape w = tip xi^2 (6 - 4 xi + xi^2) / 3: 0.97333 x tip at the last interior point.
+    // load's shape: 0.97333 x tip at the last interior point.
     void cantilever_tip(double tip)
     {
         start_support_code = "I";
         end_support_code = "F";
         make_spans(1, 2);
-        Fill_table(env_deflection_min, 1, [tip](double x) {
-            const double xi = x / 2;
-            return tip * xi * xi * (6 - 4 * xi + xi * xi) / 3;
-        });
+        Fill_table(env_deflection_min, 1, [tip](double x) { return Cantilever_deflection(tip, x / 2); });
     }
 
     Recorded_printer_page page;
@@ -103,7 +79,7 @@ TEST_F(PrintedResultDiagrams, SimpleSpanUnderHeadingsWithTheClosedFormValues)
     // (15, 169 + 7.5 + 3); -17.5 at the right support, 7 left of it and 1 below (169 - 7.5 - 1).
     // Deflection: -12.5 at (100, 147 - 7.5 - 1), "= L /  " 8 right, L / |w| = 5000 / 12.5 = 400 15 right.
     const std::vector<Recorded_item> texts = Items_of(page, "text");
-    expect_texts(texts, {{"Moment and Shear", 15, 200},
+    Expect_placed_texts(texts, {{"Moment and Shear", 15, 200},
                          {"-21.9", 100, 179.5},
                          {"17.5", 15, 179.5},
                          {"-17.5", 178, 160.5},
@@ -199,7 +175,7 @@ TEST_P(PrintedHeadings, FollowTheLanguage)
     if (std::string(row.moment_heading).empty()) {
         EXPECT_TRUE(bold.empty());
     } else {
-        expect_texts(bold, {{row.moment_heading, 15, 200}, {row.deformation_heading, 15, 157}});
+        Expect_placed_texts(bold, {{row.moment_heading, 15, 200}, {row.deformation_heading, 15, 157}});
     }
     // The labels are the same in every language.
     EXPECT_EQ(Texts_reading(page, "-21.9").size(), 1u);
@@ -218,7 +194,7 @@ TEST_F(PrintedResultDiagrams, FreeEndCarriesTheRatioOfTheTipItsLabelShows)
     print();
     const std::vector<Recorded_item> texts = Items_of(page, "text");
     ASSERT_EQ(texts.size(), 5u);
-    expect_texts({texts[2], texts[3], texts[4]}, {{"-20.0", 164.6, 137.5}, {"= L /  ", 176.6, 137.5}, {"100", 183.6, 137.5}});
+    Expect_placed_texts({texts[2], texts[3], texts[4]}, {{"-20.0", 164.6, 137.5}, {"= L /  ", 176.6, 137.5}, {"100", 183.6, 137.5}});
     EXPECT_NE(Find_line(page, 185, 147, 185, 139.5), nullptr);
 }
 

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 #include <vector>
 
 #include "app/start_up.h"
 #include "model/model.h"
 #include "platform/windows.h"
+#include "placed_texts.h"
 #include "recorded_items.h"
 #include "support/temp_config_folder.h"
 
@@ -36,30 +36,23 @@ TEST_F(ResultDiagramsAfterAPass, ExampleProjectShowsTheTwoSpanBeamsClosedFormVal
     // 6.9 x 1.9 x 3.1 / 2 - 21.5625 x 1.9 / 5 = 12.1268, drawn 100 / 21.5625 x 12.1268 x 0.2 = 11.248 below
     // the axis at 75 and labelled 2 lower. 48 units per span, 9.6 per metre.
     const double sagging_y = 75 - 100 / 21.5625 * 12.12675 * 0.2 - 2;
-    const std::vector<std::pair<std::string, std::pair<double, double>>> expected = {
-        {"21.6", {50, 100}},                    // the hogging, by the start of span 2
-        {"-12.1", {2 + 9.6 * 1.9, sagging_y}},  // span 1
-        {"x =", {2 + 9.6 * 3.75 - 4, 83}},      // one combination: "over" marks from the minimum curve
-        {"3.750", {2 + 9.6 * 3.75 - 1, 83}},
-        {"x =", {50 + 9.6 * 1.25 - 4, 83}},
-        {"1.250", {50 + 9.6 * 1.25 - 1, 83}},
-        {"-12.1", {50 + 9.6 * 3.1, sagging_y}},  // span 2
+    Expect_placed_texts(Items_of(main_picture("Picresult"), "text"), {
+        {"21.6", 50, 100},                    // the hogging, by the start of span 2
+        {"-12.1", 2 + 9.6 * 1.9, sagging_y},  // span 1
+        {"x =", 2 + 9.6 * 3.75 - 4, 83},      // one combination: "over" marks from the minimum curve
+        {"3.750", 2 + 9.6 * 3.75 - 1, 83},
+        {"x =", 50 + 9.6 * 1.25 - 4, 83},
+        {"1.250", 50 + 9.6 * 1.25 - 1, 83},
+        {"-12.1", 50 + 9.6 * 3.1, sagging_y},  // span 2
         // Shear: 12.9375 of 21.5625 lies 9 from the axis at 29, the interior support's 15.
-        {"12.9", {3, 29 + 9 + 5}},
-        {"21.6", {51, 29 + 15 + 5}},
-        {"-21.6", {45, 29 - 15 - 2}},
-        {"-12.9", {93, 29 - 9 - 2}},
-    };
-    const std::vector<Recorded_item> texts = Items_of(main_picture("Picresult"), "text");
-    ASSERT_EQ(texts.size(), expected.size());
-    for (size_t i = 0; i < texts.size(); ++i) {
-        EXPECT_EQ(texts[i].text, expected[i].first) << i;
-        EXPECT_NEAR(texts[i].coords[0], expected[i].second.first, 1e-3) << expected[i].first;
-        EXPECT_NEAR(texts[i].coords[1], expected[i].second.second, 1e-3) << expected[i].first;
-    }
+        {"12.9", 3, 29 + 9 + 5},
+        {"21.6", 51, 29 + 15 + 5},
+        {"-21.6", 45, 29 - 15 - 2},
+        {"-12.9", 93, 29 - 9 - 2},
+    });
 
     // The largest deflection of each span at 0.4215 L from its end support: the points at 2.1 m of span 1
-    // and 2.9 m of span 2, each labelled 3 left of the point with its ratio.
+    // and 2.9 m of span 2, each labelled 3 left of the point, "= L / " 3 right of it.
     const Recorded_picture& deflection = main_picture("Picdisp");
     const std::vector<Recorded_item> ratios = Texts_reading(deflection, "= L / ");
     ASSERT_EQ(ratios.size(), 2u);

@@ -16,6 +16,7 @@
 #include "model/loads.h"
 #include "model/model.h"
 #include "platform/number_format.h"
+#include "placed_texts.h"
 #include "recorded_items.h"
 
 namespace {
@@ -23,20 +24,9 @@ constexpr double tolerance = 1e-3;
 constexpr Bgr_color moment_green = 0x00C000;
 constexpr Bgr_color deflection_green = 0x00FF00;
 
-struct Placed_text {
-    std::string text;
-    double x, y;
-};
-
 void expect_texts(const Recorded_picture& picture, const std::vector<Placed_text>& expected)
 {
-    const std::vector<Recorded_item> texts = Items_of(picture, "text");
-    ASSERT_EQ(texts.size(), expected.size());
-    for (size_t i = 0; i < texts.size(); ++i) {
-        EXPECT_EQ(texts[i].text, expected[i].text) << "text " << i;
-        EXPECT_NEAR(texts[i].coords[0], expected[i].x, tolerance) << expected[i].text;
-        EXPECT_NEAR(texts[i].coords[1], expected[i].y, tolerance) << expected[i].text;
-    }
+    Expect_placed_texts(Items_of(picture, "text"), expected);
 }
 
 const Recorded_item& only_text(const Recorded_picture& picture, const std::string& text)
@@ -92,20 +82,12 @@ protected:
         Draw_result_diagrams(moment, deflection);
     }
 
-    // One simply supported span of 5 m under 7 kN/m, 51 points every 0.1 m. M = q x (L - x) / 2, 21.875 kNm
-    // at mid-span; V = q (L / 2 - x), 17.5 kN at the supports; w = 16/5 w_mid xi (1 - 2 xi^2 + xi^3), the
-    // deflection line of a uniform load with w_mid = 5 q L^4 / 384 EI, here -12.5 mm.
+    // One span of 5 m under 7 kN/m (Fill_uniform_load_tables), 51 points every 0.1 m.
     void uniform_load_on_one_span()
     {
         Make_result_span(1, 5, 50);
         span_loaded[1] = true;
-        Fill_table(env_moment_min, 1, [](double x) { return -7 * x * (5 - x) / 2; });
-        Fill_table(env_shear_max, 1, [](double x) { return std::fmax(0, 7 * (2.5 - x)); });
-        Fill_table(env_shear_min, 1, [](double x) { return std::fmin(0, 7 * (2.5 - x)); });
-        Fill_table(env_deflection_min, 1, [](double x) {
-            const double xi = x / 5;
-            return -12.5 * 3.2 * xi * (1 - 2 * xi * xi + xi * xi * xi);
-        });
+        Fill_uniform_load_tables(1);
     }
 
     Recorded_picture moment, deflection;
@@ -259,16 +241,13 @@ TEST_F(ResultDiagrams, FixedRightEndIsLabelledByTheEndOfBeamRule)
 TEST_F(ResultDiagrams, CantileverIsLabelledAtItsRootAndItsTipButNotAtTheFreeEndMoment)
 {
     // "I"/"F", 2 m under 7 kN/m, 51 points every 0.04 m: M = q (L - x)^2 / 2 hogging, 14 at the root;
-    // the tip w = w_tip xi^2 (6 - 4 xi + xi^2) / 3, -20 mm at the tip and 0.97333 x that at xi = 0.98.
+    // the tip -20 mm, a uniform load's deflection line (Cantilever_deflection).
     start_support_code = "I";
     end_support_code = "F";
     Make_result_span(1, 2, 50);
     span_loaded[1] = true;
     Fill_table(env_moment_max, 1, [](double x) { return 7 * (2 - x) * (2 - x) / 2; });
-    Fill_table(env_deflection_min, 1, [](double x) {
-        const double xi = x / 2;
-        return -20 * xi * xi * (6 - 4 * xi + xi * xi) / 3;
-    });
+    Fill_table(env_deflection_min, 1, [](double x) { return Cantilever_deflection(-20, x / 2); });
     draw();
 
     // 48 units per metre. The root: 14 drawn 20 above the axis, labelled 5 higher.
@@ -287,13 +266,10 @@ TEST_F(ResultDiagrams, FreeStartIsLabelledWithItsRatio)
     start_support_code = "F";
     end_support_code = "I";
     Make_result_span(1, 2, 50);
-    Fill_table(env_deflection_min, 1, [](double x) {
-        const double xi = (2 - x) / 2;
-        return -20 * xi * xi * (6 - 4 * xi + xi * xi) / 3;
-    });
+    Fill_table(env_deflection_min, 1, [](double x) { return Cantilever_deflection(-20, (2 - x) / 2); });
     draw();
 
-    const double next_y = 60 - 30 * 0.98 * 0.98 * (6 - 4 * 0.98 + 0.98 * 0.98) / 3;
+    const double next_y = 60 + 30 * Cantilever_deflection(-1, 0.98);
     expect_texts(deflection, {{"-20.0", 2, next_y - 6}, {"= L / ", 10, 24}, {"100", 14, next_y - 6}});
     EXPECT_NE(Find_line(deflection, 2, 60, 2, 30), nullptr);
 }
@@ -304,10 +280,7 @@ TEST_F(ResultDiagrams, SmallTipDeflectionIsStillLabelledOnTheScreen)
     start_support_code = "I";
     end_support_code = "F";
     Make_result_span(1, 2, 50);
-    Fill_table(env_deflection_min, 1, [](double x) {
-        const double xi = x / 2;
-        return -0.06 * xi * xi * (6 - 4 * xi + xi * xi) / 3;
-    });
+    Fill_table(env_deflection_min, 1, [](double x) { return Cantilever_deflection(-0.06, x / 2); });
     draw();
     expect_texts(deflection, {{"-0.1", 84.08, 24}, {"= L /  ", 90.08, 24}, {"33333", 95.08, 24}});
 }
