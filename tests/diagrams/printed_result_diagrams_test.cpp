@@ -200,14 +200,18 @@ TEST_F(PrintedResultDiagrams, FreeEndCarriesTheRatioOfTheTipItsLabelShows)
 
 TEST_F(PrintedResultDiagrams, SmallTipIsLabelledOnTheScreenOnly)
 {
-    // A tip of -0.06 mm (-0.058 at the last interior point): over the screen's threshold of 0.01 on the tip,
-    // under the paper's 0.099 on the last interior point.
-    cantilever_tip(-0.06);
-    print();
-    draw_screen();
-    EXPECT_EQ(Items_of(page, "text").size(), 2u) << "the two headings alone";
-    EXPECT_EQ(Texts_reading(screen_deflection, "-0.1").size(), 1u);
-    EXPECT_NE(Find_line(page, 185, 147, 185, 139.5), nullptr) << "the tip's drop line all the same";
+    // Tips of -0.06 and -0.1 mm (-0.0584 and -0.0973 at the last interior point): over the screen's threshold
+    // of 0.01 on the tip, under the paper's 0.099 on the last interior point.
+    for (double tip : {-0.06, -0.1}) {
+        cantilever_tip(tip);
+        page.clear();
+        screen_deflection.clear();
+        print();
+        draw_screen();
+        EXPECT_EQ(Items_of(page, "text").size(), 2u) << "the two headings alone, tip " << tip;
+        EXPECT_EQ(Texts_reading(screen_deflection, "-0.1").size(), 1u) << tip;
+        EXPECT_NE(Find_line(page, 185, 147, 185, 139.5), nullptr) << "the tip's drop line all the same";
+    }
 }
 
 TEST_F(PrintedResultDiagrams, SelfWeightAloneGivesInteriorMomentLabelsOnTheScreenOnly)
