@@ -9,6 +9,7 @@
 #include "dialogs/buckling/buckling_pictures.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/windows.h"
+#include "report/print_options_dialog.h"
 
 int main(int argc, char** argv)
 {
@@ -18,6 +19,8 @@ int main(int argc, char** argv)
     Start_qt_platform();
     Register_main_window();
     Register_about_box();
+    Register_print_options_dialog();
+    Use_system_short_date_in_report();
     Main_form_load();
     const int rc = app.exec();
     Unload_all_windows();

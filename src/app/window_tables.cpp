@@ -9,6 +9,7 @@
 #include "input/load_dialog_controls.h"
 #include "platform/control_table.h"
 #include "platform/windows.h"
+#include "report/print_options_controls.h"
 
 void Register_window_control_tables()
 {
@@ -21,11 +22,12 @@ void Register_window_control_tables()
     Register_control_table(buckling_dialog_name, Buckling_dialog_controls());
     for (int family = 1; family <= 5; ++family)
         Register_control_table(rolled_family_dialogs[family - 1], Rolled_family_dialog_controls(family));
+    Register_control_table(print_options_window_name, Print_options_controls());
 
     // The windows the menus open that are still to be built: known by name, with no control yet. Each one's
     // own table takes the place of its empty one.
     static const Control_table no_controls;
-    for (const char* window : {"frm_Zolm_EC3_default", "frm_Zolm_EC3_printout", "p06", "p07", "p08", "p09", "p15",
+    for (const char* window : {"frm_Zolm_EC3_default", "p06", "p07", "p08", "p09", "p15",
                                "p16", "p21", "p22", "p23", "p24", "p25", "p27", "p31", "p41", "p101", "p102", "p103"})
         Register_control_table(window, no_controls);
 }

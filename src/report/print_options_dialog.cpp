@@ -1,0 +1,61 @@
+// The print-options dialog: built from its control table, its handlers connected to the core.
+#include "report/print_options_dialog.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QShowEvent>
+
+#include "platform/qt/qt_control_events.h"
+#include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_windows.h"
+#include "platform/windows.h"
+#include "report/print_command.h"
+#include "report/print_options_controls.h"
+#include "report/report_clock.h"
+
+namespace {
+// The main window while it is on the screen.
+QWidget* main_window_on_screen()
+{
+    if (!Window_loaded(main_window_name))
+        return nullptr;
+    auto* form = dynamic_cast<Qt_form*>(&Window(main_window_name));
+    QWidget* main = form ? form->window() : nullptr;
+    return main && main->isVisible() ? main : nullptr;
+}
+}
+
+Print_options_dialog::Print_options_dialog() : Qt_window(print_options_window_name)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    Build_controls(*this, Print_options_controls());
+    Place_widget_twips(*this, 0, 0, print_options_width, print_options_height);
+    if (QWidget* main = main_window_on_screen()) {
+        // Placed here, the window service leaves it where it is rather than centring it on the screen.
+        setProperty("zolm_placed", true);
+        move(main->frameGeometry().center() - rect().center());
+    }
+    Connect_click(*findChild<QObject*>("Opt_max"), Opt_max_Click);
+    Connect_click(*findChild<QObject*>("Opt_max2"), Opt_max2_Click);
+    Connect_click(*findChild<QObject*>("Cmd_ok"), cmd_OK_Click);
+}
+
+void Print_options_dialog::showEvent(QShowEvent* event)
+{
+    Qt_window::showEvent(event);
+    if (!event->spontaneous())
+        Print_options_activate();
+}
+
+void Register_print_options_dialog()
+{
+    Register_qt_window(print_options_window_name, [] { return new Print_options_dialog; });
+}
+
+void Use_system_short_date_in_report()
+{
+    Set_short_date_form([](int year, int month, int day) {
+        return QLocale().toString(QDate(year, month, day), QLocale::ShortFormat).toStdString();
+    });
+}
