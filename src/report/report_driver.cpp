@@ -78,9 +78,9 @@ Print_result print_page_1(Printer_page& page)
     return Print_load_plots(page, x0, load_tables_end_y, size);
 }
 
+// Begun under its title block.
 void print_page_2(Printer_page& page)
 {
-    Print_page_title_block(page);
     Print_heading_stiffeners(page, x0, stiffener_heading_y, size);
     Print_stiffener_table(page, x0, stiffener_table_y, size);
     Print_heading_ltb(page, ltb_x, stiffener_heading_y, size);
