@@ -14,6 +14,23 @@
 #include "platform/printer_page.h"
 
 constexpr double points_per_mm = 72 / 25.4;
+// The drawing area's top-left corner on A4: 5 mm from the left edge, 3.5 mm from the top.
+constexpr double a4_area_left_mm = 5;
+constexpr double a4_area_top_mm = 3.5;
+
+inline double Points(double mm)
+{
+    return mm * points_per_mm;
+}
+// A point of the report's page scale (0, 290, 200, 0) on A4, in points from the sheet's top-left corner.
+inline double A4_sheet_x(double x)
+{
+    return Points(a4_area_left_mm + x);
+}
+inline double A4_sheet_y(double y)
+{
+    return Points(a4_area_top_mm + 290 - y);
+}
 
 struct Pdf_word {
     int page;  // from 1

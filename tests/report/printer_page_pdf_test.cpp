@@ -18,30 +18,11 @@
 #include "support/test_pictures.h"
 
 namespace {
-// The area's top-left corner on A4: 5 mm from the left edge, 3.5 mm from the top.
-constexpr double a4_left_mm = 5;
-constexpr double a4_top_mm = 3.5;
 // pdftotext places a word's box from the glyphs' advance and the font's ascent: its left edge is where the
 // text was drawn, its top within the difference of two ascent tables (well under 0.1 mm).
 constexpr double placed_tolerance_mm = 0.1;
 // At 254 dots per inch a pixel is 0.1 mm.
 constexpr int pixels_per_mm_at_254 = 10;
-
-double pt(double mm)
-{
-    return mm * points_per_mm;
-}
-
-// x and y of the page in points from the sheet's top-left corner.
-double sheet_x(double x)
-{
-    return pt(a4_left_mm + x);
-}
-
-double sheet_y(double y)
-{
-    return pt(a4_top_mm + 290 - y);
-}
 
 void report_scale(Picture& page)
 {
@@ -101,16 +82,16 @@ TEST(PrintedPdf, TextsLandWhereTheMappingPutsThemOnA4)
     const std::optional<Pdf_word> right = single_word(words, "1.200E+10");
     ASSERT_TRUE(test && second && right);
     // (15, 285): 20 mm = 56.69 pt from the left, 8.5 mm = 24.09 pt from the top.
-    EXPECT_NEAR(test->x_min, 56.69, pt(0.5));
-    EXPECT_NEAR(test->y_min, 24.09, pt(0.5));
-    EXPECT_NEAR(test->x_min, sheet_x(15), pt(placed_tolerance_mm));
-    EXPECT_NEAR(test->y_min, sheet_y(285), pt(placed_tolerance_mm));
+    EXPECT_NEAR(test->x_min, 56.69, Points(0.5));
+    EXPECT_NEAR(test->y_min, 24.09, Points(0.5));
+    EXPECT_NEAR(test->x_min, A4_sheet_x(15), Points(placed_tolerance_mm));
+    EXPECT_NEAR(test->y_min, A4_sheet_y(285), Points(placed_tolerance_mm));
     // x = 100 is 105 mm = 297.64 pt from the left.
-    EXPECT_NEAR(right->x_max, 297.64, pt(0.3));
+    EXPECT_NEAR(right->x_max, 297.64, Points(0.3));
     // One line of Liberation Serif 8 lower, at x = 0 (14.17 pt): ascent 0.891 and descent 0.216 of 8 pt,
     // 8.856 pt = 3.124 mm. The printer's metric rounds to 1/64 of its pixel; 0.05 mm covers that.
-    EXPECT_NEAR(second->x_min, 14.17, pt(placed_tolerance_mm));
-    EXPECT_NEAR(second->y_min - test->y_min, pt(3.124), pt(0.05));
+    EXPECT_NEAR(second->x_min, 14.17, Points(placed_tolerance_mm));
+    EXPECT_NEAR(second->y_min - test->y_min, Points(3.124), Points(0.05));
 }
 
 TEST(PrintedPdf, LineWidthsArePrinterPixelsOf1Over600Inch)
@@ -195,7 +176,7 @@ TEST(PrintedPdf, LiberationFacesAreEmbeddedAndTextsPrintUnchanged)
     const std::vector<Pdf_word> words = Read_pdf_words(pdf);
     const std::optional<Pdf_word> one = single_word(words, "1");
     ASSERT_TRUE(one);
-    EXPECT_NEAR(one->x_min, sheet_x(120) + 2, pt(placed_tolerance_mm));
+    EXPECT_NEAR(one->x_min, A4_sheet_x(120) + 2, Points(placed_tolerance_mm));
 }
 
 TEST(PrintedPdf, FontLineWidthAndMappingCarryOverANewPage)
@@ -224,11 +205,11 @@ TEST(PrintedPdf, FontLineWidthAndMappingCarryOverANewPage)
     const std::optional<Pdf_word> title = single_word(words, "Tittel");
     ASSERT_TRUE(top_left && title);
     EXPECT_EQ(top_left->page, 2);
-    EXPECT_NEAR(top_left->x_min, sheet_x(0), pt(placed_tolerance_mm));
-    EXPECT_NEAR(top_left->y_min, sheet_y(290), pt(placed_tolerance_mm));
+    EXPECT_NEAR(top_left->x_min, A4_sheet_x(0), Points(placed_tolerance_mm));
+    EXPECT_NEAR(top_left->y_min, A4_sheet_y(290), Points(placed_tolerance_mm));
     EXPECT_EQ(title->page, 2);
-    EXPECT_NEAR(title->x_min, sheet_x(15), pt(placed_tolerance_mm));
-    EXPECT_NEAR(title->y_min, sheet_y(285), pt(placed_tolerance_mm));
+    EXPECT_NEAR(title->x_min, A4_sheet_x(15), Points(placed_tolerance_mm));
+    EXPECT_NEAR(title->y_min, A4_sheet_y(285), Points(placed_tolerance_mm));
     // Liberation Sans at 7 pt: ascent 0.905 and descent 0.212 of 7 pt, 7.82 pt high.
     EXPECT_NEAR(title->y_max - title->y_min, 7.82, 0.1);
 
@@ -301,10 +282,10 @@ TEST(PrintedPdf, AnotherSheetTakesTheAreaScaledAndCentred)
     const std::optional<Pdf_word> test = single_word(words, "Test");
     const std::optional<Pdf_word> second = single_word(words, "Second");
     ASSERT_TRUE(test && second);
-    EXPECT_NEAR(test->x_min, pt(28.109), pt(placed_tolerance_mm));
-    EXPECT_NEAR(test->y_min, pt(8.197), pt(placed_tolerance_mm));
-    EXPECT_NEAR(second->x_min, pt(14.019), pt(placed_tolerance_mm));
-    EXPECT_NEAR(second->y_min - test->y_min, pt(2.934), pt(0.05));
+    EXPECT_NEAR(test->x_min, Points(28.109), Points(placed_tolerance_mm));
+    EXPECT_NEAR(test->y_min, Points(8.197), Points(placed_tolerance_mm));
+    EXPECT_NEAR(second->x_min, Points(14.019), Points(placed_tolerance_mm));
+    EXPECT_NEAR(second->y_min - test->y_min, Points(2.934), Points(0.05));
 }
 
 namespace {
@@ -344,12 +325,12 @@ TEST(PrintedPdf, RecordedAndPrintedPagesPlaceTextsAlike)
             continue;
         const std::optional<Pdf_word> word = single_word(words, item.text);
         ASSERT_TRUE(word);
-        EXPECT_NEAR(word->x_min / points_per_mm, item.coords[0] + a4_left_mm, placed_tolerance_mm) << item.text;
+        EXPECT_NEAR(word->x_min / points_per_mm, item.coords[0] + a4_area_left_mm, placed_tolerance_mm) << item.text;
         ++compared;
     }
     EXPECT_EQ(compared, 4);
     // The right-aligned text ends at x = 185 on paper: 190 mm from the left.
     const std::optional<Pdf_word> epsilon = single_word(words, "Epsilon");
     ASSERT_TRUE(epsilon);
-    EXPECT_NEAR(epsilon->x_max, pt(190), pt(0.3));
+    EXPECT_NEAR(epsilon->x_max, Points(190), Points(0.3));
 }

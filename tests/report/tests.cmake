@@ -7,4 +7,5 @@ list(APPEND ZOLM_CORE_TESTS
 list(APPEND ZOLM_UI_TESTS
   report/pdf_harness.cpp
   report/printer_page_pdf_test.cpp
+  report/report_pdf_test.cpp
 )
