@@ -31,11 +31,9 @@ Print_options_dialog::Print_options_dialog() : Qt_window(print_options_window_na
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Build_controls(*this, Print_options_controls());
     Place_widget_twips(*this, 0, 0, print_options_width, print_options_height);
-    if (QWidget* main = main_window_on_screen()) {
-        // Placed here, the window service leaves it where it is rather than centring it on the screen.
+    // Placed when shown, the window service leaves it there rather than centring it on the screen.
+    if (main_window_on_screen())
         setProperty("zolm_placed", true);
-        move(main->frameGeometry().center() - rect().center());
-    }
     Connect_click(*findChild<QObject*>("Opt_max"), Opt_max_Click);
     Connect_click(*findChild<QObject*>("Opt_max2"), Opt_max2_Click);
     Connect_click(*findChild<QObject*>("Cmd_ok"), cmd_OK_Click);
@@ -44,8 +42,11 @@ Print_options_dialog::Print_options_dialog() : Qt_window(print_options_window_na
 void Print_options_dialog::showEvent(QShowEvent* event)
 {
     Qt_window::showEvent(event);
-    if (!event->spontaneous())
-        Print_options_activate();
+    if (event->spontaneous())
+        return;
+    if (const QWidget* main = main_window_on_screen())
+        move(main->frameGeometry().center() - QRect(QPoint(0, 0), frameGeometry().size()).center());
+    Print_options_activate();
 }
 
 void Register_print_options_dialog()
