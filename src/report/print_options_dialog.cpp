@@ -7,24 +7,11 @@
 
 #include "platform/qt/qt_control_events.h"
 #include "platform/qt/qt_controls.h"
-#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_window_modality.h"
 #include "platform/qt/qt_windows.h"
-#include "platform/windows.h"
 #include "report/print_command.h"
 #include "report/print_options_controls.h"
 #include "report/report_clock.h"
-
-namespace {
-// The main window while it is on the screen.
-QWidget* main_window_on_screen()
-{
-    if (!Window_loaded(main_window_name))
-        return nullptr;
-    auto* form = dynamic_cast<Qt_form*>(&Window(main_window_name));
-    QWidget* main = form ? form->window() : nullptr;
-    return main && main->isVisible() ? main : nullptr;
-}
-}
 
 Print_options_dialog::Print_options_dialog() : Qt_window(print_options_window_name)
 {
@@ -32,7 +19,7 @@ Print_options_dialog::Print_options_dialog() : Qt_window(print_options_window_na
     Build_controls(*this, Print_options_controls());
     Place_widget_twips(*this, 0, 0, print_options_width, print_options_height);
     // Placed when shown, the window service leaves it there rather than centring it on the screen.
-    if (main_window_on_screen())
+    if (Main_window_on_screen())
         setProperty("zolm_placed", true);
     Connect_click(*findChild<QObject*>("Opt_max"), Opt_max_Click);
     Connect_click(*findChild<QObject*>("Opt_max2"), Opt_max2_Click);
@@ -44,7 +31,7 @@ void Print_options_dialog::showEvent(QShowEvent* event)
     Qt_window::showEvent(event);
     if (event->spontaneous())
         return;
-    if (const QWidget* main = main_window_on_screen())
+    if (const QWidget* main = Main_window_on_screen())
         move(main->frameGeometry().center() - QRect(QPoint(0, 0), frameGeometry().size()).center());
     Print_options_activate();
 }

@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,3 +67,8 @@ QImage Render_pdf_page(const QString& pdf, int page, int dots_per_inch);
 
 // The words with that text, in the order of the file.
 std::vector<Pdf_word> Words_with_text(const std::vector<Pdf_word>& words, const std::string& text);
+// The one word with that text; nullopt, with a failure, when there is none or more than one.
+std::optional<Pdf_word> Single_word(const std::vector<Pdf_word>& words, const std::string& text);
+
+// The grey level (0 black to 255 white) of a pixel of a rendered page.
+int Grey(const QImage& image, int column, int row);

@@ -113,15 +113,6 @@ protected:
         });
     }
 
-    std::optional<Pdf_word> word(const std::vector<Pdf_word>& words, const std::string& text)
-    {
-        const std::vector<Pdf_word> found = Words_with_text(words, text);
-        EXPECT_EQ(found.size(), 1u) << "the word \"" << text << "\"";
-        if (found.size() != 1)
-            return std::nullopt;
-        return found[0];
-    }
-
     void expect_at(const std::optional<Pdf_word>& w, double x, double y)
     {
         ASSERT_TRUE(w);
@@ -131,11 +122,6 @@ protected:
 
     Fixed_report_clock clock{{2024, 3, 7, 14, 5, 9}};
 };
-
-int grey(const QImage& image, int column, int row)
-{
-    return qGray(image.pixel(column, row));
-}
 }
 
 TEST_F(TitleBlockPdf, ProgramTitleAndFrameOnA4)
@@ -162,13 +148,13 @@ TEST_F(TitleBlockPdf, ProgramTitleAndFrameOnA4)
     const auto row_of = [](double y) { return static_cast<int>(std::lround((290 - y + 3.5) * 10)); };
     const auto column_of = [](double x) { return static_cast<int>(std::lround((x + 5) * 10)); };
     for (double y : {285.0, 277.0, 270.0, 266.0})
-        EXPECT_LT(grey(sheet, column_of(120), row_of(y)), 100) << "the rule at y = " << y;
+        EXPECT_LT(Grey(sheet, column_of(120), row_of(y)), 100) << "the rule at y = " << y;
     for (double x : {15.0, 77.0, 185.0})
-        EXPECT_LT(grey(sheet, column_of(x), row_of(272)), 100) << "the rule at x = " << x;
+        EXPECT_LT(Grey(sheet, column_of(x), row_of(272)), 100) << "the rule at x = " << x;
     // Nothing of the block above its top or below its foot, across the whole width.
     for (int column = column_of(0); column < column_of(200); ++column) {
-        ASSERT_GT(grey(sheet, column, row_of(285) - 5), 250) << column;
-        ASSERT_GT(grey(sheet, column, row_of(266) + 5), 250) << column;
+        ASSERT_GT(Grey(sheet, column, row_of(285) - 5), 250) << column;
+        ASSERT_GT(Grey(sheet, column, row_of(266) + 5), 250) << column;
     }
 }
 
@@ -184,15 +170,15 @@ TEST_F(TitleBlockPdf, ProjectAndIdentificationSplitTheTimeAfterTheEnglishLabel)
         ASSERT_FALSE(pdf.isEmpty());
 
         const std::vector<Pdf_word> words = Read_pdf_words(pdf);
-        expect_at(word(words, "Refurbishment"), 90, 284.2);
-        expect_at(word(words, "se"), 90, 281);
-        expect_at(word(words, "Roof"), 96, 276.3);
+        expect_at(Single_word(words, "Refurbishment"), 90, 284.2);
+        expect_at(Single_word(words, "se"), 90, 281);
+        expect_at(Single_word(words, "Roof"), 96, 276.3);
         // " and D" begins with a blank: 569 / 2048 of 8 pt in Liberation Sans, 2.2227 pt.
-        const std::optional<Pdf_word> and_d = word(words, "and");
+        const std::optional<Pdf_word> and_d = Single_word(words, "and");
         ASSERT_TRUE(and_d);
         EXPECT_NEAR(and_d->x_min, A4_sheet_x(96) + 2.2227, Points(placed_tolerance_mm));
         EXPECT_NEAR(and_d->y_min, A4_sheet_y(273), Points(placed_tolerance_mm));
-        expect_at(word(words, "14:05:09"), time_x, 273);
+        expect_at(Single_word(words, "14:05:09"), time_x, 273);
     }
 }
 
@@ -208,10 +194,10 @@ TEST_F(TitleBlockPdf, NorwegianLettersAndALongPathPrintAsTheyAre)
     ASSERT_FALSE(pdf.isEmpty());
 
     const std::vector<Pdf_word> words = Read_pdf_words(pdf);
-    EXPECT_TRUE(word(words, "Ørsta-elva,"));
-    EXPECT_TRUE(word(words, "ståldragere"));
-    EXPECT_TRUE(word(words, "på"));
-    EXPECT_TRUE(word(words, "NA(Norge)"));
+    EXPECT_TRUE(Single_word(words, "Ørsta-elva,"));
+    EXPECT_TRUE(Single_word(words, "ståldragere"));
+    EXPECT_TRUE(Single_word(words, "på"));
+    EXPECT_TRUE(Single_word(words, "NA(Norge)"));
     // The path runs off the sheet, which cuts it there: the text that is on the sheet is its beginning, on one
     // line from (23, 269.3) to the sheet's right edge.
     const auto path = std::find_if(words.begin(), words.end(),

@@ -262,7 +262,12 @@ TEST_F(TitleBlock, LongFilePathPrintsWholePastTheFrame)
 
 TEST_F(TitleBlock, PageNumberPrintedAsANumber)
 {
-    print(2);
-
-    expect_at(Text_item(page, " 2 "), 174, 281);
+    // A whole number: the same on a system that writes 1,1.
+    for (int16_t comma : {0, 1}) {
+        decimal_comma = comma;
+        page = Recorded_printer_page();
+        print(2);
+        expect_at(Text_item(page, " 2 "), 174, 281);
+        EXPECT_NE(Text_item(page, "14:05:09"), nullptr);
+    }
 }

@@ -10,8 +10,7 @@
 #include "platform/qt/qt_window.h"
 #include "platform/windows.h"
 
-namespace {
-QWidget* main_window_on_screen()
+QWidget* Main_window_on_screen()
 {
     if (!Window_loaded(main_window_name))
         return nullptr;
@@ -20,6 +19,7 @@ QWidget* main_window_on_screen()
     return main && main->isVisible() ? main : nullptr;
 }
 
+namespace {
 bool application_modal_open(const QWidget& besides)
 {
     for (const QWidget* w : QApplication::topLevelWidgets())
@@ -57,7 +57,7 @@ void Show_on_screen(Qt_window& window, Show_kind kind)
         set_modality(window, Qt::ApplicationModal, nullptr);
         break;
     case Show_kind::modal_to_main:
-        if (QWidget* main = main_window_on_screen(); main && main != &window)
+        if (QWidget* main = Main_window_on_screen(); main && main != &window)
             set_modality(window, Qt::WindowModal, main);
         else
             set_modality(window, Qt::ApplicationModal, nullptr);
