@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -30,6 +31,7 @@
 #include "support/main_window_fixture.h"
 #include "support/qt_test_windows.h"
 #include "support/temp_config_folder.h"
+#include "support/test_control_tables.h"
 
 namespace {
 // Polls of the event loop before a dialog that never shows fails the test.
@@ -145,6 +147,34 @@ TEST_F(PrintOptionsDialog, CloseBoxPrintsNothingAndTheNextShowingStartsFromTheCo
     EXPECT_FALSE(values_along_beam);
     EXPECT_EQ(option_when_shown, "");
     EXPECT_EQ(recalculation_pass_count, passes);
+}
+
+// Coming back to the dialog from another window of the program (as from the system's print dialog) is no
+// showing: the choice stays for the report to read.
+TEST_F(PrintOptionsDialog, ComingBackFromAnotherWindowKeepsTheChoice)
+{
+    start("Euc");
+    Register_test_window("frm_test_other", Grid_test_controls());
+    std::string option_after = "unread";
+    bool still_chosen = false, other_was_active = false;
+
+    open_from_menu([&](Qt_form& dialog) {
+        click(dialog, "Opt_max2");
+        Qt_form& other = Screen_form("frm_test_other");
+        other.show_window();
+        Activate_by_user(*other.window());
+        other_was_active = QApplication::activeWindow() == other.window();
+        other.hide_window();
+        Activate_by_user(*dialog.window());
+        option_after = print_option;
+        still_chosen = dialog.value("Opt_max2") == -1;
+        dialog.window()->close();
+    });
+    Forget_test_window("frm_test_other");
+
+    EXPECT_TRUE(other_was_active);
+    EXPECT_EQ(option_after, "max2");
+    EXPECT_TRUE(still_chosen);
 }
 
 // The default project (two members): two pages with the code check alone, one more with the values along
