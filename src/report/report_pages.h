@@ -6,10 +6,9 @@
 
 #include "platform/printer_page.h"
 
-// The report's page frame in page units (the scale 0, 290, 200, 0): the left margin, the full width of its
-// blocks, and the top-left corner of the title block.
+// The report's page frame in page units (the scale 0, 290, 200, 0): the left margin and the top-left corner
+// of the title block.
 constexpr float report_left = 15;
-constexpr float report_width = 170;
 constexpr float title_block_top = 285;
 // The body font size every chapter gets.
 constexpr int16_t report_body_size = 8;

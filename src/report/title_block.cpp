@@ -25,11 +25,12 @@ struct Title_texts {
 Title_texts texts_of(const std::string& language)
 {
     if (language == "Eng")
-        return {"Zolm EC3",  "Version  ", "Beam program based upon EC3", "Project:",
-                "Page:",     "Identification:", "Date:", "Time:"};
+        return {"Zolm EC3", "Version  ", "Beam program based upon EC3", "Project:", "Page:", "Identification:",
+                "Date:",    "Time:"};
+    // The Norwegian title keeps a blank after it, but for the user's own annex.
     if (language == "Nor")
-        return {annex_code == "Use" ? "Zolm EC3" : "Zolm EC3 ",
-                "Versjon  ", "Bjelkeprogram basert på EC3.", "Prosjekt:", "Side:", "Identifikation:", "Dato:", "Tid:"};
+        return {annex_code == "Use" ? "Zolm EC3" : "Zolm EC3 ", "Versjon  ", "Bjelkeprogram basert på EC3.",
+                "Prosjekt:", "Side:", "Identifikation:", "Dato:", "Tid:"};
     return {};
 }
 
@@ -120,7 +121,6 @@ void Print_title_block(Printer_page& page, float x, float y, int16_t page_number
 
     // The date and the time start 2 right of the English labels' width, whichever labels are printed.
     const Clock_reading now = Report_clock_now();
-    page.set_font(title_font, 7, false);
     text_at(page, x + 148, y - 8.7, 7, false, t.date);
     text_at(page, x + 150 + page.text_width("Date:"), y - 8.7, 7, false, Printed_date(now));
     text_at(page, x + 148, y - 12, 7, false, t.time);

@@ -6,9 +6,6 @@
 
 #include "platform/printer_page.h"
 
-constexpr float title_block_width = 170;
-constexpr float title_block_height = 19;
-
 // Draws the block with its top-left corner at (x, y) (y upward, as the report's page scale runs) and the
 // page number given. Texts that exist in two languages follow language_code ("Eng" or "Nor"; another code
 // prints none of them). The project name is printed in two parts, characters 1 to 37 and 38 to 60, the
