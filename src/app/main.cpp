@@ -14,6 +14,7 @@
 #include "platform/qt/qt_termination.h"
 #include "platform/termination_signals.h"
 #include "platform/windows.h"
+#include "report/print_options_dialog.h"
 
 int main(int argc, char** argv)
 {
@@ -30,6 +31,8 @@ int main(int argc, char** argv)
     Register_about_box();
     Register_load_dialogs();
     Register_annex_info_windows();
+    Register_print_options_dialog();
+    Use_system_short_date_in_report();
     Main_form_load();
     const int rc = Termination_requested() ? 0 : app.exec();
     // Closed by the user, the main window is unloaded already; ended by a signal, it is unloaded here, as its
