@@ -81,16 +81,6 @@ void supports_and_points(Form& main)
     support_error = false;
 }
 
-void beam_sketch(Form& main)
-{
-    Picture& sketch = main.picture("Picfelt");
-    sketch.clear();
-    float margin = 10.0f;
-    float base_y = 90.0f;
-    Draw_beam_sketch(sketch, margin, base_y);
-    Set_picture_scale(sketch, 0, 100, 100, 0);
-}
-
 // One uniform load of `q` kN/m on every span, in the dialog's rows (the master copy) and in its lists.
 void uniform_load_on_every_span(Load_case load_case, float q)
 {
@@ -233,7 +223,7 @@ void New_project_beam_defaults()
         span_length[s] = new_span_length;
     span_fields(main);
     supports_and_points(main);
-    beam_sketch(main);
+    Redraw_beam_sketch();
 
     main.set_value("Opt_610a", -1);
     design_situation = "610a";
