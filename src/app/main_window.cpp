@@ -2,13 +2,16 @@
 #include "app/main_window.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 
 #include "app/main_window_controls.h"
 #include "app/main_window_menus.h"
+#include "app/main_window_steel_commands.h"
 #include "app/start_up.h"
 #include "platform/invariant.h"
 #include "platform/qt/qt_control_events.h"
 #include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_input_field.h"
 #include "platform/qt/qt_windows.h"
 #include "platform/windows.h"
 
@@ -18,7 +21,17 @@ Main_window::Main_window() : Qt_window(main_window_name)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     Build_controls(*this, Main_window_controls());
-    for (const Main_window_command& command : Main_window_menu_commands()) {
+    connect_commands(Main_window_menu_commands());
+    // Steel, buckling and result commands; the typed yield strength is read when the user leaves its box.
+    connect_commands(Main_window_steel_commands());
+    auto* fyk = findChild<QLineEdit*>("ifyk");
+    Zolm_check(fyk != nullptr, "the main window has its yield-strength box");
+    Input_field::Attach(*fyk, [](QLineEdit&) { return ifyk_LostFocus(); });
+}
+
+void Main_window::connect_commands(const std::vector<Main_window_command>& commands)
+{
+    for (const Main_window_command& command : commands) {
         QObject* control = findChild<QObject*>(QString::fromStdString(command.control));
         Zolm_check(control != nullptr, "a command for a control the window does not have");
         Connect_click(*control, command.handler);

@@ -4,6 +4,7 @@
 #include "app/about_box_controls.h"
 #include "app/about_box_texts.h"
 #include "app/main_window_controls.h"
+#include "app/main_window_steel_commands.h"
 #include "dialogs/buckling/buckling_dialog_controls.h"
 #include "dialogs/sections/rolled_family_dialog_controls.h"
 #include "input/load_dialog_controls.h"
@@ -27,5 +28,15 @@ void Register_window_control_tables()
     static const Control_table no_controls;
     for (const char* window : {"frm_Zolm_EC3_default", "frm_Zolm_EC3_printout", "p06", "p07", "p08", "p09", "p15",
                                "p16", "p21", "p22", "p23", "p24", "p25", "p27", "p31", "p41", "p101", "p102", "p103"})
+        Register_control_table(window, no_controls);
+
+    // The windows the steel and result commands open that are still to be built: the stiffener dialog with
+    // the two controls the main window fills before showing it.
+    static const Control_table stiffener_controls_filled_by_main = {
+        {"iweba", Control_kind::text, "", "", 0, 0, 0, 0},
+        {"Lbl_vpl_2", Control_kind::label, "", "", 0, 0, 0, 0},
+    };
+    Register_control_table(stiffener_dialog_name, stiffener_controls_filled_by_main);
+    for (const char* window : {valid_diagrams_window_name, results_grid_window_name})
         Register_control_table(window, no_controls);
 }
