@@ -134,29 +134,26 @@ void Show_flange_factors(Form& dialog, const Flange& flange, int span)
 {
     const int c = flange.governing_combination[span];
     Zolm_check(c >= 0 && c <= max_combinations, "a governing combination of the check's tables");
-    const bool mono_i = section_type == section_mono_i;
-    if (flange.restraint_points[span] <= 0) {
-        Show_factor(dialog, flange.c_boxes[0], (*flange.c1)[span][c]);
-        if (span_loaded[span])
-            Show_factor(dialog, flange.c_boxes[1], (*flange.c2)[span][c]);
-        else
-            Show_not_available(dialog, flange.c_boxes[1]);
-        if (mono_i)
-            Show_factor(dialog, flange.c_boxes[2], (*flange.c3)[span][c]);
-        else
-            Show_not_available(dialog, flange.c_boxes[2]);
-    } else {
-        Show_factor(dialog, flange.c_boxes[0], (*flange.c1_segment)[span][c]);
-        // A segment that carries transverse load is checked with C2 zg; one without has no C2.
-        if ((*flange.c2_segment)[span][c] > 0)
-            Show_factor(dialog, flange.c_boxes[1], (*flange.c2_segment)[span][c]);
-        else
-            Show_not_available(dialog, flange.c_boxes[1]);
-        if (mono_i)
-            Show_factor(dialog, flange.c_boxes[2], (*flange.c3_segment)[span][c]);
-        else
-            Show_not_available(dialog, flange.c_boxes[2]);
-    }
+    // A flange held at points was checked segment by segment: the governing segment's factors.
+    const bool points = flange.restraint_points[span] > 0;
+    const Span_comb_table& c1 = points ? *flange.c1_segment : *flange.c1;
+    const Span_comb_table& c2 = points ? *flange.c2_segment : *flange.c2;
+    const Span_comb_table& c3 = points ? *flange.c3_segment : *flange.c3;
+    // C2 multiplies the load height: a span without transverse load has none, and neither has a segment
+    // without it (a segment that carries load is checked with C2 zg).
+    const bool c2_applies = points ? c2[span][c] > 0 : span_loaded[span];
+    // C3 enters only through the mono-symmetry of the singly symmetric I.
+    const bool c3_applies = section_type == section_mono_i;
+
+    Show_factor(dialog, flange.c_boxes[0], c1[span][c]);
+    if (c2_applies)
+        Show_factor(dialog, flange.c_boxes[1], c2[span][c]);
+    else
+        Show_not_available(dialog, flange.c_boxes[1]);
+    if (c3_applies)
+        Show_factor(dialog, flange.c_boxes[2], c3[span][c]);
+    else
+        Show_not_available(dialog, flange.c_boxes[2]);
     dialog.set_text(flange.mb_rd_box, Format_number((*flange.mb_rd)[span][c], "0.0"));
 }
 
