@@ -3,7 +3,10 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <utility>
+#include <vector>
 
+#include "app/load_dialog_openers.h"
 #include "app/main_window_controls.h"
 #include "app/main_window_menus.h"
 #include "app/main_window_steel_commands.h"
@@ -21,16 +24,15 @@ Main_window::Main_window() : Qt_window(main_window_name)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     Build_controls(*this, Main_window_controls());
-    connect_commands(Main_window_menu_commands());
+    std::vector<Main_window_command> commands = Main_window_menu_commands();
+    for (Main_window_command& command : Load_dialog_opener_commands())
+        commands.push_back(std::move(command));
     // Steel, buckling and result commands; the typed yield strength is read when the user leaves its box.
-    connect_commands(Main_window_steel_commands());
+    for (Main_window_command& command : Main_window_steel_commands())
+        commands.push_back(std::move(command));
     auto* fyk = findChild<QLineEdit*>("ifyk");
     Zolm_check(fyk != nullptr, "the main window has its yield-strength box");
     Input_field::Attach(*fyk, [](QLineEdit&) { return ifyk_LostFocus(); });
-}
-
-void Main_window::connect_commands(const std::vector<Main_window_command>& commands)
-{
     for (const Main_window_command& command : commands) {
         QObject* control = findChild<QObject*>(QString::fromStdString(command.control));
         Zolm_check(control != nullptr, "a command for a control the window does not have");

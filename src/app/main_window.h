@@ -2,9 +2,6 @@
 // window service under its name. Loading it is what the start-up sequence does first; closing it ends the
 // program.
 #pragma once
-#include <vector>
-
-#include "app/main_window_menus.h"
 #include "platform/qt/qt_window.h"
 
 class Main_window : public Qt_window {
@@ -13,10 +10,6 @@ public:
     Main_window();
     // Unloads the windows that close with it, then ends the program.
     void form_unload() override;
-
-private:
-    // Connects each command's handler to the click of its control.
-    void connect_commands(const std::vector<Main_window_command>& commands);
 };
 
 void Register_main_window();

@@ -6,8 +6,11 @@
 #include "app/main_window_controls.h"
 #include "app/main_window_steel_commands.h"
 #include "dialogs/buckling/buckling_dialog_controls.h"
+#include "dialogs/sections/dimension_entry_dialog_controls.h"
+#include "dialogs/sections/hollow_section_display.h"
 #include "dialogs/sections/rolled_family_dialog_controls.h"
 #include "input/load_dialog_controls.h"
+#include "input/load_dialog_form.h"
 #include "platform/control_table.h"
 #include "platform/windows.h"
 
@@ -19,15 +22,28 @@ void Register_window_control_tables()
     Register_control_table("frm_B_egenlast", G_load_dialog_controls());
     Register_control_table("frm_B_nyttelast", Q1_load_dialog_controls());
     Register_control_table("frm_B_nyttelast_2", Q2_load_dialog_controls());
+    Register_load_dialog_load_handlers();
     Register_control_table(buckling_dialog_name, Buckling_dialog_controls());
     for (int family = 1; family <= 5; ++family)
         Register_control_table(rolled_family_dialogs[family - 1], Rolled_family_dialog_controls(family));
+    for (const char* dialog : hollow_section_dialogs)
+        Register_control_table(dialog, Hollow_section_dialog_controls());
+    // A hollow-section dialog fills its list when it is loaded, shown or written to.
+    Register_window_load_handler("p06", [](Form&) { Fill_combo_shs(); });
+    Register_window_load_handler("p07", [](Form&) { Fill_combo_rhs(); });
+    Register_window_load_handler("p08", [](Form&) { Fill_combo_cfshs(); });
+    Register_window_load_handler("p09", [](Form&) { Fill_combo_cfrhs(); });
+    for (const char* dialog : {"p15", "p101", "p102"})
+        Register_control_table(dialog, Table_pick_property_controls(false));
+    for (const char* dialog : {"p16", "p103"})
+        Register_control_table(dialog, Table_pick_property_controls(true));
+    for (const char* dialog : dimension_entry_dialogs)
+        Register_control_table(dialog, Dimension_entry_dialog_controls(dialog));
 
     // The windows the menus open that are still to be built: known by name, with no control yet. Each one's
     // own table takes the place of its empty one.
     static const Control_table no_controls;
-    for (const char* window : {"frm_Zolm_EC3_default", "frm_Zolm_EC3_printout", "p06", "p07", "p08", "p09", "p15",
-                               "p16", "p21", "p22", "p23", "p24", "p25", "p27", "p31", "p41", "p101", "p102", "p103"})
+    for (const char* window : {"frm_Zolm_EC3_default", "frm_Zolm_EC3_printout", "p27"})
         Register_control_table(window, no_controls);
 
     // The windows the steel and result commands open that are still to be built: the stiffener dialog with

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogs/sections/section_value_display.h"
 #include "model/current_section.h"
 #include "model/profile_tables.h"
 #include "model/section_input.h"
@@ -61,41 +62,26 @@ void fill_list(const Rolled_family& family)
     dialog.set_list_index("Cbo", family.row);
 }
 
-void show_value(Form& dialog, const char* label, float value, const char* pattern, const char* unit)
-{
-    dialog.set_text(label, Format_number(value, pattern) + unit);
-}
-
 void show_dimensions(const Rolled_family& family)
 {
     Form& dialog = Window(family.dialog);
-    show_value(dialog, "sth", sec_h, "##0", " mm");
-    show_value(dialog, "stb", sec_b, "##0", " mm");
-    show_value(dialog, "sttw", sec_tw, "##0.0", " mm");
-    show_value(dialog, "sttf", sec_tf, "##0.0", " mm");
-    show_value(dialog, "str", sec_r, "##0.0", " mm");
-    if (family.has_lip_distances) {
-        show_value(dialog, "ste", sec_et, "##0.0", " mm");
-        show_value(dialog, "stes", sec_es, "##0.0", " mm");
-    }
+    Show_values(dialog, {
+                            {"sth", sec_h, "##0", " mm"},
+                            {"stb", sec_b, "##0", " mm"},
+                            {"sttw", sec_tw, "##0.0", " mm"},
+                            {"sttf", sec_tf, "##0.0", " mm"},
+                            {"str", sec_r, "##0.0", " mm"},
+                        });
+    if (family.has_lip_distances)
+        Show_values(dialog, {
+                                {"ste", sec_et, "##0.0", " mm"},
+                                {"stes", sec_es, "##0.0", " mm"},
+                            });
 }
 
 void show_properties(const Rolled_family& family)
 {
-    Form& dialog = Window(family.dialog);
-    show_value(dialog, "osta", sec_area, "##0", " mm2");
-    show_value(dialog, "ostix", sec_it, "0.000E+0", " mm4");
-    show_value(dialog, "ostiy", sec_iy, "0.000E+0", " mm4");
-    show_value(dialog, "ostiz", sec_iz, "0.000E+0", " mm4");
-    show_value(dialog, "ostwely", sec_wel_y, "0.000E+0", " mm3");
-    show_value(dialog, "ostwply", sec_wpl_y, "0.000E+0", " mm3");
-    show_value(dialog, "ostiw", sec_iw, "0.000E+0", " mm6");
-    show_value(dialog, "ostg", sec_mass, "#0.0", " kg/m");
-    show_value(dialog, "ostf", sec_surface, "#0.000", " m2/m");
-    show_value(dialog, "ostweffy", sec_weff_y, "0.000E+0", " mm3");
-    dialog.set_text("osectionclass", Format_general(sec_class) + family.class_suffix);
-    show_value(dialog, "ovzd", sec_vz_rd_shown, "#0.0", " kN");
-    show_value(dialog, "omyd", sec_my_rd, "#0.0", " kNm");
+    Show_one_class_properties(Window(family.dialog), family.class_suffix);
 }
 }
 

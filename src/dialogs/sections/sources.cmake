@@ -1,7 +1,12 @@
 # Files of this folder: core (no Qt) and windows.
 list(APPEND ZOLM_CORE_SOURCES
+  dialogs/sections/dimension_entry_dialog_controls.cpp
+  dialogs/sections/hollow_section_display.cpp
   dialogs/sections/rolled_family_dialog_controls.cpp
   dialogs/sections/rolled_family_display.cpp
+  dialogs/sections/section_value_display.cpp
+  dialogs/sections/tube_and_general_display.cpp
+  dialogs/sections/welded_section_display.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
 )

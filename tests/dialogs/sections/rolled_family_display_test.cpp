@@ -156,6 +156,21 @@ TEST(RolledDisplay, HemMarksItsClassAsThatOfMy)
     EXPECT_EQ(Recorded_window("p02").text("osectionclass"), "4");
 }
 
+TEST(RolledDisplay, SectionThatCannotBeVerifiedShowsNoFigures)
+{
+    // A zero table row or a missing yield strength: the properties belong to no section.
+    hea_200();
+    sec_valid = false;
+    Show_dimensions_hem();
+    Show_properties_hem();
+    const Recorded_form& dialog = Recorded_window("p03");
+    for (const auto& c : hea_200_labels) {
+        if (c.label[0] == 'o') {
+            EXPECT_EQ(dialog.text(c.label), "not verifiable") << c.label;
+        }
+    }
+}
+
 TEST(RolledDisplay, OnlyUpeShowsTheDistancesEtAndEs)
 {
     sec_et = 28.9f;

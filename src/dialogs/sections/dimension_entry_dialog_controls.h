@@ -1,0 +1,10 @@
+// The control tables of the dimension-entry dialogs: `p21` welded I, `p22` singly symmetric I, `p23` welded
+// box, `p24` and `p25` hat-shaped boxes, `p31` tube and `p41` general section: their input fields, options
+// and the value labels of their property and capacity frames. The dialogs' layout sets the places.
+#pragma once
+#include "platform/control_table.h"
+
+inline constexpr const char* dimension_entry_dialogs[] = {"p21", "p22", "p23", "p24", "p25", "p31", "p41"};
+
+// The table of one of dimension_entry_dialogs.
+const Control_table& Dimension_entry_dialog_controls(const char* dialog);
