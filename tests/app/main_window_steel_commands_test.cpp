@@ -4,6 +4,7 @@
 // of the refused fyk and of the buckling summary go to the build folder.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -69,6 +70,21 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The user opens the grade list and clicks the grade in row `row`.
+    void click_grade(int row)
+    {
+        auto* list = qobject_cast<QComboBox*>(control("cbofyk"));
+        ASSERT_NE(list, nullptr);
+        list->showPopup();
+        QAbstractItemView* rows = list->view();
+        ASSERT_TRUE(rows->isVisible());
+        const QModelIndex item = list->model()->index(row, 0);
+        rows->scrollTo(item);
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier, rows->visualRect(item).center());
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(rows->isVisible());
+    }
+
     // The user clicks into the fyk box, types `text` over the text it selects and leaves with Tab.
     void type_fyk(const std::string& text)
     {
@@ -116,17 +132,15 @@ TEST_F(SteelCommands, TableGradeTakesItsYieldStrengthForTheThicknessAndDisablesF
     choose_user_defined_grade();
     const int passes = recalculation_pass_count;
 
-    // From S355 (row 2) one row up: S275, whose fy is 275 N/mm2 up to 40 mm (HEA 200: tf 10 mm).
-    key_in_grade_list(Qt::Key_Home);
-    ASSERT_EQ(recalculation_pass_count, passes + 1);
-    key_in_grade_list(Qt::Key_Down);
+    // S275, whose fy is 275 N/mm2 up to 40 mm (HEA 200: tf 10 mm).
+    click_grade(1);
 
-    EXPECT_EQ(main().list_index("cbofyk"), 1);
+    EXPECT_EQ(main().text("cbofyk"), "S275");
     EXPECT_EQ(steel_grade_index, 1);
     EXPECT_EQ(steel_fy, 275.0f);
     EXPECT_FALSE(main().enabled("ifyk"));
     EXPECT_EQ(main().text("ifyk"), "275");
-    EXPECT_EQ(recalculation_pass_count, passes + 2);
+    EXPECT_EQ(recalculation_pass_count, passes + 1);
 }
 
 TEST_F(SteelCommands, GradeListDoesNothingWhileBusy)
