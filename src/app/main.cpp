@@ -2,16 +2,19 @@
 // program and whose closing ends it. A termination signal (SIGTERM, SIGINT, SIGHUP) ends it the same way.
 #include <QApplication>
 
+#include "annex/info_window_on_screen.h"
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/start_up.h"
 #include "app/window_tables.h"
 #include "dialogs/buckling/buckling_pictures.h"
+#include "dialogs/sections/profile_pictures.h"
 #include "input/load_dialog_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_termination.h"
 #include "platform/termination_signals.h"
 #include "platform/windows.h"
+#include "report/print_options_dialog.h"
 
 int main(int argc, char** argv)
 {
@@ -22,10 +25,14 @@ int main(int argc, char** argv)
     Watch_termination_signals(termination_signals);
     Register_window_control_tables();
     Register_buckling_pictures();
+    Register_profile_pictures();
     Start_qt_platform();
     Register_main_window();
     Register_about_box();
     Register_load_dialogs();
+    Register_annex_info_windows();
+    Register_print_options_dialog();
+    Use_system_short_date_in_report();
     Main_form_load();
     const int rc = Termination_requested() ? 0 : app.exec();
     // Closed by the user, the main window is unloaded already; ended by a signal, it is unloaded here, as its

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/load_dialog_openers.h"
+#include "annex/info_window_on_screen.h"
 #include "app/main_window_controls.h"
 #include "app/main_window_menus.h"
 #include "app/main_window_steel_commands.h"
@@ -38,6 +39,7 @@ Main_window::Main_window() : Qt_window(main_window_name)
         Zolm_check(control != nullptr, "a command for a control the window does not have");
         Connect_click(*control, command.handler);
     }
+    Connect_formula_window_button(*this);
 }
 
 void Main_window::form_unload()
