@@ -5,6 +5,7 @@ list(APPEND ZOLM_CORE_TESTS
   files/project_loads_reading_test.cpp
   files/project_reading_test.cpp
   files/project_record_test.cpp
+  files/project_steel_reading_test.cpp
   files/project_writers_test.cpp
   files/recent_files_test.cpp
 )
