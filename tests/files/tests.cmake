@@ -4,6 +4,7 @@ list(APPEND ZOLM_CORE_TESTS
   files/defaults_file_test.cpp
   files/project_loads_reading_test.cpp
   files/project_reading_test.cpp
+  files/project_record_check_test.cpp
   files/project_record_test.cpp
   files/project_steel_reading_test.cpp
   files/project_writers_test.cpp
