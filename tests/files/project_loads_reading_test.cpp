@@ -18,8 +18,8 @@ TEST_F(LoadsReading, NoLoadAndNoSelfWeightLeaveTheDialogsEmptyAndStopThePass)
 {
     Clear_load_lists();
     self_weight_on = false;
-    const Project_record file = saved_record();
-    restart_program();
+    const Project_record file = Saved_record();
+    Restart_program();
     // The example project the second run starts with has a uniform G load on both spans.
     ASSERT_EQ(Dialog(Load_case::g).text("TxtfeltE_j_1"), "2");
 
@@ -46,8 +46,8 @@ TEST_F(LoadsReading, SelfWeightAloneIsALoad)
 {
     Clear_load_lists();
     self_weight_on = true;
-    const Project_record file = saved_record();
-    restart_program();
+    const Project_record file = Saved_record();
+    Restart_program();
     ASSERT_TRUE(Read_project(file));
     EXPECT_FALSE(load_input_error);
     EXPECT_FALSE(no_loads);
@@ -83,8 +83,8 @@ TEST_P(CombinationOptions, FollowTheQ1LoadsAndTheSpans)
     if (c.q1_loaded)
         Put_load(Load_case::q1, Load_kind::uniform, 1, {4.0f});
     load_combination_type = c.stored_type;
-    const Project_record file = saved_record();
-    restart_program();
+    const Project_record file = Saved_record();
+    Restart_program();
     Form& main = Main_form();
     main.set_focus("txtid");
 
@@ -128,8 +128,8 @@ TEST_F(LoadsReading, MomentLoadsKeepTheirOwnSpansBesideThePointLoads)
     Put_load(Load_case::q2, Load_kind::point, 3, {8.0f, 4.0f});
     Put_load(Load_case::q2, Load_kind::moment, 1, {-2.5f, 3.5f});
     Put_load(Load_case::q2, Load_kind::moment, 3, {1.5f, 1.25f});
-    const Project_record file = saved_record();
-    restart_program();
+    const Project_record file = Saved_record();
+    Restart_program();
     ASSERT_TRUE(Read_project(file));
     ASSERT_FALSE(load_input_error);
 
@@ -156,8 +156,8 @@ TEST_F(LoadsReading, ALoadOnASpanTheBeamDoesNotHaveIsReportedAsTheDialogReportsI
     Clear_load_lists();
     Put_load(Load_case::g, Load_kind::uniform, 1, {2.0f});
     Put_load(Load_case::g, Load_kind::point, 3, {10.0f, 2.0f});
-    const Project_record file = saved_record();
-    restart_program();
+    const Project_record file = Saved_record();
+    Restart_program();
 
     ASSERT_TRUE(Read_project(file));
     const Catalogue_message* span_beyond = Find_message_eng(163);

@@ -15,73 +15,6 @@
 #include "platform/colors.h"
 
 namespace {
-// The three-span project of these tests, entered as the program's dialogs leave the model (loads and
-// positions in hundredths, as the load fields keep them): spans 4, 6 and 5 m, free at the start and fixed
-// at the end, annex "Swe" in class 1, a welded singly symmetric I with typed moment factors on span 2.
-void Enter_three_span_project()
-{
-    Main_form().set_text("txtprosjekt", "Project 1");
-    Main_form().set_text("txtid", "Girder B2");
-    Set_beam({4.0f, 6.0f, 5.0f}, "F", "I");
-    annex_code = "Swe";
-    safety_class_swe = 1;
-    design_situation = "610b";
-    load_combination_type = 2;
-    psi0_index_q1 = 3;
-    psi0_index_q2 = 4;
-    self_weight_on = true;
-
-    Clear_load_lists();
-    Put_load(Load_case::g, Load_kind::uniform, 1, {2.0f});
-    Put_load(Load_case::g, Load_kind::uniform, 3, {1.5f});
-    Put_load(Load_case::g, Load_kind::trapezoid, 2, {1.0f, 3.0f, 0.5f, 4.5f});
-    Put_load(Load_case::g, Load_kind::point, 2, {10.0f, 3.0f});
-    Put_load(Load_case::g, Load_kind::moment, 3, {5.0f, 2.5f});
-    Put_load(Load_case::q1, Load_kind::uniform, 2, {4.0f});
-    Put_load(Load_case::q1, Load_kind::trapezoid, 3, {2.0f, 2.5f, 1.0f, 4.0f});
-    Put_load(Load_case::q1, Load_kind::point, 1, {7.5f, 2.0f});
-    Put_load(Load_case::q1, Load_kind::moment, 2, {-3.25f, 1.5f});
-    Put_load(Load_case::q2, Load_kind::uniform, 3, {1.25f});
-    Put_load(Load_case::q2, Load_kind::trapezoid, 1, {0.5f, 1.0f, 0.25f, 3.75f});
-    Put_load(Load_case::q2, Load_kind::point, 3, {4.0f, 2.25f});
-    Put_load(Load_case::q2, Load_kind::moment, 1, {2.0f, 1.75f});
-
-    section_type = section_mono_i;
-    mono_i_h = 500;
-    mono_i_b1 = 200;
-    mono_i_b2 = 300;
-    mono_i_tw = 10;
-    mono_i_tf1 = 16;
-    mono_i_tf2 = 20;
-    ltb_check_off = false;
-    ltb_max_abs_moment = true;
-    load_level_option = 3;
-    load_level_z = 150.4f;
-    option_elastic_design = -1;
-    option_no_flange_buckling = -1;
-    c_manual_on[2] = true;
-    c_typed_bot[2] = true;
-    c_typed_top[2] = true;
-    c1_manual_bot[2] = 1.13f;
-    c2_manual_bot[2] = 0.45f;
-    c3_manual_bot[2] = 0.53f;
-    c1_manual_top[2] = 1.35f;
-    c2_manual_top[2] = 0.59f;
-    c3_manual_top[2] = 0.41f;
-    // A new span count gives every span k = 1.0 (option 2).
-    for (int s = 1; s <= 3; ++s) {
-        ltb_k_option_top[s] = ltb_k_option_bot[s] = 2;
-        ltb_k_top[s] = ltb_k_bot[s] = 1.0f;
-    }
-    ltb_k_option_top[2] = 5;
-    ltb_k_top[2] = 0.85f;
-    ltb_restraints_top[1] = 2;
-    bot_flange_restrained[3] = -1;
-    web_stiffener_flag[2] = 1;
-    web_stiffener_spacing[2] = 1500;
-    end_stiffener_type[3] = 1;
-}
-
 class ProjectReading : public Project_file_fixture {};
 
 class ThreeSpanRoundTrip : public Project_file_fixture, public testing::WithParamInterface<char> {
@@ -96,9 +29,9 @@ protected:
 TEST_P(ThreeSpanRoundTrip, AFreshProgramGetsEveryVariableBack)
 {
     Enter_three_span_project();
-    const Project_record file = saved_record();
+    const Project_record file = Saved_record();
 
-    restart_program();
+    Restart_program();
     // The classes of the other annexes, as the defaults file of the second run has them.
     reliability_class_nor = 1;
     safety_class_fin = 3;
@@ -121,7 +54,7 @@ TEST_P(ThreeSpanRoundTrip, AFreshProgramGetsEveryVariableBack)
     expected.reliability_class_nor = 1;
     expected.safety_class_fin = 3;
     expected.safety_class_den = 1;
-    const Project_record again = saved_record();
+    const Project_record again = Saved_record();
     EXPECT_EQ(Differing_offsets(again, expected), std::vector<size_t>());
     EXPECT_TRUE(again == expected);
 
@@ -177,9 +110,9 @@ INSTANTIATE_TEST_SUITE_P(DecimalMarks, ThreeSpanRoundTrip, testing::Values('.', 
 TEST_F(ProjectReading, OverAFiveSpanProjectTheBeamPartShowsTheThreeSpans)
 {
     Enter_three_span_project();
-    const Project_record file = saved_record();
+    const Project_record file = Saved_record();
 
-    restart_program();
+    Restart_program();
     span_count = 5;
     Change_span_count();
     Form& main = Main_form();
@@ -207,8 +140,8 @@ TEST_F(ProjectReading, OverAFiveSpanProjectTheBeamPartShowsTheThreeSpans)
 TEST_F(ProjectReading, AFileWrittenInNorwegianSwitchesTheBeamPartToNorwegian)
 {
     language_code = "Nor";
-    const Project_record file = saved_record();
-    restart_program();
+    const Project_record file = Saved_record();
+    Restart_program();
     ASSERT_EQ(language_code, "Eng");
     ASSERT_TRUE(Read_project(file));
     EXPECT_EQ(language_code, "Nor");
@@ -238,8 +171,8 @@ TEST_P(SupportsOfTheFile, FewerThanTwoRestrainedFreedomsSetTheSupportError)
     Set_beam(c.lengths, c.start, c.end);
     Clear_load_lists();
     Put_load(Load_case::g, Load_kind::uniform, 1, {2.0f});
-    const Project_record file = saved_record();
-    restart_program();
+    const Project_record file = Saved_record();
+    Restart_program();
     ASSERT_TRUE(Read_project(file));
     EXPECT_EQ(support_error, c.support_error);
 }
@@ -261,8 +194,8 @@ TEST_F(ProjectReading, ASwedishFileBringsItsOwnClassOnly)
     reliability_class_nor = 1;
     safety_class_fin = 1;
     safety_class_den = 3;
-    const Project_record file = saved_record();
-    restart_program();
+    const Project_record file = Saved_record();
+    Restart_program();
     safety_class_swe = 3;
     reliability_class_nor = 2;
     safety_class_fin = 2;
@@ -278,8 +211,8 @@ TEST_F(ProjectReading, ASwedishFileBringsItsOwnClassOnly)
 TEST_F(ProjectReading, ASpanLengthOfZeroStopsThePassesUntilItIsTyped)
 {
     Set_beam({4.0f, 0.0f}, "R", "R");
-    const Project_record file = saved_record();
-    restart_program();
+    const Project_record file = Saved_record();
+    Restart_program();
     ASSERT_TRUE(Read_project(file));
     EXPECT_TRUE(span_input_error);
     Recalculate_all();

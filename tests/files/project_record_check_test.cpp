@@ -59,11 +59,11 @@ TEST_P(RefusedRecord, ChangesNothing)
 {
     const Refusal_case& c = GetParam();
     // The example project the program starts with, saved, damaged, and opened over a project of three spans.
-    Project_record file = saved_record();
+    Project_record file = Saved_record();
     c.damage(file);
     Set_beam({4.0f, 6.0f, 5.0f}, "R", "I");
     Main_form().set_text("txtprosjekt", "Current project");
-    const Project_record before = saved_record();
+    const Project_record before = Saved_record();
     const std::vector<std::string> shown_before = shown_project();
     const size_t sketch_items = Recorded_window(main_window_name).recorded_picture("Picfelt").items.size();
     const int passes = recalculation_pass_count;
@@ -75,7 +75,7 @@ TEST_P(RefusedRecord, ChangesNothing)
     EXPECT_EQ(message.title, "") << "the program's title";
     EXPECT_EQ(message.icon, Msg_icon::warning);
     EXPECT_FALSE(busy);
-    EXPECT_EQ(saved_record(), before);
+    EXPECT_EQ(Saved_record(), before);
     EXPECT_EQ(shown_project(), shown_before);
     EXPECT_EQ(Recorded_window(main_window_name).recorded_picture("Picfelt").items.size(), sketch_items);
     EXPECT_EQ(recalculation_pass_count, passes);
@@ -210,7 +210,7 @@ class RecordCheck : public Project_file_fixture {};
 // Values the program can write, at the edges of what the check lets through.
 TEST_F(RecordCheck, PassesWhatTheProgramWrites)
 {
-    const Project_record written = saved_record();
+    const Project_record written = Saved_record();
     ASSERT_EQ(Refused_project_part(written), std::nullopt);
     const std::vector<std::pair<const char*, std::function<void(Project_record&)>>> cases = {
         {"fy 5", [](Project_record& r) { r.steel_fy = 5; }},

@@ -40,7 +40,7 @@ protected:
         section_type = type;
         ltb_check_off = false;
         section_closed = false;
-        return saved_record();
+        return Saved_record();
     }
 };
 
@@ -48,8 +48,8 @@ TEST_F(SteelReading, CheckOffWithAnOpenSectionShowsNotApplicable)
 {
     ltb_check_off = true;
     ltb_max_abs_moment = true;
-    const Project_record file = saved_record();
-    restart_program();
+    const Project_record file = Saved_record();
+    Restart_program();
     show_everything_of_the_summary();
     ASSERT_TRUE(Read_project(file));
 
@@ -77,8 +77,8 @@ TEST_F(SteelReading, CheckOnShowsTheMomentOptionTheLevelAndZ)
     ltb_max_abs_moment = true;
     load_level_option = 3;
     load_level_z = 150.4f;
-    const Project_record file = saved_record();
-    restart_program();
+    const Project_record file = Saved_record();
+    Restart_program();
     show_everything_of_the_summary();
     ltb_max_abs_moment = false;
     ASSERT_TRUE(Read_project(file));
@@ -107,7 +107,7 @@ class ClosedSectionFile : public SteelReading, public testing::WithParamInterfac
 TEST_P(ClosedSectionFile, HasNoBucklingCheckToOffer)
 {
     const Project_record file = file_of_type(GetParam());
-    restart_program();
+    Restart_program();
     show_everything_of_the_summary();
     Main_form().set_enabled("Check_vipping", true);
     ASSERT_TRUE(Read_project(file));
@@ -133,7 +133,7 @@ TEST_F(SteelReading, AGeneralSectionTakesItsLoadAtTheCentroid)
 {
     load_level_option = 3;
     const Project_record file = file_of_type(section_general);
-    restart_program();
+    Restart_program();
     show_everything_of_the_summary();
     Main_form().set_enabled("cbuttsupport", false);
     ASSERT_TRUE(Read_project(file));
@@ -147,7 +147,7 @@ TEST_F(SteelReading, AGeneralSectionTakesItsLoadAtTheCentroid)
 TEST_F(SteelReading, AnyOtherSectionEnablesTheStiffenerButton)
 {
     const Project_record file = file_of_type(section_ipe);
-    restart_program();
+    Restart_program();
     Main_form().set_enabled("cbuttsupport", false);
     ASSERT_TRUE(Read_project(file));
     EXPECT_TRUE(Main_form().enabled("cbuttsupport"));
@@ -163,7 +163,7 @@ TEST_F(SteelReading, OtherFamiliesKeepTheirOwnInput)
     hsq2_c = 7;
     const Project_record box_file = file_of_type(section_box_unequal);
 
-    restart_program();
+    Restart_program();
     welded_i_h = 777;
     welded_i_b = 333;
     welded_i_tw = 11;
@@ -177,7 +177,7 @@ TEST_F(SteelReading, OtherFamiliesKeepTheirOwnInput)
     EXPECT_EQ(welded_i_tf, 22.0f);
     EXPECT_EQ(row_ipe, 4);
 
-    restart_program();
+    Restart_program();
     hsq2_c = 12;
     ASSERT_TRUE(Read_project(box_file));
     EXPECT_EQ(box2_c, 31.0f);
@@ -204,8 +204,8 @@ TEST_P(GradeOfTheFile, KeepsTheDesignStrengthItWasSavedWith)
     const Grade_case& c = GetParam();
     steel_grade_index = c.stored_index;
     steel_fy = c.stored_fy;
-    const Project_record file = saved_record();
-    restart_program();
+    const Project_record file = Saved_record();
+    Restart_program();
     ASSERT_EQ(steel_grade_last, 29);
     ASSERT_EQ(steel_grade_name[2], "S355");
     ASSERT_TRUE(Read_project(file));
@@ -230,8 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SteelReading, AYieldStrengthOf5ShowsTwoDigits)
 {
     steel_fy = 5.0f;
-    const Project_record file = saved_record();
-    restart_program();
+    const Project_record file = Saved_record();
+    Restart_program();
     ASSERT_TRUE(Read_project(file));
     EXPECT_EQ(steel_fy, 5.0f);
     EXPECT_EQ(Main_form().text("ifyk"), "05") << "format \"#00\"";
@@ -250,14 +250,14 @@ TEST_F(SteelReading, TheGeneralSectionsModuliComeOnlyFromAFileThatHoldsThem)
     first_layout.dimension_slot[8] = 0;
     first_layout.dimension_slot[9] = 0;
 
-    restart_program();
+    Restart_program();
     ASSERT_TRUE(Read_project(file));
     EXPECT_EQ(general_wely, 2.2e6f);
     EXPECT_EQ(general_wply, 2.5e6f);
     EXPECT_EQ(general_class_option, 3);
     EXPECT_EQ(general_ident, "GIRDER7");
 
-    restart_program();
+    Restart_program();
     const float wely = general_wely;
     const float wply = general_wply;
     ASSERT_EQ(general_class_option, 1);
@@ -274,7 +274,7 @@ TEST_F(SteelReading, TheWeldedBoxTakesItsWeldOption)
     const Project_record no_file = file_of_type(section_welded_box);
     box_weld_option = 0;
     const Project_record yes_file = file_of_type(section_welded_box);
-    restart_program();
+    Restart_program();
     ASSERT_TRUE(Read_project(no_file));
     EXPECT_EQ(box_weld_option, 1);
     ASSERT_TRUE(Read_project(yes_file));
@@ -289,8 +289,8 @@ TEST_F(SteelReading, TheElasticDesignBoxFollowsTheStoredFlag)
     } cases[] = {{-1, 0, 1}, {0, 1, 0}, {1, 0, 0}, {1, 1, 1}};
     for (const auto& c : cases) {
         option_elastic_design = c.stored;
-        const Project_record file = saved_record();
-        restart_program();
+        const Project_record file = Saved_record();
+        Restart_program();
         Main_form().set_value("CheckElastic", c.before);
         ASSERT_TRUE(Read_project(file));
         EXPECT_EQ(option_elastic_design, c.stored);

@@ -11,4 +11,5 @@ list(APPEND ZOLM_CORE_TESTS
   files/recent_files_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  files/project_reading_window_test.cpp
 )
