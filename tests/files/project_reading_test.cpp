@@ -3,6 +3,7 @@
 // combination options; a load on a span the beam does not have.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "analysis/message_catalogue.h"
@@ -13,17 +14,25 @@
 #include "input/load_dialog_fixture.h"
 #include "model/section_types.h"
 #include "platform/colors.h"
+#include "support/comma_locale.h"
 
 namespace {
 class ProjectReading : public Project_file_fixture {};
 
 class ThreeSpanRoundTrip : public Project_file_fixture, public testing::WithParamInterface<char> {
 protected:
+    // The comma system's C library writes numbers with a comma as well.
     void SetUp() override
     {
+        if (GetParam() == ',') {
+            locale.emplace(norwegian_locale);
+            ASSERT_TRUE(locale->active());
+        }
         Set_system_decimal_mark(GetParam());
         Project_file_fixture::SetUp();
     }
+
+    std::optional<Locale_for_test> locale;
 };
 
 TEST_P(ThreeSpanRoundTrip, AFreshProgramGetsEveryVariableBack)
