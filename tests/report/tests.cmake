@@ -1,5 +1,7 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
+  report/chapter_headings_test.cpp
+  report/general_data_test.cpp
   report/print_command_test.cpp
   report/report_driver_test.cpp
   report/title_block_test.cpp
