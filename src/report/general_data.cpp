@@ -1,5 +1,6 @@
 // Chapter 1.0: the steel grade with fy and E, the partial factors, and the notes on the design basis
 // (elastic design of a class 1-2 section, plate buckling left out).
+#include <algorithm>
 #include <string>
 
 #include "model/model.h"
@@ -9,6 +10,7 @@
 
 namespace {
 constexpr const char* body_font = "Times New Roman";
+constexpr const char* material_label = "Material :";
 constexpr int16_t last_grade_name_row = 30;
 
 // Right edges and left edges from x, on the material line and the factor line.
@@ -35,6 +37,14 @@ constexpr int16_t flag_set = -1;
 void right_aligned(Printer_page& page, float right, float y, const std::string& text)
 {
     page.text(right - page.text_width(text), y, text);
+}
+
+// The grade ends at its edge; a long name of the table ("S460 NH/NLH (EN 10210)", 31 mm in Times 8) would
+// reach back over the label and both would be unreadable, so it starts one blank behind the label instead.
+void grade_name(Printer_page& page, float x, float right, float y, const std::string& name)
+{
+    const double label_end = x + page.text_width(std::string(material_label) + " ");
+    page.text(std::max(static_cast<double>(right) - page.text_width(name), label_end), y, name);
 }
 
 // A grade of the material table has its name; the user's own grade (the last row) and an index outside the
@@ -90,11 +100,11 @@ void Print_general_data(Printer_page& page, float x, float y, int16_t size)
     page.set_font(body_font, size, false);
     page.set_font_italic(false);
 
-    page.text(x, y, "Material :");
+    page.text(x, y, material_label);
     if (table_grade())
-        right_aligned(page, x + grade_end_dx, y, steel_grade_name[steel_grade_index]);
+        grade_name(page, x, x + grade_end_dx, y, steel_grade_name[steel_grade_index]);
     else
-        right_aligned(page, x + general_grade_end_dx, y, "General");
+        grade_name(page, x, x + general_grade_end_dx, y, "General");
     page.text(x + fy_label_dx, y, "fy =");
     // fy is placed by the width of its plain form (235.5) but printed as a whole number (236): only a whole
     // fy ends exactly at the right edge.

@@ -141,17 +141,19 @@ TEST_F(GeneralData, GradeIndexOutsideTheTableIsGeneral)
     expect_end("General", 45, 261);
 }
 
-TEST_F(GeneralData, FirstAndLastGradeNamesOfTheTable)
+TEST_F(GeneralData, FirstGradeOfTheTableAndALongNameThatWouldReachOverTheLabel)
 {
     steel_grade_index = 0;
     print();
     expect_end("S235", 46, 261);
 
+    // 22 characters (31.04) would start at 14.96, before the label; they start one blank behind it instead,
+    // at 15 + w("Material : ") = 15 + 11 characters = 30.52.
     steel_grade_index = 28;
     page = Recorded_printer_page();
     Set_report_scale(page);
     print();
-    expect_end("S460 MH/MLH (EN 10219)", 46, 261);
+    expect_span("S460 MH/MLH (EN 10219)", 15 + 11 * char_mm, 261);
 }
 
 TEST_F(GeneralData, PartialFactorsInTheirOrderEndAt47)

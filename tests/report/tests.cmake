@@ -7,6 +7,7 @@ list(APPEND ZOLM_CORE_TESTS
   report/title_block_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  report/chapter_headings_pdf_test.cpp
   report/pdf_harness.cpp
   report/print_options_dialog_test.cpp
   report/printer_page_pdf_test.cpp
