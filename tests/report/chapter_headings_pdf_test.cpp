@@ -17,9 +17,9 @@
 #include "platform/picture_scale.h"
 #include "report/chapter_headings.h"
 #include "report/fixed_report_clock.h"
+#include "report/general_data_example.h"
 #include "report/pdf_harness.h"
 #include "report/report_driver.h"
-#include "sections/material_table.h"
 
 namespace {
 // Right-aligned texts end within this of their edge in the PDF: the page measures with the printer's metric
@@ -184,18 +184,7 @@ TEST(ChapterHeadingsPdf, ResultsHeadingByLanguageAnnexAndSituation)
 namespace {
 class GeneralDataPdf : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        program_folder = ZOLM_BUILD_DATA_DIR;
-        ASSERT_TRUE(Read_material_table());
-        steel_grade_index = 2;  // S355
-        steel_fy = 355;
-        steel_e_modulus = 210000;
-        gamma_m0 = 1.05f;
-        gamma_m1 = 1.05f;
-        section_type = section_welded_i;
-        sec_class = 2;
-    }
+    void SetUp() override { Use_general_data_example(); }
 
     // Prints the chapter at (15, 261); `fy_plain_width` receives the printed width of fy's plain form.
     std::vector<Pdf_word> print(const QString& name, double* fy_plain_width = nullptr)

@@ -4,7 +4,6 @@
 // the load basis and where the result diagrams start below it in the report.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,16 +27,11 @@ class ChapterHeadings : public testing::Test {
 protected:
     void SetUp() override { Set_report_scale(page); }
 
-    // The page's texts with the x and y each was printed at, "text@x,y" with one decimal.
-    std::vector<std::string> placed_texts() const
+    // A page of its own for the next print.
+    void fresh_page()
     {
-        std::vector<std::string> placed;
-        for (const Page_item& item : Items_of_kind(page, "text")) {
-            char where[40];
-            std::snprintf(where, sizeof where, "@%.1f,%.1f", item.coords[0], item.coords[1]);
-            placed.push_back(item.text + where);
-        }
-        return placed;
+        page = Recorded_printer_page();
+        Set_report_scale(page);
     }
 
     void expect_position(double x, double y) const
@@ -90,8 +84,7 @@ TEST_P(PlainHeading, TextAndStyleInBothLanguages)
     for (const char* language : {"Eng", "Nor"}) {
         SCOPED_TRACE(language);
         language_code = language;
-        page = Recorded_printer_page();
-        Set_report_scale(page);
+        fresh_page();
         page.set_font("arial", 14, true);
         page.set_font_italic(true);
 
@@ -196,7 +189,7 @@ TEST_P(FactorLine, ByAnnexAndLanguage)
                                                                   : "3.0  Bjelke geometri og laster (m,kN,kN/m,kNm)";
     std::vector<std::string> expected{heading + "@15.0,212.0"};
     expected.insert(expected.end(), c.line.begin(), c.line.end());
-    EXPECT_EQ(placed_texts(), expected);
+    EXPECT_EQ(Placed_texts(page), expected);
     expect_style(Text_item(page, heading), true, true);
     for (const Page_item& item : Items_of_kind(page, "text"))
         if (item.text != heading)
@@ -252,8 +245,7 @@ TEST_F(ChapterHeadings, FactorLineOnACommaSystemAndUnderACommaLocale)
     const Locale_for_test locale(norwegian_locale);
     ASSERT_TRUE(locale.active()) << "run ./setup.sh, which installs Debian's locales";
     decimal_comma = 0;
-    page = Recorded_printer_page();
-    Set_report_scale(page);
+    fresh_page();
     Print_heading_loads(page, 15, 212, 8);
     EXPECT_NE(Text_item(page, "Psi0 (Q1) =   0.7,"), nullptr);
     EXPECT_NE(Text_item(page, "  Psi0 (Q2) =   0.5"), nullptr);
@@ -273,8 +265,7 @@ TEST_F(ChapterHeadings, LtbNoteInItalicNotBoldBesideTheHeading)
                                "   (understreket C-verdier er manuell input)", 129}}) {
         SCOPED_TRACE(n.language);
         language_code = n.language;
-        page = Recorded_printer_page();
-        Set_report_scale(page);
+        fresh_page();
 
         Print_heading_ltb(page, 69, 262, 8);
 

@@ -4,8 +4,6 @@
 // family, class, flags and language.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -13,6 +11,7 @@
 
 #include "model/model.h"
 #include "report/chapter_headings.h"
+#include "report/general_data_example.h"
 #include "report/recorded_page_items.h"
 #include "sections/section_dispatcher.h"
 #include "support/comma_locale.h"
@@ -28,21 +27,14 @@ protected:
     void SetUp() override
     {
         Set_report_scale(page);
-        // S355 as the material table gives it (row 2 of the shipped table), E 210000, gamma_M0 = gamma_M1 =
-        // 1.05, a welded I of class 1 without any design option.
-        program_folder = ZOLM_BUILD_DATA_DIR;
-        ASSERT_TRUE(Read_material_table());
-        steel_grade_index = 2;
-        steel_fy = 355;
-        steel_e_modulus = 210000;
-        gamma_m0 = 1.05f;
-        gamma_m1 = 1.05f;
-        section_type = section_welded_i;
-        sec_class = 1;
+        Use_general_data_example();
     }
 
+    // On a page of its own.
     void print()
     {
+        page = Recorded_printer_page();
+        Set_report_scale(page);
         Print_general_data(page, 15, 261, 8);
     }
 
@@ -63,16 +55,6 @@ protected:
         expect_span(text, end - static_cast<double>(text.size()) * char_mm, y);
     }
 
-    // The texts of the notes' line (y = 257).
-    std::vector<std::string> notes() const
-    {
-        std::vector<std::string> found;
-        for (const Page_item& item : Items_of_kind(page, "text"))
-            if (std::abs(item.coords[1] - 257) < tolerance)
-                found.push_back(item.text);
-        return found;
-    }
-
     Recorded_printer_page page;
 };
 }
@@ -80,10 +62,11 @@ protected:
 TEST_F(GeneralData, GradeOfTheMaterialTableWithFyAndE)
 {
     // Bold and italic left on by whatever printed before.
+    Set_report_scale(page);
     page.set_font("arial", 14, true);
     page.set_font_italic(true);
 
-    print();
+    Print_general_data(page, 15, 261, 8);
 
     ASSERT_EQ(steel_grade_name[2], "S355");
     // "S355" ends at 15 + 31, "355" at 15 + 65, "2.10E+5" at 15 + 107.
@@ -127,16 +110,12 @@ TEST_F(GeneralData, GradeIndexOutsideTheTableIsGeneral)
         SCOPED_TRACE(index);
         ASSERT_EQ(steel_grade_last, 29);
         steel_grade_index = index;
-        page = Recorded_printer_page();
-        Set_report_scale(page);
         print();
         expect_end("General", 45, 261);
     }
     // A table that claims more rows than the 31 names the model keeps: index 31 is still "General".
     steel_grade_last = 40;
     steel_grade_index = 31;
-    page = Recorded_printer_page();
-    Set_report_scale(page);
     print();
     expect_end("General", 45, 261);
 }
@@ -150,8 +129,6 @@ TEST_F(GeneralData, FirstGradeOfTheTableAndALongNameThatWouldReachOverTheLabel)
     // 22 characters (31.04) would start at 14.96, before the label; they start one blank behind it instead,
     // at 15 + w("Material : ") = 15 + 11 characters = 30.52.
     steel_grade_index = 28;
-    page = Recorded_printer_page();
-    Set_report_scale(page);
     print();
     expect_span("S460 MH/MLH (EN 10219)", 15 + 11 * char_mm, 261);
 }
@@ -166,8 +143,6 @@ TEST_F(GeneralData, PartialFactorsInTheirOrderEndAt47)
     // gamma_M0 first: 1.0 and 1.1 print "1.00 / 1.10".
     gamma_m0 = 1.0f;
     gamma_m1 = 1.1f;
-    page = Recorded_printer_page();
-    Set_report_scale(page);
     print();
     expect_end("1.00 / 1.10", 47, 258);
 }
@@ -186,8 +161,6 @@ TEST_F(GeneralData, NumbersOnACommaSystemAndUnderACommaLocale)
     const Locale_for_test locale(norwegian_locale);
     ASSERT_TRUE(locale.active()) << "run ./setup.sh, which installs Debian's locales";
     decimal_comma = 0;
-    page = Recorded_printer_page();
-    Set_report_scale(page);
     print();
     expect_end("2.10E+5", 122, 261);
     expect_end("1.05 / 1.05", 47, 258);
@@ -203,8 +176,6 @@ TEST_F(GeneralData, EAndFyRoundToTheirPatterns)
     expect_span("355", 80 - 5 * char_mm, 261);
 
     steel_e_modulus = 199999;
-    page = Recorded_printer_page();
-    Set_report_scale(page);
     print();
     expect_end("2.00E+5", 122, 261);
 }
@@ -243,15 +214,12 @@ TEST_P(GeneralDataNotes, ByFamilyClassFlagsAndLanguage)
 
     print();
 
-    std::vector<std::string> placed;
+    std::vector<std::string> expected;
+    for (const std::string& note : c.notes)
+        expected.push_back(note + ",257.0");
+    EXPECT_EQ(Placed_texts(page, 257), expected);
     for (const Page_item& item : Items_of_kind(page, "text"))
-        if (std::abs(item.coords[1] - 257) < tolerance) {
-            char x[16];
-            std::snprintf(x, sizeof x, "@%.1f", item.coords[0]);
-            placed.push_back(item.text + x);
-            EXPECT_FALSE(item.font.bold || item.font.italic) << item.text;
-        }
-    EXPECT_EQ(placed, c.notes);
+        EXPECT_FALSE(item.font.bold || item.font.italic) << item.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -331,5 +299,5 @@ TEST_F(GeneralData, TubeAfterAClassTwoHeaPrintsNoClassNote)
 
     print();
 
-    EXPECT_TRUE(notes().empty()) << notes().front();
+    EXPECT_EQ(Placed_texts(page, 257), std::vector<std::string>{});
 }
