@@ -349,9 +349,9 @@ Member_section_lines Prepare_section_lines(int16_t member)
     const Section_literals shear{shear_label, shear_label, note, note, shear_position_prefix};
     const int c = uf_v_max_comb[s];
     // The design shear as stored, sign and all.
-    const Section_figures figures = Is_combination(c)
-                                        ? Section_figures{uf_v_ved[s][c], uf_v_vrd[s][c], uf_v_max[s], uf_v_point[s][c], false}
-                                        : Section_figures{0, 0, uf_v_max[s], 0, false};
+    Section_figures figures{0, 0, uf_v_max[s], 0, false};
+    if (Is_combination(c))
+        figures = {uf_v_ved[s][c], uf_v_vrd[s][c], uf_v_max[s], uf_v_point[s][c], false};
     lines.shear = Section_line(s, shear, figures);
     return lines;
 }

@@ -1,6 +1,7 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
   report/print_command_test.cpp
+  report/member_checks_test.cpp
   report/report_driver_test.cpp
   report/title_block_test.cpp
 )
