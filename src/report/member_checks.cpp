@@ -188,21 +188,30 @@ const Section_columns& Section_columns_in_use()
     return Hat_box() ? hat_box_columns : general_columns;
 }
 
+// The right-hand part of a line: "=", the utilisation in bold and the criterion; a line that cannot be
+// verified has only the words in the utilisation column.
+void Print_utilisation_and_note(Printer_page& page, float x, float y, const Section_columns& columns,
+                                const std::string& utilisation, const std::string& note, bool not_verifiable)
+{
+    if (!not_verifiable)
+        page.text(x + columns.equals, y, "=");
+    page.set_font_bold(true);
+    page.text(x + columns.utilisation, y, utilisation);
+    page.set_font_bold(false);
+    if (!not_verifiable)
+        page.text(x + columns.note, y, note);
+}
+
 void Print_check_line(Printer_page& page, float x, float y, const Check_line_texts& line)
 {
-    const Section_columns& columns = Section_columns_in_use();
     page.set_font_bold(false);
     page.text(x + label_column, y, line.label);
     if (!line.not_verifiable) {
         page.text(x + first_equals_column, y, "=");
         page.text(x + values_column, y, line.values);
-        page.text(x + columns.equals, y, "=");
     }
-    page.set_font_bold(true);
-    page.text(x + columns.utilisation, y, line.utilisation);
-    page.set_font_bold(false);
-    if (!line.not_verifiable)
-        page.text(x + columns.note, y, line.note + line.position_prefix + line.position);
+    Print_utilisation_and_note(page, x, y, Section_columns_in_use(), line.utilisation,
+                               line.note + line.position_prefix + line.position, line.not_verifiable);
 }
 
 bool Ltb_lines_printed()
@@ -253,13 +262,8 @@ Ltb_line_texts Flange_line(int s, bool bottom)
 void Print_flange_line(Printer_page& page, float x, float y, const Ltb_line_texts& line)
 {
     page.text(x + label_column, y, line.flange_label + line.ratio_label + line.values);
-    if (!line.not_verifiable)
-        page.text(x + flange_columns.equals, y, "=");
-    page.set_font_bold(true);
-    page.text(x + flange_columns.utilisation, y, line.utilisation);
-    page.set_font_bold(false);
-    if (!line.not_verifiable)
-        page.text(x + flange_columns.note, y, line.note + line.segment_prefix + line.segment);
+    Print_utilisation_and_note(page, x, y, flange_columns, line.utilisation,
+                               line.note + line.segment_prefix + line.segment, line.not_verifiable);
 }
 
 // The built-in cantilever's buckling figures rest on an assumption about its root that no table states:

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/calc_points.h"
-#include "analysis/recalculation.h"
 #include "checks/detailed_results_fixture.h"
 #include "checks/whole_beam_fixture.h"
 #include "model/model.h"
@@ -19,8 +17,8 @@
 #include "report/fixed_report_clock.h"
 #include "report/member_checks.h"
 #include "report/pdf_harness.h"
+#include "report/recalculated_default_project.h"
 #include "report/report_driver.h"
-#include "support/default_project.h"
 
 namespace {
 // pdftotext places a word's left edge where it was drawn and its top within the ascent tables' difference.
@@ -169,22 +167,6 @@ TEST(MemberChecksCantileverPdf, NoteWithinTheFrame)
 namespace {
 class MemberChecksReportPdf : public testing::Test {
 protected:
-    // The default project with `spans` 5 m spans, every span loaded alike, recalculated.
-    void recalculate(int spans)
-    {
-        Start_default_project();
-        Make_beam(spans, 5.0f);
-        for (int row = 2; row < spans; ++row) {
-            const std::string span = std::to_string(row + 1);
-            Type_row(Load_case::g, Load_kind::uniform, row, {span, "2"});
-            Type_row(Load_case::q1, Load_kind::uniform, row, {span, "4"});
-        }
-        Make_calc_points(n_calc_points, 50, calc_point_x);
-        Make_calc_points(n_table_points, 10, table_point_x);
-        Recalculate_all();
-        ASSERT_TRUE(results_current);
-    }
-
     Fixed_report_clock clock{{2024, 3, 7, 14, 5, 9}};
 };
 
@@ -201,7 +183,7 @@ double Line_y(const Pdf_word& w)
 // Vpl,Rd = 1805 x 355 / sqrt 3 / 1000 = 369.95 kN.
 TEST_F(MemberChecksReportPdf, DefaultProjectPageTwo)
 {
-    recalculate(2);
+    Recalculate_default_project(2);
 
     const QString pdf = Print_to_pdf("member-checks-default-project",
                                      [](Printer_page& page) { EXPECT_TRUE(Print_report(page).ok); });
@@ -234,7 +216,7 @@ TEST_F(MemberChecksReportPdf, DefaultProjectPageTwo)
 
 TEST_F(MemberChecksReportPdf, FiveMembersReachPageThree)
 {
-    recalculate(5);
+    Recalculate_default_project(5);
 
     const QString pdf = Print_to_pdf("member-checks-five-members",
                                      [](Printer_page& page) { EXPECT_TRUE(Print_report(page).ok); });

@@ -10,16 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "analysis/recalculation.h"
 #include "checks/detailed_results_fixture.h"
 #include "checks/whole_beam_fixture.h"
 #include "model/model.h"
 #include "model/section_types.h"
 #include "report/member_checks.h"
+#include "report/recalculated_default_project.h"
 #include "report/recorded_page_items.h"
 #include "report/report_driver.h"
 #include "support/comma_locale.h"
-#include "support/default_project.h"
 
 namespace {
 constexpr float block_x = 15;
@@ -682,25 +681,6 @@ TEST_F(MemberChecks, BuiltInCantileverFlangeLineShowsTheRootMoment)
 }
 
 namespace {
-// The default project recalculated: two 5 m spans, w = 1.35 x 2 + 1.05 x 4 = 6.9 kN/m on both (6.10a,
-// "Euc"), HEA 200 in S355: My,Rd = Wpl fy = 429485 x 355 / 1e6 = 152.47 kNm (class 2), Vpl,Rd = Av fy / sqrt 3
-// = 1805 x 355 / 1.7321 / 1000 = 369.95 kN.
-void Recalculate_default_project(int spans)
-{
-    Start_default_project();
-    Make_beam(spans, 5.0f);
-    for (int row = 2; row < spans; ++row) {
-        const std::string span = std::to_string(row + 1);
-        Type_row(Load_case::g, Load_kind::uniform, row, {span, "2"});
-        Type_row(Load_case::q1, Load_kind::uniform, row, {span, "4"});
-    }
-    Make_calc_points(n_calc_points, 50, calc_point_x);
-    Make_calc_points(n_table_points, 10, table_point_x);
-    Recalculate_all();
-    ASSERT_TRUE(results_current);
-    ASSERT_EQ(readback_span_count, spans);
-}
-
 // The y of member `member`'s "Member no. " row: the member number stands beside it at x = 40.
 double Member_row_y(const Recorded_printer_page& page, int member, int page_number)
 {
