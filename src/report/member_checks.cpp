@@ -12,6 +12,7 @@
 #include "checks/ltb_check.h"
 #include "model/model.h"
 #include "model/section_types.h"
+#include "platform/invariant.h"
 #include "platform/number_format.h"
 
 namespace {
@@ -73,6 +74,9 @@ constexpr float mneg_row = 22;
 constexpr float shear_row = 26;
 constexpr float ltb_heading_row = 30;
 constexpr float no_ltb_row = 34;
+// The note beside the buckling heading starts after the heading of its language.
+constexpr float max_abs_note_column = 25;
+constexpr float max_abs_note_column_norwegian = 20;
 
 bool Norwegian()
 {
@@ -87,6 +91,11 @@ const char* In_language(const char* english, const char* norwegian)
 const char* Not_verifiable_text()
 {
     return In_language("not verifiable", "kan ikke verifiseres");
+}
+
+bool Is_member(int member)
+{
+    return member >= 1 && member <= max_spans;
 }
 
 bool Is_combination(int c)
@@ -305,7 +314,7 @@ void Print_ltb_heading(Printer_page& page, float x, float y0)
     page.set_font_underline(false);
     page.set_font_bold(false);
     if (ltb_max_abs_moment)
-        page.text(x + (Norwegian() ? 20.0f : 25.0f), y0 - ltb_heading_row,
+        page.text(x + (Norwegian() ? max_abs_note_column_norwegian : max_abs_note_column), y0 - ltb_heading_row,
                   In_language("(Based upon max. abs. moment for unrestrained flanges) ",
                               "(Basert på maks. abs. moment for ustagede flenser)"));
 }
@@ -339,6 +348,7 @@ void Print_member_block(Printer_page& page, float x, float y0, int16_t member)
 
 Member_section_lines Prepare_section_lines(int16_t member)
 {
+    Zolm_check(Is_member(member), "the section lines of a member of the beam");
     const int s = member;
     Member_section_lines lines;
     constexpr Section_literals moment{moment_label, moment_reduced_label, moment_note, moment_reduced_note,
@@ -362,6 +372,7 @@ Member_section_lines Prepare_section_lines(int16_t member)
 
 Member_ltb_lines Prepare_ltb_lines(int16_t member)
 {
+    Zolm_check(Is_member(member), "the flange lines of a member of the beam");
     return {Flange_line(member, false), Flange_line(member, true)};
 }
 
@@ -382,6 +393,7 @@ void Print_shear_line(Printer_page& page, float x, float y, const Member_section
 
 void Print_ltb_lines(int16_t member, Printer_page& page, float x, float& y, const Member_ltb_lines& lines)
 {
+    Zolm_check(Is_member(member), "the flange lines of a member of the beam");
     for (const bool bottom : {false, true}) {
         y -= line_step;
         page.set_font_bold(false);
@@ -401,7 +413,7 @@ void Print_member_checks(Printer_page& page, float x, float y, int16_t first_mem
     const int last = last_member;
     float y0 = y;
     for (int member = first_member; member <= last; ++member) {
-        if (member < 1 || member > max_spans)
+        if (!Is_member(member))
             continue;
         Print_member_block(page, x, y0, static_cast<int16_t>(member));
         y0 = static_cast<float>(page.current_y());

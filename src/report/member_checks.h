@@ -50,7 +50,8 @@ struct Member_ltb_lines {
 // underline off. The member blocks follow one another without a page break.
 void Print_member_checks(Printer_page& page, float x, float y, int16_t first_member, int16_t last_member);
 
-// The texts of member `member` (1..5) at the governing combination of each check.
+// The texts of member `member` at the governing combination of each check. A member outside 1..5 is a fault
+// of the program (an always-on check), here and in Print_ltb_lines.
 Member_section_lines Prepare_section_lines(int16_t member);
 Member_ltb_lines Prepare_ltb_lines(int16_t member);
 
