@@ -4,7 +4,7 @@ list(APPEND ZOLM_CORE_SOURCES
   report/chapter_headings.cpp
   report/general_data.cpp
   report/load_chapter_stand_in.cpp
-  report/member_checks_stand_in.cpp
+  report/member_checks.cpp
   report/print_command.cpp
   report/print_options_controls.cpp
   report/printed_beam_stand_in.cpp

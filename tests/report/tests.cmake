@@ -3,12 +3,14 @@ list(APPEND ZOLM_CORE_TESTS
   report/chapter_headings_test.cpp
   report/general_data_test.cpp
   report/print_command_test.cpp
+  report/member_checks_test.cpp
   report/report_driver_test.cpp
   report/title_block_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
   report/chapter_headings_pdf_test.cpp
   report/pdf_harness.cpp
+  report/member_checks_pdf_test.cpp
   report/print_options_dialog_test.cpp
   report/printer_page_pdf_test.cpp
   report/report_pdf_test.cpp
