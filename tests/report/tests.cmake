@@ -1,7 +1,10 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
   report/print_command_test.cpp
+  report/printed_beam_drawing_test.cpp
+  report/printed_beam_test.cpp
   report/report_driver_test.cpp
+  report/restraint_plot_test.cpp
   report/title_block_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
