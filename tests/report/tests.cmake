@@ -10,6 +10,7 @@ list(APPEND ZOLM_CORE_TESTS
 list(APPEND ZOLM_UI_TESTS
   report/pdf_harness.cpp
   report/print_options_dialog_test.cpp
+  report/printed_beam_pdf_test.cpp
   report/printer_page_pdf_test.cpp
   report/report_pdf_test.cpp
 )
