@@ -42,8 +42,9 @@ void Set_print_span_widths()
     float total = 0;
     for (int i = 1; i <= spans(); ++i)
         total += span_length[i];
-    // The scale divides by the total (a beam of no length keeps the scale it had).
-    if (!(total > 0))
+    // The scale divides by the total: a beam of no length keeps the scale it had, and so does one of no
+    // finite length (a damaged file), whose widths would be 0 x infinity.
+    if (!(total > 0) || !std::isfinite(total))
         return;
     print_length_scale = printed_beam_width / total;
     for (int i = 1; i <= spans(); ++i)

@@ -10,7 +10,7 @@
 #include "platform/printer_page.h"
 
 // Sets print_length_scale to 170 / (total length) and print_span_width of every span to that times its
-// length. A total that is not positive leaves both as they are.
+// length. A total that is not positive, or not finite, leaves both as they are.
 void Set_print_span_widths();
 // Where node `node` of a beam drawn from x lies.
 float Printed_node_x(float x, int node);

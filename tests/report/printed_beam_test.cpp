@@ -56,12 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Scale_case{"one_span", {12.5f}, 13.6f, {170}, {15, 185}}),
     [](const testing::TestParamInfo<Scale_case>& info) { return std::string(info.param.label); });
 
-// A beam whose lengths add up to nothing (or to no number) keeps the scale it had: nothing is divided by it.
+// A beam whose lengths add up to nothing, or to no finite number, keeps the scale it had: nothing is divided
+// by it, and no width becomes 0 x infinity.
 TEST(PrintedBeamScaleGuard, TotalThatIsNotPositiveKeepsTheScale)
 {
     model_reset();
     for (const std::vector<float>& lengths : std::vector<std::vector<float>>{
-             {0, 0}, {-3, 2}, {std::numeric_limits<float>::quiet_NaN()}}) {
+             {0, 0}, {-3, 2}, {std::numeric_limits<float>::quiet_NaN()}, {std::numeric_limits<float>::infinity(), 4}}) {
         Set_printed_beam(lengths, std::vector<std::string>(lengths.size() + 1, "R"));
         print_length_scale = 17;
         print_span_width[1] = 68;
@@ -131,38 +132,34 @@ TEST_F(PrintedBeamPage, SimpleSupportOfSideThree)
 }
 
 // The beam drawing's wall stands 3 above and below the node with five strokes of 2; the plot's from 3 below
-// to 6 above, past the beam body, with seven. Each at width 2, its strokes at 1, away from the beam.
+// to 6 above, past the beam body, with seven. Each at width 2, its strokes at 1, away from the beam; nothing
+// at the interior node.
 TEST_F(PrintedBeamPage, FixedEndWallsOfTheDrawingAndOfThePlot)
 {
     Set_printed_beam({4, 6}, {"I", "R", "I"});
+    Set_print_span_widths();
+    const struct {
+        const char* label;
+        void (*wall)(Printer_page&, float, float, int16_t);
+        std::vector<double> strokes;
+    } walls[] = {{"beam drawing", Print_fixed_end, {-3, -1.5, 0, 1.5, 3}},
+                 {"restraint plot", Print_plot_fixed_support, {-3, -1.5, 0, 1.5, 3, 4.5, 6}}};
+    for (const auto& w : walls) {
+        SCOPED_TRACE(w.label);
+        page.items.clear();
+        for (int16_t node = 1; node <= 3; ++node)
+            w.wall(page, Printed_node_x(15, node), 100, node);
 
-    Print_fixed_end(page, 15, 100, 1);
-    Print_fixed_end(page, 83, 100, 2);
-    Print_fixed_end(page, 185, 100, 3);
-
-    EXPECT_EQ(Items_of_kind(page, "line").size(), 12u);
-    expect_line(15, 97, 15, 103, 2);
-    expect_line(185, 97, 185, 103, 2);
-    for (double d : {-3.0, -1.5, 0.0, 1.5, 3.0}) {
-        expect_line(15, 100 + d, 13, 100 + d, 1);
-        expect_line(185, 100 + d, 187, 100 + d, 1);
+        EXPECT_EQ(Items_of_kind(page, "line").size(), 2 * (1 + w.strokes.size()));
+        expect_line(15, 97, 15, 100 + w.strokes.back(), 2);
+        expect_line(185, 97, 185, 100 + w.strokes.back(), 2);
+        for (double d : w.strokes) {
+            expect_line(15, 100 + d, 13, 100 + d, 1);
+            expect_line(185, 100 + d, 187, 100 + d, 1);
+        }
+        EXPECT_TRUE(items_at_x("line", 83).empty());
+        EXPECT_EQ(page.draw_width(), 1);
     }
-    EXPECT_TRUE(items_at_x("line", 83).empty());
-    EXPECT_EQ(page.draw_width(), 1);
-
-    page.items.clear();
-    Print_plot_fixed_support(page, 15, 223, 1);
-    Print_plot_fixed_support(page, 83, 223, 2);
-    Print_plot_fixed_support(page, 185, 223, 3);
-
-    EXPECT_EQ(Items_of_kind(page, "line").size(), 16u);
-    expect_line(15, 220, 15, 229, 2);
-    expect_line(185, 220, 185, 229, 2);
-    for (double d : {-3.0, -1.5, 0.0, 1.5, 3.0, 4.5, 6.0}) {
-        expect_line(15, 223 + d, 13, 223 + d, 1);
-        expect_line(185, 223 + d, 187, 223 + d, 1);
-    }
-    EXPECT_EQ(page.draw_width(), 1);
 }
 
 namespace {
