@@ -11,7 +11,6 @@
 #include "model/model.h"
 #include "platform/invariant.h"
 #include "platform/number_format.h"
-#include "platform/picture_scale.h"
 #include "platform/windows.h"
 
 namespace {
@@ -20,16 +19,6 @@ constexpr size_t caption_title_length = 25;
 // Margin and top of the support buttons, and where the spans are drawn (sketch units).
 constexpr float button_margin = 3.0f;
 constexpr float button_top = 25.0f;
-
-void redraw_beam_sketch()
-{
-    Picture& sketch = Main_form().picture("Picfelt");
-    sketch.clear();
-    float margin = 10.0f;
-    float base_y = 90.0f;
-    Draw_beam_sketch(sketch, margin, base_y);
-    Set_picture_scale(sketch, 0, 100, 100, 0);
-}
 
 // The project is no longer the file it was read from. The caption says "New File" in both languages
 // until the next pass writes it in the current one.
@@ -68,7 +57,7 @@ void Change_span_count()
         Clear_loads_beyond_span_count();
     load_input_error = false;
     trapezoid_overlap = false;
-    redraw_beam_sketch();
+    Redraw_beam_sketch();
 }
 
 void Enable_combination_options()
@@ -123,5 +112,5 @@ void Reset_supports_simple()
 void Span_lengths_changed()
 {
     Trim_loads_to_span_lengths();
-    redraw_beam_sketch();
+    Redraw_beam_sketch();
 }

@@ -1,7 +1,8 @@
 # Files of this folder: core (no Qt) and windows.
 list(APPEND ZOLM_CORE_SOURCES
   report/buckling_tables_stand_in.cpp
-  report/chapter_headings_stand_in.cpp
+  report/chapter_headings.cpp
+  report/general_data.cpp
   report/load_chapter_stand_in.cpp
   report/member_checks_stand_in.cpp
   report/print_command.cpp

@@ -1,5 +1,7 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
+  report/chapter_headings_test.cpp
+  report/general_data_test.cpp
   report/print_command_test.cpp
   report/printed_beam_drawing_test.cpp
   report/printed_beam_test.cpp
@@ -8,6 +10,7 @@ list(APPEND ZOLM_CORE_TESTS
   report/title_block_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  report/chapter_headings_pdf_test.cpp
   report/pdf_harness.cpp
   report/print_options_dialog_test.cpp
   report/printed_beam_pdf_test.cpp
