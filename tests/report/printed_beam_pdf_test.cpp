@@ -42,13 +42,15 @@ int grey_at(const QImage& sheet, double x, double y)
     return Grey(sheet, column_of(x), row_of(y));
 }
 
-std::optional<Pdf_word> word_on_page(const std::vector<Pdf_word>& words, const std::string& text, int page)
+// The one word with that text on the line whose top is at y on the page; the page's other chapters share
+// words with the drawings' texts.
+std::optional<Pdf_word> word_on_line(const std::vector<Pdf_word>& words, const std::string& text, int page, double y)
 {
     std::vector<Pdf_word> found;
     for (const Pdf_word& w : Words_with_text(words, text))
-        if (w.page == page)
+        if (w.page == page && std::abs(w.y_min - A4_sheet_y(y)) < Points(1))
             found.push_back(w);
-    EXPECT_EQ(found.size(), 1u) << text << " on page " << page;
+    EXPECT_EQ(found.size(), 1u) << text << " on page " << page << " at y " << y;
     if (found.size() != 1)
         return std::nullopt;
     return found[0];
@@ -100,8 +102,8 @@ TEST_F(PrintedBeamPdf, RestraintPlotAndCaptionOnPageTwo)
 
         const std::vector<Pdf_word> words = Read_pdf_words(pdf);
         const bool english = std::string(language) == "Eng";
-        expect_word_at(word_on_page(words, english ? "Location" : "Lokalisering", 2), 80, 218);
-        EXPECT_TRUE(word_on_page(words, english ? "stiffeners" : "stegstivere", 2));
+        expect_word_at(word_on_line(words, english ? "Location" : "Lokalisering", 2, 218), 80, 218);
+        EXPECT_TRUE(word_on_line(words, english ? "stiffeners" : "stegstivere", 2, 218));
         const std::vector<Pdf_font> fonts = Read_pdf_fonts(pdf);
         EXPECT_TRUE(std::any_of(fonts.begin(), fonts.end(),
                                 [](const Pdf_font& f) { return f.name == "LiberationSans" && f.embedded; }));
@@ -169,8 +171,8 @@ TEST_F(PrintedBeamPdf, BeamDrawingWithItsSupports)
     ASSERT_FALSE(pdf.isEmpty());
 
     const std::vector<Pdf_word> words = Read_pdf_words(pdf);
-    expect_word_at(word_on_page(words, "4.000", 1), 49, 146);
-    expect_word_at(word_on_page(words, "6.000", 1), 134, 146);
+    expect_word_at(word_on_line(words, "4.000", 1, 146), 49, 146);
+    expect_word_at(word_on_line(words, "6.000", 1, 146), 134, 146);
 
     const QImage sheet = Render_pdf_page(pdf, 1, fine_dots_per_inch);
     ASSERT_FALSE(sheet.isNull());
