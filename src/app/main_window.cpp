@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/beam_input_wiring.h"
+#include "app/dominant_load_window.h"
 #include "app/load_dialog_openers.h"
 #include "app/main_window_controls.h"
 #include "app/main_window_menus.h"
@@ -29,6 +31,7 @@ Main_window::Main_window() : Qt_window(main_window_name)
         Zolm_check(control != nullptr, "a command for a control the window does not have");
         Connect_click(*control, command.handler);
     }
+    Wire_beam_input(*this);
 }
 
 void Main_window::form_unload()
@@ -40,4 +43,5 @@ void Main_window::form_unload()
 void Register_main_window()
 {
     Register_qt_window(main_window_name, [] { return new Main_window; });
+    Register_dominant_load_window();
 }

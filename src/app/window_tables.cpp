@@ -3,6 +3,7 @@
 
 #include "app/about_box_controls.h"
 #include "app/about_box_texts.h"
+#include "app/beam_input_windows.h"
 #include "app/main_window_controls.h"
 #include "dialogs/buckling/buckling_dialog_controls.h"
 #include "dialogs/sections/dimension_entry_dialog_controls.h"
@@ -44,4 +45,5 @@ void Register_window_control_tables()
     static const Control_table no_controls;
     for (const char* window : {"frm_Zolm_EC3_default", "frm_Zolm_EC3_printout", "p27"})
         Register_control_table(window, no_controls);
+    Register_beam_input_window_tables();
 }
