@@ -11,11 +11,13 @@ list(APPEND ZOLM_CORE_TESTS
 )
 list(APPEND ZOLM_UI_TESTS
   app/about_box_test.cpp
+  app/beam_input_window_test.cpp
   app/main_layout_test.cpp
   app/main_window_language_test.cpp
   app/main_window_menus_test.cpp
   app/main_window_pictures_test.cpp
   app/main_window_test.cpp
   app/new_project_window_test.cpp
+  app/span_length_window_test.cpp
   app/whole_program_test.cpp
 )
