@@ -53,11 +53,13 @@ protected:
         else
             type(text);
     }
-    // Keys typed into the control that has the focus.
+    // Keys typed one by one, each into the control that has the focus when it is typed.
     static void type(const std::string& text)
     {
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(text));
-        QCoreApplication::processEvents();
+        for (const QChar c : QString::fromStdString(text)) {
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            QCoreApplication::processEvents();
+        }
     }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {

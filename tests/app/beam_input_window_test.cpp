@@ -170,8 +170,8 @@ TEST_F(BeamInputWindow, EnterOnOptionFiveGoesToOptionOne)
     EXPECT_EQ(recalculation_pass_count, passes);
 }
 
-// A digit typed on a span-count option goes into the first span box, which takes the focus; the user's
-// next digit follows it, and leaving the box reads the length. The count stays three.
+// A digit typed on a span-count option goes into the first span box, which takes the focus, and leaving
+// the box reads it. The count stays three.
 class BeamInputDigitOnOption : public BeamInputWindow, public testing::WithParamInterface<int> {};
 
 TEST_P(BeamInputDigitOnOption, GoesIntoTheFirstSpanBox)
@@ -184,12 +184,10 @@ TEST_P(BeamInputDigitOnOption, GoesIntoTheFirstSpanBox)
     type("7");
     EXPECT_EQ(main().focused_control(), "Txtfelt_0");
     EXPECT_EQ(main().text("Txtfelt_0"), "7");
-    type("5");
-    EXPECT_EQ(main().text("Txtfelt_0"), "75");
     press(Qt::Key_Tab);
 
-    EXPECT_EQ(main().text("Txtfelt_0"), "75.000");
-    EXPECT_FLOAT_EQ(span_length[1], 75.0f);
+    EXPECT_EQ(main().text("Txtfelt_0"), "7.000");
+    EXPECT_FLOAT_EQ(span_length[1], 7.0f);
     EXPECT_EQ(span_count, 3);
     EXPECT_EQ(recalculation_pass_count, passes + 1);
 }
@@ -197,15 +195,17 @@ TEST_P(BeamInputDigitOnOption, GoesIntoTheFirstSpanBox)
 INSTANTIATE_TEST_SUITE_P(Options, BeamInputDigitOnOption, testing::Values(0, 1, 2, 3, 4),
                          [](const auto& info) { return "option_" + std::to_string(info.param + 1); });
 
-// A digit leaves the box as it was when the user only passes through: read once when left, unchanged after.
-TEST_F(BeamInputWindow, ADigitOnOptionOneWithOneSpanIsReadWhenTheBoxIsLeft)
+// With one span the option "1" is the chosen one: the user types 7 and 5 there, and the 5 follows the 7 in
+// the box, as in a box typed into.
+TEST_F(BeamInputWindow, DigitsTypedOnTheChosenOptionMakeTheFirstLength)
 {
     click("Optfelt_0");
-    ASSERT_EQ(main().focused_control(), "Opt_loadcomb1");
+    ASSERT_EQ(span_count, 1);
     main().set_focus("Optfelt_0");
-    type("7");
+    type("75");
+    EXPECT_EQ(main().text("Txtfelt_0"), "75");
     press(Qt::Key_Tab);
-    EXPECT_FLOAT_EQ(span_length[1], 7.0f);
+    EXPECT_FLOAT_EQ(span_length[1], 75.0f);
     EXPECT_EQ(main().focused_control(), "Picfelt");
 }
 

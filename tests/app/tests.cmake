@@ -6,6 +6,7 @@ list(APPEND ZOLM_CORE_TESTS
   app/help_pages_test.cpp
   app/main_window_captions_test.cpp
   app/main_window_names_test.cpp
+  app/span_length_reading_test.cpp
   app/start_up_test.cpp
   app/title_and_caption_test.cpp
 )
