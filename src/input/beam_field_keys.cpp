@@ -13,8 +13,6 @@ namespace {
 constexpr int16_t key_digit_1 = '1';
 constexpr int16_t key_digit_9 = '9';
 constexpr int16_t last_span_count_option = max_spans - 1;  // "5"
-// The length of project_name and identification, in characters.
-constexpr size_t project_text_length = 60;
 
 std::string span_box(int index)
 {
