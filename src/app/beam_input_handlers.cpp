@@ -19,17 +19,6 @@
 #include "platform/windows.h"
 
 namespace {
-// The combination formulas of each annex.
-struct Annex_formula_window {
-    const char* annex;
-    const char* window;
-};
-constexpr Annex_formula_window formula_windows[] = {
-    {"Euc", "frm_B_loadcomb_ec"}, {"Swe", "frm_B_loadcomb_sw"},  {"Nor", "frm_B_loadcomb_no"},
-    {"Den", "frm_B_loadcomb_den"}, {"Uk ", "frm_B_loadcomb_uk"}, {"Fin", "frm_B_loadcomb_fin"},
-    {"Use", "frm_B_loadcomb_user"},
-};
-
 // A pass after the handler's own reading of the loads, unless that reading was refused: the pass would
 // read them again and show the same message a second time.
 void recalculate_unless_loads_refused()
@@ -169,17 +158,6 @@ void Opt_610b_Click()
     choose_design_situation("610b");
 }
 
-void Cmd_610a_b_Click()
-{
-    if (busy)
-        return;
-    for (const Annex_formula_window& row : formula_windows)
-        if (annex_code == row.annex) {
-            Window(row.window).show_window_modal();
-            return;
-        }
-}
-
 void Opt_loadcomb1_Click()
 {
     if (busy)
@@ -217,7 +195,6 @@ std::vector<Main_window_command> Beam_input_commands()
         {"Check_profilvekt", Check_profilvekt_Click},
         {"Opt_610a", Opt_610a_Click},
         {"Opt_610b", Opt_610b_Click},
-        {"Cmd_610a_b", Cmd_610a_b_Click},
         {"Opt_loadcomb1", Opt_loadcomb1_Click},
         {"Opt_loadcomb2", Opt_loadcomb2_Click},
         {"Cmd_loadcomb2", Cmd_loadcomb2_Click},

@@ -1,6 +1,6 @@
 // The handlers of the beam part of the main window: project name and identification, number of spans, span
-// lengths, end supports, self-weight, design situation and type of load combinations, with the windows
-// that explain the last two. Each stores the input, follows it through (load rows that no longer fit,
+// lengths, end supports, self-weight, design situation and type of load combinations with the window that
+// explains the combinations (the formula button of the design situation opens its annex window itself). Each stores the input, follows it through (load rows that no longer fit,
 // point sets, sketches) and ends in one pass. Those marked "unless busy" return at once while the program
 // fills the controls itself; the key handlers and the window openers of the combinations do not look.
 #pragma once
@@ -41,8 +41,6 @@ void Check_profilvekt_Click();
 // Unless busy: design_situation "610a" / "610b", one pass.
 void Opt_610a_Click();
 void Opt_610b_Click();
-// Unless busy: the combination formulas of the annex in their window, modal; an unknown annex shows none.
-void Cmd_610a_b_Click();
 // Unless busy: load_combination_type 1 / 2 and one pass; type 2 enables Cmd_loadcomb2 (nothing here
 // disables it).
 void Opt_loadcomb1_Click();

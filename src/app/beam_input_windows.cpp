@@ -16,9 +16,7 @@ void Register_beam_input_window_tables()
 {
     Register_control_table(dominant_load_window_name, Dominant_load_window_controls());
     static const Control_table no_controls;
-    for (const char* window : {"frm_B_loadcomb_ec", "frm_B_loadcomb_sw", "frm_B_loadcomb_no", "frm_B_loadcomb_den",
-                               "frm_B_loadcomb_uk", "frm_B_loadcomb_fin", "frm_B_loadcomb_user", "frm_B_comb1",
-                               "frm_B_comb2"})
+    for (const char* window : {"frm_B_comb1", "frm_B_comb2"})
         if (!Control_table_of(window))
             Register_control_table(window, no_controls);
 }

@@ -1,10 +1,12 @@
 // The windows and their tables.
 #include "app/window_tables.h"
 
+#include "annex/info_windows.h"
 #include "app/about_box_controls.h"
 #include "app/about_box_texts.h"
 #include "app/beam_input_windows.h"
 #include "app/main_window_controls.h"
+#include "app/main_window_steel_commands.h"
 #include "dialogs/buckling/buckling_dialog_controls.h"
 #include "dialogs/sections/dimension_entry_dialog_controls.h"
 #include "dialogs/sections/hollow_section_display.h"
@@ -13,6 +15,7 @@
 #include "input/load_dialog_form.h"
 #include "platform/control_table.h"
 #include "platform/windows.h"
+#include "report/print_options_controls.h"
 
 void Register_window_control_tables()
 {
@@ -39,11 +42,23 @@ void Register_window_control_tables()
         Register_control_table(dialog, Table_pick_property_controls(true));
     for (const char* dialog : dimension_entry_dialogs)
         Register_control_table(dialog, Dimension_entry_dialog_controls(dialog));
+    Register_annex_window_tables();
+    Register_control_table(print_options_window_name, Print_options_controls());
 
     // The windows the menus open that are still to be built: known by name, with no control yet. Each one's
     // own table takes the place of its empty one.
     static const Control_table no_controls;
-    for (const char* window : {"frm_Zolm_EC3_default", "frm_Zolm_EC3_printout", "p27"})
+    for (const char* window : {"frm_Zolm_EC3_default", "p27"})
+        Register_control_table(window, no_controls);
+
+    // The windows the steel and result commands open that are still to be built: the stiffener dialog with
+    // the two controls the main window fills before showing it.
+    static const Control_table stiffener_controls_filled_by_main = {
+        {"iweba", Control_kind::text, "", "", 0, 0, 0, 0},
+        {"Lbl_vpl_2", Control_kind::label, "", "", 0, 0, 0, 0},
+    };
+    Register_control_table(stiffener_dialog_name, stiffener_controls_filled_by_main);
+    for (const char* window : {valid_diagrams_window_name, results_grid_window_name})
         Register_control_table(window, no_controls);
     Register_beam_input_window_tables();
 }

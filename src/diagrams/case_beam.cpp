@@ -91,12 +91,7 @@ void Draw_case_supports(Picture& picture, float margin, float base_y)
     for (int node = 1; node <= n_nodes; ++node) {
         if (node > 1)
             x += case_beam_span_width[node - 1];
-        picture.set_fill_color(color_black);
-        picture.set_pixel_scale();
-        picture.set_fill_style(Fill_style::solid);
-        picture.set_draw_width(1);
-        const double w = picture.scale_width(), h = picture.scale_height();
-        const double px = x * w / 100, py = h - base_y * h / 100;
+        const auto [px, py] = Pixels_for_filled_shapes(picture, color_black, x, base_y);
         picture.set_current_x(px);
         picture.set_current_y(py);
         const std::string& code = node_support_code[node];

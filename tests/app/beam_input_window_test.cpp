@@ -1,6 +1,6 @@
 // The beam input of the real main window (offscreen), besides the span lengths: the number of spans, the
 // end supports, the keys that walk the beam fields, the project name and identification, self-weight,
-// design situation, the type of combinations and the windows that explain them. Screenshots in the build
+// design situation, the type of combinations and the window that explains them. Screenshots in the build
 // folder.
 #include <gtest/gtest.h>
 
@@ -231,48 +231,6 @@ TEST_F(BeamInputWindow, ProjectNameAndIdentificationAreStoredInSixtyCharacters)
     EXPECT_EQ(main().focused_control(), "Optfelt_1");
     EXPECT_EQ(recalculation_pass_count, passes);
 }
-
-// The formula button opens the window of the annex, modal; an unknown annex opens none.
-struct Formula_case {
-    const char* annex;
-    const char* window;  // nullptr: none
-};
-void PrintTo(const Formula_case& c, std::ostream* os)
-{
-    *os << "'" << c.annex << "'";
-}
-class BeamInputFormulas : public BeamInputWindow, public testing::WithParamInterface<Formula_case> {};
-
-TEST_P(BeamInputFormulas, OpensTheFormulaWindowOfTheAnnex)
-{
-    const char* windows[] = {"frm_B_loadcomb_ec",  "frm_B_loadcomb_sw",  "frm_B_loadcomb_no",  "frm_B_loadcomb_den",
-                             "frm_B_loadcomb_uk",  "frm_B_loadcomb_fin", "frm_B_loadcomb_user"};
-    annex_code = GetParam().annex;
-    qobject_cast<QAbstractButton*>(&control("Cmd_610a_b"))->click();
-
-    for (const char* window : windows) {
-        const bool opened = GetParam().window && std::string(window) == GetParam().window;
-        EXPECT_EQ(Window_loaded(window), opened) << window;
-        if (opened) {
-            EXPECT_EQ(Recorded_window(window).shows, std::vector<Show_kind>{Show_kind::modal});
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Annexes, BeamInputFormulas,
-    testing::Values(Formula_case{"Euc", "frm_B_loadcomb_ec"}, Formula_case{"Swe", "frm_B_loadcomb_sw"},
-                    Formula_case{"Nor", "frm_B_loadcomb_no"}, Formula_case{"Den", "frm_B_loadcomb_den"},
-                    Formula_case{"Uk ", "frm_B_loadcomb_uk"}, Formula_case{"Fin", "frm_B_loadcomb_fin"},
-                    Formula_case{"Use", "frm_B_loadcomb_user"}, Formula_case{"Uk", nullptr},
-                    Formula_case{"Xyz", nullptr}),
-    [](const auto& info) {
-        std::string name = info.param.annex;
-        for (char& c : name)
-            if (c == ' ')
-                c = '_';
-        return name + "_" + std::to_string(info.index);
-    });
 
 // Type 2 enables the explanation button, type 1 leaves it enabled, and it then explains type 1; one pass
 // each.
