@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "model/section_types.h"
 #include "platform/number_input.h"
 #include "platform/qt/qt_platform.h"
+#include "support/comma_locale.h"
 
 namespace {
 constexpr const char* mismatch_eng = "Input string mismatch ";
@@ -125,10 +127,15 @@ void PrintTo(const Number_system& c, std::ostream* os)
 {
     *os << c.label;
 }
+// The comma system has the C library's locale on a comma as well.
 class SpanLengthAccepted : public Beam_input_window_fixture, public testing::WithParamInterface<Number_system> {
 protected:
     void SetUp() override
     {
+        if (GetParam().language != QLocale::English) {
+            c_locale.emplace(norwegian_locale);
+            ASSERT_TRUE(c_locale->active());
+        }
         QLocale::setDefault(QLocale(GetParam().language, GetParam().territory));
         Beam_input_window_fixture::SetUp();
     }
@@ -137,7 +144,10 @@ protected:
         Beam_input_window_fixture::TearDown();
         QLocale::setDefault(QLocale::c());
         Set_system_decimal_mark('.');
+        c_locale.reset();
     }
+
+    std::optional<Locale_for_test> c_locale;
 };
 
 TEST_P(SpanLengthAccepted, ShowsTheLengthTurnsWhiteAndRunsOnePass)
