@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,16 @@ protected:
 
     Temp_config_folder config;
 };
+
+// A case's label as the name of its test: every character but a letter or a digit becomes "_".
+inline std::string Test_name_of_label(const char* label)
+{
+    std::string name = label;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+}
 
 // The byte offsets at which the files of two records differ (empty when they are the same file), for a
 // message that names the fields.

@@ -2,7 +2,6 @@
 // load-combination options, and a load on a span the beam does not have.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 
 #include "analysis/message_catalogue.h"
@@ -108,13 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         Combination_case{"two spans, Q1 loaded, type 1", 2, true, 1, "Opt_loadcomb1", true, true, false, false},
         Combination_case{"one span, Q1 loaded", 1, true, 1, "Opt_loadcomb1", true, false, false, true},
         Combination_case{"two spans, no Q1 load", 2, false, 1, nullptr, false, false, false, false}),
-    [](const auto& info) {
-        std::string name = info.param.label;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    [](const auto& info) { return Test_name_of_label(info.param.label); });
 
 TEST_F(LoadsReading, MomentLoadsKeepTheirOwnSpansBesideThePointLoads)
 {

@@ -197,13 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                          r.eta_user = -1;
                      },
                      Project_part::steel}),
-    [](const auto& info) {
-        std::string name = info.param.label;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    [](const auto& info) { return Test_name_of_label(info.param.label); });
 
 class RecordCheck : public Project_file_fixture {};
 

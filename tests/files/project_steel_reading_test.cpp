@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "analysis/recalculation.h"
 #include "files/project_file_fixture.h"
 #include "model/section_types.h"
 
@@ -235,6 +236,11 @@ TEST_F(SteelReading, AYieldStrengthOf5ShowsTwoDigits)
     ASSERT_TRUE(Read_project(file));
     EXPECT_EQ(steel_fy, 5.0f);
     EXPECT_EQ(Main_form().text("ifyk"), "05") << "format \"#00\"";
+
+    // Open's pass writes the strength again with the three digits of every pass.
+    Recalculate_all();
+    EXPECT_EQ(steel_fy, 5.0f) << "the user-defined grade keeps the file's fy";
+    EXPECT_EQ(Main_form().text("ifyk"), "005") << "format \"#000\"";
 }
 
 TEST_F(SteelReading, TheGeneralSectionsModuliComeOnlyFromAFileThatHoldsThem)
