@@ -120,17 +120,20 @@ void print_labels(Printer_page& page, float x, float y, const std::vector<Placed
         page.text(label.x == at_table_x ? x : label.x, y, In_report_language(label.english, label.norwegian));
 }
 
-// Titles on y in bold, headings on the two lines below; leaves the position at the start of the line below
-// them and the font plain.
+// Titles on y in bold, headings on the two lines below, each line where the one before left the position (an
+// empty label moves it all the same); leaves the position at the start of the line below them and the
+// font plain. Italic and underline left on by an earlier chapter are put off.
 void print_heading(Printer_page& page, float x, float y, int16_t size, const Table_heading& heading)
 {
     page.set_font(body_font, size, true);
     page.set_font_italic(false);
+    page.set_font_underline(false);
     print_labels(page, x, y, heading.titles);
     page.set_font_bold(false);
-    const float headings_y = y - line_height(page);
+    const float headings_y = current_y(page);
     print_labels(page, x, headings_y, heading.headings);
-    print_labels(page, x, headings_y - line_height(page), heading.extremes);
+    const float extremes_y = current_y(page);
+    print_labels(page, x, extremes_y, heading.extremes);
 }
 
 void print_right_aligned(Printer_page& page, const Value_column& column, float y, float value)
