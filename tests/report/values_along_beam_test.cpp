@@ -525,3 +525,24 @@ TEST_F(ValuesAlongBeam, PageThatCannotBeBegunEndsTheTable)
     for (const Page_item& item : Items_of_kind(page, "text"))
         EXPECT_GE(item.coords[1] - line_mm, 2 - placed) << item.text;
 }
+
+// Spans of two rows each (no interior points): span 1 ends 1 above y = 2, span 2's first row (4 lower) does
+// not fit. It opens page 2, still 4 below the repeated heading lines, with its span number.
+TEST_F(ValuesAlongBeam, SpansFirstRowOnANewPageKeepsItsGap)
+{
+    Fixed_report_clock clock{{2024, 3, 7, 14, 5, 9}};
+    Make_beam(2, 5.0f);
+    const float y = static_cast<float>(2 + 5 * line_mm + 4 + 1);
+
+    ASSERT_TRUE(Print_forces_table(page, table_x, y, 8, 1, 2).ok);
+
+    ASSERT_EQ(page.page_number(), 2);
+    const std::vector<Forces_row> rows = forces_rows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1].page, 1);
+    EXPECT_NEAR(rows[1].y - line_mm, 3, 1e-3);
+    EXPECT_EQ(rows[2].page, 2);
+    EXPECT_EQ(rows[2].cells[0], "2");
+    EXPECT_NEAR(rows[2].y, table_y - 3 * line_mm - 4, 1e-3);
+    EXPECT_NEAR(Text_item(page, "F o r c e s   a n d   M o m e n t s", 2)->coords[1], table_y, placed);
+}
