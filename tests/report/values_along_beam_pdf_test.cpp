@@ -243,12 +243,7 @@ TEST(ValuesAlongBeamPdf, LongTableGoesOnOnAFifthPage)
     std::vector<Placed_word> words = Placed_words(Read_pdf_words(pdf));
     words.erase(std::remove_if(words.begin(), words.end(), [](const Placed_word& w) { return w.page < 4; }),
                 words.end());
-    const std::vector<Forces_row> rows = Forces_rows(words, line_tolerance_mm);
-    ASSERT_EQ(rows.size(), 75u);
-    for (int s = 1; s <= 5; ++s)
-        EXPECT_EQ(Positions_of_span(rows, s), Tenths_with({"1.20", "1.20", "3.70", "3.70"})) << "span " << s;
-    EXPECT_EQ(rows.front().page, 4);
-    EXPECT_EQ(rows.back().page, 5);
+    Expect_rows_of_five_loaded_spans(Forces_rows(words, line_tolerance_mm));
     // Nothing ends below y = 2 (a word's bottom is its top less one text line at most).
     for (const Placed_word& w : words)
         EXPECT_GE(w.y - 3.2, 2 - line_tolerance_mm) << w.text << " on page " << w.page;

@@ -186,3 +186,14 @@ inline void Recalculate_five_spans_with_point_loads()
     Recalculate_all();
     ASSERT_TRUE(results_current);
 }
+
+// Its 75 rows read back from pages 4 and 5: every span's tenths with the two positions of each load, the
+// table beginning on page 4 and ending on page 5.
+inline void Expect_rows_of_five_loaded_spans(const std::vector<Forces_row>& rows)
+{
+    ASSERT_EQ(rows.size(), 75u);
+    for (int s = 1; s <= 5; ++s)
+        EXPECT_EQ(Positions_of_span(rows, s), Tenths_with({"1.20", "1.20", "3.70", "3.70"})) << "span " << s;
+    EXPECT_EQ(rows.front().page, 4);
+    EXPECT_EQ(rows.back().page, 5);
+}

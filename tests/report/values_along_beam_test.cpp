@@ -478,11 +478,7 @@ TEST_F(ValuesAlongBeam, LongTableGoesOnOnANewPage)
     words.erase(std::remove_if(words.begin(), words.end(), [](const Placed_word& w) { return w.page < 4; }),
                 words.end());
     const std::vector<Forces_row> rows = Forces_rows(words, placed);
-    ASSERT_EQ(rows.size(), 75u);
-    for (int s = 1; s <= 5; ++s)
-        EXPECT_EQ(Positions_of_span(rows, s), Tenths_with({"1.20", "1.20", "3.70", "3.70"})) << "span " << s;
-    EXPECT_EQ(rows.front().page, 4);
-    EXPECT_EQ(rows.back().page, 5);
+    Expect_rows_of_five_loaded_spans(rows);
     for (const Page_item& item : Items_of_kind(page, "text"))
         EXPECT_GE(item.coords[1] - line_mm, 2 - placed) << item.text << " on page " << item.page;
 
