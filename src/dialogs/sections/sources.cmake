@@ -2,9 +2,11 @@
 list(APPEND ZOLM_CORE_SOURCES
   dialogs/sections/dimension_entry_dialog_controls.cpp
   dialogs/sections/hollow_section_display.cpp
-  dialogs/sections/rolled_family_dialog_controls.cpp
   dialogs/sections/rolled_family_display.cpp
+  dialogs/sections/section_form.cpp
   dialogs/sections/section_value_display.cpp
+  dialogs/sections/table_pick_dialog.cpp
+  dialogs/sections/table_pick_dialog_controls.cpp
   dialogs/sections/tube_and_general_display.cpp
   dialogs/sections/welded_section_display.cpp
 )
