@@ -7,6 +7,8 @@
 #include "app/start_up.h"
 #include "app/window_tables.h"
 #include "dialogs/buckling/buckling_pictures.h"
+#include "dialogs/sections/table_pick_drawings.h"
+#include "dialogs/sections/table_pick_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/windows.h"
 
@@ -15,9 +17,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Register_window_control_tables();
     Register_buckling_pictures();
+    Register_table_pick_drawings();
     Start_qt_platform();
     Register_main_window();
     Register_about_box();
+    Register_table_pick_dialogs();
     Main_form_load();
     const int rc = app.exec();
     Unload_all_windows();

@@ -6,6 +6,7 @@
 #include "app/main_window_controls.h"
 #include "app/main_window_menus.h"
 #include "app/start_up.h"
+#include "dialogs/sections/section_form.h"
 #include "platform/invariant.h"
 #include "platform/qt/qt_control_events.h"
 #include "platform/qt/qt_controls.h"
@@ -23,6 +24,8 @@ Main_window::Main_window() : Qt_window(main_window_name)
         Zolm_check(control != nullptr, "a command for a control the window does not have");
         Connect_click(*control, command.handler);
     }
+    // The section-picture button shows the current family's dialog again.
+    Connect_click(*findChild<QObject*>("cmd_pic1a"), Show_section_form);
 }
 
 void Main_window::form_unload()
