@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "files/defaults_file.h"
 #include "model/model.h"
 #include "platform/mouse_pointer.h"
+#include "platform/number_input.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_windows.h"
@@ -125,13 +127,44 @@ Blue_extent blue_extent(QWidget& picture)
 }
 }
 
+namespace {
+struct System_case {
+    const char* label;
+    QLocale::Language language;
+    QLocale::Territory territory;
+    const char* my_rd;
+    const char* vz_rd;
+};
+void PrintTo(const System_case& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+// The program on a point or a comma system.
+class TablePickOnSystem : public TablePickDialogs, public testing::WithParamInterface<System_case> {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(GetParam().language, GetParam().territory));
+        TablePickDialogs::SetUp();
+    }
+    void TearDown() override
+    {
+        TablePickDialogs::TearDown();
+        QLocale::setDefault(QLocale::c());
+        Set_system_decimal_mark('.');
+    }
+};
+}
+
 // After start-up the HEA 200 is computed: S355 (row 2 of the shipped material table), gamma_M0 1.0, h 190,
 // A 53.8 cm2 (published table). My,Rd = Wpl,y fy / gamma_M0 = 429 485 mm3 (the section's own Wpl,y from its
 // plates and fillets; published 429.5 cm3) x 355 / 1e6 = 152.47 kNm. Vc,z,Rd = Av fy / sqrt 3 / gamma_M0
 // with Av = A - 2 b tf + (tw + 2 r) tf = 5380 - 4000 + (6.5 + 36) 10 = 1805 mm2: 1805 x 355 / 1.7321 / 1000
 // = 369.95 kN, shown from the pass the dialog's activation runs.
-TEST_F(TablePickDialogs, SectionPictureAfterStartUpShowsTheHeaDialogWithTheComputedHea200)
+TEST_P(TablePickOnSystem, SectionPictureAfterStartUpShowsTheHeaDialogWithTheComputedHea200)
 {
+    const System_case& c = GetParam();
     start();
     ASSERT_TRUE(Window_loaded("p01"));  // the start-up filled its list hidden
     const int passes = recalculation_pass_count;
@@ -148,14 +181,21 @@ TEST_F(TablePickDialogs, SectionPictureAfterStartUpShowsTheHeaDialogWithTheCompu
         EXPECT_TRUE(main().enabled("Check_vipping"));
         EXPECT_EQ(p01.text("sth"), "190 mm");
         EXPECT_EQ(p01.text("osta"), "5380 mm2");
-        EXPECT_EQ(p01.text("omyd"), "152.5 kNm");
-        EXPECT_EQ(p01.text("ovzd"), "370.0 kN");
+        EXPECT_EQ(p01.text("omyd"), c.my_rd);
+        EXPECT_EQ(p01.text("ovzd"), c.vz_rd);
         EXPECT_EQ(p01.icon("pic1"), "pic01");
-        save_screenshot(p01, "zolm-ec3-p01-hea.png");
+        if (std::string(c.label) == "point")
+            save_screenshot(p01, "zolm-ec3-p01-hea.png");
     });
     EXPECT_EQ(recalculation_pass_count, passes + 1);
     EXPECT_EQ(section_type, section_hea);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, TablePickOnSystem,
+    testing::Values(System_case{"point", QLocale::English, QLocale::UnitedStates, "152.5 kNm", "370.0 kN"},
+                    System_case{"comma", QLocale::NorwegianBokmal, QLocale::Norway, "152,5 kNm", "370,0 kN"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(TablePickDialogs, OkRightAfterOpeningRunsNoPassAndKeepsTheRow)
 {
@@ -166,6 +206,20 @@ TEST_F(TablePickDialogs, OkRightAfterOpeningRunsNoPassAndKeepsTheRow)
     EXPECT_EQ(section_type, section_ipe);
     EXPECT_EQ(row_ipe, 10);
     EXPECT_FALSE(Window_loaded("p04"));
+}
+
+TEST_F(TablePickDialogs, CloseBoxClosesAsOkDoes)
+{
+    start();
+    int passes = 0;
+    while_open("p03", [this] { click_menu("mnup03"); }, [&](Qt_form& p03) {
+        passes = recalculation_pass_count;
+        p03.window()->close();
+        QCoreApplication::processEvents();
+    });
+    EXPECT_EQ(recalculation_pass_count, passes);
+    EXPECT_EQ(section_type, section_hem);
+    EXPECT_FALSE(Window_loaded("p03"));
 }
 
 struct Pick_case {
@@ -351,5 +405,26 @@ TEST_F(TablePickDialogs, CornerRadiusTipHangsUnderThePointerWithTheUpArrow)
         QCoreApplication::processEvents();
         EXPECT_FALSE(tip.isVisible());
         EXPECT_EQ(Current_mouse_pointer(), Mouse_pointer::normal);
+    });
+}
+
+// A pass that stops at its input check shows its message over the dialog; the dialog stays open (it does
+// not close when its window loses the focus), the pick is stored and the labels keep the last section.
+TEST_F(TablePickDialogs, MessageOfAStoppedPassLeavesTheDialogOpenWithThePickStored)
+{
+    start();
+    while_open("p01", [this] { click_section_picture(); }, [&](Qt_form& p01) {
+        Answered_message_boxes boxes;
+        span_input_error = true;
+        key_on_list(p01, Qt::Key_Down);
+
+        ASSERT_EQ(boxes.texts.size(), 1u);
+        EXPECT_EQ(boxes.active_while_up, std::vector<bool>{true});
+        EXPECT_EQ(row_hea, 6);
+        EXPECT_EQ(p01.text("sth"), "190 mm");  // still the HEA 200
+        EXPECT_TRUE(p01.window_visible());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), p01.window());
+        span_input_error = false;
     });
 }

@@ -8,5 +8,6 @@ list(APPEND ZOLM_CORE_TESTS
 )
 list(APPEND ZOLM_UI_TESTS
   dialogs/sections/section_display_windows_test.cpp
+  dialogs/sections/table_pick_drawings_test.cpp
   dialogs/sections/table_pick_windows_test.cpp
 )

@@ -1,0 +1,100 @@
+// The table-pick dialogs' drawings rendered on screen (offscreen) at their design size: a white card in a
+// black border, the section in blue, upright tubes taller than wide and turned ones wider than tall. All of
+// them side by side go to the build folder for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <string>
+#include <vector>
+
+#include "dialogs/sections/table_pick_drawings.h"
+#include "platform/picture_registry.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_registered_pictures.h"
+#include "platform/twips.h"
+
+namespace {
+const QColor blue(0, 0, 255);
+
+struct Blue_box {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    int width() const { return right - left + 1; }
+    int height() const { return bottom - top + 1; }
+};
+
+Blue_box blue_box(const QImage& image)
+{
+    Blue_box box{image.width(), image.height(), -1, -1};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == blue) {
+                box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+            }
+    return box;
+}
+
+enum class Shape { tall, wide, square };
+struct Drawing_case {
+    const char* name;
+    Shape shape;
+};
+
+const std::vector<Drawing_case> drawings = {
+    {"pic01", Shape::square}, {"pic02", Shape::square}, {"pic03", Shape::square}, {"pic04", Shape::tall},
+    {"pic05", Shape::tall},   {"pic06", Shape::square}, {"pic07", Shape::tall},   {"pic07_90", Shape::wide},
+    {"pic08", Shape::square}, {"pic09", Shape::tall},   {"pic09_90", Shape::wide},
+};
+
+QImage rendered(const std::string& name, QSize size)
+{
+    return Render_registered_picture(name, size, 1).toImage().convertToFormat(QImage::Format_RGB32);
+}
+}
+
+TEST(TablePickDrawings, ShowTheSectionInBlueOnAWhiteCardInABlackBorder)
+{
+    Set_up_qt_appearance();
+    Register_table_pick_drawings();
+    const QSize size(Twips_to_pixels(table_pick_drawing_width_twips, standard_twips_per_pixel),
+                     Twips_to_pixels(table_pick_drawing_height_twips, standard_twips_per_pixel));
+    ASSERT_EQ(size, QSize(227, 228));
+
+    QImage sheet(size.width() * 6, size.height() * 2, QImage::Format_RGB32);
+    sheet.fill(Qt::lightGray);
+    QPainter painter(&sheet);
+    for (size_t i = 0; i < drawings.size(); ++i) {
+        const Drawing_case& c = drawings[i];
+        const Registered_picture* registered = Find_registered_picture(c.name);
+        ASSERT_NE(registered, nullptr) << c.name;
+        EXPECT_EQ(registered->width_twips, table_pick_drawing_width_twips) << c.name;
+        EXPECT_EQ(registered->height_twips, table_pick_drawing_height_twips) << c.name;
+
+        const QImage image = rendered(c.name, size);
+        EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black)) << c.name;
+        EXPECT_EQ(image.pixelColor(size.width() - 1, size.height() / 2), QColor(Qt::black)) << c.name;
+        EXPECT_EQ(image.pixelColor(3, 3), QColor(Qt::white)) << c.name;
+        const Blue_box box = blue_box(image);
+        ASSERT_GE(box.right, 0) << c.name << " has no blue";
+        // Inside the card with room for the dimensions and the axes.
+        EXPECT_GT(box.left, 10) << c.name;
+        EXPECT_GT(box.top, 10) << c.name;
+        EXPECT_LT(box.right, size.width() - 20) << c.name;
+        EXPECT_LT(box.bottom, size.height() - 20) << c.name;
+        switch (c.shape) {
+        case Shape::tall: EXPECT_GT(box.height(), box.width() * 5 / 4) << c.name; break;
+        case Shape::wide: EXPECT_GT(box.width(), box.height() * 5 / 4) << c.name; break;
+        case Shape::square: EXPECT_NEAR(box.width(), box.height(), box.height() / 8) << c.name; break;
+        }
+        painter.drawImage(static_cast<int>(i % 6) * size.width(), static_cast<int>(i / 6) * size.height(), image);
+    }
+    // The turn button's symbol, drawn on a transparent ground for the button's face, in the last place.
+    const QImage turn = Render_registered_picture("cbuttbucklingy", QSize(120, 120), 1).toImage();
+    const QRect place(5 * size.width() + 50, size.height() + 50, 120, 120);
+    painter.fillRect(place, Qt::white);
+    painter.drawImage(place.topLeft(), turn);
+    EXPECT_GE(blue_box(turn.convertToFormat(QImage::Format_RGB32)).right, 0);
+    painter.end();
+    EXPECT_TRUE(sheet.save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-table-pick-drawings.png"));
+}
