@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2 xvfb xauth libgl-dev poppler-utils)
+packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2 xvfb xauth libgl-dev poppler-utils
+          locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -12,6 +12,7 @@
 #include "analysis/span_end_forces.h"
 #include "analysis/stiffness_solver.h"
 #include "model/model.h"
+#include "platform/finite_values.h"
 
 namespace {
 // Every table here is an array of floats or doubles, whose all-zero bytes are 0.0.
@@ -172,6 +173,15 @@ bool pattern_q1_step(int16_t k)
     return true;
 }
 
+// The safety net at the end of a run: an envelope that overflowed would be drawn and checked as a result.
+bool envelopes_finite()
+{
+    return All_finite(env_shear_min) && All_finite(env_shear_max) && All_finite(env_moment_min) &&
+           All_finite(env_moment_max) && All_finite(env_deflection_min) && All_finite(env_deflection_max) &&
+           All_finite(env_support_force_min) && All_finite(env_support_force_max) &&
+           All_finite(env_support_moment_min) && All_finite(env_support_moment_max);
+}
+
 int16_t pattern_count(int16_t spans)
 {
     switch (spans) {
@@ -307,7 +317,7 @@ bool Run_pattern_combinations()
         if (!pattern_q1_step(k))
             return false;
     }
-    return true;
+    return envelopes_finite();
 }
 
 bool Run_single_combination()
@@ -337,7 +347,7 @@ bool Run_single_combination()
     Copy_envelope_reactions();
 
     combination_count = 1;
-    if (!Write_geometry_record())
+    if (!envelopes_finite() || !Write_geometry_record())
         return false;
     int16_t first = 1;
     return Write_result_record(first);

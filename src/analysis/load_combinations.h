@@ -12,7 +12,7 @@ void Clear_envelopes();
 // One load-case pass for the load case whose load part is in place: assemble and solve, end forces,
 // shear, moment and deflection of every span, superposition and envelopes, then the scratch records
 // (geometry after the passes of combination 1, record k after every pass). False when a scratch file
-// cannot be written; the run then ends there.
+// cannot be written or a value of the combination is not finite; the run then ends there.
 [[nodiscard]] bool Analyse_load_case(const std::string& key, int16_t& k);
 // G on every span, then Q2 on every span, each as one pass.
 [[nodiscard]] bool Combine_g_and_q2(int16_t k);
@@ -23,6 +23,8 @@ void Clear_envelopes();
 [[nodiscard]] bool Add_q1_span_range(int16_t k, int16_t first, int16_t last);
 [[nodiscard]] bool Add_q1_span_range_plus(int16_t k, int16_t first, int16_t last, int16_t extra);
 
+// Both runs are false when a combination cannot be written or an envelope is not finite: no result of the
+// run may then be shown.
 // Load-combination type 2: 4, 8, 13 or 17 combinations for 2 to 5 spans; one span runs the single one.
 [[nodiscard]] bool Run_pattern_combinations();
 // Load-combination type 1: G, Q1 and Q2 on every span, one combination, envelopes by copy.

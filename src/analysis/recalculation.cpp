@@ -7,7 +7,7 @@
 #include "analysis/load_factors.h"
 #include "analysis/message_catalogue.h"
 #include "analysis/resistance_factors.h"
-#include "analysis/scratch_files.h"
+#include "analysis/scratch_failure_message.h"
 #include "analysis/stiffness_solver.h"
 #include "app/main_window_captions.h"
 #include "app/title_and_caption.h"
@@ -19,6 +19,7 @@
 #include "model/section_types.h"
 #include "platform/mouse_pointer.h"
 #include "platform/number_format.h"
+#include "platform/scratch_folder.h"
 #include "platform/windows.h"
 #include "sections/flange_loading.h"
 #include "sections/section_dispatcher.h"
@@ -75,18 +76,26 @@ void apply_annex_layout()
 
 void apply_annex_factors(Form& form)
 {
-    if (annex_code == "Use") {
-        // The user-defined annex keeps the national load factors; the combinations take the user's own.
-        eta = eta_user;
-        gamma_m0 = gamma_m0_user;
-        gamma_m1 = gamma_m1_user;
-        steel_e_modulus = static_cast<float>(steel_e_input);
-    } else {
+    // The user-defined annex keeps the national load factors; the combinations take the user's own.
+    if (annex_code != "Use")
         Set_load_factors();
-        Set_resistance_factors();
-    }
+    Apply_partial_factors();
     form.set_text("lbl_gammam0_2", Format_number(gamma_m0, "0.00"));
     form.set_text("lbl_gammam1_2", Format_number(gamma_m1, "0.00"));
+}
+
+// eta depends on the yield strength (1.2 up to 460 N/mm2, 1.0 above), and the factors were set from the
+// yield strength the previous section left. Where this pass's section takes another eta, the section is
+// computed again with it, so that no resistance of the pass uses the previous grade's eta (a grade moved
+// from 500 to 460 N/mm2 once gave an HEB 900 the shear resistance of eta 1.0, 7.6 % too high).
+void settle_eta_on_this_sections_fy()
+{
+    if (annex_code == "Use")
+        return;
+    const float eta_in_force = eta;
+    Set_resistance_factors();
+    if (eta != eta_in_force)
+        Calc_section_all_spans();
 }
 
 void set_moduli()
@@ -116,18 +125,16 @@ void show_buckling_labels(Form& form)
     }
 }
 
-// The section cannot be verified, the spans cannot form a stiffness matrix, or the forces could not be
-// stored: no force of this input exists. The diagrams of the previous pass go, and every span of this
-// input shows as not verifiable; only when not even its geometry can be written are the labels emptied.
-// Either way no utilisation of an earlier input stands beside this one.
+// The section cannot be verified, the spans cannot form a stiffness matrix, the analysis overflowed, or
+// the scratch files could not be used: no force of this input exists. The diagrams of the previous pass go,
+// and every span of this input shows as not verifiable, so no utilisation of an earlier input stands
+// beside this one. A scratch-file failure is named once.
 void end_pass_unanalysed(Form& form)
 {
     form.picture("Picresult").clear();
     form.picture("Picdisp").clear();
-    if (Write_geometry_record())
-        Show_spans_not_verifiable();
-    else
-        Clear_check_labels();
+    Show_spans_not_verifiable();
+    Report_scratch_failure_once();
     stop_pass();
 }
 
@@ -161,16 +168,17 @@ void run_pass()
     // Types 24 and 25 only; an overload leaves the spans not verifiable for this pass, the pass goes on.
     static_cast<void>(Check_flange_overload());
     Calc_section_all_spans();
+    settle_eta_on_this_sections_fy();
     set_span_inertia();
 
-    if (!sec_valid || !Prepare_stiffness()) {
+    if (!sec_valid || !Prepare_scratch_folder() || !Prepare_stiffness()) {
         end_pass_unanalysed(form);
         return;
     }
     Clear_case_results();
     Clear_combination();
     Clear_envelopes();
-    // A scratch file that cannot be written has been reported by its writer; the member checks would read
+    // A scratch file that cannot be written, or a result that overflowed: the member checks would read
     // records of an earlier input.
     const bool analysed = load_combination_type == 2 ? Run_pattern_combinations() : Run_single_combination();
     if (!analysed) {
@@ -184,9 +192,9 @@ void run_pass()
     deflection_picture.clear();
     Draw_result_diagrams(moment_picture, deflection_picture);
     show_buckling_labels(form);
-    // Forces that cannot be read back leave every span not verifiable; the pass still ends as a complete
-    // one for the controls, but its results are not current.
-    const bool read_back = Code_check_all();
+    // Forces that cannot be read back, or utilisations that overflowed, leave every span not verifiable;
+    // the pass still ends as a complete one for the controls, but its results are not current.
+    const Code_check_outcome checked = Code_check_all();
     // The section dialog shows the shear resistance the check has just found; shown with the section
     // before the check, it would still be the previous pick's.
     Display_section();
@@ -195,7 +203,11 @@ void run_pass()
     busy = false;
     form.set_enabled("cbuttsupport", section_type != section_general);
     Set_mouse_pointer(Mouse_pointer::normal);
-    results_current = read_back;
+    results_current = checked == Code_check_outcome::checked;
+    if (checked == Code_check_outcome::not_read)
+        Report_scratch_failure_once();
+    else
+        Scratch_files_worked();
 }
 }
 

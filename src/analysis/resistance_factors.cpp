@@ -32,3 +32,10 @@ void Set_resistance_factors()
         eta = eta_user;
     }
 }
+
+void Apply_partial_factors()
+{
+    Set_resistance_factors();
+    if (annex_code == "Use")
+        steel_e_modulus = static_cast<float>(steel_e_input);
+}

@@ -3,11 +3,13 @@
 // and spans 6..10 exist in the layout but are never filled.
 #include "analysis/scratch_files.h"
 
+#include <cerrno>
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "model/model.h"
-#include "platform/messages.h"
 #include "platform/random_access_file.h"
 #include "platform/record_codec.h"
 #include "platform/scratch_folder.h"
@@ -44,10 +46,41 @@ constexpr size_t grid_element(size_t field, int s, int j)
 constexpr const char* result_file_name = "Resultater";
 constexpr const char* geometry_file_name = "Geometri";
 
-void show_read_failure()
+// The loops run over the model's counts, which the tables bound: a count past a table (a damaged project)
+// must not index beyond it.
+int spans_in_tables(int spans)
 {
-    Show_message("Error occurred trying to Use Open Resultdata ,read resultdata , please retry.", "",
-                 Msg_icon::warning);
+    return spans < 0 ? 0 : (spans > max_spans ? max_spans : spans);
+}
+
+int points_in_tables(int points)
+{
+    return points < 0 ? 0 : (points > max_calc_points ? max_calc_points : points);
+}
+
+int supports_in_tables(int supports)
+{
+    return supports < 0 ? 0 : (supports > max_nodes ? max_nodes : supports);
+}
+
+// Every single of bytes [from, to) of a record is finite: the writer writes no other, so any other is damage.
+bool singles_finite(const std::vector<uint8_t>& bytes, size_t from, size_t to)
+{
+    for (size_t at = from; at + 4 <= to && at + 4 <= bytes.size(); at += 4) {
+        float v;
+        std::memcpy(&v, bytes.data() + at, 4);
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
+}
+
+// A transfer that failed: the pass reports the folder and the system's reason once.
+template <typename Result>
+Result failed(Result result)
+{
+    Note_scratch_failure(errno);
+    return result;
 }
 
 float single_at(Record_reader& reader, size_t offset)
@@ -66,8 +99,15 @@ int16_t i16_at(Record_reader& reader, size_t offset)
 bool Write_result_record(int16_t& k)
 {
     Record_writer record(result_record_length);
-    for (int s = 1; s <= span_count; ++s) {
-        for (int j = 1; j <= n_calc_points[s]; ++j) {
+    const int spans = spans_in_tables(span_count);
+    for (int s = 1; s <= spans; ++s) {
+        const int points = points_in_tables(n_calc_points[s]);
+        for (int j = 1; j <= points; ++j) {
+            // A value that overflowed in the analysis never reaches the file (a load of 3e37 kN/m once
+            // gave NaN shears): the combination is refused and the pass shows its spans not verifiable.
+            if (!std::isfinite(comb_shear[s][j]) || !std::isfinite(comb_moment[s][j]) ||
+                !std::isfinite(comb_deflection[s][j]))
+                return false;
             record.seek(grid_element(result_field::shear, s, j));
             record.put_single(comb_shear[s][j]);
             record.seek(grid_element(result_field::moment, s, j));
@@ -76,30 +116,41 @@ bool Write_result_record(int16_t& k)
             record.put_single(comb_deflection[s][j]);
         }
     }
-    for (int n = 1; n <= n_supported_nodes; ++n) {
+    for (int n = 1; n <= supports_in_tables(n_supported_nodes); ++n) {
+        if (!std::isfinite(comb_support_force[n]) || !std::isfinite(comb_support_moment[n]))
+            return false;
         record.seek(result_field::support_force + 4 * static_cast<size_t>(n));
         record.put_single(comb_support_force[n]);
         record.seek(result_field::support_moment + 4 * static_cast<size_t>(n));
         record.put_single(comb_support_moment[n]);
     }
     const auto path = Scratch_file_path(result_file_name);
-    return path && Write_record_at(*path, k, record.bytes());
+    if (!path)
+        return false;
+    return Write_record_at(*path, k, record.bytes()) || failed(false);
 }
 
 bool Read_result_record(int16_t& k, int16_t& mode)
 {
     const auto path = Scratch_file_path(result_file_name);
-    const auto bytes = path ? Read_record_at(*path, k, result_record_length) : std::nullopt;
-    if (!bytes) {
-        show_read_failure();
+    if (!path)
+        return false;
+    const auto bytes = Read_record_at(*path, k, result_record_length);
+    if (!bytes)
+        return failed(false);
+    // The record is singles from end to end.
+    if (!singles_finite(*bytes, 0, result_record_length)) {
+        Note_scratch_failure(0);
         return false;
     }
     Record_reader record(*bytes, result_record_length);
     const bool shear = mode == 1 || mode == 4;
     const bool moment = mode == 2 || mode == 4;
     const bool deflection = mode == 3 || mode == 4;
-    for (int s = 1; s <= span_count; ++s) {
-        for (int j = 1; j <= n_calc_points[s]; ++j) {
+    const int spans = spans_in_tables(span_count);
+    for (int s = 1; s <= spans; ++s) {
+        const int points = points_in_tables(n_calc_points[s]);
+        for (int j = 1; j <= points; ++j) {
             if (shear)
                 readback_shear[s][j] = single_at(record, grid_element(result_field::shear, s, j));
             if (moment)
@@ -108,13 +159,13 @@ bool Read_result_record(int16_t& k, int16_t& mode)
                 readback_deflection[s][j] = single_at(record, grid_element(result_field::deflection, s, j));
         }
     }
-    for (int n = 1; n <= n_supported_nodes; ++n) {
+    for (int n = 1; n <= supports_in_tables(n_supported_nodes); ++n) {
         readback_support_force[n] = single_at(record, result_field::support_force + 4 * static_cast<size_t>(n));
         readback_support_moment[n] = single_at(record, result_field::support_moment + 4 * static_cast<size_t>(n));
     }
     // A field past the record's end read as zero: no force of this record can be trusted.
     if (record.overrun()) {
-        show_read_failure();
+        Note_scratch_failure(0);
         return false;
     }
     return true;
@@ -133,35 +184,52 @@ bool Write_geometry_record()
     record.put_i16(span_count);
     record.seek(geometry_field::combination_count);
     record.put_i16(combination_count);
-    for (int s = 1; s <= span_count; ++s) {
+    const int spans = spans_in_tables(span_count);
+    for (int s = 1; s <= spans; ++s) {
+        if (!std::isfinite(span_length[s]))
+            return false;
         record.seek(geometry_field::span_length + 4 * static_cast<size_t>(s));
         record.put_single(span_length[s]);
         record.seek(geometry_field::point_count + 2 * static_cast<size_t>(s));
         record.put_i16(n_calc_points[s]);
-        for (int j = 1; j <= n_calc_points[s]; ++j) {
+        const int points = points_in_tables(n_calc_points[s]);
+        for (int j = 1; j <= points; ++j) {
+            if (!std::isfinite(calc_point_x[s][j]))
+                return false;
             record.seek(grid_element(geometry_field::point_x, s, j));
             record.put_single(calc_point_x[s][j]);
         }
     }
-    return Write_record_at(*path, 1, record.bytes());
+    return Write_record_at(*path, 1, record.bytes()) || failed(false);
 }
 
 bool Read_geometry_record()
 {
     const auto path = Scratch_file_path(geometry_file_name);
-    const auto bytes = path ? Read_record_at(*path, 1, geometry_record_length) : std::nullopt;
-    if (!bytes)
+    if (!path)
         return false;
+    const auto bytes = Read_record_at(*path, 1, geometry_record_length);
+    if (!bytes)
+        return failed(false);
+    if (!singles_finite(*bytes, geometry_field::span_length, geometry_field::point_count) ||
+        !singles_finite(*bytes, geometry_field::point_x, geometry_record_length)) {
+        Note_scratch_failure(0);
+        return false;
+    }
     Record_reader record(*bytes, geometry_record_length);
     // The loops follow the counts stored in the file; counts the tables cannot hold mean a damaged file.
     const int16_t spans = i16_at(record, geometry_field::span_count);
-    if (spans < 0 || spans > max_spans)
+    if (spans < 0 || spans > max_spans) {
+        Note_scratch_failure(0);
         return false;
+    }
     int16_t points[max_spans + 1] = {};
     for (int s = 1; s <= spans; ++s) {
         points[s] = i16_at(record, geometry_field::point_count + 2 * static_cast<size_t>(s));
-        if (points[s] < 0 || points[s] > max_calc_points)
+        if (points[s] < 0 || points[s] > max_calc_points) {
+            Note_scratch_failure(0);
             return false;
+        }
     }
     readback_span_count = spans;
     readback_combination_count = i16_at(record, geometry_field::combination_count);
@@ -172,7 +240,11 @@ bool Read_geometry_record()
     for (int s = 1; s <= spans; ++s)
         for (int j = 1; j <= points[s]; ++j)
             readback_point_x[s][j] = single_at(record, grid_element(geometry_field::point_x, s, j));
-    return !record.overrun();
+    if (record.overrun()) {
+        Note_scratch_failure(0);
+        return false;
+    }
+    return true;
 }
 
 Result_file_session::Result_file_session(bool writing)

@@ -12,18 +12,26 @@
 constexpr size_t result_record_length = 28040;
 constexpr size_t geometry_record_length = 9398;
 
-// Writes the current combination as record k of "Resultater". False when the file cannot be written.
+// Every loop runs over the model's counts of spans, points and supports, bounded by the tables. A transfer
+// that fails notes the folder and the system's reason (Note_scratch_failure) for the pass to report once;
+// none of these shows a message of its own.
+
+// Writes the current combination as record k of "Resultater". False when the file cannot be written, and
+// when a value of the combination is not finite (nothing is written then, and no failure is noted: the
+// analysis overflowed, the folder is fine).
 [[nodiscard]] bool Write_result_record(int16_t& k);
 // Reads record k into the read-back tables: mode 1 shear, 2 moment, 3 deflection, 4 all three; the
-// support reactions in every mode; loops over the model's current spans, points and supports. A record
-// that cannot be read (no file, or not written yet) shows the read-failure message, leaves the tables as
-// they were and returns false.
+// support reactions in every mode. A record that cannot be read (no file, or not written yet) or that holds
+// a value that is not finite (the writer writes none: a damaged file) leaves the tables as they were and
+// returns false.
 [[nodiscard]] bool Read_result_record(int16_t& k, int16_t& mode);
 // Rewrites record 1 of "Geometri" from the model; fields beyond the current spans and points keep what the
-// file held. False when the file cannot be written.
+// file held. False when the file cannot be written, and (with nothing written and no failure noted) when a
+// span length or a point position is not finite.
 [[nodiscard]] bool Write_geometry_record();
 // Reads record 1 of "Geometri" into the read-back variables, bounded by the counts stored in the file.
-// False, with the variables unchanged, when there is no record or its counts lie outside the tables.
+// False, with the variables unchanged, when there is no record, its counts lie outside the tables, or a
+// length or position is not finite.
 [[nodiscard]] bool Read_geometry_record();
 
 // Keeps "Resultater" open while one run of the analysis writes its records (`writing`: a missing file is

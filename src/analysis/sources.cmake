@@ -11,6 +11,7 @@ list(APPEND ZOLM_CORE_SOURCES
   analysis/message_catalogue.cpp
   analysis/recalculation.cpp
   analysis/resistance_factors.cpp
+  analysis/scratch_failure_message.cpp
   analysis/scratch_files.cpp
   analysis/span_end_forces.cpp
   analysis/stiffness_solver.cpp

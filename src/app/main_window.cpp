@@ -2,7 +2,10 @@
 #include "app/main_window.h"
 
 #include <QCoreApplication>
+#include <utility>
+#include <vector>
 
+#include "app/load_dialog_openers.h"
 #include "app/main_window_controls.h"
 #include "app/main_window_menus.h"
 #include "app/start_up.h"
@@ -19,7 +22,10 @@ Main_window::Main_window() : Qt_window(main_window_name)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     Build_controls(*this, Main_window_controls());
-    for (const Main_window_command& command : Main_window_menu_commands()) {
+    std::vector<Main_window_command> commands = Main_window_menu_commands();
+    for (Main_window_command& command : Load_dialog_opener_commands())
+        commands.push_back(std::move(command));
+    for (const Main_window_command& command : commands) {
         QObject* control = findChild<QObject*>(QString::fromStdString(command.control));
         Zolm_check(control != nullptr, "a command for a control the window does not have");
         Connect_click(*control, command.handler);

@@ -4,6 +4,7 @@ list(APPEND ZOLM_CORE_SOURCES
   app/about_box_texts.cpp
   app/beam_layout.cpp
   app/help_contents.cpp
+  app/load_dialog_openers.cpp
   app/new_project_defaults.cpp
   app/main_window_captions.cpp
   app/main_window_controls.cpp

@@ -15,6 +15,7 @@
 #include "platform/data_folder.h"
 #include "platform/number_input.h"
 #include "platform/picture_scale.h"
+#include "platform/scratch_folder.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
 #include "sections/missing_data_files.h"
@@ -23,6 +24,20 @@
 namespace {
 constexpr double main_window_width_pixels = 1024.0;
 constexpr double main_window_height_pixels = 741.12;
+
+// What the settings of the defaults file decide at start-up: the partial factors, the language, the
+// file-dialog filter and the title.
+void settle_design_basis(Form& main)
+{
+    Apply_partial_factors();
+    // The language saved in the defaults file decides nothing: the annex does.
+    language_code = annex_code == "Nor" ? "Nor" : "Eng";
+    file_dialog_filter = "*.zec3";
+    file_dialog_ext = "zec3";
+    Set_program_title_by_annex();
+    caption_title = program_title + "  :  " + "New file";
+    main.set_caption(caption_title);
+}
 }
 
 void Set_program_title_by_annex()
@@ -39,6 +54,8 @@ void Main_form_load()
     sls_switch_3 = false;
     // Files are found through this folder; the current directory is left alone.
     Set_program_folder();
+    // Scratch folders of copies that were killed or crashed; those of running copies stay.
+    Remove_stale_scratch_folders();
 
     Form& main = Main_form();
     // Both sizes from the horizontal factor: the window is 1024 x 741.12 pixels on every screen.
@@ -46,28 +63,18 @@ void Main_form_load()
     main.set_width(main_window_name, main_window_width_pixels * twips_per_pixel);
     main.set_height(main_window_name, main_window_height_pixels * twips_per_pixel);
 
-    Read_defaults_file();
-    if (annex_code == "Use") {
-        eta = eta_user;
-        gamma_m0 = gamma_m0_user;
-        gamma_m1 = gamma_m1_user;
-        steel_e_modulus = static_cast<float>(steel_e_input);
-    } else {
-        Set_resistance_factors();
-    }
-    // The language saved in the defaults file decides nothing: the annex does.
-    language_code = annex_code == "Nor" ? "Nor" : "Eng";
-    file_dialog_filter = "*.zec3";
-    file_dialog_ext = "zec3";
-    Set_program_title_by_annex();
-    caption_title = program_title + "  :  " + "New file";
-    main.set_caption(caption_title);
+    const Defaults_reading defaults = Read_defaults_file();
+    settle_design_basis(main);
     Load_recent_files_menu();
 
     busy = true;
     Lay_out_main_beam_part();
     // The steel defaults read the material table again and name it when it is missing.
     static_cast<void>(Lay_out_main_steel_part());
+    if (Refuse_defaults_grade_outside_table(defaults)) {
+        settle_design_basis(main);
+        main.set_list_index("cbofyk", steel_grade_index);
+    }
     // Before the new project writes its loads into the load dialogs in the system's number format, which
     // the first recalculation reads back.
     Detect_decimal_comma();

@@ -9,6 +9,7 @@
 #include "dialogs/sections/table_pick_dialog.h"
 #include "dialogs/sections/table_pick_dialog_controls.h"
 #include "input/load_dialog_controls.h"
+#include "input/load_dialog_form.h"
 #include "platform/control_table.h"
 #include "platform/windows.h"
 
@@ -20,6 +21,7 @@ void Register_window_control_tables()
     Register_control_table("frm_B_egenlast", G_load_dialog_controls());
     Register_control_table("frm_B_nyttelast", Q1_load_dialog_controls());
     Register_control_table("frm_B_nyttelast_2", Q2_load_dialog_controls());
+    Register_load_dialog_load_handlers();
     Register_control_table(buckling_dialog_name, Buckling_dialog_controls());
     // A table-pick dialog sizes itself and fills its list when it is loaded, shown or written to.
     Register_table_pick_dialog_tables();

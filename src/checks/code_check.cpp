@@ -10,6 +10,7 @@
 #include "checks/section_check.h"
 #include "model/model.h"
 #include "model/section_types.h"
+#include "platform/finite_values.h"
 #include "sections/section_picture.h"
 
 namespace {
@@ -90,24 +91,29 @@ bool Check_all_combinations(bool buckling_on)
 }
 
 namespace {
-// Without the forces of this pass (`forces_exist` false) every span is shown not verifiable.
-bool check_all(bool forces_exist)
+// The safety net at the end of the check: a utilisation that overflowed (a section property far below any
+// real section, a force past the range of a single) would show as a figure or as a false pass.
+bool utilisations_finite()
 {
-    Clear_check_tables();
-    const bool buckling_on = !ltb_check_off && !section_closed;
-    const bool geometry_read = Read_geometry_record();
-    const int spans = Checked_span_count();
-    const int16_t combinations = static_cast<int16_t>(Checked_combination_count());
+    for (const Span_comb_table* table :
+         {&uf_m, &uf_mpos, &uf_mpos_med, &uf_mpos_mrd, &uf_mneg, &uf_mneg_med, &uf_mneg_mrd, &uf_v, &uf_v_ved,
+          &uf_v_vrd, &uf_ltb_top, &ltb_med_top, &ltb_mbrd_top, &ltb_c1_top, &ltb_c2_top, &ltb_c3_top, &uf_ltb_bot,
+          &ltb_med_bot, &ltb_mbrd_bot, &ltb_c1_bot, &ltb_c2_bot, &ltb_c3_bot})
+        if (!All_finite(*table))
+            return false;
+    return All_finite(uf_m_along) && All_finite(uf_v_along);
+}
 
-    // Without a valid section, or with the hat-shaped flange overloaded, no resistance of this pass holds.
-    const bool verifiable = forces_exist && geometry_read && sec_valid && !hsq_flange_overloaded;
-    const bool forces_read = verifiable && Check_all_combinations(buckling_on);
-    if (!forces_read) {
-        Clear_check_tables();
-        for (int s = 1; s <= max_spans; ++s)
-            span_not_verifiable[s] = true;
-    }
+void show_results()
+{
+    Clear_check_labels();
+    Show_check_results();
+    Show_section_picture();
+}
 
+// Per span the governing utilisations over the combinations, with their combinations, points and segments.
+void keep_governing_values(int spans, int16_t combinations, bool buckling_on)
+{
     Max_abs_per_span(uf_mpos, static_cast<int16_t>(spans), combinations, uf_mpos_max, uf_mpos_max_comb);
     Max_abs_per_span(uf_mneg, static_cast<int16_t>(spans), combinations, uf_mneg_max, uf_mneg_max_comb);
     Max_abs_per_span(uf_m, static_cast<int16_t>(spans), combinations, uf_m_max, uf_m_max_comb);
@@ -125,20 +131,50 @@ bool check_all(bool forces_exist)
         if (buckling_on && ltb_restraints_bot[s] > 0)
             ltb_seg_max_bot[s] = ltb_seg_bot[s][uf_ltb_max_bot_comb[s]];
     }
-
-    Clear_check_labels();
-    Show_check_results();
-    Show_section_picture();
-    return geometry_read && (forces_read || !verifiable);
-}
 }
 
-bool Code_check_all()
+void mark_every_span_not_verifiable()
 {
-    return check_all(true);
+    Clear_check_tables();
+    for (int s = 1; s <= max_spans; ++s)
+        span_not_verifiable[s] = true;
+}
+}
+
+Code_check_outcome Code_check_all()
+{
+    Clear_check_tables();
+    const bool buckling_on = !ltb_check_off && !section_closed;
+    if (!Read_geometry_record()) {
+        Show_spans_not_verifiable();
+        return Code_check_outcome::not_read;
+    }
+    const int spans = Checked_span_count();
+    const int16_t combinations = static_cast<int16_t>(Checked_combination_count());
+
+    // Without a valid section, or with the hat-shaped flange overloaded, no resistance of this pass holds.
+    const bool verifiable = sec_valid && !hsq_flange_overloaded;
+    Code_check_outcome outcome = Code_check_outcome::checked;
+    if (!verifiable) {
+        mark_every_span_not_verifiable();
+    } else if (!Check_all_combinations(buckling_on)) {
+        mark_every_span_not_verifiable();
+        outcome = Code_check_outcome::not_read;
+    } else if (!utilisations_finite()) {
+        mark_every_span_not_verifiable();
+        outcome = Code_check_outcome::not_finite;
+    }
+    keep_governing_values(spans, combinations, buckling_on);
+    show_results();
+    return outcome;
 }
 
 void Show_spans_not_verifiable()
 {
-    static_cast<void>(check_all(false));
+    // No geometry record of this input may exist: the labels follow the model's spans.
+    mark_every_span_not_verifiable();
+    readback_span_count = span_count;
+    keep_governing_values(Checked_span_count(), static_cast<int16_t>(Checked_combination_count()),
+                          !ltb_check_off && !section_closed);
+    show_results();
 }

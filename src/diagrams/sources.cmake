@@ -6,6 +6,7 @@ list(APPEND ZOLM_CORE_SOURCES
   diagrams/load_case_pictures.cpp
   diagrams/load_case_rows.cpp
   diagrams/load_factor_captions.cpp
+  diagrams/load_sketches.cpp
   diagrams/picture_symbols.cpp
   diagrams/pixel_polygon.cpp
   diagrams/result_diagrams.cpp

@@ -1,8 +1,15 @@
 // The defaults record: one table of fields, walked by the writer and the reader alike.
 #include "files/defaults_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
+#include <optional>
 #include <variant>
 
 #include "model/model.h"
@@ -65,17 +72,80 @@ bool known_annex(const std::string& code)
     return false;
 }
 
-bool positive(double v)
+// The ranges the setup dialog's fields accept, compared in single precision as the fields compare them; a
+// value that is not finite fails every one of them.
+bool within(float v, float low, float high)
 {
-    return std::isfinite(v) && v > 0;
+    return std::isfinite(v) && v >= low && v <= high;
 }
 
-// A design basis the program can compute with: a known annex, and partial factors and a modulus that can
-// divide (a record of zero bytes would otherwise give zero factors).
+bool above(float v, float low)
+{
+    return std::isfinite(v) && v > low;
+}
+
+bool index_within(int16_t v, int low, int high)
+{
+    return v >= low && v <= high;
+}
+
+constexpr float min_user_load_factor = 0.01f;  // the factor fields accept values above it
+constexpr int max_psi0_index = 8;              // psi0 0.2 .. 1.0
+constexpr int max_safety_class = 3;            // Swedish, Finnish and Danish classes 1 to 3
+constexpr int max_reliability_class_nor = 2;   // Norwegian class 1, or 2 for classes 2 to 4
+
+// A design basis the setup dialog could have saved: every value in the range its field accepts (a NaN
+// factor once left every span "n/v" with results marked current, and user ULS factors of 0 showed every span
+// "0.00" in green). The grade index is checked against the material table once it is read.
 bool usable_settings()
 {
-    return known_annex(annex_code) && positive(eta_user) && positive(gamma_m0_user) && positive(gamma_m1_user) &&
-           positive(static_cast<float>(steel_e_input)) && std::isfinite(steel_fy);
+    const float user_factors[] = {user_factor_g_sls_a,  user_factor_g_sls_b,  user_factor_g_uls_a,
+                                  user_factor_g_uls_b,  user_factor_q1_sls_a, user_factor_q1_sls_b,
+                                  user_factor_q1_uls_a, user_factor_q1_uls_b, user_factor_q2_sls_a,
+                                  user_factor_q2_sls_b, user_factor_q2_uls_a, user_factor_q2_uls_b};
+    for (const float factor : user_factors)
+        if (!above(factor, min_user_load_factor))
+            return false;
+    const float e = static_cast<float>(steel_e_input);
+    return (language_code == "Eng" || language_code == "Nor") && known_annex(annex_code) &&
+           within(eta_user, 1.0f, 1.2f) && within(gamma_m0_user, 0.5f, 1.5f) && within(gamma_m1_user, 0.5f, 1.5f) &&
+           within(steel_fy, 50.0f, 2000.0f) && std::isfinite(e) && e >= 1000.0f &&
+           index_within(psi0_index_q1, 0, max_psi0_index) && index_within(psi0_index_q2, 0, max_psi0_index) &&
+           index_within(safety_class_swe, 1, max_safety_class) && index_within(safety_class_fin, 1, max_safety_class) &&
+           index_within(safety_class_den, 1, max_safety_class) &&
+           index_within(reliability_class_nor, 1, max_reliability_class_nor) &&
+           index_within(steel_grade_index, 0, static_cast<int>(std::size(steel_grade_name)) - 1);
+}
+
+// The record of a regular file of exactly one record's length, read without reading more than one byte past
+// it: a file of another length, a folder or a FIFO in its place (whose reading would wait for a writer) is
+// refused at once, however large. nullopt with `missing` set when there is no file.
+std::optional<std::vector<uint8_t>> read_one_record(const std::string& path, bool& missing)
+{
+    missing = false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        missing = errno == ENOENT;
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes(defaults_record_length + 1);
+    size_t got = 0;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == static_cast<off_t>(defaults_record_length)) {
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += static_cast<size_t>(n);
+        }
+    }
+    ::close(fd);
+    if (got != defaults_record_length)
+        return std::nullopt;
+    bytes.resize(got);
+    return bytes;
 }
 
 void report_unreadable()
@@ -113,7 +183,7 @@ std::vector<uint8_t> Encode_defaults_record()
 
 bool Decode_defaults_record(const std::vector<uint8_t>& record)
 {
-    if (record.size() < defaults_record_length)
+    if (record.size() != defaults_record_length)
         return false;
     const Program_state program_before = program_state;
     const Annex_state annex_before = annex_state;
@@ -171,25 +241,36 @@ void Set_shipped_defaults()
     user_factor_q2_uls_b = 1.05f;
 }
 
-void Read_defaults_file()
+Defaults_reading Read_defaults_file()
 {
-    const std::string user_path = Defaults_file_user_path();
-    std::error_code ec;
-    bool reported = false;
-    if (std::filesystem::exists(user_path, ec)) {
-        const auto bytes = Read_file_bytes(user_path);
-        if (bytes && Decode_defaults_record(*bytes))
-            return;
+    bool missing = false;
+    const auto user = read_one_record(Defaults_file_user_path(), missing);
+    if (user && Decode_defaults_record(*user))
+        return {Defaults_origin::user_file, false};
+    // A missing user file is no error: the user never saved settings.
+    const bool reported = !missing;
+    if (reported)
         report_unreadable();
-        reported = true;
-    }
-    const auto shipped = Read_file_bytes(Defaults_file_shipped_path());
+    const auto shipped = read_one_record(Defaults_file_shipped_path(), missing);
     if (shipped && Decode_defaults_record(*shipped))
-        return;
+        return {Defaults_origin::shipped_file, reported};
     // A broken installation: the settings of the shipped record, compiled in.
     if (!reported)
         report_unreadable();
     Set_shipped_defaults();
+    return {Defaults_origin::built_in, true};
+}
+
+bool Refuse_defaults_grade_outside_table(const Defaults_reading& reading)
+{
+    // No table (reported on its own), or a grade the table has: nothing to refuse.
+    if (reading.origin == Defaults_origin::built_in || steel_grade_last < 0 ||
+        (steel_grade_index >= 0 && steel_grade_index <= steel_grade_last))
+        return false;
+    if (!reading.reported)
+        report_unreadable();
+    Set_shipped_defaults();
+    return true;
 }
 
 void Write_defaults_file()

@@ -16,16 +16,31 @@ std::string Defaults_file_shipped_path();  // in program_folder
 
 // The record of the current settings.
 std::vector<uint8_t> Encode_defaults_record();
-// Takes the settings from a record. A record that is short, names no known annex, or holds a factor or a
-// modulus that is not a positive number is refused: the settings stay as they were and false comes back.
+// Takes the settings from a record. A record of another length than 88 bytes, or one holding a value its
+// setup field would refuse (a user load factor not above 0.01, eta outside 1.0 to 1.2, gamma_M0 or gamma_M1
+// outside 0.5 to 1.5, fy outside 50 to 2000, E below 1000, a language other than "Eng" and "Nor", an unknown
+// annex, a psi0 index outside 0 to 8, a Swedish, Finnish or Danish class outside 1 to 3, a Norwegian class
+// outside 1 to 2, a grade index outside the 31 rows of the material table, or any value that is not
+// finite) is refused: the settings stay as they were and false comes back.
 [[nodiscard]] bool Decode_defaults_record(const std::vector<uint8_t>& record);
 
 // The settings of the record shipped with the program (also what start-up falls back to when no file can
 // be read: never zero factors or a zero modulus).
 void Set_shipped_defaults();
 
-// Reads the user's file, else the shipped one. A user file that cannot be used is reported once, then the
-// shipped record is taken; a missing user file is no error.
-void Read_defaults_file();
+enum class Defaults_origin { user_file, shipped_file, built_in };
+struct Defaults_reading {
+    Defaults_origin origin;
+    bool reported;  // the unreadable-file message has been shown
+};
+
+// Reads the user's file, else the shipped one. Only a regular file of exactly 88 bytes is read, and never
+// more than 89 of its bytes. A user file that cannot be used is reported once, then the shipped record is
+// taken; a missing user file is no error.
+Defaults_reading Read_defaults_file();
+// Once the material table is read: a grade index from a file past the table's last row makes that file
+// unreadable after all: the message (unless the reading showed it already), then the shipped record. True
+// when the settings were replaced so. Nothing happens without a table, which is reported on its own.
+[[nodiscard]] bool Refuse_defaults_grade_outside_table(const Defaults_reading& reading);
 // Writes the current settings to the user's file; a failure is reported and leaves the old file intact.
 void Write_defaults_file();

@@ -6,6 +6,7 @@ list(APPEND ZOLM_CORE_SOURCES
   input/load_dialog_captions.cpp
   input/load_dialog_commands.cpp
   input/load_dialog_controls.cpp
+  input/load_dialog_form.cpp
   input/load_field_rules.cpp
   input/load_grids.cpp
   input/load_key_navigation.cpp
@@ -19,4 +20,5 @@ list(APPEND ZOLM_CORE_SOURCES
   input/uniform_loads.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
+  input/load_dialog_window.cpp
 )

@@ -3,6 +3,10 @@
 // from 1 (column 0 is not used); rows past the records of a file stay 0.
 #pragma once
 
+// The tables in the order the program reads them; the index of profile_table_short.
+enum class Profile_table_id { hea, heb, hem, ipe, upe, shs, rhs, cfshs, cfrhs, inp, unp, ub, ubp, uc, j, ch, pfc };
+constexpr int profile_table_count = 17;
+
 struct Profile_table_state {
     float profile_table_hea[29][12] = {};
     float profile_table_heb[29][12] = {};
@@ -21,6 +25,9 @@ struct Profile_table_state {
     float profile_table_j[21][20] = {};
     float profile_table_ch[18][23] = {};
     float profile_table_pfc[18][22] = {};
+    // Per table: its file was missing or short when last read. No section is taken from it, whatever its
+    // row: the rows that were read may belong to a damaged or another table.
+    bool profile_table_short[profile_table_count] = {};
 };
 extern Profile_table_state profile_table_state;
 
@@ -41,3 +48,4 @@ inline auto& profile_table_uc = profile_table_state.profile_table_uc;
 inline auto& profile_table_j = profile_table_state.profile_table_j;
 inline auto& profile_table_ch = profile_table_state.profile_table_ch;
 inline auto& profile_table_pfc = profile_table_state.profile_table_pfc;
+inline auto& profile_table_short = profile_table_state.profile_table_short;

@@ -15,6 +15,8 @@ struct Recalculation_state {
     // Passes that ran since the program started (or the model was reset), a deferred pass and one that
     // stopped early included; a call that only asked for a deferred pass does not count.
     int recalculation_pass_count = 0;
+    // The scratch-folder failure has been shown, and no pass has used the files without failure since.
+    bool scratch_failure_shown = false;
 };
 extern Recalculation_state recalculation_state;
 
@@ -24,3 +26,4 @@ inline auto& results_current = recalculation_state.results_current;
 inline auto& recalculation_running = recalculation_state.recalculation_running;
 inline auto& recalculation_pending = recalculation_state.recalculation_pending;
 inline auto& recalculation_pass_count = recalculation_state.recalculation_pass_count;
+inline auto& scratch_failure_shown = recalculation_state.scratch_failure_shown;

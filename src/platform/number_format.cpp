@@ -2,10 +2,8 @@
 #include "platform/number_format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include "model/program_state.h"
 
@@ -25,10 +23,15 @@ Decimal to_decimal(double a)
         return d;
     const bool single = static_cast<double>(static_cast<float>(a)) == a;
     const int digits = single ? 7 : 15;
+    // d.ddd...e±XX with a point whatever the C library's locale: the digits are ours, and the decimal mark
+    // is put in by the patterns (a locale's mark may be a character of more than one byte).
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, a);  // d.ddd...e±XX
+    const auto written = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, digits - 1);
+    const char* e = std::find(buf, written.ptr, 'e');
     d.digits = std::string(1, buf[0]) + std::string(buf + 2, static_cast<size_t>(digits - 1));
-    d.exp = std::atoi(std::strchr(buf, 'e') + 1) + 1;
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), written.ptr, exponent);
+    d.exp = exponent + 1;
     return d;
 }
 

@@ -18,10 +18,13 @@ off_t record_offset(int record_number, size_t record_length)
 class Descriptor {
 public:
     explicit Descriptor(int fd) : fd_(fd) {}
+    // Keeps errno: a failed transfer's reason must survive the close.
     ~Descriptor()
     {
+        const int error = errno;
         if (fd_ >= 0)
             ::close(fd_);
+        errno = error;
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -46,6 +49,8 @@ bool write_all(int fd, const std::vector<uint8_t>& bytes, off_t offset)
         const ssize_t written = ::pwrite(fd, data, left, offset);
         if (written < 0 && errno == EINTR)
             continue;
+        if (written == 0)
+            errno = EIO;
         if (written <= 0)
             return false;
         data += written;
@@ -55,7 +60,7 @@ bool write_all(int fd, const std::vector<uint8_t>& bytes, off_t offset)
     return true;
 }
 
-// False on an error, or when the file ends inside the record.
+// False on an error, or when the file ends inside the record (errno 0 then).
 bool read_all(int fd, std::vector<uint8_t>& bytes, off_t offset)
 {
     size_t done = 0;
@@ -63,6 +68,8 @@ bool read_all(int fd, std::vector<uint8_t>& bytes, off_t offset)
         const ssize_t got = ::pread(fd, bytes.data() + done, bytes.size() - done, offset);
         if (got < 0 && errno == EINTR)
             continue;
+        if (got == 0)
+            errno = 0;
         if (got <= 0)
             return false;
         done += static_cast<size_t>(got);
@@ -99,8 +106,10 @@ Held_record_file::~Held_record_file()
 
 bool Write_record_at(const std::string& path, int record_number, const std::vector<uint8_t>& bytes)
 {
-    if (record_number < 1)
+    if (record_number < 1) {
+        errno = EINVAL;
         return false;
+    }
     const off_t offset = record_offset(record_number, bytes.size());
     if (const int held = Held_descriptor(path); held >= 0)
         return write_all(held, bytes, offset);
@@ -115,8 +124,10 @@ bool Write_record_at(const std::string& path, int record_number, const std::vect
 
 std::optional<std::vector<uint8_t>> Read_record_at(const std::string& path, int record_number, size_t record_length)
 {
-    if (record_number < 1)
+    if (record_number < 1) {
+        errno = EINVAL;
         return std::nullopt;
+    }
     std::vector<uint8_t> bytes(record_length);
     const off_t offset = record_offset(record_number, record_length);
     if (const int held = Held_descriptor(path); held >= 0) {

@@ -9,11 +9,11 @@
 
 // Writes `bytes` as record `record_number` of records of `bytes.size()` bytes, making the file when it is
 // missing (records before it that were never written read as zeros). False when the file cannot be
-// opened or written.
+// opened or written, with errno telling why.
 [[nodiscard]] bool Write_record_at(const std::string& path, int record_number, const std::vector<uint8_t>& bytes);
 
-// Reads record `record_number` of `record_length` bytes. nullopt when the file cannot be opened or does not
-// hold the whole record.
+// Reads record `record_number` of `record_length` bytes. nullopt when the file cannot be opened or read
+// (errno tells why) or does not hold the whole record (errno 0).
 [[nodiscard]] std::optional<std::vector<uint8_t>> Read_record_at(const std::string& path, int record_number,
                                                                  size_t record_length);
 

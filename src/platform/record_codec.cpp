@@ -1,7 +1,12 @@
 // Fixed-length record reader and writer, Windows-1252 conversion and whole-file helpers.
 #include "platform/record_codec.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -49,26 +54,51 @@ std::string Cp1252_to_utf8(const std::string& bytes)
     return out;
 }
 
+namespace {
+bool continuation(const std::string& text, size_t i)
+{
+    return i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+}
+
+// The character that starts at `i` and the bytes it takes. A lead byte whose continuation bytes are
+// missing or are not continuation bytes stands alone for a '?', so the character after it is kept
+// ("\xC3A" gives "?A"); a valid sequence decodes as it is.
+char32_t decode_utf8(const std::string& text, size_t i, size_t& length)
+{
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    length = 1;
+    size_t n = 0;
+    char32_t c = 0;
+    if (b < 0x80)
+        return b;
+    if (b >= 0xC2 && b <= 0xDF) {
+        n = 2;
+        c = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3;
+        c = b & 0x0F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4;
+        c = b & 0x07;
+    } else {
+        return U'?';
+    }
+    for (size_t k = 1; k < n; ++k) {
+        if (!continuation(text, i + k))
+            return U'?';
+        c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    }
+    length = n;
+    return c;
+}
+}
+
 std::string Utf8_to_cp1252(const std::string& utf8)
 {
     std::string out;
     for (size_t i = 0; i < utf8.size();) {
-        unsigned char b = static_cast<unsigned char>(utf8[i]);
-        char32_t c;
-        size_t n;
-        if (b < 0x80) {
-            c = b;
-            n = 1;
-        } else if ((b & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
-            c = ((b & 0x1F) << 6) | (utf8[i + 1] & 0x3F);
-            n = 2;
-        } else if ((b & 0xF0) == 0xE0 && i + 2 < utf8.size()) {
-            c = ((b & 0x0F) << 12) | ((utf8[i + 1] & 0x3F) << 6) | (utf8[i + 2] & 0x3F);
-            n = 3;
-        } else {
-            c = U'?';
-            n = (b & 0xF8) == 0xF0 ? 4 : 1;
-        }
+        size_t n = 1;
+        const char32_t c = decode_utf8(utf8, i, n);
         i += n;
         const bool unassigned = c >= 0x80 && c <= 0x9F && cp1252_high[c - 0x80] == 0;
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || unassigned) {
@@ -103,7 +133,8 @@ Record_writer::Record_writer(size_t record_length) : bytes_(record_length, 0) {}
 
 bool Record_writer::room_for(size_t n)
 {
-    if (pos_ + n > bytes_.size()) {
+    // Written so that a cursor sought far past the record cannot wrap the sum around.
+    if (n > bytes_.size() || pos_ > bytes_.size() - n) {
         overrun_ = true;
         return false;
     }
@@ -160,7 +191,8 @@ Record_reader::Record_reader(std::vector<uint8_t> data, size_t record_length)
 
 bool Record_reader::take(size_t n, uint8_t* out)
 {
-    if (pos_ + n > length_) {
+    // Written so that a cursor sought far past the record cannot wrap the sum around.
+    if (n > length_ || pos_ > length_ - n) {
         overrun_ = true;
         std::memset(out, 0, n);
         return false;
@@ -256,26 +288,60 @@ std::optional<std::vector<uint8_t>> Read_file_bytes(const std::string& path)
     return bytes;
 }
 
+namespace {
+// The mode a newly made file gets: what the user's umask leaves of rw-rw-rw-.
+mode_t new_file_mode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool write_whole(int fd, const std::vector<uint8_t>& bytes)
+{
+    const uint8_t* data = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+    return true;
+}
+}
+
 bool Write_file_bytes_atomic(const std::string& path, const std::vector<uint8_t>& bytes)
 {
-    const std::string temp = path + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::remove(temp.c_str());
+    // A temporary name of this write alone, made exclusively in the target's folder: two copies of the
+    // program saving at once never write into each other's file, and the rename stays within one file
+    // system, where it replaces the target in one step.
+    const std::filesystem::path target(path);
+    std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
         return false;
+    // On the disk before the rename: after a crash the target is the old file or the new one, never a
+    // short one.
+    bool written = ::fchmod(fd, new_file_mode()) == 0 && write_whole(fd, bytes) && ::fsync(fd) == 0;
+    const int error = errno;
+    written = ::close(fd) == 0 && written;
+    if (!written || ::rename(temp.c_str(), path.c_str()) != 0) {
+        const int failure = written ? errno : error;
+        ::unlink(temp.c_str());
+        errno = failure;
+        return false;
+    }
+    // The rename itself reaches the disk with the folder's entry; a folder that cannot be synced (some
+    // file systems refuse) leaves the file written all the same.
+    const int folder = ::open(target.parent_path().empty() ? "." : target.parent_path().c_str(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        static_cast<void>(::fsync(folder));
+        ::close(folder);
     }
     return true;
 }

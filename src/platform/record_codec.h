@@ -68,7 +68,8 @@ private:
 
 // One byte per character; a character that Windows-1252 lacks becomes "?". The five bytes the code page
 // leaves unassigned stand for the characters U+0081, U+008D, U+008F, U+0090 and U+009D, so any byte string
-// converts to text and back unchanged.
+// converts to text and back unchanged. A byte
+// that does not begin a valid UTF-8 sequence also becomes "?", and the character after it is kept.
 std::string Utf8_to_cp1252(const std::string& utf8);
 std::string Cp1252_to_utf8(const std::string& bytes);
 // The text left-aligned in a field of `length` characters: cut after `length`, else padded with blanks.
@@ -76,6 +77,8 @@ std::string Fixed_length_text(const std::string& utf8, size_t length);
 
 // Whole-file helpers. Reading gives nullopt when the file cannot be opened.
 std::optional<std::vector<uint8_t>> Read_file_bytes(const std::string& path);
-// Writes to a temporary file beside the target and renames it over the target only when every byte was
-// written, so a failed write leaves the old file as it was.
+// Writes to a temporary file of its own in the target's folder (made exclusively, so two writers never
+// share it), syncs it to the disk and only then renames it over the target: a reader finds the old file
+// or the new one whole, and a failed write leaves the old file as it was. False on a failure, with errno
+// telling why.
 [[nodiscard]] bool Write_file_bytes_atomic(const std::string& path, const std::vector<uint8_t>& bytes);

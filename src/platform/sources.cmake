@@ -21,6 +21,7 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/record_codec.cpp
   platform/scratch_folder.cpp
   platform/settings_store.cpp
+  platform/termination_signals.cpp
   platform/test_support.cpp
   platform/twips.cpp
   platform/unknown_names.cpp
@@ -44,6 +45,7 @@ list(APPEND ZOLM_UI_SOURCES
   platform/qt/qt_printer_page.cpp
   platform/qt/qt_registered_pictures.cpp
   platform/qt/qt_settings.cpp
+  platform/qt/qt_termination.cpp
   platform/qt/qt_window.cpp
   platform/qt/qt_window_modality.cpp
   platform/qt/qt_windows.cpp

@@ -21,13 +21,16 @@ std::vector<std::string> split_at_tabs(const std::string& line)
     return fields;
 }
 
-void store_fy(const std::vector<std::string>& fields, size_t field, int row, int column)
+// False when the field is missing or does not read as a positive yield strength.
+bool store_fy(const std::vector<std::string>& fields, size_t field, int row, int column)
 {
     if (field >= fields.size())
-        return;
+        return false;
     std::string text = fields[field];
-    if (auto fy = Text_to_number(text))
+    const auto fy = Text_to_number(text);
+    if (fy)
         steel_fy_table[row][column] = *fy;
+    return fy && *fy > 0;
 }
 }
 
@@ -39,16 +42,22 @@ bool Read_material_table()
         return false;
     }
     int n = 0;
+    bool row_unreadable = false;      // the row read last
+    bool earlier_unreadable = false;  // a row before it
     std::string line;
     while (n < max_steel_grades && std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         const auto fields = split_at_tabs(line);
         steel_grade_name[n] = fields.empty() ? std::string() : fields[0];
-        store_fy(fields, 1, n, 1);
-        store_fy(fields, 2, n, 2);
+        const bool up_to_40 = store_fy(fields, 1, n, 1);
+        const bool over_40 = store_fy(fields, 2, n, 2);
+        earlier_unreadable = earlier_unreadable || row_unreadable;
+        row_unreadable = !up_to_40 || !over_40;
         ++n;
     }
     steel_grade_last = static_cast<int16_t>(n - 1);
-    return true;
+    // The last row is the user's grade, whose figures are never used; any other row that does not read
+    // would give its sections a yield strength of 0 (a grade "abc" once did so silently).
+    return n > 0 && !earlier_unreadable;
 }

@@ -2,14 +2,17 @@
 #include "sections/profile_table_readers.h"
 
 #include <cstddef>
+#include <optional>
 
 #include "model/profile_tables.h"
 #include "model/program_state.h"
+#include "model/section_input.h"
+#include "model/section_types.h"
 #include "platform/record_codec.h"
 
 namespace {
 template <size_t Rows, size_t Columns>
-bool read_table(const char* file, size_t k, size_t records, float (&table)[Rows][Columns])
+bool read_rows(const char* file, size_t k, size_t records, float (&table)[Rows][Columns])
 {
     static_assert(Rows > 0 && Columns > 1);
     // Every caller's K and record count fit its table; checked here so a wrong pair cannot write past it.
@@ -26,25 +29,70 @@ bool read_table(const char* file, size_t k, size_t records, float (&table)[Rows]
             table[row][column] = reader.single();
     return complete && !reader.overrun();
 }
+
+template <size_t Rows, size_t Columns>
+bool read_table(Profile_table_id id, const char* file, size_t k, size_t records, float (&table)[Rows][Columns])
+{
+    const bool complete = read_rows(file, k, records, table);
+    profile_table_short[static_cast<int>(id)] = !complete;
+    return complete;
 }
 
-bool Read_table_hea() { return read_table("hea.dat", 11, 24, profile_table_hea); }
-bool Read_table_heb() { return read_table("heb.dat", 11, 24, profile_table_heb); }
-bool Read_table_hem() { return read_table("hem.dat", 11, 24, profile_table_hem); }
-bool Read_table_ipe() { return read_table("ipe.dat", 10, 18, profile_table_ipe); }
-bool Read_table_upe() { return read_table("upe.dat", 14, 14, profile_table_upe); }
-bool Read_table_shs() { return read_table("shs.dat", 6, 101, profile_table_shs); }
-bool Read_table_rhs() { return read_table("rhs.dat", 9, 158, profile_table_rhs); }
-bool Read_table_cfshs() { return read_table("cfshs.dat", 7, 99, profile_table_cfshs); }
-bool Read_table_cfrhs() { return read_table("cfrhs.dat", 9, 116, profile_table_cfrhs); }
-bool Read_table_inp() { return read_table("inp.dat", 11, 21, profile_table_inp); }
-bool Read_table_unp() { return read_table("unp.dat", 15, 16, profile_table_unp); }
-bool Read_table_ub() { return read_table("ub.dat", 19, 81, profile_table_ub); }
-bool Read_table_ubp() { return read_table("ubp.dat", 19, 18, profile_table_ubp); }
-bool Read_table_uc() { return read_table("uc.dat", 19, 31, profile_table_uc); }
-bool Read_table_j() { return read_table("j.dat", 19, 13, profile_table_j); }
-bool Read_table_ch() { return read_table("ch.dat", 22, 17, profile_table_ch); }
-bool Read_table_pfc() { return read_table("pfc.dat", 21, 16, profile_table_pfc); }
+// The table a section of the current family is taken from; none for the families given by their plates or
+// properties.
+std::optional<Profile_table_id> table_of_section()
+{
+    using T = Profile_table_id;
+    switch (section_type) {
+    case section_hea: return T::hea;
+    case section_heb: return T::heb;
+    case section_hem: return T::hem;
+    case section_ipe: return T::ipe;
+    case section_upe: return T::upe;
+    case section_shs_hot: return T::shs;
+    case section_rhs_hot: return T::rhs;
+    case section_cfshs: return T::cfshs;
+    case section_cfrhs: return T::cfrhs;
+    case section_inp: return T::inp;
+    case section_unp: return T::unp;
+    case section_british_u:
+        return british_u_subtype == british_ub ? std::optional(T::ub)
+               : british_u_subtype == british_uc ? std::optional(T::uc)
+               : british_u_subtype == british_ubp ? std::optional(T::ubp)
+                                                  : std::nullopt;
+    case section_british_j: return T::j;
+    case section_british_c:
+        return british_c_subtype == british_pfc ? std::optional(T::pfc)
+               : british_c_subtype == british_ch ? std::optional(T::ch)
+                                                 : std::nullopt;
+    }
+    return std::nullopt;
+}
+}
+
+bool Read_table_hea() { return read_table(Profile_table_id::hea, "hea.dat", 11, 24, profile_table_hea); }
+bool Read_table_heb() { return read_table(Profile_table_id::heb, "heb.dat", 11, 24, profile_table_heb); }
+bool Read_table_hem() { return read_table(Profile_table_id::hem, "hem.dat", 11, 24, profile_table_hem); }
+bool Read_table_ipe() { return read_table(Profile_table_id::ipe, "ipe.dat", 10, 18, profile_table_ipe); }
+bool Read_table_upe() { return read_table(Profile_table_id::upe, "upe.dat", 14, 14, profile_table_upe); }
+bool Read_table_shs() { return read_table(Profile_table_id::shs, "shs.dat", 6, 101, profile_table_shs); }
+bool Read_table_rhs() { return read_table(Profile_table_id::rhs, "rhs.dat", 9, 158, profile_table_rhs); }
+bool Read_table_cfshs() { return read_table(Profile_table_id::cfshs, "cfshs.dat", 7, 99, profile_table_cfshs); }
+bool Read_table_cfrhs() { return read_table(Profile_table_id::cfrhs, "cfrhs.dat", 9, 116, profile_table_cfrhs); }
+bool Read_table_inp() { return read_table(Profile_table_id::inp, "inp.dat", 11, 21, profile_table_inp); }
+bool Read_table_unp() { return read_table(Profile_table_id::unp, "unp.dat", 15, 16, profile_table_unp); }
+bool Read_table_ub() { return read_table(Profile_table_id::ub, "ub.dat", 19, 81, profile_table_ub); }
+bool Read_table_ubp() { return read_table(Profile_table_id::ubp, "ubp.dat", 19, 18, profile_table_ubp); }
+bool Read_table_uc() { return read_table(Profile_table_id::uc, "uc.dat", 19, 31, profile_table_uc); }
+bool Read_table_j() { return read_table(Profile_table_id::j, "j.dat", 19, 13, profile_table_j); }
+bool Read_table_ch() { return read_table(Profile_table_id::ch, "ch.dat", 22, 17, profile_table_ch); }
+bool Read_table_pfc() { return read_table(Profile_table_id::pfc, "pfc.dat", 21, 16, profile_table_pfc); }
+
+bool Profile_table_of_section_complete()
+{
+    const auto table = table_of_section();
+    return !table || !profile_table_short[static_cast<int>(*table)];
+}
 
 std::vector<std::string> Read_profile_tables()
 {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-// Each reader fills its table from program_folder and tells whether the file held all the records it reads.
-// A missing file leaves the table as it was (0 after the reset); values past the end of a short file read
-// as 0; records past the fixed count are not read.
+// Each reader fills its table from program_folder and tells whether the file held all the records it reads,
+// and notes the answer in profile_table_short. A missing file leaves the table as it was (0 after the
+// reset); values past the end of a short file read as 0; records past the fixed count are not read.
 [[nodiscard]] bool Read_table_hea();
 [[nodiscard]] bool Read_table_heb();
 [[nodiscard]] bool Read_table_hem();
@@ -28,3 +28,8 @@
 // Reads the seventeen tables in their fixed order; returns the names of the files that were missing or
 // short (empty when every table is complete), for the one start-up message.
 [[nodiscard]] std::vector<std::string> Read_profile_tables();
+
+// False when the current family's section (section_type, with the British subtypes) is taken from a table
+// whose file was missing or short: such a section is not verifiable, whatever its row. True for the
+// families given by their plates or properties.
+[[nodiscard]] bool Profile_table_of_section_complete();

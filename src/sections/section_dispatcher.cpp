@@ -24,6 +24,8 @@
 #include "sections/mono_i_properties.h"
 #include "sections/mono_i_resistance.h"
 #include "sections/open_section_resistance.h"
+#include "sections/physical_size.h"
+#include "sections/profile_table_readers.h"
 #include "sections/rolled_i_sections.h"
 #include "sections/steel_strength.h"
 #include "sections/welded_box.h"
@@ -42,11 +44,14 @@ void Untick_lateral_buckling()
 // Every family's second step: the steel strength of the family's governing thickness. A zero yield strength
 // (a short material table) or zero partial factors would put infinities into the plate slenderness and the
 // resistances, and a plate thicker than the table's last column has no yield strength of its own: such a
-// section is not verifiable, and the family's later steps skip it.
+// section is not verifiable, and the family's later steps skip it. So is a section from a table whose file
+// was missing or short, whatever its row (the rows that were read may not be the table's), and one below
+// the physical sizes of a steel section.
 void Set_strength_of_family()
 {
     const bool strength_known = Set_steel_strength(steel_grade_index);
-    if (!strength_known || !(steel_fy > 0 && gamma_m0 > 0 && gamma_m1 > 0 && eta > 0))
+    if (!strength_known || !(steel_fy > 0 && gamma_m0 > 0 && gamma_m1 > 0 && eta > 0) ||
+        !Profile_table_of_section_complete() || !Section_of_physical_size())
         sec_valid = false;
 }
 

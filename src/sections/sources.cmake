@@ -20,6 +20,7 @@ list(APPEND ZOLM_CORE_SOURCES
   sections/mono_i_properties.cpp
   sections/mono_i_resistance.cpp
   sections/open_section_resistance.cpp
+  sections/physical_size.cpp
   sections/plate_buckling.cpp
   sections/plate_table.cpp
   sections/profile_table_readers.cpp

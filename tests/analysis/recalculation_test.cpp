@@ -23,42 +23,13 @@
 #include "platform/windows.h"
 #include "sections/material_table.h"
 #include "sections/profile_table_readers.h"
+#include "support/default_project.h"
 
 namespace {
 
 Recorded_form& main_window()
 {
     return Recorded_window(main_window_name);
-}
-
-// The new project as the program starts it: two 5 m spans on simple supports, G 2 kN/m and Q1 4 kN/m on
-// every span, HEA 200 (row 5) in S355 (row 2 of the shipped material table), E = 210000 N/mm2, annex
-// "Euc" with psi0 0.7 (index 5), expression 6.10a, one combination, self-weight and buckling check off.
-void start_default_project()
-{
-    program_folder = ZOLM_BUILD_DATA_DIR;
-    ASSERT_TRUE(Read_material_table());
-    ASSERT_TRUE(Read_profile_tables().empty());
-    steel_grade_index = 2;
-    steel_density = 7850;
-    section_type = 1;
-    row_hea = 5;
-    annex_code = "Euc";
-    psi0_index_q1 = psi0_index_q2 = 5;
-    steel_e_input = 210000;
-    design_situation = "610a";
-    load_combination_type = 1;
-    ltb_check_off = true;
-    Make_beam(2, 5.0f);
-    start_support_code = end_support_code = "R";
-    Make_calc_points(n_calc_points, 50, calc_point_x);
-    Make_calc_points(n_table_points, 10, table_point_x);
-    for (int row = 0; row < 2; ++row) {
-        const std::string span = std::to_string(row + 1);
-        Type_row(Load_case::g, Load_kind::uniform, row, {span, "2"});
-        Type_row(Load_case::q1, Load_kind::uniform, row, {span, "4"});
-    }
-    busy = true;
 }
 
 // The main window of the windows opened from here on is a recorded form of the test's own kind; `form`
@@ -107,7 +78,7 @@ public:
 
 TEST(Recalculation, DefaultProjectGivesTheHandCalculatedBendingUtilisation)
 {
-    start_default_project();
+    Start_default_project();
 
     Recalculate_all();
 
@@ -131,7 +102,7 @@ TEST(Recalculation, DefaultProjectGivesTheHandCalculatedBendingUtilisation)
 
 TEST(Recalculation, CompletePassSetsFactorsModuliAndStiffnessData)
 {
-    start_default_project();
+    Start_default_project();
 
     Recalculate_all();
 
@@ -167,7 +138,7 @@ class Pending_input_error : public testing::TestWithParam<Input_error_case> {};
 TEST_P(Pending_input_error, ShowsOnlyMessage500AndChangesNothing)
 {
     const Input_error_case& c = GetParam();
-    start_default_project();
+    Start_default_project();
     support_error = c.support;
     span_input_error = c.span;
     no_loads = c.loads;
@@ -202,7 +173,7 @@ TEST_P(Pending_input_error, AfterACompletePassKeepsEveryCaptionFactorLabelAndRes
     const Input_error_case& c = GetParam();
     Write_order_form* form = nullptr;
     Use_main_form_kind(form);
-    start_default_project();
+    Start_default_project();
     Recalculate_all();
     ASSERT_TRUE(results_current);
     form->order.clear();
@@ -250,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, Pending_input_error, testing::ValuesIn(input_err
 
 TEST(Recalculation, ThePassAfterAnInputErrorIsCompleteAgain)
 {
-    start_default_project();
+    Start_default_project();
     support_error = true;
     Recalculate_all();
     ASSERT_FALSE(results_current);
@@ -266,7 +237,7 @@ TEST(Recalculation, ThePassAfterAnInputErrorIsCompleteAgain)
 TEST(Recalculation, EveryPassEndsWithTheNormalMousePointer)
 {
     // Complete or stopped, the pass never leaves the hourglass the command before it showed.
-    start_default_project();
+    Start_default_project();
     Set_mouse_pointer(Mouse_pointer::hourglass);
     Recalculate_all();
     EXPECT_EQ(Current_mouse_pointer(), Mouse_pointer::normal);
@@ -280,7 +251,7 @@ TEST(Recalculation, EveryPassEndsWithTheNormalMousePointer)
 
 TEST(Recalculation, LanguageFrameCaptionFollowsTheLanguage)
 {
-    start_default_project();
+    Start_default_project();
     Recalculate_all();
     EXPECT_EQ(main_window().text("Fra_language"), "Language");
     language_code = "Nor";
@@ -290,7 +261,7 @@ TEST(Recalculation, LanguageFrameCaptionFollowsTheLanguage)
 
 TEST(Recalculation, NorwegianAndDanishAnnexesGiveTheirPartialFactorsOnTheLabels)
 {
-    start_default_project();
+    Start_default_project();
     annex_code = "Nor";
     reliability_class_nor = 1;
     Recalculate_all();
@@ -306,7 +277,7 @@ TEST(Recalculation, NorwegianAndDanishAnnexesGiveTheirPartialFactorsOnTheLabels)
 
 TEST(Recalculation, OnlyTheNorwegianAnnexShowsTheLanguageButtons)
 {
-    start_default_project();
+    Start_default_project();
     main_window().set_width("Fra_loadcomb_a_b", 2175);
     annex_code = "Nor";
     Recalculate_all();
@@ -321,7 +292,7 @@ TEST(Recalculation, OnlyTheNorwegianAnnexShowsTheLanguageButtons)
 
 TEST(Recalculation, UserDefinedAnnexTakesTheUserValuesAndKeepsTheNationalLoadFactors)
 {
-    start_default_project();
+    Start_default_project();
     annex_code = "Use";
     gamma_m0_user = 1.1f;
     gamma_m1_user = 1.25f;
@@ -346,7 +317,7 @@ TEST(Recalculation, UserDefinedAnnexTakesTheUserValuesAndKeepsTheNationalLoadFac
 
 TEST(Recalculation, UnknownAnnexChangesNoLayoutButStillRunsTheFactorRoutines)
 {
-    start_default_project();
+    Start_default_project();
     Recalculate_all();
     ASSERT_EQ(main_window().text("Opt_610a"), "6.10a");
     main_window().set_text("Opt_610a", "layout before");
@@ -372,7 +343,7 @@ TEST(Recalculation, UnknownAnnexChangesNoLayoutButStillRunsTheFactorRoutines)
 
 TEST(Recalculation, WebStiffenerInputFollowsTheSectionType)
 {
-    start_default_project();
+    Start_default_project();
     Recalculate_all();
     EXPECT_TRUE(main_window().visible("cbuttsupport"));
     EXPECT_TRUE(main_window().enabled("cbuttsupport"));
@@ -390,7 +361,7 @@ TEST(Recalculation, WebStiffenerInputFollowsTheSectionType)
 
 TEST(Recalculation, BucklingLabelsShowOnePerSpanWhenTheCheckIsOn)
 {
-    start_default_project();
+    Start_default_project();
     Make_beam(3, 5.0f);
     Make_calc_points(n_calc_points, 50, calc_point_x);
     main_window().set_value("Check_vipping", 1);
@@ -422,7 +393,7 @@ TEST(Recalculation, BucklingLabelsShowOnePerSpanWhenTheCheckIsOn)
 
 TEST(Recalculation, RefusedLoadRowStopsAfterTheRereadAndKeepsThePreviousResults)
 {
-    start_default_project();
+    Start_default_project();
     Recalculate_all();
     ASSERT_TRUE(results_current);
     const float previous_uf = uf_m_max[1];
@@ -442,7 +413,7 @@ TEST(Recalculation, RefusedLoadRowStopsAfterTheRereadAndKeepsThePreviousResults)
 
 TEST(Recalculation, SectionThatCannotBeVerifiedIsNotAnalysedAndShowsNotVerifiable)
 {
-    start_default_project();
+    Start_default_project();
     Recalculate_all();
     ASSERT_EQ(main_window().text("Lbl_mom_0"), "0.14");
     // A welded I without flanges forms no section.
@@ -472,7 +443,7 @@ TEST(Recalculation, SpansWithoutStiffnessAreNotAnalysed)
 {
     // E = 0 would make the stiffness matrix singular: no load case may be solved on it, and no
     // utilisation of the previous input may stay beside the new one.
-    start_default_project();
+    Start_default_project();
     Recalculate_all();
     ASSERT_EQ(main_window().text("Lbl_mom_0"), "0.14");
     steel_e_input = 0;
@@ -488,7 +459,7 @@ TEST(Recalculation, SpansWithoutStiffnessAreNotAnalysed)
 TEST(Recalculation, SpansWithoutStiffnessShowEverySpanNotVerifiable)
 {
     // An empty label would read as "nothing to check"; each span of the two says it could not be verified.
-    start_default_project();
+    Start_default_project();
     Recalculate_all();
     ASSERT_NE(main_window().text("Lbl_tau_0"), "");
     steel_e_input = 0;
@@ -519,7 +490,7 @@ TEST(Recalculation, SpansWithoutStiffnessShowEverySpanNotVerifiable)
 // overloaded above q = 23296.875 / 60 = 388.28 kN/m of factored line load.
 void start_hat_box_project(const char* g_load)
 {
-    start_default_project();
+    Start_default_project();
     section_type = 25;
     hsq2_h = 285;
     hsq2_b1 = 300;
@@ -599,7 +570,7 @@ TEST(Recalculation, ClassFourTubeLeavesEverySpanNotVerifiable)
 {
     // Tube 600 x 6 in S355: d/t 100 above 90 eps^2 = 90 x 235 / 355 = 59.6, class 4. Its wall would buckle
     // before Wel,y fy is reached, so no span is verified with it.
-    start_default_project();
+    Start_default_project();
     section_type = 31;
     tube_d = 600;
     tube_t = 6;
@@ -642,7 +613,7 @@ TEST(Recalculation, CallDuringAPassRunsOneMorePassAfterIt)
 {
     Reentrant_main_form* form = nullptr;
     Use_main_form_kind(form);
-    start_default_project();
+    Start_default_project();
 
     Recalculate_all();
 
@@ -676,7 +647,7 @@ TEST_P(Recalculation_captions, BeamPartThenSteelPartThenTitleBeforeTheAnnexLayou
     const Caption_language_case& c = GetParam();
     Write_order_form* form = nullptr;
     Use_main_form_kind(form);
-    start_default_project();
+    Start_default_project();
     language_code = c.language;
 
     Recalculate_all();
@@ -703,7 +674,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, Recalculation_captions,
 
 TEST(Recalculation, EveryPassThatRunsIsCounted)
 {
-    start_default_project();
+    Start_default_project();
     EXPECT_EQ(recalculation_pass_count, 0);
     Recalculate_all();
     EXPECT_EQ(recalculation_pass_count, 1);
@@ -738,7 +709,7 @@ TEST(Recalculation, ResultsThatCannotBeReadBackAreNotCurrent)
 {
     Lost_scratch_file_form* form = nullptr;
     Use_main_form_kind(form);
-    start_default_project();
+    Start_default_project();
     Recalculate_all();
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(results_current);
@@ -750,9 +721,12 @@ TEST(Recalculation, ResultsThatCannotBeReadBackAreNotCurrent)
 
     EXPECT_FALSE(results_current);
     EXPECT_FALSE(busy);
+    // One box, naming the folder and the system's reason.
     ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
-    EXPECT_EQ(Recorded_message_log().shown[0].text,
-              "Error occurred trying to Use Open Resultdata ,read resultdata , please retry.");
+    EXPECT_EQ(Recorded_message_log().shown[0].text, "The results cannot be kept in the scratch folder\n" +
+                                                         *Scratch_folder() +
+                                                         "\n(No such file or directory).\n\nEvery span shows n/v "
+                                                         "until the folder can be used again.");
     for (int k = 0; k < 2; ++k)
         EXPECT_EQ(form->text(Control_name("Lbl_mom", k)), "n/v") << k;
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -183,23 +184,28 @@ TEST_F(ScratchFiles, ShorterRunAfterLongerOneReadsItsOwnCounts)
     EXPECT_EQ(readback_span_length[2], 4.0f);
 }
 
-TEST_F(ScratchFiles, MissingRecordIsReportedAndKeepsTheTables)
+// The reader shows no box of its own: it notes the folder and the reason, which the pass reports once.
+TEST_F(ScratchFiles, MissingRecordIsNotedWithItsReasonAndKeepsTheTables)
 {
     Make_test_beam({5.0f}, "R", "R");
     n_supported_nodes = 2;
     readback_moment[1][3] = 5.0f;
     int16_t k = 1, mode = 4;
+    ASSERT_TRUE(Prepare_scratch_folder());
     EXPECT_FALSE(Read_result_record(k, mode));  // no file yet
+    ASSERT_TRUE(Scratch_failure_noted());
+    EXPECT_EQ(Scratch_failure_noted()->folder, *Scratch_folder());
+    EXPECT_EQ(Scratch_failure_noted()->error, ENOENT);
+
+    ASSERT_TRUE(Prepare_scratch_folder());
+    EXPECT_FALSE(Scratch_failure_noted());
     ASSERT_TRUE(Write_result_record(k));
     k = 2;
     EXPECT_FALSE(Read_result_record(k, mode));  // not written: no silent zeros
+    ASSERT_TRUE(Scratch_failure_noted());
+    EXPECT_EQ(Scratch_failure_noted()->error, 0);  // the file is there, the record is not
     EXPECT_EQ(readback_moment[1][3], 5.0f);
-    const auto& shown = Recorded_message_log().shown;
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].text, "Error occurred trying to Use Open Resultdata ,read resultdata , please retry.");
-    EXPECT_EQ(shown[0].title, "");  // the program's title
-    EXPECT_EQ(shown[0].icon, Msg_icon::warning);
-    EXPECT_EQ(shown[0].buttons, Msg_buttons::ok);
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
 }
 
 TEST_F(ScratchFiles, GeometryWithCountsBeyondTheTablesIsRefused)
@@ -211,6 +217,19 @@ TEST_F(ScratchFiles, GeometryWithCountsBeyondTheTablesIsRefused)
     readback_span_count = 9;
     EXPECT_FALSE(Read_geometry_record());
     EXPECT_EQ(readback_span_count, 9);
+}
+
+// A count past the tables (a damaged project) once ran the loops to index 300 of the 211-point tables.
+TEST_F(ScratchFiles, CountsPastTheTablesStopAtTheirLastEntry)
+{
+    Make_test_beam({5.0f}, "R", "R");
+    n_calc_points[1] = 300;
+    n_supported_nodes = 40;
+    comb_moment[1][max_calc_points] = 7.5f;
+    int16_t k = 1, mode = 4;
+    ASSERT_TRUE(Write_result_record(k));
+    ASSERT_TRUE(Read_result_record(k, mode));
+    EXPECT_EQ(readback_moment[1][max_calc_points], 7.5f);
 }
 
 TEST_F(ScratchFiles, TwoProcessesKeepTheirOwnFiles)

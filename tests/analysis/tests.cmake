@@ -14,9 +14,11 @@ list(APPEND ZOLM_CORE_TESTS
   analysis/load_combinations_test.cpp
   analysis/load_factors_test.cpp
   analysis/message_catalogue_test.cpp
+  analysis/recalculation_reliability_test.cpp
   analysis/recalculation_test.cpp
   analysis/resistance_factors_test.cpp
   analysis/scratch_file_digests_test.cpp
+  analysis/scratch_files_mutation_test.cpp
   analysis/scratch_files_test.cpp
   analysis/stiffness_solver_test.cpp
 )

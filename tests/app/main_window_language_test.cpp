@@ -7,8 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <map>
 #include <string>
 
@@ -28,6 +26,7 @@
 #include "platform/twips.h"
 #include "platform/windows.h"
 #include "sections/profile_table_readers.h"
+#include "support/frame_caption.h"
 #include "support/main_window_fixture.h"
 #include "support/temp_config_folder.h"
 
@@ -141,14 +140,7 @@ TEST_F(MainWindowLanguage, WrittenTextsFitTheirControls)
                 continue;
             const std::string where = std::string(language) + " " + control;
             if (auto* frame = qobject_cast<QGroupBox*>(w)) {
-                QStyleOptionGroupBox option;
-                option.initFrom(frame);
-                option.text = frame->title();
-                option.textAlignment = frame->alignment();
-                option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-                const QRect title =
-                    frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-                EXPECT_LE(title.right(), frame->width()) << where;
+                EXPECT_LE(Frame_caption_rect(*frame).right(), frame->width()) << where;
             } else if (auto* label = qobject_cast<QLabel*>(w)) {
                 if (label->wordWrap())
                     EXPECT_LE(label->heightForWidth(label->width()), label->height()) << where;

@@ -218,23 +218,39 @@ TEST_F(NewProject, KeepsTheDesignBasisOfTheUsersDefaultsFile)
     EXPECT_EQ(steel_fy, 235.0f);
 }
 
-TEST_F(NewProject, GradeBeyondTheMaterialTableShowsNoGradeAndKeepsTheSavedYieldStrength)
+// A defaults file whose grade lies past the material table (saved with a longer table, or damaged) is
+// unreadable, whether the record itself already says so (40: past the 31 rows any table has) or only the
+// table read later does (30: the shipped table's rows end at 29): the message once, then the shipped
+// record, S355 at row 2 with its 355 N/mm2. It once left the list without a grade and the saved yield
+// strength in force.
+TEST_F(NewProject, GradeBeyondTheMaterialTableMakesTheDefaultsFileUnreadable)
 {
-    // A defaults file written with a longer material table: the list has no such grade, and the design
-    // takes the yield strength saved with it (355 N/mm2), which the fy field shows.
-    Set_shipped_defaults();
-    steel_grade_index = 40;
-    Write_defaults_file();
-    model_reset();
+    for (const int16_t grade : {int16_t(30), int16_t(40)}) {
+        SCOPED_TRACE(grade);
+        model_reset();
+        Unload_all_windows();
+        Recorded_message_log().shown.clear();
+        Set_shipped_defaults();
+        annex_code = "Nor";
+        steel_grade_index = grade;
+        Write_defaults_file();
+        model_reset();
 
-    Main_form_load();
+        Main_form_load();
 
-    const Recorded_form& main = window(main_window_name);
-    EXPECT_EQ(main.list_index("cbofyk"), -1);
-    EXPECT_EQ(main.text("ifyk"), "355");
-    EXPECT_EQ(steel_fy, 355.0f);
-    // The utilisation of the example beam by hand, as in FirstRecalculationReadsTheRowsBackAndAnalysesTheBeam.
-    EXPECT_NEAR(uf_m_max[1], (6.9 * 5 * 5 / 8) / (429.5e3 * 355 / 1e6), 1e-4);
+        const Recorded_form& main = window(main_window_name);
+        ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
+        EXPECT_EQ(Recorded_message_log().shown[0].text,
+                  "Error occurred trying to Use open Zolm_Ec3_defaultdata  , please retry.");
+        EXPECT_EQ(annex_code, "Euc");
+        EXPECT_EQ(language_code, "Eng");
+        EXPECT_EQ(steel_grade_index, 2);
+        EXPECT_EQ(main.list_index("cbofyk"), 2);
+        EXPECT_EQ(main.text("ifyk"), "355");
+        EXPECT_EQ(steel_fy, 355.0f);
+        // The utilisation of the example beam by hand, as in FirstRecalculationReadsTheRowsBackAndAnalysesTheBeam.
+        EXPECT_NEAR(uf_m_max[1], (6.9 * 5 * 5 / 8) / (429.5e3 * 355 / 1e6), 1e-4);
+    }
 }
 
 TEST_F(NewProject, DefaultsOfEveryOtherSectionFamily)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "app/start_up.h"
 #include "files/defaults_file.h"
@@ -245,3 +247,61 @@ TEST_F(StartUp, MissingProfileTableIsNamedOnceAndItsSectionIsNotVerifiable)
         EXPECT_EQ(main.text(Control_name("Lbl_mom", span)), "n/v") << span;
     EXPECT_EQ(main.focused_control(), "txtprosjekt");
 }
+
+namespace {
+struct Damaged_file_case {
+    const char* label;
+    const char* file;
+    std::string (*bytes)();
+    const char* bending_label;  // what spans 1 and 2 show
+};
+
+std::string shipped_bytes_cut(const char* file, size_t size)
+{
+    std::ifstream in(std::string(ZOLM_BUILD_DATA_DIR) + "/" + file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    bytes.resize(size);
+    return bytes;
+}
+
+class StartUpWithADamagedTable : public StartUp, public testing::WithParamInterface<Damaged_file_case> {};
+}
+
+// A table that is there but does not serve: an empty material table (once without a message) and a grade
+// whose yield strength does not read (it once became fy 0 without a message), and a profile table cut short
+// after the row of HEA 200 (the section once got verified figures from it). Each is named once and the
+// program starts. No span shows a figure from the damaged grade or table; without any grade, as without the
+// file, the beam is computed with the yield strength of the defaults (355 N/mm2: 0.14 by hand, as in
+// NewProject.FirstRecalculationReadsTheRowsBackAndAnalysesTheBeam).
+TEST_P(StartUpWithADamagedTable, IsNamedOnceAndTheStartUpBeamShowsNoFigureFromIt)
+{
+    const std::string replacement = GetParam().bytes();
+    Data_folder_without folder(GetParam().file, &replacement);
+
+    Main_form_load();
+
+    const auto& shown = Recorded_message_log().shown;
+    const auto naming = std::count_if(shown.begin(), shown.end(), [](const Recorded_messages::Entry& m) {
+        return m.text.find(GetParam().file) != std::string::npos;
+    });
+    EXPECT_EQ(naming, 1);
+    EXPECT_FALSE(busy);
+    const Form& main = Recorded_window(main_window_name);
+    for (int span = 0; span < 2; ++span)
+        EXPECT_EQ(main.text(Control_name("Lbl_mom", span)), GetParam().bending_label) << span;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartUpWithADamagedTable,
+    testing::Values(Damaged_file_case{"empty_material_table", "PilvoECmat.dat", [] { return std::string(); }, "0.14"},
+                    // S355 is the start-up grade (row 2 of the defaults); its fy reads "abc".
+                    Damaged_file_case{"grade_fy_abc", "PilvoECmat.dat",
+                                      [] {
+                                          return std::string("S235\t235\t215\nS275\t275\t255\nS355\tabc\t335\n"
+                                                             "User defined\t355\t335\n");
+                                      },
+                                      "n/v"},
+                    // Six HEA records of 11 singles: HEA 200 (row 5) is read whole.
+                    Damaged_file_case{"hea_cut_after_hea_200", "hea.dat",
+                                      [] { return shipped_bytes_cut("hea.dat", 6 * 11 * 4); }, "n/v"}),
+    [](const testing::TestParamInfo<Damaged_file_case>& info) { return std::string(info.param.label); });

@@ -17,5 +17,6 @@ list(APPEND ZOLM_UI_TESTS
   app/main_window_pictures_test.cpp
   app/main_window_test.cpp
   app/new_project_window_test.cpp
+  app/termination_signal_test.cpp
   app/whole_program_test.cpp
 )

@@ -1,6 +1,7 @@
 // The code check of the whole beam, run on scratch files written from hand-made combination forces.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -181,8 +182,8 @@ TEST(CodeCheck, FewerSpansLeaveTheRowsOfTheOthersEmpty)
 
 TEST(CodeCheck, ResultsThatCannotBeReadShowNoUtilisation)
 {
-    // A first pass fills the labels; then "Resultater" is gone: the message of the reader is shown and the
-    // labels say "n/v" instead of the previous figures.
+    // A first pass fills the labels; then "Resultater" is gone: the failure is noted for the pass to report
+    // (the check shows no box of its own) and the labels say "n/v" instead of the previous figures.
     Set_ipe_300();
     Set_geometry(1);
     Set_uniform_load_forces(1, 10);
@@ -192,10 +193,11 @@ TEST(CodeCheck, ResultsThatCannotBeReadShowNoUtilisation)
     ASSERT_EQ(Main().text("Lbl_mom_0"), "0.21");
 
     std::filesystem::remove(*Scratch_file_path("Resultater"));
-    Code_check_all();
-    ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
-    EXPECT_EQ(Recorded_message_log().shown[0].text,
-              "Error occurred trying to Use Open Resultdata ,read resultdata , please retry.");
+    EXPECT_EQ(Code_check_all(), Code_check_outcome::not_read);
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
+    ASSERT_TRUE(Scratch_failure_noted());
+    EXPECT_EQ(Scratch_failure_noted()->folder, *Scratch_folder());
+    EXPECT_EQ(Scratch_failure_noted()->error, ENOENT);
     EXPECT_EQ(Main().text("Lbl_mom_0"), "n/v");
     EXPECT_EQ(Main().fore_color("Lbl_mom_0"), 192);
     EXPECT_EQ(Main().text("Lbl_tau_0"), "n/v");

@@ -2,6 +2,11 @@
 // unusable user file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -164,25 +169,116 @@ TEST_P(DefaultsFileUnusable, IsReportedOnceThenTheShippedRecordIsTaken)
     expect_shipped_settings();
 }
 
-std::vector<uint8_t> record_with_annex(const char* annex, float eta)
+// The shipped record with the settings changed by `change`.
+template <typename Change>
+std::vector<uint8_t> shipped_record_with(Change change)
 {
     Set_shipped_defaults();
-    annex_code = annex;
-    eta_user = eta;
+    change();
     auto bytes = Encode_defaults_record();
     model_reset();
     program_folder = Program_data_folder();
     return bytes;
 }
 
+std::vector<uint8_t> shipped_bytes_resized(size_t size)
+{
+    auto bytes = shipped_record_with([] {});
+    bytes.resize(size, 0x20);
+    return bytes;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, DefaultsFileUnusable,
-    testing::Values(Unusable_case{"empty", [] { return std::vector<uint8_t>(); }},
-                    Unusable_case{"short", [] { return std::vector<uint8_t>(40, 0x41); }},
-                    Unusable_case{"zero_bytes", [] { return std::vector<uint8_t>(88, 0); }},
-                    Unusable_case{"unknown_annex", [] { return record_with_annex("Xyz", 1.2f); }},
-                    Unusable_case{"zero_eta", [] { return record_with_annex("Use", 0.0f); }}),
+    testing::Values(
+        Unusable_case{"empty", [] { return std::vector<uint8_t>(); }},
+        Unusable_case{"short", [] { return std::vector<uint8_t>(40, 0x41); }},
+        Unusable_case{"zero_bytes", [] { return std::vector<uint8_t>(88, 0); }},
+        Unusable_case{"one_byte_long", [] { return shipped_bytes_resized(89); }},
+        Unusable_case{"two_mebibytes", [] { return shipped_bytes_resized(2 << 20); }},
+        // A NaN user factor once left every span "n/v" with the results marked current.
+        Unusable_case{"nan_user_factor",
+                      [] { return shipped_record_with([] { user_factor_q1_sls_b = std::nanf(""); }); }},
+        // User ULS factors of 0 once showed every span "0.00" in green: refused whatever the annex.
+        Unusable_case{"zero_g_uls_factor_under_euc",
+                      [] { return shipped_record_with([] { user_factor_g_uls_a = 0; }); }},
+        Unusable_case{"zero_g_uls_factor_under_use", [] {
+                          return shipped_record_with([] {
+                              annex_code = "Use";
+                              user_factor_g_uls_a = 0;
+                          });
+                      }},
+        Unusable_case{"factor_0_01", [] { return shipped_record_with([] { user_factor_q2_sls_a = 0.01f; }); }},
+        Unusable_case{"infinite_factor",
+                      [] { return shipped_record_with([] { user_factor_q2_uls_b = INFINITY; }); }},
+        Unusable_case{"eta_1_3", [] { return shipped_record_with([] { eta_user = 1.3f; }); }},
+        Unusable_case{"eta_0_99", [] { return shipped_record_with([] { eta_user = 0.99f; }); }},
+        Unusable_case{"zero_eta", [] { return shipped_record_with([] { eta_user = 0; }); }},
+        Unusable_case{"gamma_m0_1_6", [] { return shipped_record_with([] { gamma_m0_user = 1.6f; }); }},
+        Unusable_case{"gamma_m1_0_4", [] { return shipped_record_with([] { gamma_m1_user = 0.4f; }); }},
+        Unusable_case{"e_999", [] { return shipped_record_with([] { steel_e_input = 999; }); }},
+        // E of 1.2e-38 once gave deflections of -inf; fy 1.2e-38 or -1 a section of no strength.
+        Unusable_case{"e_1_2e_minus_38", [] { return shipped_record_with([] { steel_e_input = 1.2e-38; }); }},
+        Unusable_case{"infinite_e", [] { return shipped_record_with([] { steel_e_input = INFINITY; }); }},
+        Unusable_case{"fy_minus_1", [] { return shipped_record_with([] { steel_fy = -1; }); }},
+        Unusable_case{"fy_1_2e_minus_38", [] { return shipped_record_with([] { steel_fy = 1.2e-38f; }); }},
+        Unusable_case{"fy_2001", [] { return shipped_record_with([] { steel_fy = 2001; }); }},
+        Unusable_case{"annex_xyz", [] { return shipped_record_with([] { annex_code = "Xyz"; }); }},
+        Unusable_case{"language_swe", [] { return shipped_record_with([] { language_code = "Swe"; }); }},
+        Unusable_case{"psi0_index_9", [] { return shipped_record_with([] { psi0_index_q1 = 9; }); }},
+        Unusable_case{"psi0_index_minus_1", [] { return shipped_record_with([] { psi0_index_q2 = -1; }); }},
+        Unusable_case{"swedish_class_4", [] { return shipped_record_with([] { safety_class_swe = 4; }); }},
+        Unusable_case{"finnish_class_0", [] { return shipped_record_with([] { safety_class_fin = 0; }); }},
+        Unusable_case{"danish_class_4", [] { return shipped_record_with([] { safety_class_den = 4; }); }},
+        Unusable_case{"norwegian_class_3", [] { return shipped_record_with([] { reliability_class_nor = 3; }); }},
+        Unusable_case{"grade_minus_1", [] { return shipped_record_with([] { steel_grade_index = -1; }); }},
+        Unusable_case{"grade_31", [] { return shipped_record_with([] { steel_grade_index = 31; }); }}),
     [](const testing::TestParamInfo<Unusable_case>& info) { return std::string(info.param.label); });
+
+// Each value at the edge of the range its setup field accepts is read.
+TEST_F(DefaultsFile, ValuesAtTheEdgesOfTheirFieldsAreRead)
+{
+    write_user_file(shipped_record_with([] {
+        annex_code = "Use";
+        language_code = "Nor";
+        eta_user = 1.0f;
+        gamma_m0_user = 0.5f;
+        gamma_m1_user = 1.5f;
+        steel_fy = 2000;
+        steel_e_input = 1000;
+        user_factor_q1_sls_a = std::nextafter(0.01f, 1.0f);
+        psi0_index_q1 = 0;
+        psi0_index_q2 = 8;
+        safety_class_swe = 1;
+        safety_class_den = 3;
+        reliability_class_nor = 1;
+        steel_grade_index = 30;
+    }));
+
+    const Defaults_reading reading = Read_defaults_file();
+
+    EXPECT_EQ(reading.origin, Defaults_origin::user_file);
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
+    EXPECT_EQ(annex_code, "Use");
+    EXPECT_EQ(steel_fy, 2000.0f);
+    EXPECT_EQ(steel_e_input, 1000.0);
+    EXPECT_EQ(steel_grade_index, 30);
+}
+
+// A FIFO in place of the file once hung the start: reading it waits for a writer that never comes.
+TEST_F(DefaultsFile, AFifoInPlaceOfTheUserFileIsRefusedAtOnce)
+{
+    std::filesystem::create_directories(config.program_folder());
+    ASSERT_EQ(mkfifo(Defaults_file_user_path().c_str(), 0600), 0);
+    alarm(20);  // a hang ends the test program instead of the whole run
+
+    Read_defaults_file();
+
+    alarm(0);
+    ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
+    EXPECT_EQ(Recorded_message_log().shown[0].text, unreadable_message);
+    expect_shipped_settings();
+}
 
 TEST_F(DefaultsFile, AFolderInPlaceOfTheUserFileIsReportedOnce)
 {
@@ -230,4 +326,40 @@ TEST_F(DefaultsFile, FailedWriteIsReportedAndKeepsTheSettings)
     EXPECT_EQ(Recorded_message_log().shown[0].text,
               "Error occurred trying to Use write Zolm_EC3_defaultdata  , please retry.");
     EXPECT_EQ(annex_code, "Den");
+}
+
+// Two copies saving at once once shared one temporary name: 287 of 6000 read-backs found a short file,
+// which made the next start fall back to the shipped settings.
+TEST_F(DefaultsFile, TwoProcessesWritingAtOnceAlwaysLeaveAWholeRecord)
+{
+    constexpr int writes = 1000;
+    std::filesystem::create_directories(config.program_folder());
+    pid_t writers[2] = {};
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = fork();
+        ASSERT_GE(writers[w], 0);
+        if (writers[w] == 0) {
+            Set_shipped_defaults();
+            int broken = 0;
+            for (int i = 0; i < writes; ++i) {
+                steel_grade_index = static_cast<int16_t>(w == 0 ? 3 : 7);
+                Write_defaults_file();
+                const auto bytes = Read_file_bytes(Defaults_file_user_path());
+                if (!bytes || bytes->size() != defaults_record_length || !Decode_defaults_record(*bytes) ||
+                    (steel_grade_index != 3 && steel_grade_index != 7))
+                    ++broken;
+            }
+            _exit(broken == 0 && Recorded_message_log().shown.empty() ? 0 : 1);
+        }
+    }
+    for (const pid_t writer : writers) {
+        int status = -1;
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    // Only the file itself is left: every temporary file was renamed over it.
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(config.program_folder()))
+        ++entries;
+    EXPECT_EQ(entries, 1u);
 }

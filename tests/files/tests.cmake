@@ -1,5 +1,6 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
+  files/defaults_file_mutation_test.cpp
   files/defaults_file_test.cpp
   files/project_record_test.cpp
   files/project_writers_test.cpp

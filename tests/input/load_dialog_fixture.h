@@ -27,11 +27,12 @@ inline void Make_beam(int count, float length)
         node_support_code[node] = "R";
 }
 
-// Types the texts of one row, span field first, as the user leaves them (no field rule runs).
+// Types the texts of one row, span field first, as the user leaves them (no field rule runs), into the
+// recorded dialog or the one on screen.
 inline void Type_row(Load_case load_case, Load_kind kind, int row, const std::vector<std::string>& texts)
 {
     const Load_grid& grid = Load_grid_of(load_case, kind);
-    Recorded_form& form = Dialog(load_case);
+    Form& form = Window(Load_dialog_of(load_case).window_name);
     form.set_text(grid.span_field(row), texts.at(0));
     for (size_t column = 1; column < texts.size(); ++column)
         form.set_text(grid.value_field(static_cast<int>(column - 1), row), texts[column]);

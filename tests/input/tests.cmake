@@ -4,6 +4,8 @@ list(APPEND ZOLM_CORE_TESTS
   input/load_case_reading_test.cpp
   input/load_dialog_captions_test.cpp
   input/load_dialog_commands_test.cpp
+  input/load_dialog_controls_test.cpp
+  input/load_dialog_form_test.cpp
   input/load_field_rules_test.cpp
   input/load_key_navigation_test.cpp
   input/load_row_compaction_test.cpp
@@ -14,4 +16,6 @@ list(APPEND ZOLM_CORE_TESTS
   input/trapezoid_loads_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  input/load_dialog_commands_window_test.cpp
+  input/load_dialog_window_test.cpp
 )

@@ -3,6 +3,7 @@
 
 #include "model/model.h"
 #include "platform/number_format.h"
+#include "support/comma_locale.h"
 
 namespace {
 struct Format_case {
@@ -101,4 +102,37 @@ TEST(FormatPrintedNumber, BlankForTheSignBeforeAndOneAfter)
         EXPECT_EQ(Format_printed_number(static_cast<float>(c.value)), c.comma_text) << c.value;
     }
 }
+
+// The patterns write our own decimal mark, never the C library's: under a comma locale the same texts as
+// under the C locale, and under a locale whose mark has two bytes no stray byte.
+class FormatUnderLocale : public testing::TestWithParam<const char*> {};
+
+TEST_P(FormatUnderLocale, PatternsAndGeneralFormFollowOnlyTheDecimalComma)
+{
+    const Locale_for_test locale(GetParam());
+    ASSERT_TRUE(locale.active()) << GetParam() << " missing: run ./setup.sh, which installs Debian's locales";
+    ASSERT_NE(Locale_for_test::c_library_decimal_mark(), ".");
+    decimal_comma = -1;
+    EXPECT_EQ(Format_number(2.5, "0.00"), "2,50");
+    decimal_comma = 0;
+    EXPECT_EQ(Format_number(2.5, "0.00"), "2.50");
+    const auto expect_cases = [](const auto& cases) {
+        for (const Format_case& c : cases) {
+            decimal_comma = 0;
+            EXPECT_EQ(Format_number(c.value, c.pattern), c.point_text) << c.value << " '" << c.pattern << "'";
+            decimal_comma = -1;
+            EXPECT_EQ(Format_number(c.value, c.pattern), c.comma_text) << c.value << " '" << c.pattern << "'";
+        }
+    };
+    expect_cases(format_cases);
+    expect_cases(blank_pattern_cases);
+    decimal_comma = 0;
+    for (const auto& c : general_cases)
+        EXPECT_EQ(Format_general(c.value), c.text) << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, FormatUnderLocale, testing::Values(norwegian_locale, pashto_locale),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, 2);
+                         });
 }

@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "platform/number_input.h"
 #include "platform/windows.h"
+#include "support/comma_locale.h"
 
 namespace {
 struct Number_case {
@@ -105,4 +106,54 @@ TEST(TypeMismatch, IsRunTimeError13)
     Show_type_mismatch(13);
     ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
     EXPECT_EQ(Recorded_message_log().shown[0].text, "Input string mismatch ");
+}
+
+namespace {
+// Creating the Qt application sets LC_NUMERIC from the environment; under a comma locale the C library's
+// conversion stopped at the point and "2,5" (made "2.5" for it) was stored as 2 without a message.
+struct Locale_number_case {
+    const char* text;
+    float value;
+};
+
+TEST(TextToNumber, ReadsBothMarksUnderACommaLocaleOnEitherSystem)
+{
+    const Locale_for_test locale(norwegian_locale);
+    ASSERT_TRUE(locale.active()) << "no Norwegian locale: run ./setup.sh, which installs Debian's locales";
+    ASSERT_EQ(Locale_for_test::c_library_decimal_mark(), ",");
+    const Locale_number_case cases[] = {
+        {"2,5", 2.5f}, {"0,75", 0.75f}, {"1,826E+8", 1.826e8f}, {"2.5", 2.5f}, {"-0,5e-3", -0.5e-3f}};
+    for (const int16_t system : {int16_t(-1), int16_t(0)}) {
+        decimal_comma = system;
+        for (const auto& c : cases) {
+            std::string text = c.text;
+            const auto v = Text_to_number(text);
+            ASSERT_TRUE(v) << c.text;
+            EXPECT_EQ(*v, c.value) << c.text << " decimal_comma " << system;
+        }
+    }
+}
+
+struct Range_case {
+    const char* text;
+    bool is_number;
+    float value;
+};
+
+// Past the range of a double the text is still judged by its size: too large is refused, too small is 0.
+TEST(TextToNumber, BeyondTheRangeOfADoubleTooLargeIsRefusedTooSmallIsZero)
+{
+    const Range_case cases[] = {{"1e400", false, 0},       {"-1e400", false, 0},     {"1e-400", true, 0.0f},
+                                {"-0,001e-400", true, -0.0f}, {"12345e-404", true, 0.0f}, {"0.0001e312", false, 0},
+                                {"1e-40", true, 1e-40f}};
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        const auto v = Text_to_number(text);
+        EXPECT_EQ(v.has_value(), c.is_number) << c.text;
+        if (v && c.is_number) {
+            EXPECT_EQ(*v, c.value) << c.text;
+            EXPECT_EQ(std::signbit(*v), std::signbit(c.value)) << c.text;
+        }
+    }
+}
 }

@@ -1,6 +1,10 @@
 // Fixed-length records: byte layout, round trip, short files and fields that run past the record.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <limits>
+
 #include "platform/record_codec.h"
 #include "support/fixture_folder.h"
 
@@ -154,5 +158,71 @@ TEST(RecordCodec, AFolderInPlaceOfAFileIsNotReadable)
     const Fixture_folder folder;
     EXPECT_FALSE(Read_file_bytes(folder.path()));
     EXPECT_FALSE(Read_file_bytes(folder.path() + "/missing.dat"));
+}
+}
+
+namespace {
+// A cursor sought to the largest offset once wrapped the bounds check around and read before the record.
+TEST(RecordCodec, ACursorFarPastTheRecordIsAnOverrunNotAWrap)
+{
+    Record_reader r({1, 2, 3, 4}, 4);
+    r.seek(std::numeric_limits<size_t>::max() - 1);
+    EXPECT_EQ(r.i32(), 0);
+    EXPECT_TRUE(r.overrun());
+
+    Record_writer w(4);
+    w.seek(std::numeric_limits<size_t>::max() - 1);
+    w.put_i32(7);
+    EXPECT_TRUE(w.overrun());
+    EXPECT_EQ(w.bytes(), (std::vector<uint8_t>{0, 0, 0, 0}));
+}
+
+struct Utf8_case {
+    const char* label;
+    std::string utf8;
+    std::string cp1252;
+};
+
+class Utf8ToCp1252 : public testing::TestWithParam<Utf8_case> {};
+
+TEST_P(Utf8ToCp1252, ConvertsValidTextAndMarksBrokenSequences)
+{
+    EXPECT_EQ(Utf8_to_cp1252(GetParam().utf8), GetParam().cp1252);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Utf8ToCp1252,
+    testing::Values(Utf8_case{"ascii", "HEA 200", "HEA 200"},
+                    Utf8_case{"norwegian_letters", "Bjørn Ås", "Bj\xF8rn \xC5s"},
+                    Utf8_case{"euro_three_bytes", "\xE2\x82\xAC 5", "\x80 5"},
+                    Utf8_case{"outside_cp1252", "\xE4\xB8\xAD", "?"},
+                    Utf8_case{"four_bytes", "a\xF0\x9F\x98\x80z", "a?z"},
+                    // A lead byte without its continuation once swallowed the letter after it.
+                    Utf8_case{"lead_then_letter", "\xC3" "A", "?A"},
+                    Utf8_case{"three_byte_lead_cut", "\xE2\x82" "B", "??B"},
+                    Utf8_case{"lead_at_end", "x\xC3", "x?"},
+                    Utf8_case{"stray_continuation", "\x80" "C", "?C"},
+                    Utf8_case{"overlong_slash", "\xC0\xAF", "??"}),
+    [](const testing::TestParamInfo<Utf8_case>& info) { return std::string(info.param.label); });
+
+TEST(RecordCodec, AtomicWriteReplacesTheFileAndLeavesNoTemporaryFile)
+{
+    const Fixture_folder folder;
+    const std::string path = folder.path() + "/settings.dat";
+    folder.write_bytes("settings.dat", {9, 9, 9});
+    ASSERT_TRUE(Write_file_bytes_atomic(path, {1, 2, 3, 4}));
+    EXPECT_EQ(Read_file_bytes(path), (std::vector<uint8_t>{1, 2, 3, 4}));
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        ++entries;
+    EXPECT_EQ(entries, 1u);
+}
+
+TEST(RecordCodec, AtomicWriteIntoAMissingFolderFailsAndTellsWhy)
+{
+    const Fixture_folder folder;
+    errno = 0;
+    EXPECT_FALSE(Write_file_bytes_atomic(folder.path() + "/missing/settings.dat", {1}));
+    EXPECT_EQ(errno, ENOENT);
 }
 }

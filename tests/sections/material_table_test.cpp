@@ -53,13 +53,42 @@ TEST_F(MaterialTable, ALineWithMissingOrBadFieldsKeepsThoseValues)
     steel_fy_table[0][2] = 123.0f;
     steel_fy_table[1][1] = 77.0f;
     folder.write_text("PilvoECmat.dat", "S235\t235\nS275\tabc\t255\nUser\t0\t0\n");
-    ASSERT_TRUE(Read_material_table());
+    EXPECT_FALSE(Read_material_table());  // named at start-up
     EXPECT_EQ(steel_grade_last, 2);
     EXPECT_EQ(steel_fy_table[0][1], 235.0f);
     EXPECT_EQ(steel_fy_table[0][2], 123.0f);
     EXPECT_EQ(steel_fy_table[1][1], 77.0f);
     EXPECT_EQ(steel_fy_table[1][2], 255.0f);
 }
+
+struct Table_case {
+    const char* label;
+    const char* text;
+    bool complete;
+};
+
+class MaterialTableRows : public MaterialTable, public testing::WithParamInterface<Table_case> {};
+
+// A table the start-up must name: no grade at all, or a grade whose yield strength does not read (it once
+// became fy 0 without a message). The last row, the user's grade, may hold anything.
+TEST_P(MaterialTableRows, IsCompleteOnlyWhenEveryTableGradeReads)
+{
+    folder.write_text("PilvoECmat.dat", GetParam().text);
+    EXPECT_EQ(Read_material_table(), GetParam().complete);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MaterialTableRows,
+    testing::Values(Table_case{"empty", "", false},
+                    Table_case{"one_user_row", "User\tx\t\n", true},
+                    Table_case{"fy_abc", "S235\tabc\t215\nUser\t0\t0\n", false},
+                    Table_case{"fy_over_40_missing", "S235\t235\nUser\t0\t0\n", false},
+                    Table_case{"fy_zero", "S235\t0\t215\nUser\t0\t0\n", false},
+                    Table_case{"fy_negative", "S235\t235\t-215\nUser\t0\t0\n", false},
+                    Table_case{"fy_too_large", "S235\t1e39\t215\nUser\t0\t0\n", false},
+                    Table_case{"user_row_unread", "S235\t235\t215\nUser\tabc\n", true},
+                    Table_case{"every_row_reads", "S235\t235\t215\nS355\t355\t335\nUser\t355\t335\n", true}),
+    [](const testing::TestParamInfo<Table_case>& info) { return std::string(info.param.label); });
 
 TEST_F(MaterialTable, AMissingFileReadsNoGrade)
 {

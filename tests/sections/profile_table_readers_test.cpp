@@ -10,7 +10,9 @@
 #include "platform/record_codec.h"
 #include "sections/missing_data_files.h"
 #include "sections/profile_table_readers.h"
+#include "sections/section_dispatcher.h"
 #include "support/fixture_folder.h"
+#include "support/section_helpers.h"
 
 namespace {
 // `records` records of K singles; value of record r, column c (1-based) = 1000 r + c, unless overridden.
@@ -105,6 +107,58 @@ TEST_F(ProfileTableReaders, MissingFilesAreNamedInOneMessage)
     EXPECT_NE(shown[0].text.find("pfc.dat"), std::string::npos);
     EXPECT_EQ(shown[0].text.find("hea.dat"), std::string::npos);
 }
+
+struct Short_table_case {
+    const char* label;
+    const char* file;
+    size_t k;           // singles per record
+    size_t records_kept;  // the file is cut after these
+    void (*choose_section)();  // a row within the records kept
+};
+
+class SectionFromAShortTable : public ProfileTableReaders, public testing::WithParamInterface<Short_table_case> {};
+
+// The rows that were read may belong to a damaged table or another one: a section from a table whose file
+// was short is not verifiable, even where its own row was read whole (it once gave verified figures).
+TEST_P(SectionFromAShortTable, IsNotVerifiableWhateverItsRow)
+{
+    const Short_table_case& c = GetParam();
+    Use_one_table_grade_s355();
+    c.choose_section();
+    auto bytes = *Read_file_bytes(std::string(ZOLM_BUILD_DATA_DIR) + "/" + c.file);
+
+    folder.write_bytes(c.file, bytes);
+    ASSERT_TRUE(Read_profile_tables().size() == 16u);
+    Calc_section(1);
+    ASSERT_TRUE(sec_valid) << "the whole table gives a section";
+
+    bytes.resize(c.k * c.records_kept * 4);
+    folder.write_bytes(c.file, bytes);
+    const auto incomplete = Read_profile_tables();
+    EXPECT_EQ(incomplete.size(), 17u);
+    Calc_section(1);
+    EXPECT_FALSE(sec_valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, SectionFromAShortTable,
+    testing::Values(Short_table_case{"hea_200", "hea.dat", 11, 6,
+                                     [] {
+                                         section_type = section_hea;
+                                         row_hea = 5;
+                                     }},
+                    Short_table_case{"uc", "uc.dat", 19, 6,
+                                     [] {
+                                         section_type = section_british_u;
+                                         british_u_subtype = british_uc;
+                                         row_uc = 5;
+                                     }},
+                    Short_table_case{"rhs", "rhs.dat", 9, 60,
+                                     [] {
+                                         section_type = section_rhs_hot;
+                                         row_rhs = 50;
+                                     }}),
+    [](const testing::TestParamInfo<Short_table_case>& info) { return std::string(info.param.label); });
 
 TEST_F(ProfileTableReaders, NothingIsShownWhenEveryTableIsComplete)
 {

@@ -16,12 +16,15 @@ list(APPEND ZOLM_CORE_TESTS
   sections/hollow_sections_test.cpp
   sections/family_neutral_values_test.cpp
   sections/general_section_test.cpp
+  sections/material_table_mutation_test.cpp
   sections/material_table_test.cpp
   sections/mono_i_properties_test.cpp
   sections/mono_i_resistance_test.cpp
   sections/open_section_resistance_test.cpp
+  sections/physical_size_test.cpp
   sections/plate_buckling_test.cpp
   sections/plate_table_test.cpp
+  sections/profile_table_mutation_test.cpp
   sections/profile_table_readers_test.cpp
   sections/published_values_test.cpp
   sections/rolled_i_sections_test.cpp

@@ -1,9 +1,10 @@
-// Fixture of the tests on the real main window (offscreen): the program's Qt appearance, the main window
-// registered and the Qt windows installed; every window unloaded afterwards.
+// Fixture of the tests on the real main window (offscreen): the program's Qt appearance, the main window and
+// the load dialogs registered and the Qt windows installed; every window unloaded afterwards.
 #pragma once
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
+#include "input/load_dialog_window.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_windows.h"
@@ -15,6 +16,7 @@ protected:
     {
         Set_up_qt_appearance();
         Register_main_window();
+        Register_load_dialogs();
         Install_qt_windows();
     }
     void TearDown() override

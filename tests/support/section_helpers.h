@@ -23,6 +23,20 @@ inline void Start_with_tables(const std::string& folder)
     steel_density = 7850.0f;
 }
 
+// A material table of one grade, 355 N/mm2 up to 40 mm and 335 above, before the user's row; that grade
+// chosen, with gamma_M0 = gamma_M1 = 1.0, eta 1.2 and density 7850 kg/m3.
+inline void Use_one_table_grade_s355()
+{
+    steel_grade_last = 1;
+    steel_grade_index = 0;
+    steel_fy_table[0][1] = 355;
+    steel_fy_table[0][2] = 335;
+    steel_density = 7850;
+    gamma_m0 = 1.0f;
+    gamma_m1 = 1.0f;
+    eta = 1.2f;
+}
+
 // Steel of yield strength fy (N/mm2) with the section tests' factors: eps = sqrt(235 / fy), gamma_M0 =
 // gamma_M1 = 1.0, eta 1.2, density 7850 kg/m3.
 inline void Set_test_steel(float fy)

@@ -5,24 +5,13 @@
 #include <filesystem>
 #include <string>
 
+#include "support/environment_variable.h"
+
 class Temp_config_folder {
 public:
-    Temp_config_folder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zolm-test-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        had_old_ = old != nullptr;
-        if (had_old_)
-            old_ = old;
-        setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
-    }
+    Temp_config_folder() : root_(make_root()), xdg_config_home_("XDG_CONFIG_HOME", root_.string()) {}
     ~Temp_config_folder()
     {
-        if (had_old_)
-            setenv("XDG_CONFIG_HOME", old_.c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }
@@ -33,7 +22,13 @@ public:
     std::filesystem::path program_folder() const { return root_ / "zolm-ec3"; }
 
 private:
+    static std::filesystem::path make_root()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zolm-test-XXXXXX").string();
+        const char* made = mkdtemp(pattern.data());
+        return made ? made : pattern;
+    }
+
     std::filesystem::path root_;
-    std::string old_;
-    bool had_old_ = false;
+    Environment_variable_for_test xdg_config_home_;
 };

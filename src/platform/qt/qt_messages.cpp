@@ -6,12 +6,14 @@
 #include <QPointer>
 
 #include "model/program_state.h"
+#include "platform/qt/qt_window_modality.h"
 
 Msg_answer Qt_messages::show(const std::string& text, const std::string& title, Msg_icon icon,
                              Msg_buttons buttons)
 {
-    // The window may be unloaded while its box is open.
-    const QPointer<QWidget> owner = QApplication::activeWindow();
+    // The window may be unloaded while its box is open. A window the command has just shown owns the box,
+    // though the window system may not have made it active yet.
+    const QPointer<QWidget> owner = Window_taking_the_keys();
     QMessageBox box(owner.data());
     box.setText(QString::fromStdString(text));
     box.setWindowTitle(QString::fromStdString(title.empty() ? program_title : title));

@@ -11,6 +11,25 @@
 #include "platform/windows.h"
 
 namespace {
+// A window shown and activated whose activation the window system has not delivered yet; any change of the
+// active window after the request ends the wait.
+QPointer<QWidget>& activation_on_its_way()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+void wait_for_activation(QWidget& window)
+{
+    static bool tracking = false;
+    if (!tracking) {
+        tracking = true;
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
+                         [](QWindow*) { activation_on_its_way() = nullptr; });
+    }
+    activation_on_its_way() = QApplication::activeWindow() == &window ? nullptr : &window;
+}
+
 QWidget* main_window_on_screen()
 {
     if (!Window_loaded(main_window_name))
@@ -66,6 +85,13 @@ void Show_on_screen(Qt_window& window, Show_kind kind)
     window.show();
     window.raise();
     window.activateWindow();
+    wait_for_activation(window);
+}
+
+QWidget* Window_taking_the_keys()
+{
+    QWidget* shown = activation_on_its_way();
+    return shown && shown->isVisible() ? shown : QApplication::activeWindow();
 }
 
 void Wait_until_hidden(Qt_window& window)

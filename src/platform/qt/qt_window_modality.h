@@ -3,6 +3,7 @@
 #pragma once
 #include "platform/form.h"
 
+class QWidget;
 class Qt_window;
 
 // Shows the window, raised and activated, and returns at once:
@@ -17,3 +18,8 @@ void Show_on_screen(Qt_window& window, Show_kind kind);
 // Returns when the window is hidden and the command that hid it has ended (a hide and a show inside one
 // handler go on waiting), or when the window is destroyed.
 void Wait_until_hidden(Qt_window& window);
+
+// The window the user's keys go to next: the window last shown (by Show_on_screen) while the window system
+// has not yet made it active, else the active window. A message box that a command shows right after
+// showing a window belongs to that window and gives it the keys when it closes.
+QWidget* Window_taking_the_keys();
