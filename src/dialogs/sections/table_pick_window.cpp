@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QShowEvent>
 
 #include "platform/control_table.h"
 #include "platform/invariant.h"
@@ -52,22 +51,18 @@ Table_pick_window::Table_pick_window(const Table_pick_family& family)
     }
 }
 
+// Centred once it has its outer size, which the window service gives it as it shows it.
 void Table_pick_window::form_activate()
 {
-    Table_pick_Form_Activate(family_);
-}
-
-void Table_pick_window::showEvent(QShowEvent* event)
-{
-    Qt_window::showEvent(event);
-    if (centred_ || event->spontaneous())
-        return;
-    centred_ = true;
-    if (const QWidget* owner = shown_main_window()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(owner->frameGeometry().center());
-        move(frame.topLeft());
+    if (!centred_) {
+        centred_ = true;
+        if (const QWidget* owner = shown_main_window()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(owner->frameGeometry().center());
+            move(frame.topLeft());
+        }
     }
+    Table_pick_Form_Activate(family_);
 }
 
 // A pointer move belongs to the control under the pointer alone: the label `str` keeps its moves from the

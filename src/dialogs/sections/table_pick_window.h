@@ -19,7 +19,6 @@ public:
     void form_activate() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     const Table_pick_family& family() const { return family_; }

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "analysis/recalculation.h"
@@ -29,6 +30,7 @@
 #include "platform/qt/qt_windows.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
+#include "support/comma_locale.h"
 #include "support/main_window_fixture.h"
 #include "support/qt_test_windows.h"
 #include "support/temp_config_folder.h"
@@ -140,20 +142,27 @@ void PrintTo(const System_case& c, std::ostream* os)
     *os << c.label;
 }
 
-// The program on a point or a comma system.
+// The program on a point or a comma system; on the comma system the C library writes with a comma too.
 class TablePickOnSystem : public TablePickDialogs, public testing::WithParamInterface<System_case> {
 protected:
     void SetUp() override
     {
         QLocale::setDefault(QLocale(GetParam().language, GetParam().territory));
+        if (GetParam().language == QLocale::NorwegianBokmal) {
+            c_library.emplace(norwegian_locale);
+            ASSERT_TRUE(c_library->active());
+        }
         TablePickDialogs::SetUp();
     }
     void TearDown() override
     {
         TablePickDialogs::TearDown();
+        c_library.reset();
         QLocale::setDefault(QLocale::c());
         Set_system_decimal_mark('.');
     }
+
+    std::optional<Locale_for_test> c_library;
 };
 }
 
@@ -184,6 +193,12 @@ TEST_P(TablePickOnSystem, SectionPictureAfterStartUpShowsTheHeaDialogWithTheComp
         EXPECT_EQ(p01.text("omyd"), c.my_rd);
         EXPECT_EQ(p01.text("ovzd"), c.vz_rd);
         EXPECT_EQ(p01.icon("pic1"), "pic01");
+        // A fixed window without minimise and maximise buttons, centred on the main window.
+        const Qt::WindowFlags flags = p01.window()->windowFlags();
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        const QPoint centre = p01.window()->frameGeometry().center();
+        const QPoint owner = main().window()->frameGeometry().center();
+        EXPECT_LE((centre - owner).manhattanLength(), 2);
         if (std::string(c.label) == "point")
             save_screenshot(p01, "zolm-ec3-p01-hea.png");
     });
@@ -311,7 +326,9 @@ TEST_F(TablePickDialogs, HollowDialogClosesTheSectionAndAnOpenOneOpensItWithoutT
     start();
     main().set_value("Check_vipping", 1);
 
-    while_open("p06", [this] { click_menu("mnup06"); }, [&](Qt_form&) {
+    while_open("p06", [this] { click_menu("mnup06"); }, [&](Qt_form& p06) {
+        // The hot-finished tubes have one corner radius, told by the label's own tool tip.
+        EXPECT_EQ(p06.widget("str")->toolTip().toStdString(), " r = 1.5*t ");
         EXPECT_TRUE(section_closed);
         EXPECT_EQ(section_type, section_shs_hot);
         EXPECT_EQ(section_series_name, "RHS");
