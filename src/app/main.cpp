@@ -2,6 +2,7 @@
 // program and whose closing ends it. A termination signal (SIGTERM, SIGINT, SIGHUP) ends it the same way.
 #include <QApplication>
 
+#include "annex/info_window_on_screen.h"
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/start_up.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     Register_main_window();
     Register_about_box();
     Register_load_dialogs();
+    Register_annex_info_windows();
     Register_table_pick_dialogs();
     Main_form_load();
     const int rc = Termination_requested() ? 0 : app.exec();

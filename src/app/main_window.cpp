@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/load_dialog_openers.h"
+#include "annex/info_window_on_screen.h"
 #include "app/main_window_controls.h"
 #include "app/main_window_menus.h"
 #include "app/start_up.h"
@@ -30,6 +31,7 @@ Main_window::Main_window() : Qt_window(main_window_name)
         Zolm_check(control != nullptr, "a command for a control the window does not have");
         Connect_click(*control, command.handler);
     }
+    Connect_formula_window_button(*this);
     // The section-picture button shows the current family's dialog again.
     Connect_click(*findChild<QObject*>("cmd_pic1a"), Show_section_form);
 }

@@ -1,6 +1,7 @@
 // The windows and their tables.
 #include "app/window_tables.h"
 
+#include "annex/info_windows.h"
 #include "app/about_box_controls.h"
 #include "app/about_box_texts.h"
 #include "app/main_window_controls.h"
@@ -31,6 +32,7 @@ void Register_window_control_tables()
         Register_control_table(dialog, Table_pick_property_controls(true));
     for (const char* dialog : dimension_entry_dialogs)
         Register_control_table(dialog, Dimension_entry_dialog_controls(dialog));
+    Register_annex_window_tables();
 
     // The windows the menus open that are still to be built: known by name, with no control yet. Each one's
     // own table takes the place of its empty one.

@@ -3,12 +3,14 @@ list(APPEND ZOLM_CORE_SOURCES
   diagrams/beam_sketch.cpp
   diagrams/button_pictures.cpp
   diagrams/case_beam.cpp
+  diagrams/envelope_curves.cpp
   diagrams/load_case_pictures.cpp
   diagrams/load_case_rows.cpp
   diagrams/load_factor_captions.cpp
   diagrams/load_sketches.cpp
   diagrams/picture_symbols.cpp
   diagrams/pixel_polygon.cpp
+  diagrams/printed_result_diagrams.cpp
   diagrams/result_diagrams.cpp
 )
 list(APPEND ZOLM_UI_SOURCES

@@ -4,7 +4,11 @@ list(APPEND ZOLM_CORE_TESTS
   diagrams/load_case_pictures_pass_test.cpp
   diagrams/load_case_pictures_test.cpp
   diagrams/load_factor_captions_test.cpp
+  diagrams/printed_result_diagrams_test.cpp
+  diagrams/result_diagrams_pass_test.cpp
+  diagrams/result_diagrams_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
   diagrams/load_case_pictures_window_test.cpp
+  diagrams/result_diagrams_window_test.cpp
 )

@@ -110,6 +110,12 @@ int fit_caption(QWidget& widget, int left, int width, int height)
 {
     auto* label = qobject_cast<QLabel*>(&widget);
     auto* button = qobject_cast<QAbstractButton*>(&widget);
+    // A label beside another keeps its width: widened, it would run under its neighbour.
+    if (label && label->property("zolm_wraps").toBool()) {
+        label->setWordWrap(false);
+        label->setWordWrap(label->sizeHint().width() > width);
+        return width;
+    }
     const bool wrappable = (label && label->frameShape() == QFrame::NoFrame) || qobject_cast<QCheckBox*>(button) ||
                            qobject_cast<QRadioButton*>(button);
     if (!wrappable)
@@ -210,7 +216,9 @@ void Build_controls(Qt_window& window, const Control_table& controls)
         QFont font = (design.flags & large_caption) ? Font_named("MS Sans Serif", 9.75, false) : QApplication::font();
         font.setBold((design.flags & bold) != 0);
         w->setFont(font);
-        // After the font: the caption's fit depends on it.
+        if (design.flags & wraps)
+            w->setProperty("zolm_wraps", true);
+        // After the font and the wrapping: the caption's fit depends on them.
         Place_widget_twips(*w, design.left, design.top, design.width, design.height);
         if (design.flags & light_yellow)
             Apply_back_color(*w, color_light_yellow);

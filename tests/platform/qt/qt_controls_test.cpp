@@ -1,6 +1,6 @@
 // Controls on screen (offscreen): a control designed for two lines or more breaks a long caption at blanks
-// within its width, a one-line control widens to show it, and the Form reads back the caption as it was
-// written; menus are controls of the window; a name outside the window's table is reported.
+// within its width, a one-line control widens to show it (unless it is made to wrap), and the Form reads
+// back the caption as it was written; menus are controls of the window; a name outside the window's table is reported.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -30,7 +30,9 @@ protected:
     // 1990 twips = 132.7 px wide; 372 twips (25 px) hold two lines, 195 twips (13 px) one.
     const Control_table controls = {{"opt_two_lines", Control_kind::option, "", "", 0, 0, 1990, 372},
                                     {"opt_one_line", Control_kind::option, "", "", 0, 600, 1990, 195},
-                                    {"lbl_lines", Control_kind::label, "", "", 0, 1000, 1356, 783}};
+                                    {"lbl_lines", Control_kind::label, "", "", 0, 1000, 1356, 783},
+                                    {"lbl_row", Control_kind::label, "", "", 0, 2000, 3000, 420, wraps},
+                                    {"lbl_cell", Control_kind::label, "", "", 0, 2500, 1000, 570, bordered | wraps}};
     std::unique_ptr<Qt_form> form;
 };
 
@@ -66,6 +68,26 @@ TEST_F(ControlCaptions, HighLabelWrapsInsteadOfWidening)
     const auto* label = qobject_cast<QLabel*>(form->widget("lbl_lines"));
     EXPECT_TRUE(label->wordWrap());
     EXPECT_EQ(label->width(), Twips_to_pixels(1356, standard_twips_per_pixel));
+}
+
+// A label with a neighbour at its right keeps its width even where the window has room for the caption on
+// one line, bordered or not; a caption that fits stays on one line.
+TEST_F(ControlCaptions, LabelThatWrapsKeepsItsWidth)
+{
+    form->window()->resize(1000, 600);
+    form->set_text("lbl_row", "H, Roof : Snow , for combination with loads category E");
+    form->set_text("lbl_cell", "Load-    combination ");
+
+    for (const char* name : {"lbl_row", "lbl_cell"}) {
+        const auto* label = qobject_cast<QLabel*>(form->widget(name));
+        EXPECT_TRUE(label->wordWrap()) << name;
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name;
+    }
+    EXPECT_EQ(form->widget("lbl_row")->width(), Twips_to_pixels(3000, standard_twips_per_pixel));
+    EXPECT_EQ(form->widget("lbl_cell")->width(), Twips_to_pixels(1000, standard_twips_per_pixel));
+
+    form->set_text("lbl_row", "Wind loads");
+    EXPECT_FALSE(qobject_cast<QLabel*>(form->widget("lbl_row"))->wordWrap());
 }
 
 TEST_F(ControlCaptions, RewrappedFromTheCaptionNotFromItsBrokenLines)

@@ -1,0 +1,305 @@
+// The walkers of the envelope curves and the zero marks of the moment.
+//
+// Notation: span i has n points; X(k) in m and V(k) the table's value; x(k) and y(k) the point on the
+// drawing, x(k) = xs + w / L x X(k) from the span's left end xs and drawn width w, y(k) = y0 + (100 / scale)
+// x V(k) x f with the diagram's vertical factor f. Singles throughout, as the tables hold them.
+#include "diagrams/envelope_curves.h"
+
+#include <cmath>
+
+#include "analysis/extreme_values.h"
+#include "model/analysis_results.h"
+#include "model/beam.h"
+#include "model/loads.h"
+#include "platform/invariant.h"
+#include "platform/number_format.h"
+
+namespace {
+// A moment at the beam's end below this (kNm) is a pin's rounding noise, not a support moment.
+constexpr float end_moment_threshold = 0.001f;
+
+// The drawn points of one span.
+struct Span_curve {
+    int16_t i = 0;
+    Span_points p;
+    float x[max_calc_points + 1] = {};
+    float y[max_calc_points + 1] = {};
+
+    float v(int k) const { return p.v[k]; }
+    float a(int k) const { return std::fabs(p.v[k]); }
+    // |V(k)| above both neighbours; a level top of two equal values is no extreme.
+    bool extreme(int k) const { return a(k) > a(k - 1) && a(k) > a(k + 1); }
+};
+
+// S(k): the value has its curve's sign, or the style does not ask.
+bool has_sign(const Envelope_style& style, Envelope_pen pen, float v)
+{
+    if (!style.sign_rule)
+        return true;
+    switch (pen.side) {
+    case Curve_side::maximum:
+        return v > 0;
+    case Curve_side::minimum:
+        return v < 0;
+    case Curve_side::either:
+        return true;
+    }
+    return true;
+}
+
+bool is_maximum(Envelope_pen pen)
+{
+    Zolm_check(pen.side != Curve_side::either, "a rule that tells the curves apart needs the curve's side");
+    return pen.side == Curve_side::maximum;
+}
+
+void label(Picture& surface, float x, float y, float value)
+{
+    surface.text(x, y, Format_number(value, "##0.0"));
+}
+
+void label_at(Picture& surface, float x, float y, Label_offset offset, float value)
+{
+    label(surface, x + offset.dx, y + offset.dy, value);
+}
+
+void drop_line(Picture& surface, float x, float y0, float y)
+{
+    surface.line(x, y0, x, y, color_black);
+}
+
+void set_label_font(Picture& surface, const Envelope_style& style)
+{
+    surface.set_font_name(style.label_font);
+    surface.set_font_size(style.label_size);
+}
+
+// The span-to-deflection ratio L / |V| of span j (L in m, V in mm), in the ratio colour; black after it.
+void ratio(Picture& surface, float x, float y, Label_offset offset, int j, float v, const Envelope_style& style)
+{
+    surface.set_fore_color(style.ratio_color);
+    surface.text(x + offset.dx, y + offset.dy, Format_number(std::fabs(1000 * span_length[j] / v), "0"));
+    surface.set_fore_color(color_black);
+}
+
+// Calls `segment` for k = 1 to n - 1 of every span that has a length and two points. Nothing at all for a
+// scale of 0: the two tables are all zero and there is no curve to scale.
+template <typename Segment>
+void walk(float x0, float y0, const Point_table& table, float scale, float factor, const float* widths,
+          Segment&& segment)
+{
+    if (!(scale > 0))
+        return;
+    const float up = 100 / scale;
+    Span_curve c;
+    float xs = x0;
+    for (int i = 1; i <= span_count && i <= max_spans; ++i) {
+        const float w = widths[i];
+        Copy_span_points(i, table, c.p);
+        if (span_length[i] > 0 && c.p.n >= 2) {
+            c.i = static_cast<int16_t>(i);
+            const float per_m = w / span_length[i];
+            for (int k = 1; k <= c.p.n; ++k) {
+                c.x[k] = xs + per_m * c.p.x[k];
+                c.y[k] = y0 + up * c.p.v[k] * factor;
+            }
+            for (int k = 1; k <= c.p.n - 1; ++k)
+                segment(c, k);
+        }
+        xs += w;
+    }
+}
+}
+
+void Copy_span_points(int span, const Point_table& table, Span_points& points)
+{
+    const int n = n_calc_points[span];
+    if (n < 2 || n > max_calc_points) {
+        points.n = 0;
+        return;
+    }
+    points.n = static_cast<int16_t>(n);
+    points.x[1] = calc_point_x[span][1];
+    points.v[1] = table[span][1];
+    for (int k = 2; k <= n - 1; ++k) {
+        points.x[k] = calc_point_x[span][k + 1];
+        points.v[k] = table[span][k + 1];
+    }
+    points.x[n] = calc_point_x[span][2];
+    points.v[n] = table[span][2];
+}
+
+float Diagram_scale(const Point_table& maximum, const Point_table& minimum)
+{
+    float largest_max = 0, largest_min = 0;
+    Max_abs_all_spans(maximum, largest_max, n_calc_points);
+    Max_abs_all_spans(minimum, largest_min, n_calc_points);
+    return std::fmax(largest_max, largest_min);
+}
+
+std::optional<Moment_zero> Find_moment_zero(const Span_points& points, int16_t k, float xk, float xk1)
+{
+    const bool several_combinations = load_combination_type != 1 && span_count > 1;
+    // The value beside the exact zero, if exactly one of the two is zero.
+    float beside = 0;
+    if (points.v[k + 1] == 0)
+        beside = points.v[k];
+    else if (points.v[k] == 0)
+        beside = points.v[k + 1];
+    std::optional<Zero_mark> kind;
+    if (beside < 0)
+        kind = several_combinations ? Zero_mark::under : Zero_mark::over;
+    else if (beside > 0 && several_combinations)
+        kind = Zero_mark::over;
+    if (!kind)
+        return std::nullopt;
+    return Moment_zero{*kind, (xk + xk1) / 2, (points.x[k] + points.x[k + 1]) / 2};
+}
+
+void Draw_zero_mark(Picture& surface, float xm, float y0, float position, Zero_mark kind,
+                    const Zero_mark_layout& layout)
+{
+    surface.line(xm, y0 - 1, xm, y0 + 1, color_black);
+    const bool over = kind == Zero_mark::over;
+    const Zero_mark_text& caption = over ? layout.over_caption : layout.under_caption;
+    const Zero_mark_text& value = over ? layout.over_value : layout.under_value;
+    if (!layout.font.empty())
+        surface.set_font_name(layout.font);
+    surface.set_fore_color(layout.color);
+    surface.set_font_size(caption.size);
+    surface.text(xm + caption.at.dx, y0 + caption.at.dy, "x =");
+    surface.set_font_size(value.size);
+    surface.text(xm + value.at.dx, y0 + value.at.dy, Format_number(position, "##0.000"));
+    surface.set_fore_color(color_black);
+}
+
+void Walk_moment_envelope(Picture& surface, float x0, float y0, const Point_table& table, float scale,
+                          Envelope_pen pen, const Envelope_style& style)
+{
+    const Moment_rules& r = style.moment;
+    walk(x0, y0, table, scale, style.moment_factor, style.span_width, [&](const Span_curve& c, int k) {
+        const int n = c.p.n;
+        const float* x = c.x;
+        const float* y = c.y;
+        surface.line(x[k], y[k], x[k + 1], y[k + 1], pen.color);
+        set_label_font(surface, style);
+        // The span start; an interior support is labelled here, by the span to its right.
+        if (k == 1 && has_sign(style, pen, c.v(1)) && c.a(2) < c.a(1)) {
+            label(surface, x[1], c.v(1) > 0 ? y[1] + r.above : y[2] + r.start_below, c.v(1));
+            drop_line(surface, x[1], y0, y[1]);
+        }
+        if (k >= 2 && k <= n - 2) {
+            const bool loaded = span_loaded[c.i] || (r.self_weight_counts && self_weight_on);
+            if (has_sign(style, pen, c.v(k)) && loaded && c.extreme(k)) {
+                label(surface, x[k], c.v(k) > 0 ? y[k] + r.above : y[k] + r.interior_below, c.v(k));
+                drop_line(surface, x[k], y0, y[k]);
+            }
+            if (span_loaded[c.i]) {
+                float mark_y0 = y0;
+                r.zero_marks(c.i, surface, static_cast<int16_t>(k), c.p, x[k], x[k + 1], mark_y0);
+                set_label_font(surface, style);
+            }
+        }
+        if (k == n - 1 && c.i == span_count && has_sign(style, pen, c.v(n - 1)) &&
+            c.a(n) > end_moment_threshold) {
+            label_at(surface, x[n], y[n], c.v(n) > 0 ? r.end_above : r.end_below, c.v(n));
+            drop_line(surface, x[n], y0, y[n]);
+        }
+    });
+}
+
+void Walk_shear_envelope(Picture& surface, float x0, float y0, const Point_table& table, float scale,
+                         Envelope_pen pen, const Envelope_style& style)
+{
+    const Shear_rules& r = style.shear;
+    walk(x0, y0, table, scale, style.shear_factor, style.span_width, [&](const Span_curve& c, int k) {
+        const int n = c.p.n;
+        const float* x = c.x;
+        const float* y = c.y;
+        set_label_font(surface, style);
+        if (!r.line_after_labels)
+            surface.line(x[k], y[k], x[k + 1], y[k + 1], pen.color);
+        // The drop lines at both supports draw the jump of the shear there.
+        if (k == 1) {
+            drop_line(surface, x[1], y0, y[1]);
+            bool side_holds = c.a(2) <= c.a(1);
+            if (r.start_test == Shear_start_test::by_curve)
+                side_holds = is_maximum(pen) ? c.a(2) < c.a(1) : c.a(2) >= c.a(1);
+            if (side_holds && c.a(1) > r.threshold) {
+                if (c.v(1) > 0)
+                    label_at(surface, x[1], y[1], r.start_above, c.v(1));
+                else
+                    label_at(surface, x[1], y[2], r.start_below, c.v(1));
+            }
+        }
+        if (k == n - 1) {
+            drop_line(surface, x[n], y0, y[n]);
+            bool side_holds = true;
+            if (r.end_test == Shear_end_test::by_curve)
+                side_holds = is_maximum(pen) ? c.a(n) < c.a(n - 1) : c.a(n) >= c.a(n - 1);
+            const float tested = r.end_threshold_on == End_value::last ? c.a(n) : c.a(n - 1);
+            if (side_holds && tested > r.threshold) {
+                // The side follows the last-but-one value; the text shows the last.
+                if (c.v(n - 1) > 0)
+                    label_at(surface, x[n], y[n - 1], r.end_above, c.v(n));
+                else
+                    label_at(surface, x[n], y[n], r.end_below, c.v(n));
+            }
+        }
+        if (r.line_after_labels)
+            surface.line(x[k], y[k], x[k + 1], y[k + 1], pen.color);
+    });
+}
+
+void Walk_deflection_envelope(Picture& surface, float x0, float y0, const Point_table& table, float scale,
+                              Envelope_pen pen, const Envelope_style& style)
+{
+    const Deflection_rules& r = style.deflection;
+    set_label_font(surface, style);
+    walk(x0, y0, table, scale, style.deflection_factor, style.span_width, [&](const Span_curve& c, int k) {
+        const int n = c.p.n;
+        const float* x = c.x;
+        const float* y = c.y;
+        surface.line(x[k], y[k], x[k + 1], y[k + 1], pen.color);
+        // Simple and fixed supports do not move: only a free end gets a label.
+        if (start_support_code == "F" && c.i == 1 && k == 1) {
+            drop_line(surface, x[1], y0, y[1]);
+            if (has_sign(style, pen, c.v(1)) && c.a(1) > r.start_threshold) {
+                if (c.v(1) > 0)
+                    label_at(surface, x[1], y[1], r.start_above, c.v(1));
+                else
+                    label_at(surface, x[1], y[2], r.start_below, c.v(1));
+                if (c.v(1) < 0) {
+                    const float text_y = r.start_ratio_text_from_tip ? y[1] : y[2];
+                    surface.text(x[1] + r.start_ratio_text.dx, text_y + r.start_ratio_text.dy, r.ratio_caption);
+                    ratio(surface, x[1], y[2], r.start_ratio, 1, c.v(1), style);
+                }
+            }
+        }
+        if (k >= 2 && k <= n - 2 && c.extreme(k)) {
+            if (has_sign(style, pen, c.v(k)) && c.a(k) > r.interior_threshold) {
+                label_at(surface, x[k], y[k], c.v(k) > 0 ? r.interior_above : r.interior_below, c.v(k));
+                if (c.v(k) < 0) {
+                    surface.text(x[k] + r.interior_ratio_text.dx, y[k] + r.interior_ratio_text.dy, r.ratio_caption);
+                    ratio(surface, x[k], y[k], r.interior_ratio, c.i, c.v(k), style);
+                }
+            }
+            drop_line(surface, x[k], y0, y[k]);
+        }
+        if (end_support_code == "F" && c.i == span_count && k == n - 1) {
+            drop_line(surface, x[n], y0, y[n]);
+            const float tested = r.end_tested == End_value::last ? c.v(n) : c.v(n - 1);
+            if (has_sign(style, pen, c.v(n - 1)) && std::fabs(tested) > r.end_threshold) {
+                if (tested > 0)
+                    label_at(surface, x[n - 1], y[n - 1], r.end_above, c.v(n));
+                else
+                    label_at(surface, x[n - 1], y[n], r.end_below, c.v(n));
+                // The ratio of the tip, the value its label shows; a tip that has not moved has none.
+                if (c.v(n - 1) < 0 && c.v(n) != 0) {
+                    surface.text(x[n - 1] + r.end_ratio_text.dx, y[n] + r.end_ratio_text.dy, r.end_ratio_caption);
+                    ratio(surface, x[n - 1], y[n], r.end_ratio, c.i, c.v(n), style);
+                }
+            }
+        }
+    });
+}

@@ -1,0 +1,144 @@
+// The envelope diagrams of the printed report: the paper's style of the envelope curves, the headings, the
+// axis and the driver.
+#include "diagrams/printed_result_diagrams.h"
+
+#include "model/analysis_results.h"
+#include "model/program_state.h"
+#include "model/report_state.h"
+
+namespace {
+constexpr float printed_left = 15;
+// The largest value of every diagram is drawn 7.5 units from its axis.
+constexpr float printed_factor = 0.075f;
+// Heights below the caller's y.
+constexpr float moment_axis_drop = 13;
+constexpr float shear_axis_drop = 31;
+constexpr float deformation_heading_drop = 43;
+constexpr float deflection_axis_drop = 53;
+constexpr int axis_width = 3;
+
+const char* const printed_font = "Times New Roman";
+
+const Zero_mark_layout printed_zero_mark{
+    "", color_black,
+    {{-4, 4}, 7}, {{0, 4}, 7},   // over
+    {{-2, -2}, 7}, {{3, -2}, 7},  // under
+};
+
+Envelope_style printed_style(int16_t size)
+{
+    return Envelope_style{
+        print_span_width,
+        printed_factor, printed_factor, printed_factor,
+        printed_font, static_cast<double>(size),
+        color_black,
+        false,
+        Moment_rules{false, 3, 0, 0, {-5, 5}, {-5, -2}, Label_printed_moment_zeros},
+        Shear_rules{Shear_start_test::not_larger, Shear_end_test::none, End_value::last, 0.09f,
+                    {0, 3}, {0, -1}, {-7, 2}, {-7, -1}, true},
+        Deflection_rules{0.099f, 0.099f, 0.099f, End_value::last_but_one, "= L /  ", "= L /  ",
+                         {0, 2}, {0, -2}, {10, -2}, {17, -2}, false,
+                         {0, 3}, {0, -1}, {8, -1}, {15, -1},
+                         {-4, 2}, {-17, -2}, {-5, -2}, {2, -2}},
+    };
+}
+
+constexpr Envelope_pen printed_pen{Curve_side::either, color_black};
+
+void print_heading(Picture& printer, float x, float y, int16_t size, const char* english, const char* norwegian)
+{
+    printer.set_font_size(size);
+    printer.set_font_name(printed_font);
+    printer.set_font_underline(false);
+    printer.set_font_bold(true);
+    if (language_code == "Eng")
+        printer.text(x, y, english);
+    else if (language_code == "Nor")
+        printer.text(x, y, norwegian);
+    printer.set_font_bold(false);
+}
+}
+
+void Print_result_diagrams(Picture& printer, float& x, float& y, int16_t& size)
+{
+    printer.set_fore_color(color_black);
+    Print_moment_shear_heading(printer, x, y, size);
+
+    float scale = Diagram_scale(env_moment_max, env_moment_min);
+    float y0 = y - moment_axis_drop;
+    float axis_x = printed_left;
+    x = printed_left;
+    printer.set_draw_width(1);
+    Print_moment_envelope(printer, x, y0, env_moment_max, scale, size);
+    Print_moment_envelope(printer, x, y0, env_moment_min, scale, size);
+    Print_result_axis(printer, axis_x, y0);
+
+    scale = Diagram_scale(env_shear_max, env_shear_min);
+    y0 = y - shear_axis_drop;
+    x = printed_left;
+    Print_shear_envelope(printer, x, y0, env_shear_max, scale, size);
+    Print_shear_envelope(printer, x, y0, env_shear_min, scale, size);
+    Print_result_axis(printer, axis_x, y0);
+
+    x = printed_left;
+    float heading_y = y - deformation_heading_drop;
+    Print_deformation_heading(printer, x, heading_y, size);
+
+    scale = Diagram_scale(env_deflection_max, env_deflection_min);
+    x = printed_left;
+    y0 = y - deflection_axis_drop;
+    Print_deflection_envelope(printer, x, y0, env_deflection_max, scale, size);
+    Print_deflection_envelope(printer, x, y0, env_deflection_min, scale, size);
+    Print_result_axis(printer, axis_x, y0);
+}
+
+void Print_moment_shear_heading(Picture& printer, float& x, float& y, int16_t& size)
+{
+    print_heading(printer, x, y, size, "Moment and Shear", "Moment og Skjær");
+}
+
+void Print_deformation_heading(Picture& printer, float& x, float& y, int16_t& size)
+{
+    print_heading(printer, x, y, size, "Deformations", "Deformasjoner");
+}
+
+void Print_result_axis(Picture& printer, float& x0, float& y0)
+{
+    printer.set_draw_width(axis_width);
+    float x = x0;
+    for (int i = 1; i <= span_count && i <= max_spans; ++i) {
+        printer.line(x, y0, x + print_span_width[i], y0);
+        x += print_span_width[i];
+    }
+    printer.set_draw_width(1);
+}
+
+void Print_moment_envelope(Picture& printer, float& x0, float& y0, const Point_table& table, float& scale,
+                           int16_t& size)
+{
+    Walk_moment_envelope(printer, x0, y0, table, scale, printed_pen, printed_style(size));
+}
+
+void Print_shear_envelope(Picture& printer, float& x0, float& y0, const Point_table& table, float& scale,
+                          int16_t& size)
+{
+    Walk_shear_envelope(printer, x0, y0, table, scale, printed_pen, printed_style(size));
+}
+
+void Print_deflection_envelope(Picture& printer, float& x0, float& y0, const Point_table& table, float& scale,
+                               int16_t& size)
+{
+    Walk_deflection_envelope(printer, x0, y0, table, scale, printed_pen, printed_style(size));
+}
+
+void Label_printed_moment_zeros(int16_t, Picture& printer, int16_t k, const Span_points& points, float xk,
+                                float xk1, float& y0)
+{
+    if (const std::optional<Moment_zero> zero = Find_moment_zero(points, k, xk, xk1))
+        Print_moment_zero_label(printer, zero->xm, y0, zero->position, zero->kind);
+}
+
+void Print_moment_zero_label(Picture& printer, float xm, float& y0, float position, Zero_mark kind)
+{
+    Draw_zero_mark(printer, xm, y0, position, kind, printed_zero_mark);
+}

@@ -1,0 +1,62 @@
+// The envelope diagrams as the start-up recalculation leaves them on the recorded main window, for the
+// example project: G 2.00 and Q1 4.00 kN/m on two spans of 5 m, one combination, annex "Euc" 6.10a.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "app/start_up.h"
+#include "model/model.h"
+#include "platform/windows.h"
+#include "placed_texts.h"
+#include "recorded_items.h"
+#include "support/temp_config_folder.h"
+
+namespace {
+const Recorded_picture& main_picture(const char* name)
+{
+    return Recorded_window(main_window_name).recorded_picture(name);
+}
+
+class ResultDiagramsAfterAPass : public testing::Test {
+protected:
+    Temp_config_folder config;
+};
+}
+
+TEST_F(ResultDiagramsAfterAPass, ExampleProjectShowsTheTwoSpanBeamsClosedFormValues)
+{
+    Main_form_load();
+    EXPECT_EQ(recalculation_pass_count, 1);
+
+    // ULS 6.10a of "Euc": q = 1.35 x 2.00 + 1.05 x 4.00 = 6.9 kN/m on both spans. Two equal spans:
+    // hogging over the support q L^2 / 8 = 21.5625 kNm (the moment's scale), end reactions 3 q L / 8 =
+    // 12.9375 kN, shear beside the interior support 5 q L / 8 = 21.5625 kN (the shear's scale), the moment
+    // zero at 3 L / 4 = 3.75 m from the end supports. Sagging at 1.9 m (the point next to 3 L / 8):
+    // 6.9 x 1.9 x 3.1 / 2 - 21.5625 x 1.9 / 5 = 12.1268, drawn 100 / 21.5625 x 12.1268 x 0.2 = 11.248 below
+    // the axis at 75 and labelled 2 lower. 48 units per span, 9.6 per metre.
+    const double sagging_y = 75 - 100 / 21.5625 * 12.12675 * 0.2 - 2;
+    Expect_placed_texts(Items_of(main_picture("Picresult"), "text"), {
+        {"21.6", 50, 100},                    // the hogging, by the start of span 2
+        {"-12.1", 2 + 9.6 * 1.9, sagging_y},  // span 1
+        {"x =", 2 + 9.6 * 3.75 - 4, 83},      // one combination: "over" marks from the minimum curve
+        {"3.750", 2 + 9.6 * 3.75 - 1, 83},
+        {"x =", 50 + 9.6 * 1.25 - 4, 83},
+        {"1.250", 50 + 9.6 * 1.25 - 1, 83},
+        {"-12.1", 50 + 9.6 * 3.1, sagging_y},  // span 2
+        // Shear: 12.9375 of 21.5625 lies 9 from the axis at 29, the interior support's 15.
+        {"12.9", 3, 29 + 9 + 5},
+        {"21.6", 51, 29 + 15 + 5},
+        {"-21.6", 45, 29 - 15 - 2},
+        {"-12.9", 93, 29 - 9 - 2},
+    });
+
+    // The largest deflection of each span at 0.4215 L from its end support: the points at 2.1 m of span 1
+    // and 2.9 m of span 2, each labelled 3 left of the point, "= L / " 3 right of it.
+    const Recorded_picture& deflection = main_picture("Picdisp");
+    const std::vector<Recorded_item> ratios = Texts_reading(deflection, "= L / ");
+    ASSERT_EQ(ratios.size(), 2u);
+    EXPECT_NEAR(ratios[0].coords[0], 2 + 9.6 * 2.1 + 3, 1e-3);
+    EXPECT_NEAR(ratios[1].coords[0], 50 + 9.6 * 2.9 + 3, 1e-3);
+    EXPECT_EQ(Items_of(deflection, "text").size(), 6u);
+}
