@@ -17,25 +17,31 @@
 namespace {
 const std::vector<Table_pick_family>& families()
 {
-    // clang-format off
     static const std::vector<Table_pick_family> table = {
-        {"p01", "HEA", section_hea, "HEA", [] () -> int16_t& { return row_hea; }, Fill_combo_hea, "pic01", nullptr,
-         true, true, true},
-        {"p02", "HEB", section_heb, "HEB", [] () -> int16_t& { return row_heb; }, Fill_combo_heb, "pic02", nullptr,
-         true, false},
-        {"p03", "HEM", section_hem, "HEM", [] () -> int16_t& { return row_hem; }, Fill_combo_hem, "pic03"},
-        {"p04", "IPE", section_ipe, "IPE", [] () -> int16_t& { return row_ipe; }, Fill_combo_ipe, "pic04"},
-        {"p05", "UPE", section_upe, "UPE", [] () -> int16_t& { return row_upe; }, Fill_combo_upe, "pic05"},
-        {"p06", "RHS-square - Hot formed", section_shs_hot, "RHS", [] () -> int16_t& { return row_shs; },
-         Fill_combo_shs, "pic06"},
-        {"p07", "RHS-reqtangular - hot formed", section_rhs_hot, "RHS", [] () -> int16_t& { return row_rhs; },
-         Fill_combo_rhs, "pic07", "pic07_90"},
-        {"p08", "CFRHS-square - cold formed", section_cfshs, "CFRHS", [] () -> int16_t& { return row_cfshs; },
-         Fill_combo_cfshs, "pic08", nullptr, false, true, false, true},
-        {"p09", "CFRHS-reqtangular - cold formed", section_cfrhs, "CFRHS", [] () -> int16_t& { return row_cfrhs; },
-         Fill_combo_cfrhs, "pic09", "pic09_90", false, true, false, true},
+        {.dialog = "p01", .caption = "HEA", .type = section_hea, .series_name = "HEA",
+         .row = []() -> int16_t& { return row_hea; }, .fill_list = Fill_combo_hea, .drawing = "pic01",
+         .family_on_load = true, .pick_waits_while_busy = true},
+        {.dialog = "p02", .caption = "HEB", .type = section_heb, .series_name = "HEB",
+         .row = []() -> int16_t& { return row_heb; }, .fill_list = Fill_combo_heb, .drawing = "pic02",
+         .family_on_load = true, .family_on_activate = false},
+        {.dialog = "p03", .caption = "HEM", .type = section_hem, .series_name = "HEM",
+         .row = []() -> int16_t& { return row_hem; }, .fill_list = Fill_combo_hem, .drawing = "pic03"},
+        {.dialog = "p04", .caption = "IPE", .type = section_ipe, .series_name = "IPE",
+         .row = []() -> int16_t& { return row_ipe; }, .fill_list = Fill_combo_ipe, .drawing = "pic04"},
+        {.dialog = "p05", .caption = "UPE", .type = section_upe, .series_name = "UPE",
+         .row = []() -> int16_t& { return row_upe; }, .fill_list = Fill_combo_upe, .drawing = "pic05"},
+        {.dialog = "p06", .caption = "RHS-square - Hot formed", .type = section_shs_hot, .series_name = "RHS",
+         .row = []() -> int16_t& { return row_shs; }, .fill_list = Fill_combo_shs, .drawing = "pic06"},
+        {.dialog = "p07", .caption = "RHS-reqtangular - hot formed", .type = section_rhs_hot, .series_name = "RHS",
+         .row = []() -> int16_t& { return row_rhs; }, .fill_list = Fill_combo_rhs, .drawing = "pic07",
+         .turned_drawing = "pic07_90"},
+        {.dialog = "p08", .caption = "CFRHS-square - cold formed", .type = section_cfshs, .series_name = "CFRHS",
+         .row = []() -> int16_t& { return row_cfshs; }, .fill_list = Fill_combo_cfshs, .drawing = "pic08",
+         .corner_radius_tip = true},
+        {.dialog = "p09", .caption = "CFRHS-reqtangular - cold formed", .type = section_cfrhs,
+         .series_name = "CFRHS", .row = []() -> int16_t& { return row_cfrhs; }, .fill_list = Fill_combo_cfrhs,
+         .drawing = "pic09", .turned_drawing = "pic09_90", .corner_radius_tip = true},
     };
-    // clang-format on
     return table;
 }
 

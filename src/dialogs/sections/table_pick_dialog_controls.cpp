@@ -5,14 +5,15 @@
 
 #include <map>
 
+#include "dialogs/sections/table_pick_drawings.h"
 #include "platform/invariant.h"
 
 namespace {
 using K = Control_kind;
 
-// The family drawing, about 227 by 228 pixels.
-constexpr double drawing_width = 3405;
-constexpr double drawing_height = 3420;
+// The family drawing.
+constexpr double drawing_width = table_pick_drawing_width_twips;
+constexpr double drawing_height = table_pick_drawing_height_twips;
 // The dimension frame beside it, as high as the drawing; its picture box takes 98 % of its width and 90 %
 // of its height, 5 % of its width down from its top.
 constexpr double dimension_frame_width = 4500;
@@ -122,16 +123,19 @@ Table_pick_design design_of(const std::string& dialog)
     // their three.
     const char* hot_radius = " r = 1.5*t ";
     if (dialog == "p05")
-        return {"Dimension", channel};
+        return {.dimension_frame = "Dimension", .dimensions = channel};
     if (dialog == "p06")
-        return {"Dimensions && Weight", hollow, false, false, hot_radius};
+        return {.dimension_frame = "Dimensions && Weight", .dimensions = hollow, .radius_tool_tip = hot_radius};
     if (dialog == "p07")
-        return {"Dimensions && Weight", hollow, true, false, hot_radius, true};
+        return {.dimension_frame = "Dimensions && Weight", .dimensions = hollow, .turn_button = true,
+                .radius_tool_tip = hot_radius, .short_modulus_captions = true};
     if (dialog == "p08")
-        return {"Dimensions && Weight", hollow, false, true, "", true};
+        return {.dimension_frame = "Dimensions && Weight", .dimensions = hollow, .corner_radius_tip = true,
+                .short_modulus_captions = true};
     if (dialog == "p09")
-        return {"Dimensions && Weight", hollow, true, true, "", true};
-    return {"Dimension && Weight", i_section};
+        return {.dimension_frame = "Dimensions && Weight", .dimensions = hollow, .turn_button = true,
+                .corner_radius_tip = true, .short_modulus_captions = true};
+    return {.dimension_frame = "Dimension && Weight", .dimensions = i_section};
 }
 }
 

@@ -403,6 +403,7 @@ TEST_F(TablePickDialogs, CornerRadiusTipHangsUnderThePointerWithTheUpArrow)
         QWidget& radius = *p08.widget("str");
         QWidget& tip = *p08.widget("tooltip");
         EXPECT_FALSE(tip.isVisible());
+        const int passes = recalculation_pass_count;
         const QPoint at(40, 8);  // pixels within the label
         QTest::mouseMove(p08.window()->windowHandle(), radius.mapTo(p08.window(), at));
         QCoreApplication::processEvents();
@@ -416,12 +417,17 @@ TEST_F(TablePickDialogs, CornerRadiusTipHangsUnderThePointerWithTheUpArrow)
         EXPECT_EQ(Current_mouse_pointer(), Mouse_pointer::up_arrow);
         save_screenshot(p08, "zolm-ec3-p08-radius-tip.png");
 
-        // On to the free area of the dimension column, left of the list's column line.
+        // Over another value the tip stays: only the free area of the picture box hides it.
+        QWidget& height = *p08.widget("sth");
+        QTest::mouseMove(p08.window()->windowHandle(), height.mapTo(p08.window(), QPoint(40, 8)));
+        EXPECT_TRUE(tip.isVisible());
+        // On to the free area under the list.
         QWidget& column = *p08.widget("pic2");
         QTest::mouseMove(p08.window()->windowHandle(), column.mapTo(p08.window(), QPoint(5, column.height() - 5)));
         QCoreApplication::processEvents();
         EXPECT_FALSE(tip.isVisible());
         EXPECT_EQ(Current_mouse_pointer(), Mouse_pointer::normal);
+        EXPECT_EQ(recalculation_pass_count, passes);
     });
 }
 
