@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/sections/blue_box.h"
 #include "dialogs/sections/table_pick_drawings.h"
 #include "platform/picture_registry.h"
 #include "platform/qt/qt_platform.h"
@@ -15,26 +16,6 @@
 #include "platform/twips.h"
 
 namespace {
-const QColor blue(0, 0, 255);
-
-struct Blue_box {
-    int left = 0, top = 0, right = -1, bottom = -1;
-    int width() const { return right - left + 1; }
-    int height() const { return bottom - top + 1; }
-};
-
-Blue_box blue_box(const QImage& image)
-{
-    Blue_box box{image.width(), image.height(), -1, -1};
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) == blue) {
-                box.left = std::min(box.left, x), box.right = std::max(box.right, x);
-                box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
-            }
-    return box;
-}
-
 enum class Shape { tall, wide, square };
 struct Drawing_case {
     const char* name;
@@ -75,8 +56,8 @@ TEST(TablePickDrawings, ShowTheSectionInBlueOnAWhiteCardInABlackBorder)
         EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black)) << c.name;
         EXPECT_EQ(image.pixelColor(size.width() - 1, size.height() / 2), QColor(Qt::black)) << c.name;
         EXPECT_EQ(image.pixelColor(3, 3), QColor(Qt::white)) << c.name;
-        const Blue_box box = blue_box(image);
-        ASSERT_GE(box.right, 0) << c.name << " has no blue";
+        const Blue_box box = Blue_box_of(image);
+        ASSERT_FALSE(box.empty()) << c.name << " has no blue";
         // Inside the card with room for the dimensions and the axes.
         EXPECT_GT(box.left, 10) << c.name;
         EXPECT_GT(box.top, 10) << c.name;
@@ -94,7 +75,7 @@ TEST(TablePickDrawings, ShowTheSectionInBlueOnAWhiteCardInABlackBorder)
     const QRect place(5 * size.width() + 50, size.height() + 50, 120, 120);
     painter.fillRect(place, Qt::white);
     painter.drawImage(place.topLeft(), turn);
-    EXPECT_GE(blue_box(turn.convertToFormat(QImage::Format_RGB32)).right, 0);
+    EXPECT_FALSE(Blue_box_of(turn.convertToFormat(QImage::Format_RGB32)).empty());
     painter.end();
     EXPECT_TRUE(sheet.save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-table-pick-drawings.png"));
 }

@@ -30,6 +30,7 @@
 #include "platform/qt/qt_windows.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
+#include "dialogs/sections/blue_box.h"
 #include "support/comma_locale.h"
 #include "support/main_window_fixture.h"
 #include "support/qt_test_windows.h"
@@ -111,25 +112,6 @@ protected:
     Temp_config_folder config;
 };
 
-// The drawing a picture box shows, as the user sees it: how far its blue reaches across and down.
-struct Blue_extent {
-    int width = 0, height = 0;
-};
-Blue_extent blue_extent(QWidget& picture)
-{
-    const QImage shown = picture.grab().toImage();
-    int left = shown.width(), right = -1, top = shown.height(), bottom = -1;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            if (shown.pixelColor(x, y) == QColor(0, 0, 255)) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-    return right < 0 ? Blue_extent{} : Blue_extent{right - left + 1, bottom - top + 1};
-}
-}
-
-namespace {
 struct System_case {
     const char* label;
     QLocale::Language language;
@@ -352,16 +334,16 @@ TEST_F(TablePickDialogs, TurnButtonTurnsTheRectangularTubesAndTheirDrawing)
     while_open("p07", [this] { click_menu("mnup07"); }, [&](Qt_form& p07) {
         QWidget& turn = *p07.widget("cbuttbucklingy");
         QWidget& drawing = *p07.widget("pic1");
-        const Blue_extent upright = blue_extent(drawing);
-        EXPECT_GT(upright.height, upright.width);
+        const Blue_box upright = Blue_box_of(drawing.grab().toImage());
+        EXPECT_GT(upright.height(), upright.width());
         int passes = recalculation_pass_count;
 
         Click_through_window(turn);
         EXPECT_EQ(rhs_upright, 0);
         EXPECT_EQ(recalculation_pass_count, passes + 1);
         EXPECT_EQ(p07.icon("pic1"), "pic07_90");
-        const Blue_extent lying = blue_extent(drawing);
-        EXPECT_GT(lying.width, lying.height);
+        const Blue_box lying = Blue_box_of(drawing.grab().toImage());
+        EXPECT_GT(lying.width(), lying.height());
         EXPECT_EQ(p07.text("sth"), "100 mm");
         EXPECT_EQ(p07.text("stb"), "150 mm");
         EXPECT_EQ(list(p07).currentText().toStdString(), "RHS 150x100x8");
