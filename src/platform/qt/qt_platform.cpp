@@ -30,9 +30,8 @@ void Set_up_qt_appearance()
     Set_system_decimal_mark(point == "," ? ',' : '.');
 }
 
-namespace {
 // One override cursor at most: another pointer replaces the one shown, and the normal pointer takes it away.
-void show_mouse_pointer(Mouse_pointer pointer)
+void Show_qt_mouse_pointer(Mouse_pointer pointer)
 {
     Qt::CursorShape shape = Qt::ArrowCursor;
     switch (pointer) {
@@ -52,7 +51,6 @@ void show_mouse_pointer(Mouse_pointer pointer)
     else
         QGuiApplication::setOverrideCursor(shape);
 }
-}
 
 void Start_qt_platform()
 {
@@ -66,5 +64,5 @@ void Start_qt_platform()
     static Qt_help_viewer help;
     Set_help_viewer(&help);
     Install_qt_windows();
-    Set_mouse_pointer_handler(show_mouse_pointer);
+    Set_mouse_pointer_handler(Show_qt_mouse_pointer);
 }

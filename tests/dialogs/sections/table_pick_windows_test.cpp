@@ -26,6 +26,7 @@
 #include "platform/mouse_pointer.h"
 #include "platform/number_input.h"
 #include "platform/qt/qt_form.h"
+#include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_windows.h"
 #include "platform/twips.h"
@@ -44,6 +45,7 @@ protected:
         Register_table_pick_drawings();
         Register_table_pick_dialogs();
         Main_window_fixture::SetUp();
+        Set_mouse_pointer_handler(Show_qt_mouse_pointer);
     }
     void TearDown() override
     {
@@ -51,6 +53,7 @@ protected:
         for (const Table_pick_family& family : Table_pick_families())
             Register_qt_window(family.dialog, nullptr);
         Set_mouse_pointer(Mouse_pointer::normal);
+        Set_mouse_pointer_handler(nullptr);
     }
 
     // The program as it starts, with the shipped defaults (S355, gamma_M0 1.0).
@@ -226,6 +229,7 @@ struct Pick_case {
     int16_t* row;
     int16_t stored;
     const char* shown;
+    const char* height;  // the picked profile's h (published table)
 };
 void PrintTo(const Pick_case& c, std::ostream* os)
 {
@@ -244,17 +248,18 @@ TEST_P(TablePickPicks, StoresTheListIndexWithOnePass)
         EXPECT_EQ(*c.row, c.stored);
         EXPECT_EQ(list(dialog).currentText().toStdString(), c.shown);
         EXPECT_EQ(recalculation_pass_count, passes + 1);
+        EXPECT_EQ(dialog.text("sth"), c.height);
         if (std::string(c.dialog) == "p05")
             save_screenshot(dialog, "zolm-ec3-p05-upe.png");
     });
     EXPECT_EQ(*c.row, c.stored);
 }
 
-// The lists hold HEA 100 ... 1000 (24), IPE 80 ... 600 (18) and UPE 80 ... 400 (14).
+// The lists hold HEA 100 ... 1000 (24), IPE 80 ... 600 (18) and UPE 80 ... 400 (14); HEA 100 is 96 mm deep.
 INSTANTIATE_TEST_SUITE_P(Families, TablePickPicks,
-                         testing::Values(Pick_case{"mnup01", "p01", Qt::Key_Home, &row_hea, 0, "HEA100"},
-                                         Pick_case{"mnup04", "p04", Qt::Key_End, &row_ipe, 17, "IPE600"},
-                                         Pick_case{"mnup05", "p05", Qt::Key_End, &row_upe, 13, "UPE400"}),
+                         testing::Values(Pick_case{"mnup01", "p01", Qt::Key_Home, &row_hea, 0, "HEA100", "96 mm"},
+                                         Pick_case{"mnup04", "p04", Qt::Key_End, &row_ipe, 17, "IPE600", "600 mm"},
+                                         Pick_case{"mnup05", "p05", Qt::Key_End, &row_upe, 13, "UPE400", "400 mm"}),
                          [](const auto& info) { return std::string(info.param.dialog); });
 
 // Opening a project changes the row global under a dialog that the recalculation loaded hidden; shown, the
@@ -397,6 +402,8 @@ TEST_F(TablePickDialogs, CornerRadiusTipHangsUnderThePointerWithTheUpArrow)
         EXPECT_DOUBLE_EQ(p08.left("tooltip"), p08.left("str") + x + 10 - p08.width("tooltip") / 2);
         EXPECT_DOUBLE_EQ(p08.top("tooltip"), p08.top("str") + y + p08.height("str") + 15);
         EXPECT_EQ(Current_mouse_pointer(), Mouse_pointer::up_arrow);
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::UpArrowCursor);
         save_screenshot(p08, "zolm-ec3-p08-radius-tip.png");
 
         // Over another value the tip stays: only the free area of the picture box hides it.
@@ -409,6 +416,7 @@ TEST_F(TablePickDialogs, CornerRadiusTipHangsUnderThePointerWithTheUpArrow)
         QCoreApplication::processEvents();
         EXPECT_FALSE(tip.isVisible());
         EXPECT_EQ(Current_mouse_pointer(), Mouse_pointer::normal);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_EQ(recalculation_pass_count, passes);
     });
 }
