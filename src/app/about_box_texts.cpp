@@ -13,10 +13,10 @@ enum About_label { ab1, ab2, ab3, ab3a, ab4, about_label_count };
 const char* const about_labels[about_label_count] = {"ab1", "ab2", "ab3", "ab3a", "ab4"};
 
 // The program and its purpose, the same in both languages; each line ends in a line feed.
-constexpr const char* program_lines =
-    "Zolm EC3: continuous steel beams\n"
-    "of 1 to 5 spans to Eurocode 3\n"
-    "and its national annexes\n";
+std::string program_lines()
+{
+    return std::string(program_first_line) + "\nof 1 to 5 spans to Eurocode 3\nand its national annexes\n";
+}
 }
 
 void About_box_load()
@@ -27,12 +27,12 @@ void About_box_load()
         about.set_caption("About Zolm EC3");
         about_box_texts = {program_title, "Version:  " + version,
                            user_annex ? "Beam program according to EC" : "Beam program according to EC3 + NA ", "",
-                           program_lines};
+                           program_lines()};
     } else if (language_code == "Nor") {
         about.set_caption("Om Zolm EC3");
         about_box_texts = {program_title, "Versjon:  " + version,
                            user_annex ? "Bjelkeprogram ifølge EC3" : "Bjelkeprogram ifølge EC3 + NA ", "",
-                           program_lines};
+                           program_lines()};
     }
     // Before any English or Norwegian opening there is nothing prepared: the labels stay empty.
     about_box_texts.resize(about_label_count);

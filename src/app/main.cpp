@@ -8,6 +8,7 @@
 #include "app/start_up.h"
 #include "app/window_tables.h"
 #include "dialogs/buckling/buckling_pictures.h"
+#include "dialogs/sections/profile_pictures.h"
 #include "dialogs/sections/table_pick_drawings.h"
 #include "dialogs/sections/table_pick_window.h"
 #include "input/load_dialog_window.h"
@@ -15,6 +16,7 @@
 #include "platform/qt/qt_termination.h"
 #include "platform/termination_signals.h"
 #include "platform/windows.h"
+#include "report/print_options_dialog.h"
 
 int main(int argc, char** argv)
 {
@@ -25,13 +27,16 @@ int main(int argc, char** argv)
     Watch_termination_signals(termination_signals);
     Register_window_control_tables();
     Register_buckling_pictures();
+    Register_profile_pictures();
     Register_table_pick_drawings();
     Start_qt_platform();
     Register_main_window();
     Register_about_box();
     Register_load_dialogs();
     Register_annex_info_windows();
+    Register_print_options_dialog();
     Register_table_pick_dialogs();
+    Use_system_short_date_in_report();
     Main_form_load();
     const int rc = Termination_requested() ? 0 : app.exec();
     // Closed by the user, the main window is unloaded already; ended by a signal, it is unloaded here, as its

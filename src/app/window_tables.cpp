@@ -13,6 +13,7 @@
 #include "input/load_dialog_form.h"
 #include "platform/control_table.h"
 #include "platform/windows.h"
+#include "report/print_options_controls.h"
 
 void Register_window_control_tables()
 {
@@ -33,10 +34,11 @@ void Register_window_control_tables()
     for (const char* dialog : dimension_entry_dialogs)
         Register_control_table(dialog, Dimension_entry_dialog_controls(dialog));
     Register_annex_window_tables();
+    Register_control_table(print_options_window_name, Print_options_controls());
 
     // The windows the menus open that are still to be built: known by name, with no control yet. Each one's
     // own table takes the place of its empty one.
     static const Control_table no_controls;
-    for (const char* window : {"frm_Zolm_EC3_default", "frm_Zolm_EC3_printout", "p27"})
+    for (const char* window : {"frm_Zolm_EC3_default", "p27"})
         Register_control_table(window, no_controls);
 }

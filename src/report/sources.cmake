@@ -1,5 +1,19 @@
 # Files of this folder: core (no Qt) and windows.
 list(APPEND ZOLM_CORE_SOURCES
+  report/buckling_tables_stand_in.cpp
+  report/chapter_headings_stand_in.cpp
+  report/load_chapter_stand_in.cpp
+  report/member_checks_stand_in.cpp
+  report/print_command.cpp
+  report/print_options_controls.cpp
+  report/printed_beam_stand_in.cpp
+  report/profile_chapter_stand_in.cpp
+  report/report_clock.cpp
+  report/report_driver.cpp
+  report/report_pages.cpp
+  report/title_block.cpp
+  report/values_along_beam_stand_in.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
+  report/print_options_dialog.cpp
 )

@@ -172,3 +172,17 @@ std::vector<Pdf_word> Words_with_text(const std::vector<Pdf_word>& words, const 
             found.push_back(w);
     return found;
 }
+
+std::optional<Pdf_word> Single_word(const std::vector<Pdf_word>& words, const std::string& text)
+{
+    const std::vector<Pdf_word> found = Words_with_text(words, text);
+    EXPECT_EQ(found.size(), 1u) << "the word \"" << text << "\"";
+    if (found.size() != 1)
+        return std::nullopt;
+    return found[0];
+}
+
+int Grey(const QImage& image, int column, int row)
+{
+    return qGray(image.pixel(column, row));
+}

@@ -8,12 +8,30 @@
 #include <QPageSize>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/printer_page.h"
 
 constexpr double points_per_mm = 72 / 25.4;
+// The drawing area's top-left corner on A4: 5 mm from the left edge, 3.5 mm from the top.
+constexpr double a4_area_left_mm = 5;
+constexpr double a4_area_top_mm = 3.5;
+
+inline double Points(double mm)
+{
+    return mm * points_per_mm;
+}
+// A point of the report's page scale (0, 290, 200, 0) on A4, in points from the sheet's top-left corner.
+inline double A4_sheet_x(double x)
+{
+    return Points(a4_area_left_mm + x);
+}
+inline double A4_sheet_y(double y)
+{
+    return Points(a4_area_top_mm + 290 - y);
+}
 
 struct Pdf_word {
     int page;  // from 1
@@ -49,3 +67,8 @@ QImage Render_pdf_page(const QString& pdf, int page, int dots_per_inch);
 
 // The words with that text, in the order of the file.
 std::vector<Pdf_word> Words_with_text(const std::vector<Pdf_word>& words, const std::string& text);
+// The one word with that text; nullopt, with a failure, when there is none or more than one.
+std::optional<Pdf_word> Single_word(const std::vector<Pdf_word>& words, const std::string& text);
+
+// The grey level (0 black to 255 white) of a pixel of a rendered page.
+int Grey(const QImage& image, int column, int row);

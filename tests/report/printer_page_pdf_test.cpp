@@ -18,39 +18,15 @@
 #include "support/test_pictures.h"
 
 namespace {
-// The area's top-left corner on A4: 5 mm from the left edge, 3.5 mm from the top.
-constexpr double a4_left_mm = 5;
-constexpr double a4_top_mm = 3.5;
 // pdftotext places a word's box from the glyphs' advance and the font's ascent: its left edge is where the
 // text was drawn, its top within the difference of two ascent tables (well under 0.1 mm).
 constexpr double placed_tolerance_mm = 0.1;
 // At 254 dots per inch a pixel is 0.1 mm.
 constexpr int pixels_per_mm_at_254 = 10;
 
-double pt(double mm)
-{
-    return mm * points_per_mm;
-}
-
-// x and y of the page in points from the sheet's top-left corner.
-double sheet_x(double x)
-{
-    return pt(a4_left_mm + x);
-}
-
-double sheet_y(double y)
-{
-    return pt(a4_top_mm + 290 - y);
-}
-
 void report_scale(Picture& page)
 {
     Set_picture_scale(page, 0, 290, 200, 0);
-}
-
-int grey(const QImage& image, int column, int row)
-{
-    return qGray(image.pixel(column, row));
 }
 
 // The first and the last column of `row` darker than mid-grey, or (-1, -1).
@@ -58,22 +34,14 @@ std::pair<int, int> dark_extent(const QImage& image, int row)
 {
     int first = -1, last = -1;
     for (int c = 0; c < image.width(); ++c)
-        if (grey(image, c, row) < 128) {
+        if (Grey(image, c, row) < 128) {
             if (first < 0)
                 first = c;
             last = c;
         }
     return {first, last};
 }
-
-std::optional<Pdf_word> single_word(const std::vector<Pdf_word>& words, const std::string& text)
-{
-    const std::vector<Pdf_word> found = Words_with_text(words, text);
-    EXPECT_EQ(found.size(), 1u) << "the word \"" << text << "\"";
-    if (found.size() != 1)
-        return std::nullopt;
-    return found[0];
-}}
+}
 
 TEST(PrintedPdf, TextsLandWhereTheMappingPutsThemOnA4)
 {
@@ -96,21 +64,21 @@ TEST(PrintedPdf, TextsLandWhereTheMappingPutsThemOnA4)
     EXPECT_NEAR(info.height_points, 842, 1);
 
     const std::vector<Pdf_word> words = Read_pdf_words(pdf);
-    const std::optional<Pdf_word> test = single_word(words, "Test");
-    const std::optional<Pdf_word> second = single_word(words, "Second");
-    const std::optional<Pdf_word> right = single_word(words, "1.200E+10");
+    const std::optional<Pdf_word> test = Single_word(words, "Test");
+    const std::optional<Pdf_word> second = Single_word(words, "Second");
+    const std::optional<Pdf_word> right = Single_word(words, "1.200E+10");
     ASSERT_TRUE(test && second && right);
     // (15, 285): 20 mm = 56.69 pt from the left, 8.5 mm = 24.09 pt from the top.
-    EXPECT_NEAR(test->x_min, 56.69, pt(0.5));
-    EXPECT_NEAR(test->y_min, 24.09, pt(0.5));
-    EXPECT_NEAR(test->x_min, sheet_x(15), pt(placed_tolerance_mm));
-    EXPECT_NEAR(test->y_min, sheet_y(285), pt(placed_tolerance_mm));
+    EXPECT_NEAR(test->x_min, 56.69, Points(0.5));
+    EXPECT_NEAR(test->y_min, 24.09, Points(0.5));
+    EXPECT_NEAR(test->x_min, A4_sheet_x(15), Points(placed_tolerance_mm));
+    EXPECT_NEAR(test->y_min, A4_sheet_y(285), Points(placed_tolerance_mm));
     // x = 100 is 105 mm = 297.64 pt from the left.
-    EXPECT_NEAR(right->x_max, 297.64, pt(0.3));
+    EXPECT_NEAR(right->x_max, 297.64, Points(0.3));
     // One line of Liberation Serif 8 lower, at x = 0 (14.17 pt): ascent 0.891 and descent 0.216 of 8 pt,
     // 8.856 pt = 3.124 mm. The printer's metric rounds to 1/64 of its pixel; 0.05 mm covers that.
-    EXPECT_NEAR(second->x_min, 14.17, pt(placed_tolerance_mm));
-    EXPECT_NEAR(second->y_min - test->y_min, pt(3.124), pt(0.05));
+    EXPECT_NEAR(second->x_min, 14.17, Points(placed_tolerance_mm));
+    EXPECT_NEAR(second->y_min - test->y_min, Points(3.124), Points(0.05));
 }
 
 TEST(PrintedPdf, LineWidthsArePrinterPixelsOf1Over600Inch)
@@ -134,20 +102,20 @@ TEST(PrintedPdf, LineWidthsArePrinterPixelsOf1Over600Inch)
         EXPECT_NEAR(first, 200, 2) << "row " << row;
         EXPECT_NEAR(last, 1900, 2) << "row " << row;
         // Wholly covered: black, where a line of half the width would leave one of them grey or white.
-        EXPECT_LT(grey(sheet, 1000, row), 40) << "row " << row;
+        EXPECT_LT(Grey(sheet, 1000, row), 40) << "row " << row;
     }
-    EXPECT_GE(grey(sheet, 1000, 1933), 128);
-    EXPECT_GE(grey(sheet, 1000, 1936), 128);
+    EXPECT_GE(Grey(sheet, 1000, 1933), 128);
+    EXPECT_GE(Grey(sheet, 1000, 1936), 128);
     for (int row = 0; row < sheet.height(); ++row) {
         if (row < 1933 || row > 1936) {
-            ASSERT_GT(grey(sheet, 1000, row), 250) << "row " << row;
+            ASSERT_GT(Grey(sheet, 1000, row), 250) << "row " << row;
         }
     }
 
     // Width 1, 0.042 mm, at 290 - 50 + 3.5 = 243.5 mm, from column 200 to 850: still shows.
     int darkest = 255;
     for (int row = 2430; row <= 2440; ++row)
-        darkest = std::min(darkest, grey(sheet, 500, row));
+        darkest = std::min(darkest, Grey(sheet, 500, row));
     EXPECT_LT(darkest, 230);
 }
 
@@ -193,9 +161,9 @@ TEST(PrintedPdf, LiberationFacesAreEmbeddedAndTextsPrintUnchanged)
 
     // " 1 ": the digit stands one blank right of the position; a blank of Liberation Serif is 0.25 em, 2 pt.
     const std::vector<Pdf_word> words = Read_pdf_words(pdf);
-    const std::optional<Pdf_word> one = single_word(words, "1");
+    const std::optional<Pdf_word> one = Single_word(words, "1");
     ASSERT_TRUE(one);
-    EXPECT_NEAR(one->x_min, sheet_x(120) + 2, pt(placed_tolerance_mm));
+    EXPECT_NEAR(one->x_min, A4_sheet_x(120) + 2, Points(placed_tolerance_mm));
 }
 
 TEST(PrintedPdf, FontLineWidthAndMappingCarryOverANewPage)
@@ -220,25 +188,25 @@ TEST(PrintedPdf, FontLineWidthAndMappingCarryOverANewPage)
     EXPECT_EQ(fonts[0].name, "LiberationSans-Bold");
 
     const std::vector<Pdf_word> words = Read_pdf_words(pdf);
-    const std::optional<Pdf_word> top_left = single_word(words, "Andre");
-    const std::optional<Pdf_word> title = single_word(words, "Tittel");
+    const std::optional<Pdf_word> top_left = Single_word(words, "Andre");
+    const std::optional<Pdf_word> title = Single_word(words, "Tittel");
     ASSERT_TRUE(top_left && title);
     EXPECT_EQ(top_left->page, 2);
-    EXPECT_NEAR(top_left->x_min, sheet_x(0), pt(placed_tolerance_mm));
-    EXPECT_NEAR(top_left->y_min, sheet_y(290), pt(placed_tolerance_mm));
+    EXPECT_NEAR(top_left->x_min, A4_sheet_x(0), Points(placed_tolerance_mm));
+    EXPECT_NEAR(top_left->y_min, A4_sheet_y(290), Points(placed_tolerance_mm));
     EXPECT_EQ(title->page, 2);
-    EXPECT_NEAR(title->x_min, sheet_x(15), pt(placed_tolerance_mm));
-    EXPECT_NEAR(title->y_min, sheet_y(285), pt(placed_tolerance_mm));
+    EXPECT_NEAR(title->x_min, A4_sheet_x(15), Points(placed_tolerance_mm));
+    EXPECT_NEAR(title->y_min, A4_sheet_y(285), Points(placed_tolerance_mm));
     // Liberation Sans at 7 pt: ascent 0.905 and descent 0.212 of 7 pt, 7.82 pt high.
     EXPECT_NEAR(title->y_max - title->y_min, 7.82, 0.1);
 
     // Width 6 on page 2 as on page 1: rows 1934 and 1935 dark, 1933 and 1936 at most partly.
     const QImage second = Render_pdf_page(pdf, 2, 254);
     ASSERT_FALSE(second.isNull());
-    EXPECT_LT(grey(second, 1000, 1934), 128);
-    EXPECT_LT(grey(second, 1000, 1935), 128);
-    EXPECT_GE(grey(second, 1000, 1933), 128);
-    EXPECT_GE(grey(second, 1000, 1936), 128);
+    EXPECT_LT(Grey(second, 1000, 1934), 128);
+    EXPECT_LT(Grey(second, 1000, 1935), 128);
+    EXPECT_GE(Grey(second, 1000, 1933), 128);
+    EXPECT_GE(Grey(second, 1000, 1936), 128);
 }
 
 TEST(PrintedPdf, RegisteredPictureFillsItsRectangleAndLeavesThePosition)
@@ -298,13 +266,13 @@ TEST(PrintedPdf, AnotherSheetTakesTheAreaScaledAndCentred)
     // from the top. (15, 285) lies at 14.019 + 15 x 0.93931 = 28.109 mm and 3.5 + 5 x 0.93931 = 8.197 mm,
     // and the line is 3.124 x 0.93931 = 2.934 mm high.
     const std::vector<Pdf_word> words = Read_pdf_words(pdf);
-    const std::optional<Pdf_word> test = single_word(words, "Test");
-    const std::optional<Pdf_word> second = single_word(words, "Second");
+    const std::optional<Pdf_word> test = Single_word(words, "Test");
+    const std::optional<Pdf_word> second = Single_word(words, "Second");
     ASSERT_TRUE(test && second);
-    EXPECT_NEAR(test->x_min, pt(28.109), pt(placed_tolerance_mm));
-    EXPECT_NEAR(test->y_min, pt(8.197), pt(placed_tolerance_mm));
-    EXPECT_NEAR(second->x_min, pt(14.019), pt(placed_tolerance_mm));
-    EXPECT_NEAR(second->y_min - test->y_min, pt(2.934), pt(0.05));
+    EXPECT_NEAR(test->x_min, Points(28.109), Points(placed_tolerance_mm));
+    EXPECT_NEAR(test->y_min, Points(8.197), Points(placed_tolerance_mm));
+    EXPECT_NEAR(second->x_min, Points(14.019), Points(placed_tolerance_mm));
+    EXPECT_NEAR(second->y_min - test->y_min, Points(2.934), Points(0.05));
 }
 
 namespace {
@@ -342,14 +310,14 @@ TEST(PrintedPdf, RecordedAndPrintedPagesPlaceTextsAlike)
         // the difference of the two widths.
         if (item.kind != "text" || item.text == "Epsilon")
             continue;
-        const std::optional<Pdf_word> word = single_word(words, item.text);
+        const std::optional<Pdf_word> word = Single_word(words, item.text);
         ASSERT_TRUE(word);
-        EXPECT_NEAR(word->x_min / points_per_mm, item.coords[0] + a4_left_mm, placed_tolerance_mm) << item.text;
+        EXPECT_NEAR(word->x_min / points_per_mm, item.coords[0] + a4_area_left_mm, placed_tolerance_mm) << item.text;
         ++compared;
     }
     EXPECT_EQ(compared, 4);
     // The right-aligned text ends at x = 185 on paper: 190 mm from the left.
-    const std::optional<Pdf_word> epsilon = single_word(words, "Epsilon");
+    const std::optional<Pdf_word> epsilon = Single_word(words, "Epsilon");
     ASSERT_TRUE(epsilon);
-    EXPECT_NEAR(epsilon->x_max, pt(190), pt(0.3));
+    EXPECT_NEAR(epsilon->x_max, Points(190), Points(0.3));
 }

@@ -10,6 +10,15 @@
 #include "platform/qt/qt_window.h"
 #include "platform/windows.h"
 
+QWidget* Main_window_on_screen()
+{
+    if (!Window_loaded(main_window_name))
+        return nullptr;
+    auto* form = dynamic_cast<Qt_form*>(&Window(main_window_name));
+    Qt_window* main = form ? form->window() : nullptr;
+    return main && main->isVisible() ? main : nullptr;
+}
+
 namespace {
 // A window shown and activated whose activation the window system has not delivered yet; any change of the
 // active window after the request ends the wait.
@@ -28,15 +37,6 @@ void wait_for_activation(QWidget& window)
                          [](QWindow*) { activation_on_its_way() = nullptr; });
     }
     activation_on_its_way() = QApplication::activeWindow() == &window ? nullptr : &window;
-}
-
-QWidget* main_window_on_screen()
-{
-    if (!Window_loaded(main_window_name))
-        return nullptr;
-    auto* form = dynamic_cast<Qt_form*>(&Window(main_window_name));
-    Qt_window* main = form ? form->window() : nullptr;
-    return main && main->isVisible() ? main : nullptr;
 }
 
 bool application_modal_open(const QWidget& besides)
@@ -76,7 +76,7 @@ void Show_on_screen(Qt_window& window, Show_kind kind)
         set_modality(window, Qt::ApplicationModal, nullptr);
         break;
     case Show_kind::modal_to_main:
-        if (QWidget* main = main_window_on_screen(); main && main != &window)
+        if (QWidget* main = Main_window_on_screen(); main && main != &window)
             set_modality(window, Qt::WindowModal, main);
         else
             set_modality(window, Qt::ApplicationModal, nullptr);

@@ -6,6 +6,9 @@
 class QWidget;
 class Qt_window;
 
+// The main window while it is loaded and on the screen, else nullptr.
+QWidget* Main_window_on_screen();
+
 // Shows the window, raised and activated, and returns at once:
 // - modeless: without modality; while an application-modal window is open, application-modal itself, so
 //   that it takes the input above that window (which gets it back when this one is hidden). Shown again

@@ -1,0 +1,50 @@
+// Reading a recorded printed page in the report's tests: its texts and lines by page.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/picture_scale.h"
+#include "platform/recorded_printer_page.h"
+
+using Page_item = Recorded_picture::Item;
+
+// A recorded page on the report's scale: x 0 to 200 mm from the left, y 290 at the top to 0.
+inline void Set_report_scale(Recorded_printer_page& page)
+{
+    Set_picture_scale(page, 0, 290, 200, 0);
+}
+
+inline std::vector<Page_item> Items_of_kind(const Recorded_printer_page& page, const std::string& kind,
+                                            int page_number = 0)
+{
+    std::vector<Page_item> found;
+    for (const Page_item& item : page.items)
+        if (item.kind == kind && (page_number == 0 || item.page == page_number))
+            found.push_back(item);
+    return found;
+}
+
+// The texts of a page (0: every page), in the order printed.
+inline std::vector<std::string> Texts_on(const Recorded_printer_page& page, int page_number = 0)
+{
+    std::vector<std::string> texts;
+    for (const Page_item& item : Items_of_kind(page, "text", page_number))
+        texts.push_back(item.text);
+    return texts;
+}
+
+// The one text item with that text; a failure when there is none or more.
+inline const Page_item* Text_item(const Recorded_printer_page& page, const std::string& text, int page_number = 0)
+{
+    const Page_item* found = nullptr;
+    int count = 0;
+    for (const Page_item& item : page.items)
+        if (item.kind == "text" && item.text == text && (page_number == 0 || item.page == page_number)) {
+            found = &item;
+            ++count;
+        }
+    EXPECT_EQ(count, 1) << "the text \"" << text << "\"";
+    return count == 1 ? found : nullptr;
+}
