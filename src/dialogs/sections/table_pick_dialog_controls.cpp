@@ -5,15 +5,15 @@
 
 #include <map>
 
-#include "dialogs/sections/table_pick_drawings.h"
+#include "dialogs/sections/section_drawing_parts.h"
 #include "platform/invariant.h"
 
 namespace {
 using K = Control_kind;
 
 // The family drawing.
-constexpr double drawing_width = table_pick_drawing_width_twips;
-constexpr double drawing_height = table_pick_drawing_height_twips;
+constexpr double drawing_width = section_drawing_width;
+constexpr double drawing_height = section_drawing_height;
 // The dimension frame beside it, as high as the drawing; its picture box takes 98 % of its width and 90 %
 // of its height, 5 % of its width down from its top.
 constexpr double dimension_frame_width = 4500;

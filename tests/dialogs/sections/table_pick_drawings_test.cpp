@@ -1,5 +1,5 @@
 // The table-pick dialogs' drawings rendered on screen (offscreen) at their design size: a white card in a
-// black border, the section in blue, upright tubes taller than wide and turned ones wider than tall. All of
+// black border, the section filled, upright tubes taller than wide and turned ones wider than tall. All of
 // them side by side go to the build folder for a person to look at.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/sections/blue_box.h"
+#include "dialogs/sections/section_box.h"
 #include "dialogs/sections/table_pick_drawings.h"
 #include "platform/picture_registry.h"
 #include "platform/qt/qt_platform.h"
@@ -34,12 +34,12 @@ QImage rendered(const std::string& name, QSize size)
 }
 }
 
-TEST(TablePickDrawings, ShowTheSectionInBlueOnAWhiteCardInABlackBorder)
+TEST(TablePickDrawings, ShowTheSectionFilledOnAWhiteCardInABlackBorder)
 {
     Set_up_qt_appearance();
     Register_table_pick_drawings();
-    const QSize size(Twips_to_pixels(table_pick_drawing_width_twips, standard_twips_per_pixel),
-                     Twips_to_pixels(table_pick_drawing_height_twips, standard_twips_per_pixel));
+    const QSize size(Twips_to_pixels(section_drawing_width, standard_twips_per_pixel),
+                     Twips_to_pixels(section_drawing_height, standard_twips_per_pixel));
     ASSERT_EQ(size, QSize(227, 228));
 
     QImage sheet(size.width() * 6, size.height() * 2, QImage::Format_RGB32);
@@ -49,15 +49,15 @@ TEST(TablePickDrawings, ShowTheSectionInBlueOnAWhiteCardInABlackBorder)
         const Drawing_case& c = drawings[i];
         const Registered_picture* registered = Find_registered_picture(c.name);
         ASSERT_NE(registered, nullptr) << c.name;
-        EXPECT_EQ(registered->width_twips, table_pick_drawing_width_twips) << c.name;
-        EXPECT_EQ(registered->height_twips, table_pick_drawing_height_twips) << c.name;
+        EXPECT_EQ(registered->width_twips, section_drawing_width) << c.name;
+        EXPECT_EQ(registered->height_twips, section_drawing_height) << c.name;
 
         const QImage image = rendered(c.name, size);
         EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black)) << c.name;
         EXPECT_EQ(image.pixelColor(size.width() - 1, size.height() / 2), QColor(Qt::black)) << c.name;
         EXPECT_EQ(image.pixelColor(3, 3), QColor(Qt::white)) << c.name;
-        const Blue_box box = Blue_box_of(image);
-        ASSERT_FALSE(box.empty()) << c.name << " has no blue";
+        const Section_box box = Section_box_of(image);
+        ASSERT_FALSE(box.empty()) << c.name << " shows no section";
         // Inside the card with room for the dimensions and the axes.
         EXPECT_GT(box.left, 10) << c.name;
         EXPECT_GT(box.top, 10) << c.name;
@@ -75,7 +75,7 @@ TEST(TablePickDrawings, ShowTheSectionInBlueOnAWhiteCardInABlackBorder)
     const QRect place(5 * size.width() + 50, size.height() + 50, 120, 120);
     painter.fillRect(place, Qt::white);
     painter.drawImage(place.topLeft(), turn);
-    EXPECT_FALSE(Blue_box_of(turn.convertToFormat(QImage::Format_RGB32)).empty());
+    EXPECT_FALSE(Section_box_of(turn.convertToFormat(QImage::Format_RGB32)).empty());
     painter.end();
     EXPECT_TRUE(sheet.save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-table-pick-drawings.png"));
 }

@@ -31,7 +31,7 @@
 #include "platform/qt/qt_windows.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
-#include "dialogs/sections/blue_box.h"
+#include "dialogs/sections/section_box.h"
 #include "support/comma_locale.h"
 #include "support/main_window_fixture.h"
 #include "support/qt_test_windows.h"
@@ -339,7 +339,7 @@ TEST_F(TablePickDialogs, TurnButtonTurnsTheRectangularTubesAndTheirDrawing)
     while_open("p07", [this] { click_menu("mnup07"); }, [&](Qt_form& p07) {
         QWidget& turn = *p07.widget("cbuttbucklingy");
         QWidget& drawing = *p07.widget("pic1");
-        const Blue_box upright = Blue_box_of(drawing.grab().toImage());
+        const Section_box upright = Section_box_of(drawing.grab().toImage());
         EXPECT_GT(upright.height(), upright.width());
         int passes = recalculation_pass_count;
 
@@ -347,7 +347,7 @@ TEST_F(TablePickDialogs, TurnButtonTurnsTheRectangularTubesAndTheirDrawing)
         EXPECT_EQ(rhs_upright, 0);
         EXPECT_EQ(recalculation_pass_count, passes + 1);
         EXPECT_EQ(p07.icon("pic1"), "pic07_90");
-        const Blue_box lying = Blue_box_of(drawing.grab().toImage());
+        const Section_box lying = Section_box_of(drawing.grab().toImage());
         EXPECT_GT(lying.width(), lying.height());
         EXPECT_EQ(p07.text("sth"), "100 mm");
         EXPECT_EQ(p07.text("stb"), "150 mm");
