@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
@@ -119,6 +120,7 @@ struct System_case {
     const char* label;
     QLocale::Language language;
     QLocale::Territory territory;
+    const char* program_language;  // the language button pressed after start-up: "Cmd_eng" or "Cmd_nor"
     const char* my_rd;
     const char* vz_rd;
 };
@@ -161,6 +163,8 @@ TEST_P(TablePickOnSystem, SectionPictureAfterStartUpShowsTheHeaDialogWithTheComp
     const System_case& c = GetParam();
     start();
     ASSERT_TRUE(Window_loaded("p01"));  // the start-up filled its list hidden
+    QTest::mouseClick(main().widget(c.program_language), Qt::LeftButton);
+    ASSERT_EQ(language_code, std::string(c.program_language) == "Cmd_nor" ? "Nor" : "Eng");
     const int passes = recalculation_pass_count;
 
     while_open("p01", [this] { click_section_picture(); }, [&](Qt_form& p01) {
@@ -178,6 +182,12 @@ TEST_P(TablePickOnSystem, SectionPictureAfterStartUpShowsTheHeaDialogWithTheComp
         EXPECT_EQ(p01.text("omyd"), c.my_rd);
         EXPECT_EQ(p01.text("ovzd"), c.vz_rd);
         EXPECT_EQ(p01.icon("pic1"), "pic01");
+        // The dialog has one set of captions, whatever the program's language.
+        EXPECT_EQ(static_cast<QGroupBox*>(p01.widget("fr2"))->title().toStdString(), "Dimension && Weight");
+        EXPECT_EQ(static_cast<QGroupBox*>(p01.widget("fr3"))->title().toStdString(), "Section property");
+        EXPECT_EQ(static_cast<QGroupBox*>(p01.widget("fr4"))->title().toStdString(), "Capacity");
+        EXPECT_EQ(p01.text("lbl_osectionclass"), "Cross Section Class: ");
+        EXPECT_EQ(p01.text("Command1"), "OK");
         // A fixed window without minimise and maximise buttons, centred on the main window.
         const Qt::WindowFlags flags = p01.window()->windowFlags();
         EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -193,8 +203,12 @@ TEST_P(TablePickOnSystem, SectionPictureAfterStartUpShowsTheHeaDialogWithTheComp
 
 INSTANTIATE_TEST_SUITE_P(
     Systems, TablePickOnSystem,
-    testing::Values(System_case{"point", QLocale::English, QLocale::UnitedStates, "152.5 kNm", "370.0 kN"},
-                    System_case{"comma", QLocale::NorwegianBokmal, QLocale::Norway, "152,5 kNm", "370,0 kN"}),
+    testing::Values(System_case{"point", QLocale::English, QLocale::UnitedStates, "Cmd_eng", "152.5 kNm", "370.0 kN"},
+                    System_case{"comma", QLocale::NorwegianBokmal, QLocale::Norway, "Cmd_eng", "152,5 kNm", "370,0 kN"},
+                    System_case{"comma_norwegian", QLocale::NorwegianBokmal, QLocale::Norway, "Cmd_nor", "152,5 kNm",
+                                "370,0 kN"},
+                    System_case{"point_norwegian", QLocale::English, QLocale::UnitedStates, "Cmd_nor", "152.5 kNm",
+                                "370.0 kN"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(TablePickDialogs, OkRightAfterOpeningRunsNoPassAndKeepsTheRow)
@@ -421,17 +435,35 @@ TEST_F(TablePickDialogs, CornerRadiusTipHangsUnderThePointerWithTheUpArrow)
     });
 }
 
-// A pass that stops at its input check shows its message over the dialog; the dialog stays open (it does
-// not close when its window loses the focus), the pick is stored and the labels keep the last section.
-TEST_F(TablePickDialogs, MessageOfAStoppedPassLeavesTheDialogOpenWithThePickStored)
+namespace {
+struct Stopped_pass_case {
+    const char* button;  // the program's language button
+    const char* title;
+    const char* text;
+};
+void PrintTo(const Stopped_pass_case& c, std::ostream* os)
 {
+    *os << c.button;
+}
+class TablePickStoppedPass : public TablePickDialogs, public testing::WithParamInterface<Stopped_pass_case> {};
+}
+
+// A pass that stops at its input check shows its message, in the program's language, over the dialog; the
+// dialog stays open (it does not close when its window loses the focus), the pick is stored and the labels
+// keep the last section.
+TEST_P(TablePickStoppedPass, MessageLeavesTheDialogOpenWithThePickStored)
+{
+    const Stopped_pass_case& c = GetParam();
     start();
+    QTest::mouseClick(main().widget(c.button), Qt::LeftButton);
     while_open("p01", [this] { click_section_picture(); }, [&](Qt_form& p01) {
         Answered_message_boxes boxes;
         span_input_error = true;
         key_on_list(p01, Qt::Key_Down);
 
         ASSERT_EQ(boxes.texts.size(), 1u);
+        EXPECT_EQ(boxes.texts[0], c.text);
+        EXPECT_EQ(boxes.titles[0], c.title);
         EXPECT_EQ(boxes.active_while_up, std::vector<bool>{true});
         EXPECT_EQ(row_hea, 6);
         EXPECT_EQ(p01.text("sth"), "190 mm");  // still the HEA 200
@@ -441,3 +473,10 @@ TEST_F(TablePickDialogs, MessageOfAStoppedPassLeavesTheDialogOpenWithThePickStor
         span_input_error = false;
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TablePickStoppedPass,
+    testing::Values(Stopped_pass_case{"Cmd_eng", "Stiffness analysis",
+                                      "Data  missing, no executing of stiffness analysis"},
+                    Stopped_pass_case{"Cmd_nor", "Stivhetsanalyse", "Der mangler data for å utføre beregningen,"}),
+    [](const auto& info) { return std::string(info.param.button); });
