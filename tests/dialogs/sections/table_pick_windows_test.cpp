@@ -351,6 +351,7 @@ TEST_F(TablePickDialogs, TurnButtonTurnsTheRectangularTubesAndTheirDrawing)
     start();
     ASSERT_EQ(row_rhs, 50);
     while_open("p07", [this] { click_menu("mnup07"); }, [&](Qt_form& p07) {
+        EXPECT_EQ(p07.widget("str")->toolTip().toStdString(), " r = 1.5*t ");
         QWidget& turn = *p07.widget("cbuttbucklingy");
         QWidget& drawing = *p07.widget("pic1");
         const Section_box upright = Section_box_of(drawing.grab().toImage());
@@ -376,10 +377,13 @@ TEST_F(TablePickDialogs, TurnButtonTurnsTheRectangularTubesAndTheirDrawing)
         EXPECT_EQ(p07.text("sth"), "150 mm");
         Click_through_window(turn);
     });
-    // One flag turns both rectangular families.
+    // One flag turns both rectangular families: CFRHS 140 x 80 x 5 (row 50) lies on its long side.
     while_open("p09", [this] { click_menu("mnup09"); }, [&](Qt_form& p09) {
         EXPECT_EQ(p09.icon("pic1"), "pic09_90");
         EXPECT_EQ(rhs_upright, 0);
+        EXPECT_EQ(p09.text("sth"), "80 mm");
+        EXPECT_EQ(p09.text("stb"), "140 mm");
+        EXPECT_EQ(list(p09).currentText().toStdString(), "CFRHS 140x80x5");
     });
 }
 
@@ -404,6 +408,7 @@ TEST_F(TablePickDialogs, CornerRadiusTipHangsUnderThePointerWithTheUpArrow)
         QWidget& radius = *p08.widget("str");
         QWidget& tip = *p08.widget("tooltip");
         EXPECT_FALSE(tip.isVisible());
+        EXPECT_TRUE(radius.toolTip().isEmpty());  // the three-line tip replaces the platform's
         const int passes = recalculation_pass_count;
         const QPoint at(40, 8);  // pixels within the label
         QTest::mouseMove(p08.window()->windowHandle(), radius.mapTo(p08.window(), at));
