@@ -9,6 +9,7 @@ list(APPEND ZOLM_CORE_SOURCES
   report/print_options_controls.cpp
   report/printed_beam.cpp
   report/printed_beam_drawing.cpp
+  report/printed_load_rows.cpp
   report/profile_chapter_stand_in.cpp
   report/report_clock.cpp
   report/report_driver.cpp

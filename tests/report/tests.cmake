@@ -6,6 +6,7 @@ list(APPEND ZOLM_CORE_TESTS
   report/member_checks_test.cpp
   report/printed_beam_drawing_test.cpp
   report/printed_beam_test.cpp
+  report/printed_load_rows_test.cpp
   report/report_driver_test.cpp
   report/restraint_plot_test.cpp
   report/title_block_test.cpp
