@@ -2,6 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -65,4 +66,17 @@ inline std::vector<std::string> Placed_texts(const Recorded_printer_page& page, 
         placed.push_back(item.text + where);
     }
     return placed;
+}
+
+// The lines of page `page_number`'s title block frame: drawn at its width 6 within its band, from its top at
+// y = 285 down to 266. (The ruled tables below it draw at the width it leaves, so the width alone does not
+// tell them apart.)
+inline std::vector<Page_item> Title_block_frame_lines(const Recorded_printer_page& page, int page_number)
+{
+    constexpr double frame_bottom = 266;
+    std::vector<Page_item> found;
+    for (const Page_item& line : Items_of_kind(page, "line", page_number))
+        if (line.draw_width == 6 && std::min(line.coords[1], line.coords[3]) >= frame_bottom - 1e-4)
+            found.push_back(line);
+    return found;
 }
