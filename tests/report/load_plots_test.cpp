@@ -21,6 +21,7 @@
 #include "report/printed_beam.h"
 #include "report/printed_beam_fixture.h"
 #include "report/report_driver.h"
+#include "support/comma_locale.h"
 
 namespace {
 constexpr double tolerance = 1e-4;
@@ -249,6 +250,31 @@ INSTANTIATE_TEST_SUITE_P(
                      {"SLS =@80.0,100.0", "4.20@90.0,100.0", "ULS =@100.0,100.0", "Design situation b:@110.0,100.0",
                       "4.45@137.0,100.0"}}),
     [](const testing::TestParamInfo<Caption_case>& info) { return std::string(info.param.name); });
+
+// Factors and load labels with the system's decimal mark, whatever the process locale: G 1.35 under 6.10b
+// and a uniform load of 2.5 kN/m on span 1 (label at 15 + 42.5, 111 - 3 - 8 = 100).
+TEST_F(LoadPlots, DecimalMarkOfTheSystemUnderACommaLocale)
+{
+    annex_code = "Euc";
+    design_situation = "610b";
+    load_factor_g_610b = 1.35f;
+    Add_uniform(load_state.g, 1, 2.5f);
+    no_load_q1 = true;
+    no_load_q2 = true;
+    decimal_comma = 1;
+    Print_load_plots(page, 15, 115, 8);
+    expect_label("1,35", 127, 111);
+    expect_label("2,50", 57.5, 100);
+
+    const Locale_for_test comma(norwegian_locale);
+    ASSERT_TRUE(comma.active()) << "run ./setup.sh, which installs Debian's locales";
+    decimal_comma = 0;
+    page = Recorded_printer_page();
+    Set_report_scale(page);
+    Print_load_plots(page, 15, 115, 8);
+    expect_label("1.35", 127, 111);
+    expect_label("2.50", 57.5, 100);
+}
 
 // The case block prints its caption on its heading's line, and lowers y to its last row.
 TEST_F(LoadPlots, CaseBlockCarriesItsCaptionAndLowersY)

@@ -18,6 +18,7 @@
 #include "report/load_chapter.h"
 #include "report/load_tables.h"
 #include "report/printed_beam_fixture.h"
+#include "support/comma_locale.h"
 
 namespace {
 constexpr double line_height = 8 * 1.107 * 25.4 / 72;
@@ -296,6 +297,28 @@ TEST_F(LoadTables, ValuesByTheirColumnsPatterns)
     EXPECT_EQ(load_table_width_uniform, 27);
     EXPECT_EQ(load_table_width_trap, 47);
     EXPECT_EQ(load_table_width_moment, 36);
+}
+
+// The system's decimal mark, whatever the process locale: a trapezoid from x1 1.5 to x2 2.25 m of 3 to 6.5
+// kN/m prints 1,500 and 2,25 on a comma system, 1.500 and 2.25 on a point system under a comma locale.
+TEST_F(LoadTables, DecimalMarkOfTheSystemUnderACommaLocale)
+{
+    Add_trapezoid(load_state.g, 1, 3, 6.5f, 1.5f, 2.25f);
+    decimal_comma = 1;
+    Print_trap_load_table(page, 47, 200, 8, load_state.g.trapezoid);
+    EXPECT_EQ(Placed_texts(page, 191), (std::vector<std::string>{" 1 @48.0,191.0", "3,00@57.0,191.0",
+                                                                 "6,50@66.0,191.0", "1,500@75.0,191.0",
+                                                                 "2,25@85.0,191.0"}));
+
+    const Locale_for_test comma(norwegian_locale);
+    ASSERT_TRUE(comma.active()) << "run ./setup.sh, which installs Debian's locales";
+    decimal_comma = 0;
+    page = Recorded_printer_page();
+    Set_report_scale(page);
+    Print_trap_load_table(page, 47, 200, 8, load_state.g.trapezoid);
+    EXPECT_EQ(Placed_texts(page, 191), (std::vector<std::string>{" 1 @48.0,191.0", "3.00@57.0,191.0",
+                                                                 "6.50@66.0,191.0", "1.500@75.0,191.0",
+                                                                 "2.25@85.0,191.0"}));
 }
 
 TEST_F(LoadTables, CountOutsideTheListPrintsWhatTheListHolds)

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +53,14 @@ inline const Page_item* Text_item(const Recorded_printer_page& page, const std::
     return count == 1 ? found : nullptr;
 }
 
+// A position to one decimal with a point, whatever the process locale (printf would take its mark).
+inline std::string One_decimal(double value)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1).ptr;
+    return std::string(text, end);
+}
+
 // The texts of every page with where each was printed, "text@x,y" to one decimal, in the order printed;
 // with `on_y`, only those printed on that line.
 inline std::vector<std::string> Placed_texts(const Recorded_printer_page& page, std::optional<double> on_y = {})
@@ -61,9 +69,7 @@ inline std::vector<std::string> Placed_texts(const Recorded_printer_page& page, 
     for (const Page_item& item : Items_of_kind(page, "text")) {
         if (on_y && std::abs(item.coords[1] - *on_y) > 1e-4)
             continue;
-        char where[48];
-        std::snprintf(where, sizeof where, "@%.1f,%.1f", item.coords[0], item.coords[1]);
-        placed.push_back(item.text + where);
+        placed.push_back(item.text + "@" + One_decimal(item.coords[0]) + "," + One_decimal(item.coords[1]));
     }
     return placed;
 }
