@@ -22,22 +22,7 @@
 namespace {
 // pdftotext places a word's left edge where it was drawn and its top within the ascent tables' difference.
 constexpr double placed_tolerance_mm = 0.1;
-// Rendered at 254 dots per inch a pixel is 0.1 mm; the drawing area starts 5 mm from the left edge of A4 and
-// 3.5 mm from its top.
-constexpr int fine_dots_per_inch = 254;
 
-int column_of(double x)
-{
-    return static_cast<int>(std::lround((x + 5) * 10));
-}
-int row_of(double y)
-{
-    return static_cast<int>(std::lround((290 - y + 3.5) * 10));
-}
-int grey_at(const QImage& sheet, double x, double y)
-{
-    return Grey(sheet, column_of(x), row_of(y));
-}
 // The darkest pixel within 0.1 mm of (x, y): a line of width 1 (0.04 mm) is one pixel wide, and at a
 // position halfway between two pixels either may take it.
 int darkest_near(const QImage& sheet, double x, double y)
@@ -45,7 +30,7 @@ int darkest_near(const QImage& sheet, double x, double y)
     int darkest = 255;
     for (int dc = -1; dc <= 1; ++dc)
         for (int dr = -1; dr <= 1; ++dr)
-            darkest = std::min(darkest, Grey(sheet, column_of(x) + dc, row_of(y) + dr));
+            darkest = std::min(darkest, Grey(sheet, Fine_column(x) + dc, Fine_row(y) + dr));
     return darkest;
 }
 
@@ -73,8 +58,8 @@ void expect_word_at(const std::vector<Pdf_word>& words, const std::string& text,
 void expect_blank_below(const QImage& sheet, double y)
 {
     int dark = 0;
-    for (int row = row_of(y) + 1; row <= row_of(0); ++row)
-        for (int column = column_of(0); column < column_of(200); ++column)
+    for (int row = Fine_row(y) + 1; row <= Fine_row(0); ++row)
+        for (int column = Fine_column(0); column < Fine_column(200); ++column)
             if (Grey(sheet, column, row) < 200)
                 ++dark;
     EXPECT_EQ(dark, 0) << "dark pixels below y = " << y;
@@ -143,12 +128,12 @@ TEST_F(LoadChapterPdf, DefaultProjectPageOne)
 
     const QImage sheet = Render_pdf_page(pdf, 1, fine_dots_per_inch);
     ASSERT_FALSE(sheet.isNull());
-    EXPECT_LT(grey_at(sheet, 60, 80), 60);            // the beam's axis
-    EXPECT_LT(grey_at(sheet, 60, 73), 100);           // its dimension line
-    EXPECT_LT(grey_at(sheet, 15, 102.5), 100);        // the block's left side, 2 wide, from 101 to 104
+    EXPECT_LT(Grey_at(sheet, 60, 80), 60);            // the beam's axis
+    EXPECT_LT(Grey_at(sheet, 60, 73), 100);           // its dimension line
+    EXPECT_LT(Grey_at(sheet, 15, 102.5), 100);        // the block's left side, 2 wide, from 101 to 104
     EXPECT_LT(darkest_near(sheet, 36.25, 103), 100);  // the shaft of its first arrow
     // The table frame: the uniform table's left edge from 201 down.
-    EXPECT_LT(grey_at(sheet, 15, 195), 100);
+    EXPECT_LT(Grey_at(sheet, 15, 195), 100);
     expect_blank_below(sheet, 64);
 }
 
@@ -178,9 +163,9 @@ TEST_F(LoadChapterPdf, EveryKindInEveryCaseOnPageOne)
 
     const QImage sheet = Render_pdf_page(pdf, 1, fine_dots_per_inch);
     ASSERT_FALSE(sheet.isNull());
-    EXPECT_LT(grey_at(sheet, 60, 10), 60);   // the axis
-    EXPECT_LT(grey_at(sheet, 60, 3), 100);   // the dimension line
-    EXPECT_LT(grey_at(sheet, 100, 2.3), 100);  // the tick at node 2 reaches 2
+    EXPECT_LT(Grey_at(sheet, 60, 10), 60);   // the axis
+    EXPECT_LT(Grey_at(sheet, 60, 3), 100);   // the dimension line
+    EXPECT_LT(Grey_at(sheet, 100, 2.3), 100);  // the tick at node 2 reaches 2
     expect_blank_below(sheet, 1.8);
 }
 
@@ -221,5 +206,5 @@ TEST_F(LoadChapterPdf, FullestLoadsPutTheLoadPlotsOnPageTwo)
     expect_blank_below(first, 66);
     const QImage second = Render_pdf_page(pdf, 2, fine_dots_per_inch);
     ASSERT_FALSE(second.isNull());
-    EXPECT_LT(grey_at(second, 60, 159), 60);  // the beam's axis, 264 - 113 + 8
+    EXPECT_LT(Grey_at(second, 60, 159), 60);  // the beam's axis, 264 - 113 + 8
 }
