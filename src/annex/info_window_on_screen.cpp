@@ -9,7 +9,9 @@
 #include "platform/invariant.h"
 #include "platform/qt/qt_control_events.h"
 #include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_windows.h"
+#include "platform/twips.h"
 #include "platform/windows.h"
 
 namespace {
@@ -51,13 +53,19 @@ void Info_window::showEvent(QShowEvent* event)
         Let_user_resize(*this);
 }
 
+void Centre_over(QWidget& window, const QWidget& over)
+{
+    const double tpp = Screen_twips_per_pixel_x();
+    QRect frame(QPoint(0, 0), QSize(Twips_to_pixels(Widget_twips_width(window), tpp),
+                                    Twips_to_pixels(Widget_twips_height(window), tpp)));
+    frame.moveCenter(over.frameGeometry().center());
+    window.move(frame.topLeft());
+}
+
 void Centre_over_opener(QWidget& window)
 {
-    if (const QWidget* opener = QApplication::activeWindow(); opener && opener != &window) {
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(opener->frameGeometry().center());
-        window.move(frame.topLeft());
-    }
+    if (const QWidget* opener = QApplication::activeWindow(); opener && opener != &window)
+        Centre_over(window, *opener);
 }
 
 void Let_user_resize(QWidget& window)

@@ -18,8 +18,10 @@ private:
     const Annex_info_window& design_;
 };
 
-// Moves a window that is being shown over the centre of the window it is opened from, which is still the
-// active one meanwhile.
+// Moves a window that is being shown so that the outer size its layout gave it (which the window service
+// applies once the window is on the screen) is centred over `over`.
+void Centre_over(QWidget& window, const QWidget& over);
+// The same over the window it is opened from, which is still the active one meanwhile.
 void Centre_over_opener(QWidget& window);
 // A sizable window gets its border back once it is shown: the window service gives every window the fixed
 // size of its layout when it shows it. Resizing it moves nothing inside.

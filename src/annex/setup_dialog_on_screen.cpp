@@ -55,11 +55,8 @@ void Setup_dialog::showEvent(QShowEvent* event)
     Qt_window::showEvent(event);
     if (event->spontaneous())
         return;
-    if (const QWidget* main = Main_window_on_screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(main->frameGeometry().center());
-        move(frame.topLeft());
-    }
+    if (const QWidget* main = Main_window_on_screen())
+        Centre_over(*this, *main);
 }
 
 Setup_example_window::Setup_example_window() : Qt_window(example_window_name)
