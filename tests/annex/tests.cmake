@@ -1,5 +1,6 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
+  annex/annex_pictures_test.cpp
   annex/formula_windows_test.cpp
   annex/info_windows_test.cpp
   annex/psi0_windows_test.cpp
