@@ -4,7 +4,6 @@
 #include "diagrams/beam_sketch.h"
 #include "model/model.h"
 #include "platform/messages.h"
-#include "platform/picture_scale.h"
 #include "platform/windows.h"
 
 namespace {
@@ -68,12 +67,9 @@ void check_supports_and_redraw()
         main.picture("Picresult").clear();
         main.picture("Picdisp").clear();
     }
-    Picture& sketch = main.picture("Picfelt");
-    sketch.clear();
-    sketch_margin = 10;
-    sketch_base_y = 90;
-    Draw_beam_sketch(sketch, sketch_margin, sketch_base_y);
-    Set_picture_scale(sketch, 0, 100, 100, 0);
+    sketch_margin = main_sketch_margin;
+    sketch_base_y = main_sketch_base_y;
+    Redraw_beam_sketch(sketch_margin, sketch_base_y);
 }
 }
 

@@ -10,6 +10,7 @@
 #include "app/start_up.h"
 #include "app/window_tables.h"
 #include "dialogs/buckling/buckling_pictures.h"
+#include "dialogs/sections/profile_pictures.h"
 #include "input/load_dialog_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_termination.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     Register_window_control_tables();
     Register_buckling_pictures();
     Register_annex_pictures();
+    Register_profile_pictures();
     Start_qt_platform();
     Register_main_window();
     Register_about_box();

@@ -2,17 +2,22 @@
 #include "app/main_window.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <utility>
 #include <vector>
 
+#include "app/beam_input_wiring.h"
+#include "app/dominant_load_window.h"
 #include "app/load_dialog_openers.h"
 #include "annex/info_window_on_screen.h"
 #include "app/main_window_controls.h"
 #include "app/main_window_menus.h"
+#include "app/main_window_steel_commands.h"
 #include "app/start_up.h"
 #include "platform/invariant.h"
 #include "platform/qt/qt_control_events.h"
 #include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_input_field.h"
 #include "platform/qt/qt_windows.h"
 #include "platform/windows.h"
 
@@ -25,12 +30,19 @@ Main_window::Main_window() : Qt_window(main_window_name)
     std::vector<Main_window_command> commands = Main_window_menu_commands();
     for (Main_window_command& command : Load_dialog_opener_commands())
         commands.push_back(std::move(command));
+    // Steel, buckling and result commands; the typed yield strength is read when the user leaves its box.
+    for (Main_window_command& command : Main_window_steel_commands())
+        commands.push_back(std::move(command));
+    auto* fyk = findChild<QLineEdit*>("ifyk");
+    Zolm_check(fyk != nullptr, "the main window has its yield-strength box");
+    Input_field::Attach(*fyk, [](QLineEdit&) { return ifyk_LostFocus(); });
     for (const Main_window_command& command : commands) {
         QObject* control = findChild<QObject*>(QString::fromStdString(command.control));
         Zolm_check(control != nullptr, "a command for a control the window does not have");
         Connect_click(*control, command.handler);
     }
     Connect_formula_window_button(*this);
+    Wire_beam_input(*this);
 }
 
 void Main_window::form_unload()
@@ -42,4 +54,5 @@ void Main_window::form_unload()
 void Register_main_window()
 {
     Register_qt_window(main_window_name, [] { return new Main_window; });
+    Register_dominant_load_window();
 }

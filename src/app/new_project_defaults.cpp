@@ -4,6 +4,7 @@
 #include "analysis/calc_points.h"
 #include "app/beam_layout.h"
 #include "app/main_window_captions.h"
+#include "app/main_window_steel_commands.h"
 #include "diagrams/beam_sketch.h"
 #include "dialogs/buckling/buckling_sketch.h"
 #include "dialogs/sections/rolled_family_display.h"
@@ -25,7 +26,6 @@ constexpr int16_t new_span_count = 2;
 constexpr float new_span_length = 5.0f;  // m
 constexpr float new_load_g = 2.0f;       // kN/m on every span
 constexpr float new_load_q1 = 4.0f;      // kN/m on every span
-constexpr size_t project_text_length = 60;
 
 std::string padded(std::string text, size_t length)
 {
@@ -81,16 +81,6 @@ void supports_and_points(Form& main)
     support_error = false;
 }
 
-void beam_sketch(Form& main)
-{
-    Picture& sketch = main.picture("Picfelt");
-    sketch.clear();
-    float margin = 10.0f;
-    float base_y = 90.0f;
-    Draw_beam_sketch(sketch, margin, base_y);
-    Set_picture_scale(sketch, 0, 100, 100, 0);
-}
-
 // One uniform load of `q` kN/m on every span, in the dialog's rows (the master copy) and in its lists.
 void uniform_load_on_every_span(Load_case load_case, float q)
 {
@@ -125,16 +115,7 @@ void lateral_buckling_off(Form& main)
     main.set_value("Check_vipping", 0);
     section_closed = false;
     ltb_max_abs_moment = false;
-    ltb_check_off = true;
-    main.set_visible("lbl_maks_moment_0", false);
-    main.set_visible("lbl_maks_moment_1", false);
-    main.set_enabled("cmd_lat_buck", false);
-    main.set_text("Lbl_zdist_val", "");
-    main.set_visible("Lbl_zdist", false);
-    for (const char* not_applicable : {"lbl_m_acc_na", "lbl_ext_mom_na", "Lbl_load_level_na"})
-        main.set_visible(not_applicable, true);
-    for (int k = 1; k <= 4; ++k)
-        main.set_visible("Pic_loadlevel" + std::to_string(k), false);
+    Show_lateral_buckling_off(main);
 }
 
 // Spans the new project does not have get no settings: a new span takes its defaults when the span count
@@ -233,7 +214,7 @@ void New_project_beam_defaults()
         span_length[s] = new_span_length;
     span_fields(main);
     supports_and_points(main);
-    beam_sketch(main);
+    Redraw_beam_sketch();
 
     main.set_value("Opt_610a", -1);
     design_situation = "610a";

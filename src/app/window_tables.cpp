@@ -5,7 +5,9 @@
 #include "annex/setup_dialog.h"
 #include "app/about_box_controls.h"
 #include "app/about_box_texts.h"
+#include "app/beam_input_windows.h"
 #include "app/main_window_controls.h"
+#include "app/main_window_steel_commands.h"
 #include "dialogs/buckling/buckling_dialog_controls.h"
 #include "dialogs/sections/dimension_entry_dialog_controls.h"
 #include "dialogs/sections/hollow_section_display.h"
@@ -50,4 +52,15 @@ void Register_window_control_tables()
     static const Control_table no_controls;
     for (const char* window : {"p27"})
         Register_control_table(window, no_controls);
+
+    // The windows the steel and result commands open that are still to be built: the stiffener dialog with
+    // the two controls the main window fills before showing it.
+    static const Control_table stiffener_controls_filled_by_main = {
+        {"iweba", Control_kind::text, "", "", 0, 0, 0, 0},
+        {"Lbl_vpl_2", Control_kind::label, "", "", 0, 0, 0, 0},
+    };
+    Register_control_table(stiffener_dialog_name, stiffener_controls_filled_by_main);
+    for (const char* window : {valid_diagrams_window_name, results_grid_window_name})
+        Register_control_table(window, no_controls);
+    Register_beam_input_window_tables();
 }

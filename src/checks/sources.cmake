@@ -1,6 +1,7 @@
 # Files of this folder: core (no Qt) and windows.
 list(APPEND ZOLM_CORE_SOURCES
   checks/bending_resistance.cpp
+  checks/c_factor_frame.cpp
   checks/cantilever_critical_moment.cpp
   checks/check_labels.cpp
   checks/code_check.cpp

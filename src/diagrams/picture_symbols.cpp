@@ -285,12 +285,12 @@ void Print_centred(Picture& p, double x, double y, const std::string& text)
     p.text(x - p.text_width(text) / 2, y, text);
 }
 
-void Draw_card(Picture& p, double width, double height)
+void Draw_card(Picture& p, double width, double height, Bgr_color border)
 {
     p.box(0, 0, width, height, color_white, true);
     // The border one pixel inside the right and bottom edges, whose pixels lie outside the picture.
     const Pixel_point origin = p.to_pixels(0, 0), unit = p.to_pixels(1, 1);
     const double px = unit.x != origin.x ? 1.0 / (unit.x - origin.x) : 0.0;
     const double py = unit.y != origin.y ? 1.0 / (unit.y - origin.y) : 0.0;
-    p.box(0, 0, width - px, height - py, color_grey, false);
+    p.box(0, 0, width - px, height - py, border, false);
 }

@@ -52,7 +52,7 @@ void Centroid_mark(Picture& p, double x, double y, double radius);
 // full-size text at (x, y); the width is in units of the current scale.
 void Print_formula(Picture& p, double x, double y, const std::string& formula);
 double Formula_width(const Picture& p, const std::string& formula);
-// The ground of a picture shown over a dialog: white, with a grey border round its edge.
-void Draw_card(Picture& p, double width, double height);
+// The ground of a picture shown over a dialog: white, with a border round its edge.
+void Draw_card(Picture& p, double width, double height, Bgr_color border = color_grey);
 // A text centred on x, its top at y.
 void Print_centred(Picture& p, double x, double y, const std::string& text);

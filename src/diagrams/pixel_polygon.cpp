@@ -5,6 +5,16 @@
 
 #include "platform/invariant.h"
 
+Pixel_point Pixels_for_filled_shapes(Picture& picture, Bgr_color fill, double x, double y)
+{
+    picture.set_pixel_scale();
+    picture.set_fill_style(Fill_style::solid);
+    picture.set_fill_color(fill);
+    picture.set_draw_width(1);
+    const double w = picture.scale_width(), h = picture.scale_height();
+    return {x * w / 100, h - y * h / 100};
+}
+
 void Offset_polygon_points(Polygon_points& points, int count, double dx, double dy)
 {
     Zolm_check(count >= 0 && count <= static_cast<int>(points.size()), "more corners than the buffer holds");

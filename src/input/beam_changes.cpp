@@ -11,7 +11,6 @@
 #include "model/model.h"
 #include "platform/invariant.h"
 #include "platform/number_format.h"
-#include "platform/picture_scale.h"
 #include "platform/windows.h"
 
 namespace {
@@ -20,16 +19,6 @@ constexpr size_t caption_title_length = 25;
 // Margin and top of the support buttons, and where the spans are drawn (sketch units).
 constexpr float button_margin = 3.0f;
 constexpr float button_top = 25.0f;
-
-void redraw_beam_sketch()
-{
-    Picture& sketch = Main_form().picture("Picfelt");
-    sketch.clear();
-    float margin = 10.0f;
-    float base_y = 90.0f;
-    Draw_beam_sketch(sketch, margin, base_y);
-    Set_picture_scale(sketch, 0, 100, 100, 0);
-}
 
 // The project is no longer the file it was read from. The caption says "New File" in both languages
 // until the next pass writes it in the current one.
@@ -57,7 +46,12 @@ void Change_span_count()
     const auto previous_span_count = static_cast<int16_t>(std::clamp(n_nodes - 1, 0, int{max_spans}));
     n_nodes = static_cast<int16_t>(span_count + 1);
     n_supported_nodes = static_cast<int16_t>(span_count + 1);
-    main.set_value(Control_name("Optfelt", span_count - 1), -1);
+    {
+        // The option shows the count; choosing it is what led here (or the program fills the window), so its
+        // handler, which would change the count again, does not run.
+        Handler_block block(main);
+        main.set_value(Control_name("Optfelt", span_count - 1), -1);
+    }
     Enable_combination_options();
     Reset_span_length_boxes(previous_span_count);
     Set_equal_span_widths(button_margin);
@@ -68,7 +62,7 @@ void Change_span_count()
         Clear_loads_beyond_span_count();
     load_input_error = false;
     trapezoid_overlap = false;
-    redraw_beam_sketch();
+    Redraw_beam_sketch();
 }
 
 void Enable_combination_options()
@@ -123,5 +117,5 @@ void Reset_supports_simple()
 void Span_lengths_changed()
 {
     Trim_loads_to_span_lengths();
-    redraw_beam_sketch();
+    Redraw_beam_sketch();
 }

@@ -1,16 +1,19 @@
 # Files of this folder: core (no Qt) and windows.
 list(APPEND ZOLM_CORE_SOURCES
   report/buckling_tables_stand_in.cpp
-  report/chapter_headings_stand_in.cpp
+  report/chapter_headings.cpp
+  report/general_data.cpp
   report/load_chapter_stand_in.cpp
-  report/member_checks_stand_in.cpp
+  report/member_checks.cpp
   report/print_command.cpp
   report/print_options_controls.cpp
-  report/printed_beam_stand_in.cpp
+  report/printed_beam.cpp
+  report/printed_beam_drawing.cpp
   report/profile_chapter_stand_in.cpp
   report/report_clock.cpp
   report/report_driver.cpp
   report/report_pages.cpp
+  report/restraint_plot.cpp
   report/title_block.cpp
   report/values_along_beam_stand_in.cpp
 )

@@ -164,12 +164,22 @@ TEST(BeamSupports, HandlerRedrawsTheSketchInItsUserScale)
     EXPECT_EQ(sketch.scale_top(), 100.0f);
     EXPECT_EQ(sketch.scale_width(), 100.0f);
     EXPECT_EQ(sketch.scale_height(), -100.0f);
-    // Margin 10 leaves 80 for five span widths; the baseline 90 is lowered by 5.
+    // Margin 10 leaves 80 for five span widths, set for the three spans only; the base line 90 keeps its
+    // value, the beam is drawn 5 below it: three span lines from x 10, 16 wide, at y 85.
     EXPECT_EQ(sketch_margin, 10.0f);
-    EXPECT_EQ(sketch_base_y, 85.0f);
-    for (int s = 1; s <= max_spans; ++s)
-        EXPECT_EQ(sketch_span_width[s], 16.0f);
-    EXPECT_EQ(sketch.items.size(), 3u);
+    EXPECT_EQ(sketch_base_y, 90.0f);
+    for (int s = 1; s <= 3; ++s)
+        EXPECT_EQ(sketch_span_width[s], 16.0f) << s;
+    for (int s = 4; s <= max_spans; ++s)
+        EXPECT_EQ(sketch_span_width[s], 0.0f) << s;
+    int beam_lines = 0;
+    for (const auto& item : sketch.items)
+        if (item.kind == "line" && item.coords[1] == 85.0 && item.coords[3] == 85.0) {
+            EXPECT_EQ(item.coords[0], 10.0 + 16 * beam_lines);
+            EXPECT_EQ(item.coords[2], 26.0 + 16 * beam_lines);
+            ++beam_lines;
+        }
+    EXPECT_EQ(beam_lines, 3);
 }
 
 TEST(BeamSupports, MemberNodesJoinNeighbouringNodes)

@@ -45,6 +45,8 @@ protected:
         Qt_form& f = dynamic_cast<Qt_form&>(Main_form());
         f.set_width(main_window_name, 15360);
         f.set_height(main_window_name, 741.12 * 15);
+        // Start-up lays the window out while busy: filling and choosing the grade runs no pass.
+        busy = true;
         Lay_out_main_beam_part();
         material_read = Lay_out_main_steel_part();
         return f;
@@ -169,6 +171,8 @@ TEST_F(MainLayout, TwelveLineMaterialTableGivesTwelveGrades)
     EXPECT_EQ(f.list_count("cbofyk"), 12);
     EXPECT_EQ(f.list_item("cbofyk", 11), "User defined");
     EXPECT_EQ(f.list_index("cbofyk"), 2);
+    // The grade's click handler saw busy set.
+    EXPECT_EQ(recalculation_pass_count, 0);
 }
 
 TEST_F(MainLayout, MissingMaterialTableLeavesTheGradeListEmpty)

@@ -14,6 +14,7 @@
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_registered_pictures.h"
 #include "support/main_window_fixture.h"
+#include "support/picture_sheet.h"
 #include "support/temp_config_folder.h"
 
 namespace {
@@ -32,23 +33,6 @@ protected:
 
     QAbstractButton* button(const std::string& name) { return qobject_cast<QAbstractButton*>(main().widget(name)); }
 
-    // The part of the button's pixels that its picture changes: the button as shown against the same
-    // button without its icon.
-    static double picture_share(QAbstractButton& b)
-    {
-        const QImage with = b.grab().toImage();
-        const QIcon icon = b.icon();
-        b.setIcon(QIcon());
-        const QImage without = b.grab().toImage();
-        b.setIcon(icon);
-        int changed = 0;
-        for (int y = 0; y < with.height(); ++y)
-            for (int x = 0; x < with.width(); ++x)
-                if (with.pixel(x, y) != without.pixel(x, y))
-                    ++changed;
-        return static_cast<double>(changed) / (static_cast<double>(with.width()) * with.height());
-    }
-
     Temp_config_folder config;
 };
 }
@@ -59,7 +43,7 @@ TEST_F(MainWindowPictures, CombinationButtonShowsItsPictureAfterStartUp)
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(main().icon("Cmd_loadcomb2"), "Cmd_loadcomb2");
     ASSERT_FALSE(b->icon().isNull());
-    EXPECT_GE(picture_share(*b), least_drawn_share);
+    EXPECT_GE(Button_picture_share(*b), least_drawn_share);
 }
 
 TEST_F(MainWindowPictures, ValidDiagramsButtonAndLoadLevelsHiddenWhileTheCheckIsOff)
@@ -79,7 +63,7 @@ TEST_F(MainWindowPictures, TickedCheckShowsTheValidDiagramsButtonAndTheLoadLevel
     EXPECT_EQ(main().icon("Cmd_acc_moment"), "Cmd_acc_moment");
     QAbstractButton* b = button("Cmd_acc_moment");
     ASSERT_NE(b, nullptr);
-    EXPECT_GE(picture_share(*b), least_drawn_share);
+    EXPECT_GE(Button_picture_share(*b), least_drawn_share);
 
     for (int level = 1; level <= 4; ++level) {
         const std::string name = "Pic_loadlevel" + std::to_string(level);

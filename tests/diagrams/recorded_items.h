@@ -1,5 +1,5 @@
-// Test helpers for drawings on the recording surface: the items of one kind, a text by its content, and
-// the corners of a polygon.
+// Test helpers for drawings on the recording surface: a registered picture drawn at its design size, the
+// items of one kind, a text by its content, and the corners of a polygon.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -8,9 +8,26 @@
 #include <utility>
 #include <vector>
 
+#include "platform/picture_registry.h"
 #include "platform/recorded_picture.h"
+#include "platform/twips.h"
 
 using Recorded_item = Recorded_picture::Item;
+
+// The registered picture drawn at its design size on a recording surface, in pixels of 15 twips; nothing
+// drawn for a name that nothing registered.
+inline Recorded_picture Recorded_registered_picture(const std::string& name)
+{
+    Recorded_picture picture;
+    const Registered_picture* held = Find_registered_picture(name);
+    if (!held)
+        return picture;
+    const double w = held->width_twips / standard_twips_per_pixel, h = held->height_twips / standard_twips_per_pixel;
+    picture.set_pixel_size(w, h);
+    picture.set_pixel_scale();
+    Paint_picture(picture, name, 0, 0, w, h);
+    return picture;
+}
 
 inline std::vector<Recorded_item> Items_of(const Recorded_picture& picture, const std::string& kind)
 {

@@ -292,9 +292,13 @@ TEST_F(LoadDialogCommands, ADialogLeftOpenClosesWithTheProgramWithoutAReading)
     ASSERT_TRUE(dialog(Load_case::q2).window_visible());
     const int passes = recalculation_pass_count;
 
-    // The program's event loop, which the main window's closing ends (or the test, after 10 s).
+    // The program's event loop, which the main window's closing ends (or the test, after 10 s). The guard
+    // ends with the test: firing during a later test, its exit would end every event loop that test runs.
     After_events([this] { main().window()->close(); });
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
     EXPECT_EQ(QApplication::exec(), 0);
 
     EXPECT_FALSE(Window_loaded(main_window_name));

@@ -204,7 +204,12 @@ TEST(LoadDialogActivation, DrawsTheSketchesOnClearedPictures)
     Load_dialog_form_activate(Load_case::q1);
     for (const char* name : {"Picmom", "Pictrapes", "Picpunkt"}) {
         const Recorded_picture& picture = form.recorded_picture(name);
-        EXPECT_TRUE(picture.items.empty()) << name;
+        // Nothing of the earlier drawing: the sketch starts with its blue beam line, and no black line
+        // from the pixel (0, 0) is left.
+        ASSERT_FALSE(picture.items.empty()) << name;
+        EXPECT_EQ(picture.items.front().color, 0xFA0000) << name;
+        for (const auto& item : picture.items)
+            EXPECT_FALSE(item.kind == "line" && item.coords == (std::vector<double>{0, 0, 10, 10})) << name;
         EXPECT_EQ(picture.clear_count, 1) << name;
         EXPECT_EQ(picture.scale_mode(), Scale_mode::user) << name;
         EXPECT_EQ(picture.scale_top(), 100) << name;

@@ -2,6 +2,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,4 +50,19 @@ inline const Page_item* Text_item(const Recorded_printer_page& page, const std::
         }
     EXPECT_EQ(count, 1) << "the text \"" << text << "\"";
     return count == 1 ? found : nullptr;
+}
+
+// The texts of every page with where each was printed, "text@x,y" to one decimal, in the order printed;
+// with `on_y`, only those printed on that line.
+inline std::vector<std::string> Placed_texts(const Recorded_printer_page& page, std::optional<double> on_y = {})
+{
+    std::vector<std::string> placed;
+    for (const Page_item& item : Items_of_kind(page, "text")) {
+        if (on_y && std::abs(item.coords[1] - *on_y) > 1e-4)
+            continue;
+        char where[48];
+        std::snprintf(where, sizeof where, "@%.1f,%.1f", item.coords[0], item.coords[1]);
+        placed.push_back(item.text + where);
+    }
+    return placed;
 }

@@ -2,8 +2,13 @@
 list(APPEND ZOLM_CORE_SOURCES
   dialogs/sections/dimension_entry_dialog_controls.cpp
   dialogs/sections/hollow_section_display.cpp
+  dialogs/sections/profile_drawings.cpp
+  dialogs/sections/profile_pictures.cpp
   dialogs/sections/rolled_family_dialog_controls.cpp
   dialogs/sections/rolled_family_display.cpp
+  dialogs/sections/section_drawing_parts.cpp
+  dialogs/sections/section_icons.cpp
+  dialogs/sections/section_outlines.cpp
   dialogs/sections/section_value_display.cpp
   dialogs/sections/tube_and_general_display.cpp
   dialogs/sections/welded_section_display.cpp

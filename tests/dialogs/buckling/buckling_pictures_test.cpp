@@ -10,27 +10,13 @@
 #include <vector>
 
 #include "diagrams/picture_symbols.h"
+#include "diagrams/recorded_items.h"
 #include "dialogs/buckling/buckling_picture_table.h"
 #include "dialogs/buckling/buckling_pictures.h"
 #include "platform/picture_registry.h"
 #include "platform/recorded_picture.h"
-#include "platform/twips.h"
 
 namespace {
-// The registered picture drawn at its size on a recording surface, in pixels of 15 twips.
-Recorded_picture recorded(const std::string& name)
-{
-    Recorded_picture picture;
-    const Registered_picture* held = Find_registered_picture(name);
-    if (!held)
-        return picture;
-    const double w = held->width_twips / standard_twips_per_pixel, h = held->height_twips / standard_twips_per_pixel;
-    picture.set_pixel_size(w, h);
-    picture.set_pixel_scale();
-    Paint_picture(picture, name, 0, 0, w, h);
-    return picture;
-}
-
 std::vector<std::string> texts_of(const Recorded_picture& picture)
 {
     std::vector<std::string> texts;
@@ -94,10 +80,10 @@ TEST_F(BucklingPictures, BucklingLengthButtonsCarryTheirFactorInTheOrderOfTheInd
     for (const char* flange : {"latbuckl_bot_", "latbuckl_top_"})
         for (int i = 0; i <= 3; ++i) {
             const std::string name = flange + std::to_string(i);
-            EXPECT_TRUE(carries(recorded(name), values[i])) << name;
+            EXPECT_TRUE(carries(Recorded_registered_picture(name), values[i])) << name;
         }
-    EXPECT_TRUE(carries(recorded("latbuckl5_bot"), "k = ?"));
-    EXPECT_TRUE(carries(recorded("latbuckl5_top"), "k = ?"));
+    EXPECT_TRUE(carries(Recorded_registered_picture("latbuckl5_bot"), "k = ?"));
+    EXPECT_TRUE(carries(Recorded_registered_picture("latbuckl5_top"), "k = ?"));
 }
 
 TEST_F(BucklingPictures, TopPicturesMarkTheTopFlangeAndBottomPicturesTheBottomOne)
@@ -109,7 +95,8 @@ TEST_F(BucklingPictures, TopPicturesMarkTheTopFlangeAndBottomPicturesTheBottomOn
                                       {"latbuckl_bot_2", "latbuckl_top_2"}, {"latbuckl_bot_3", "latbuckl_top_3"},
                                       {"latbuckl5_bot", "latbuckl5_top"},   {"Cmd_bot_novipp", "Cmd_top_novipp"}};
     for (const Twins& t : twins) {
-        const double bottom = red_mark_top(recorded(t.bottom)), top = red_mark_top(recorded(t.top));
+        const double bottom = red_mark_top(Recorded_registered_picture(t.bottom));
+        const double top = red_mark_top(Recorded_registered_picture(t.top));
         ASSERT_GE(bottom, 0) << t.bottom;
         ASSERT_GE(top, 0) << t.top;
         // Pixels run down the picture: the top flange's mark lies higher.
@@ -120,22 +107,22 @@ TEST_F(BucklingPictures, TopPicturesMarkTheTopFlangeAndBottomPicturesTheBottomOn
 TEST_F(BucklingPictures, OnlyTheFourthLoadLevelIsMarkedWithZ)
 {
     for (const char* name : {"loadl4", "Pic_loadlevel4"})
-        EXPECT_TRUE(carries(recorded(name), "z")) << name;
+        EXPECT_TRUE(carries(Recorded_registered_picture(name), "z")) << name;
     for (const char* name : {"load1_level", "loadl2", "loadl3", "Pic_loadlevel1", "Pic_loadlevel2", "Pic_loadlevel3"})
-        EXPECT_FALSE(carries(recorded(name), "z")) << name;
+        EXPECT_FALSE(carries(Recorded_registered_picture(name), "z")) << name;
 }
 
 TEST_F(BucklingPictures, WebStiffenersAreDimensionedWithSpacingSpanAndDepth)
 {
-    const Recorded_picture with = recorded("cmd_webstiff1");
+    const Recorded_picture with = Recorded_registered_picture("cmd_webstiff1");
     for (const char* letter : {"a", "L", "h"})
         EXPECT_TRUE(carries(with, letter)) << letter;
-    EXPECT_TRUE(texts_of(recorded("cmd_webstiff0")).empty());
+    EXPECT_TRUE(texts_of(Recorded_registered_picture("cmd_webstiff0")).empty());
 }
 
 TEST_F(BucklingPictures, ThreeRestraintPointsAtTheQuarterPointsOfTheBeam)
 {
-    const Recorded_picture picture = recorded("piclateralrestraint");
+    const Recorded_picture picture = Recorded_registered_picture("piclateralrestraint");
     // The beam: the widest box; the restraint points: the filled circles.
     double left = 0, right = 0, top = 0, bottom = 0;
     for (const Recorded_picture::Item& item : picture.items) {
@@ -171,7 +158,7 @@ TEST_F(BucklingPictures, ThreeRestraintPointsAtTheQuarterPointsOfTheBeam)
 TEST_F(BucklingPictures, PicturesCarryNoWords)
 {
     for (const Expected_picture& expected : expected_buckling_pictures)
-        for (const std::string& text : texts_of(recorded(std::string(expected.name)))) {
+        for (const std::string& text : texts_of(Recorded_registered_picture(std::string(expected.name)))) {
             int run = 0, longest = 0;
             for (const char c : text) {
                 run = std::isalpha(static_cast<unsigned char>(c)) ? run + 1 : 0;

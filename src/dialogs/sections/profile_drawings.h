@@ -1,0 +1,16 @@
+// The drawings that the section dialogs show beside their dimension column and the report prints: a member
+// of the family in its true proportions, its dimensions lettered as the column's captions, and the axes y
+// and z. One layout per shape, each setting its own scale (twips of the 3405 x 3420 design) and drawing.
+#pragma once
+#include "dialogs/sections/typical_members.h"
+#include "platform/picture.h"
+
+// An I section lettered h, b, tw, tf and r (the root radius).
+void Draw_i_section_drawing(Picture& p, const I_shape& s);
+// A channel lettered h, b, tw, tf, et and es (from the back of the web to the centroid's axis z and to the
+// shear centre behind the web), and its radii: "r" alone, or "r1" at the root and "r2" at the toe.
+enum class Channel_radii { root_only, root_and_toe };
+void Draw_channel_drawing(Picture& p, const Channel_member& m, Channel_radii radii);
+// The box with unequal flanges lettered b1, b2, c (from the top flange's edge to the web's outer face), tw,
+// tf1, tf2, h and ez (the centroid's height above the bottom face).
+void Draw_unequal_box_drawing(Picture& p, const Box_shape& s);
