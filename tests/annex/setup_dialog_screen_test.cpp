@@ -13,9 +13,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,10 +30,13 @@
 #include "files/defaults_file.h"
 #include "model/model.h"
 #include "platform/qt/qt_colors.h"
+#include "platform/number_input.h"
 #include "platform/qt/qt_form.h"
+#include "platform/qt/qt_platform.h"
 #include "platform/record_codec.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
+#include "support/comma_locale.h"
 #include "support/main_window_fixture.h"
 #include "support/qt_test_windows.h"
 #include "support/shown_whole.h"
@@ -566,6 +571,76 @@ TEST_F(SetupDialog, CloseBoxUnloadsWithoutAPassAndKeepsTheChoices)
     EXPECT_TRUE(with_dialog([&](Qt_form& f) {
         EXPECT_EQ(f.text("Comb_country_annex"), "EC3 + N/A Finland");
         EXPECT_EQ(f.text("Comb_psi0_2"), "0.5");
+    }));
+}
+
+// Under "Nor" the close box skips OK's steps: the main window's language buttons stay as they were.
+TEST_F(SetupDialog, CloseBoxUnderNorwayLeavesTheLanguageButtonsAsTheyWere)
+{
+    start("Nor");
+    EXPECT_TRUE(with_dialog([&](Qt_form& f) {
+        for (const char* control : {"Fra_language", "Cmd_nor", "Cmd_eng"})
+            main().set_visible(control, false);
+        const int passes = recalculation_pass_count;
+        f.window()->close();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(recalculation_pass_count, passes);
+    }));
+    EXPECT_FALSE(Window_loaded(setup_window_name));
+    for (const char* control : {"Fra_language", "Cmd_nor", "Cmd_eng"})
+        EXPECT_FALSE(main().widget(control)->isVisible()) << control;
+    EXPECT_EQ(annex_code, "Nor");
+    EXPECT_EQ(language_code, "Nor");
+}
+
+namespace {
+// A system that writes numbers with a comma, with the C library's locale on a comma as well.
+class SetupDialogOnCommaSystem : public SetupDialog {
+protected:
+    void SetUp() override
+    {
+        c_locale.emplace(norwegian_locale);
+        ASSERT_TRUE(c_locale->active());
+        QLocale::setDefault(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
+        SetupDialog::SetUp();
+    }
+    void TearDown() override
+    {
+        SetupDialog::TearDown();
+        QLocale::setDefault(QLocale::c());
+        Set_system_decimal_mark('.');
+        c_locale.reset();
+    }
+
+    std::optional<Locale_for_test> c_locale;
+};
+}
+
+// The factors are shown with the system's comma, and the factors computed are those of the point system:
+// Norway 1.20 / 1.05 / 1.05 and Denmark 1.20 / 1.10 / 1.20 for fy 355 (see EachAnnexShowsItsPartialFactors).
+TEST_F(SetupDialogOnCommaSystem, ShowsTheFactorsWithACommaAndComputesTheSameFactors)
+{
+    start("Nor");
+    ASSERT_NE(decimal_comma, 0);
+    EXPECT_TRUE(with_dialog([&](Qt_form& f) {
+        EXPECT_EQ(f.text("Txt_n_shear"), "1,20");
+        EXPECT_EQ(f.text("Txt_sect_gamma0"), "1,05");
+        EXPECT_EQ(f.text("Txt_buck_gamma1"), "1,05");
+        EXPECT_FLOAT_EQ(gamma_m0, 1.05f);
+        EXPECT_EQ(f.text("TxtlfE_brudd_a"), "1,35");
+        EXPECT_EQ(f.text("TxtlfE_brudd_b"), "1,15");
+        EXPECT_EQ(f.text("Txt_emod"), "2,10E+5");
+        EXPECT_EQ(f.text("ifyk"), "355");
+        // The psi0 items are texts of their own, the same on every system; the pass takes 0.2 + 0.1 x 5.
+        EXPECT_EQ(f.text("Comb_psi0_1"), "0.7");
+        EXPECT_FLOAT_EQ(psi0_q1, 0.7f);
+
+        choose(f, "Comb_country_annex", denmark);
+        EXPECT_EQ(f.text("Txt_n_shear"), "1,20");
+        EXPECT_EQ(f.text("Txt_sect_gamma0"), "1,10");
+        EXPECT_EQ(f.text("Txt_buck_gamma1"), "1,20");
+        EXPECT_FLOAT_EQ(gamma_m0, 1.1f);
+        EXPECT_FLOAT_EQ(gamma_m1, 1.2f);
     }));
 }
 
