@@ -370,6 +370,27 @@ TEST_F(SetupDialog, UnknownAnnexShowsEc3AndBecomesEuc)
     }));
 }
 
+// A stored class outside its annex's range (which only an older project file brings): Denmark ticks none of
+// its three options; Norway ticks "2 - 4", which stands for every class but 1.
+TEST_F(SetupDialog, StoredClassOutsideItsRange)
+{
+    struct Case {
+        const char* annex;
+        int16_t* stored_class;
+        const char* ticked;  // nullptr: no option ticked
+    };
+    const Case cases[] = {{"Den", &safety_class_den, nullptr}, {"Nor", &reliability_class_nor, "Opt_class_nor_2_4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.annex);
+        start(c.annex);
+        *c.stored_class = 5;
+        EXPECT_TRUE(with_dialog([&](Qt_form& f) {
+            for (const char* option : {"Opt_class1", "Opt_class2", "Opt_class3", "Opt_class_nor_1", "Opt_class_nor_2_4"})
+                EXPECT_EQ(f.value(option), c.ticked && std::string(option) == c.ticked ? -1 : 0) << option;
+        }));
+    }
+}
+
 TEST_F(SetupDialog, Psi0ItemStoresItsIndexAndThePassUsesIt)
 {
     start("Euc");
