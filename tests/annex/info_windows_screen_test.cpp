@@ -40,12 +40,7 @@ protected:
     // The program started under `annex`, whose language follows it.
     void start(const char* annex)
     {
-        Set_shipped_defaults();
-        annex_code = annex;
-        Write_defaults_file();
-        model_reset();
-        Main_form_load();
-        ASSERT_FALSE(busy);
+        start_program_under(annex);
     }
 
     // Shows the window without waiting for it, as far as its activation.

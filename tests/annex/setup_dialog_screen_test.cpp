@@ -68,12 +68,7 @@ protected:
     // The program started under `annex`, whose language follows it.
     void start(const char* annex)
     {
-        Set_shipped_defaults();
-        annex_code = annex;
-        Write_defaults_file();
-        model_reset();
-        Main_form_load();
-        ASSERT_FALSE(busy);
+        start_program_under(annex);
     }
 
     // Runs `open`, which waits for the modal window `window`; once that window is up and active, `inside`
