@@ -9,11 +9,11 @@
 #include "annex/psi0_windows.h"
 #include "annex/setup_dialog_controls.h"
 #include "app/form_placer.h"
+#include "app/main_window_steel_commands.h"
 #include "files/defaults_file.h"
 #include "model/model.h"
 #include "platform/number_format.h"
 #include "platform/windows.h"
-#include "sections/steel_strength.h"
 
 namespace {
 // The main window's outer size the dialog takes its own from.
@@ -366,15 +366,11 @@ void Comb_psi0_2_Click()
 void cbofyk_Click()
 {
     Form& f = dialog();
-    steel_grade_index = static_cast<int16_t>(f.list_index("cbofyk"));
-    if (steel_grade_index == steel_grade_last) {
-        f.set_enabled("ifyk", true);
-    } else {
-        // A plate too thick for the table's columns is refused by the section computation of the pass below.
-        static_cast<void>(Set_steel_strength(steel_grade_index));
-        f.set_enabled("ifyk", false);
-        f.set_text("ifyk", Format_general(steel_fy));
-    }
+    const int row = f.list_index("cbofyk");
+    // Nothing chosen (the list being filled): no grade to take.
+    if (row < 0)
+        return;
+    Take_steel_grade(f, row);
     Recalculate_all();
     Main_form().set_list_index("cbofyk", steel_grade_index);
 }
