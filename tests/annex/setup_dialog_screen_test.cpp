@@ -553,19 +553,37 @@ TEST_F(SetupDialog, ExampleWindowShowsTheTableAndItsTextAtEveryOpening)
     }));
 }
 
-TEST_F(SetupDialog, OkUnderNorwayShowsTheLanguageButtonsRecalculatesAndUnloads)
+// Under "Nor" OK shows the main window's language buttons, runs one more pass and unloads the dialog; the
+// close box only unloads it.
+TEST_F(SetupDialog, ClosingUnderNorway)
 {
-    start("Nor");
-    EXPECT_TRUE(with_dialog([&](Qt_form& f) {
+    struct Closing {
+        const char* label;
+        bool by_ok;
+        bool buttons_shown;
+        int passes;
+    };
+    const Closing closings[] = {{"OK", true, true, 1}, {"close box", false, false, 0}};
+    for (const Closing& c : closings) {
+        SCOPED_TRACE(c.label);
+        start("Nor");
+        EXPECT_TRUE(with_dialog([&](Qt_form& f) {
+            for (const char* control : {"Fra_language", "Cmd_nor", "Cmd_eng"})
+                main().set_visible(control, false);
+            const int passes = recalculation_pass_count;
+            if (c.by_ok)
+                click(f, "Cmd_ok");
+            else
+                f.window()->close();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(recalculation_pass_count, passes + c.passes);
+            EXPECT_FALSE(Window_loaded(setup_window_name));
+        }));
         for (const char* control : {"Fra_language", "Cmd_nor", "Cmd_eng"})
-            main().set_visible(control, false);
-        const int passes = recalculation_pass_count;
-        click(f, "Cmd_ok");
-        EXPECT_EQ(recalculation_pass_count, passes + 1);
-        EXPECT_FALSE(Window_loaded(setup_window_name));
-    }));
-    for (const char* control : {"Fra_language", "Cmd_nor", "Cmd_eng"})
-        EXPECT_TRUE(main().widget(control)->isVisible()) << control;
+            EXPECT_EQ(main().widget(control)->isVisible(), c.buttons_shown) << control;
+        EXPECT_EQ(annex_code, "Nor");
+        EXPECT_EQ(language_code, "Nor");
+    }
 }
 
 TEST_F(SetupDialog, CloseBoxUnloadsWithoutAPassAndKeepsTheChoices)
@@ -588,25 +606,6 @@ TEST_F(SetupDialog, CloseBoxUnloadsWithoutAPassAndKeepsTheChoices)
         EXPECT_EQ(f.text("Comb_country_annex"), "EC3 + N/A Finland");
         EXPECT_EQ(f.text("Comb_psi0_2"), "0.5");
     }));
-}
-
-// Under "Nor" the close box skips OK's steps: the main window's language buttons stay as they were.
-TEST_F(SetupDialog, CloseBoxUnderNorwayLeavesTheLanguageButtonsAsTheyWere)
-{
-    start("Nor");
-    EXPECT_TRUE(with_dialog([&](Qt_form& f) {
-        for (const char* control : {"Fra_language", "Cmd_nor", "Cmd_eng"})
-            main().set_visible(control, false);
-        const int passes = recalculation_pass_count;
-        f.window()->close();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(recalculation_pass_count, passes);
-    }));
-    EXPECT_FALSE(Window_loaded(setup_window_name));
-    for (const char* control : {"Fra_language", "Cmd_nor", "Cmd_eng"})
-        EXPECT_FALSE(main().widget(control)->isVisible()) << control;
-    EXPECT_EQ(annex_code, "Nor");
-    EXPECT_EQ(language_code, "Nor");
 }
 
 namespace {
