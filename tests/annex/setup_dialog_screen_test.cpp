@@ -13,7 +13,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -30,13 +29,11 @@
 #include "files/defaults_file.h"
 #include "model/model.h"
 #include "platform/qt/qt_colors.h"
-#include "platform/number_input.h"
 #include "platform/qt/qt_form.h"
-#include "platform/qt/qt_platform.h"
 #include "platform/record_codec.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
-#include "support/comma_locale.h"
+#include "support/comma_system.h"
 #include "support/main_window_fixture.h"
 #include "support/qt_test_windows.h"
 #include "support/shown_whole.h"
@@ -614,20 +611,17 @@ class SetupDialogOnCommaSystem : public SetupDialog {
 protected:
     void SetUp() override
     {
-        c_locale.emplace(norwegian_locale);
-        ASSERT_TRUE(c_locale->active());
-        QLocale::setDefault(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
+        number_system.emplace(QLocale::NorwegianBokmal, QLocale::Norway);
+        ASSERT_TRUE(number_system->active());
         SetupDialog::SetUp();
     }
     void TearDown() override
     {
         SetupDialog::TearDown();
-        QLocale::setDefault(QLocale::c());
-        Set_system_decimal_mark('.');
-        c_locale.reset();
+        number_system.reset();
     }
 
-    std::optional<Locale_for_test> c_locale;
+    std::optional<Number_system_for_test> number_system;
 };
 }
 
