@@ -34,6 +34,7 @@
 #include "platform/twips.h"
 #include "platform/windows.h"
 #include "support/comma_system.h"
+#include "support/frame_caption.h"
 #include "support/main_window_fixture.h"
 #include "support/qt_test_windows.h"
 #include "support/shown_whole.h"
@@ -203,6 +204,47 @@ TEST_F(SetupDialog, OpensInEnglishWithTheUserFactorsInTheirBoxes)
         EXPECT_FALSE(qobject_cast<QComboBox*>(f.widget("Comb_country_annex"))->isEditable());
         EXPECT_FALSE(qobject_cast<QComboBox*>(f.widget("Comb_psi0_1"))->isEditable());
         screenshot(f, "Eng");
+    }));
+}
+
+// Blue captions on the three outer frames; dark grey (64, 64, 64) on the user-factor frames and the class
+// factors' names, where the text's solid strokes show that grey rather than black; the column heads' tips.
+TEST_F(SetupDialog, CaptionColoursAndTips)
+{
+    start("Use");
+    EXPECT_TRUE(with_dialog([&](Qt_form& f) {
+        QCoreApplication::processEvents();
+        for (const char* frame : {"Fra_set_annex", "Fra_loadcomb", "Fra_mat"})
+            EXPECT_TRUE(Caption_shows_blue(*f.widget(frame))) << frame;
+        EXPECT_FALSE(Caption_shows_blue(*f.widget("Fra_psi0")));
+        for (const char* control : {"Fra_uls_a", "Fra_uls_b", "Lbl_kfi_1", "Lbl_kfi_sfd_1"}) {
+            EXPECT_EQ(f.fore_color(control), dark_grey) << control;
+            if (!f.widget(control)->isVisible())
+                continue;  // the class frames are hidden under "Use"
+            const QColor text = Darkest_caption_pixel(*f.widget(control));
+            EXPECT_NEAR(text.red(), 64, 12) << control;
+            EXPECT_NEAR(text.green(), 64, 12) << control;
+            EXPECT_NEAR(text.blue(), 64, 12) << control;
+        }
+        EXPECT_EQ(f.text("Fra_uls_a"), "Lastfaktorer (a)");
+        EXPECT_EQ(f.text("Fra_uls_b"), "Lastfaktorer (b)");
+        for (const char* head : {"Lbl_uls_a", "lbl_uls_b"})
+            EXPECT_EQ(f.widget(head)->toolTip(), "Brott") << head;
+        for (const char* head : {"lbl_sls_a", "lbl_sls_b"}) {
+            EXPECT_EQ(f.widget(head)->toolTip(), "Bruk") << head;
+            EXPECT_EQ(f.text(head), "  SLS") << head;
+        }
+        // A black caption's strokes are darker than the grey ones.
+        const QColor black_text = Darkest_caption_pixel(*f.widget("Lbl_n"));
+        EXPECT_LT(black_text.lightness(), 40);
+    }));
+    start("Den");
+    EXPECT_TRUE(with_dialog([&](Qt_form& f) {
+        QCoreApplication::processEvents();
+        const QColor text = Darkest_caption_pixel(*f.widget("Lbl_kfi_sfd_1"));
+        EXPECT_NEAR(text.red(), 64, 12);
+        EXPECT_NEAR(text.green(), 64, 12);
+        EXPECT_NEAR(text.blue(), 64, 12);
     }));
 }
 
