@@ -2,6 +2,7 @@
 #include "app/window_tables.h"
 
 #include "annex/info_windows.h"
+#include "annex/setup_dialog.h"
 #include "app/about_box_controls.h"
 #include "app/about_box_texts.h"
 #include "app/beam_input_windows.h"
@@ -36,12 +37,13 @@ void Register_window_control_tables()
     for (const char* dialog : dimension_entry_dialogs)
         Register_control_table(dialog, Dimension_entry_dialog_controls(dialog));
     Register_annex_window_tables();
+    Register_setup_dialog_tables();
     Register_control_table(print_options_window_name, Print_options_controls());
 
     // The windows the menus open that are still to be built: known by name, with no control yet. Each one's
     // own table takes the place of its empty one.
     static const Control_table no_controls;
-    for (const char* window : {"frm_Zolm_EC3_default", "p27"})
+    for (const char* window : {"p27"})
         Register_control_table(window, no_controls);
 
     // The windows the steel and result commands open that are still to be built: the stiffener dialog with
