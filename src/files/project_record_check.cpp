@@ -1,16 +1,13 @@
 // The checks of a project record, model part then steel part.
 #include "files/project_record_check.h"
 
+#include "files/design_basis_bounds.h"
 #include "files/record_loads.h"
 #include "files/section_slots.h"
 #include "model/beam.h"
 
 namespace {
-constexpr int max_psi0_index = 8;              // psi0 0.2 .. 1.0
-constexpr int max_safety_class = 3;            // Swedish, Finnish and Danish classes 1 to 3
-constexpr int max_reliability_class_nor = 2;   // Norwegian class 1, or 2 for classes 2 to 4
-constexpr float min_user_load_factor = 0.01f;  // the setup dialog's factor fields accept values above it
-constexpr int max_k_option = 5;                // k = 2.0, 1.0, 0.7, 0.5, typed
+constexpr int max_k_option = 5;  // k = 2.0, 1.0, 0.7, 0.5, typed
 constexpr int max_restraint_points = 6;
 
 bool within(int value, int lowest, int highest)
@@ -34,7 +31,7 @@ bool annex_and_its_class(const Project_record& r)
         return within(r.safety_class_fin, 1, max_safety_class);
     if (r.annex_code == "Den")
         return within(r.safety_class_den, 1, max_safety_class);
-    return r.annex_code == "Euc" || r.annex_code == "Uk " || r.annex_code == "Use";
+    return Known_annex_code(r.annex_code);
 }
 
 // Under "Use" the combinations take the user's factors: ULS factors of 0 would show every span a green
