@@ -67,11 +67,14 @@ TEST_P(ReportPagePlan, PagesAndTheirNumbers)
 
     EXPECT_EQ(page.page_number(), static_cast<int>(c.numbers.size()));
     EXPECT_EQ(page_numbers(page), c.numbers);
-    // Every page under its title block: the frame's eleven lines at width 6.
+    // Every page under its title block: the frame's eleven lines at width 6, from y = 285 down to 266 (the
+    // ruled tables below it draw at that width too).
+    const auto in_frame = [](const Page_item& l) {
+        return l.draw_width == 6 && std::min(l.coords[1], l.coords[3]) > 266 - 1e-4;
+    };
     for (int p = 1; p <= page.page_number(); ++p) {
         const std::vector<Page_item> lines = Items_of_kind(page, "line", p);
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const Page_item& l) { return l.draw_width == 6; }), 11)
-            << "page " << p;
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), in_frame), 11) << "page " << p;
     }
     // The document stays open for the print command to end.
     EXPECT_TRUE(page.is_open());
