@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/beam_input_wiring.h"
+#include "app/dominant_load_window.h"
 #include "app/load_dialog_openers.h"
 #include "annex/info_window_on_screen.h"
 #include "app/main_window_controls.h"
@@ -40,6 +42,7 @@ Main_window::Main_window() : Qt_window(main_window_name)
         Connect_click(*control, command.handler);
     }
     Connect_formula_window_button(*this);
+    Wire_beam_input(*this);
 }
 
 void Main_window::form_unload()
@@ -51,4 +54,5 @@ void Main_window::form_unload()
 void Register_main_window()
 {
     Register_qt_window(main_window_name, [] { return new Main_window; });
+    Register_dominant_load_window();
 }

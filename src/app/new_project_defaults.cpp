@@ -26,7 +26,6 @@ constexpr int16_t new_span_count = 2;
 constexpr float new_span_length = 5.0f;  // m
 constexpr float new_load_g = 2.0f;       // kN/m on every span
 constexpr float new_load_q1 = 4.0f;      // kN/m on every span
-constexpr size_t project_text_length = 60;
 
 std::string padded(std::string text, size_t length)
 {

@@ -4,6 +4,7 @@
 #include "annex/info_windows.h"
 #include "app/about_box_controls.h"
 #include "app/about_box_texts.h"
+#include "app/beam_input_windows.h"
 #include "app/main_window_controls.h"
 #include "app/main_window_steel_commands.h"
 #include "dialogs/buckling/buckling_dialog_controls.h"
@@ -59,4 +60,5 @@ void Register_window_control_tables()
     Register_control_table(stiffener_dialog_name, stiffener_controls_filled_by_main);
     for (const char* window : {valid_diagrams_window_name, results_grid_window_name})
         Register_control_table(window, no_controls);
+    Register_beam_input_window_tables();
 }

@@ -5,6 +5,7 @@
 
 #include "model/beam.h"
 #include "model/calc_points.h"
+#include "platform/invariant.h"
 #include "platform/number_format.h"
 #include "platform/picture_scale.h"
 
@@ -123,18 +124,38 @@ void Draw_case_support_triangle(Picture& picture, double x, double y, int size)
     picture.line(x - ground_half_length, y + height, x + ground_half_length, y + height);
 }
 
+int Fixed_end_side(int node)
+{
+    if (node == 1)
+        return -1;
+    if (node == n_nodes)
+        return 1;
+    return 0;
+}
+
+void Draw_fixed_end_symbol(Picture& picture, double x, double y, int node, const Fixed_end_shape& shape)
+{
+    const int side = Fixed_end_side(node);
+    if (side == 0)
+        return;
+    Zolm_check(shape.spacing > 0, "a fixed end's strokes have a spacing");
+    if (shape.wall_width > 0)
+        picture.set_draw_width(shape.wall_width);
+    picture.line(x, y + shape.from, x, y + shape.to);
+    if (shape.stroke_width > 0)
+        picture.set_draw_width(shape.stroke_width);
+    // Each stroke's place from its count, so that the last one lies on the wall's end whatever the spacing.
+    const int strokes = static_cast<int>(std::lround((shape.to - shape.from) / shape.spacing)) + 1;
+    for (int k = 0; k < strokes; ++k) {
+        const double d = shape.from + k * shape.spacing;
+        picture.line(x, y + d, x + side * shape.stroke, y + d);
+    }
+}
+
 void Draw_fixed_end_symbol(Picture& picture, double x, double y, int node)
 {
-    double side = 0;
-    if (node == 1)
-        side = -1;
-    else if (node == n_nodes)
-        side = 1;
-    else
-        return;  // interior supports are always simple
-    picture.line(x, y - wall_half_height, x, y + wall_half_height);
-    for (double d = -wall_half_height; d <= wall_half_height; d += wall_stroke)
-        picture.line(x, y + d, x + side * wall_stroke, y + d);
+    Draw_fixed_end_symbol(picture, x, y, node,
+                          Fixed_end_shape{-wall_half_height, wall_half_height, wall_stroke, wall_stroke});
 }
 
 void Draw_case_beam(Picture& picture, float& margin, float& base_y)

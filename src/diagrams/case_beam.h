@@ -42,5 +42,22 @@ void Draw_case_support_triangle(Picture& picture, double x, double y, int size);
 int Case_triangle_points(int size);
 // A fixed end at the pixel (x, y) of `node`, in the picture's current units (pixels): a wall 20 high with
 // five strokes of 5, left of the first node, right of the last node (n_nodes); nothing at any other node.
-// Drawn in the fore colour; the position is left at the end of the last stroke (x -/+ 5, y + 10).
+// Drawn in the fore colour at the width in force; the position is left at the end of the last stroke
+// (x -/+ 5, y + 10).
 void Draw_fixed_end_symbol(Picture& picture, double x, double y, int node);
+
+// The wall of a fixed end in any drawing, in the picture's current units around the node (x, y): the wall
+// from y + from to y + to, then strokes of `stroke` pointing away from the beam every `spacing` from
+// y + from to y + to (the last one at y + to). A width of 0 draws with the width in force; otherwise the
+// wall and the strokes are drawn at their own widths, which stay set afterwards.
+struct Fixed_end_shape {
+    double from, to;
+    double spacing, stroke;
+    int wall_width = 0, stroke_width = 0;
+};
+// The side the wall's strokes point to: -1 at the first node, +1 at the last (n_nodes), 0 at any other node,
+// which has no wall (an interior support is always simple).
+int Fixed_end_side(int node);
+// The shape at `node`, drawn in the fore colour; nothing at an interior node. The position is left at the end
+// of the last stroke.
+void Draw_fixed_end_symbol(Picture& picture, double x, double y, int node, const Fixed_end_shape& shape);

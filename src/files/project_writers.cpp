@@ -13,7 +13,6 @@
 #include "platform/windows.h"
 
 namespace {
-constexpr size_t project_text_length = 60;
 constexpr size_t code_length = 3;
 constexpr size_t design_situation_length = 4;
 constexpr size_t general_ident_length = 7;

@@ -46,7 +46,12 @@ void Change_span_count()
     const auto previous_span_count = static_cast<int16_t>(std::clamp(n_nodes - 1, 0, int{max_spans}));
     n_nodes = static_cast<int16_t>(span_count + 1);
     n_supported_nodes = static_cast<int16_t>(span_count + 1);
-    main.set_value(Control_name("Optfelt", span_count - 1), -1);
+    {
+        // The option shows the count; choosing it is what led here (or the program fills the window), so its
+        // handler, which would change the count again, does not run.
+        Handler_block block(main);
+        main.set_value(Control_name("Optfelt", span_count - 1), -1);
+    }
     Enable_combination_options();
     Reset_span_length_boxes(previous_span_count);
     Set_equal_span_widths(button_margin);

@@ -7,7 +7,8 @@
 // After span_count holds the new number (1 to 5). The project becomes a new, unsaved one; every support
 // becomes simple; spans added beyond the count the beam had before this change get 3.0 m; the rows of
 // spans that went are emptied in all three load dialogs. The count before the change is taken from
-// n_nodes, not from span_count_last, which a pass that stopped early leaves stale.
+// n_nodes, not from span_count_last, which a pass that stopped early leaves stale. The option of the new
+// count is chosen without running its click handler.
 void Change_span_count();
 
 // One span: Opt_loadcomb1 enabled with the focus, Opt_loadcomb2 and Cmd_loadcomb2 disabled. More spans:

@@ -1,6 +1,7 @@
 # Files of this folder: core (no Qt) and windows. Paths are relative to src/.
 list(APPEND ZOLM_CORE_SOURCES
   input/beam_changes.cpp
+  input/beam_field_keys.cpp
   input/load_case_reading.cpp
   input/load_clearing.cpp
   input/load_dialog_captions.cpp

@@ -1,8 +1,12 @@
 // Program-wide state: language, busy flag, title, folders and the decimal mark of the system.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// The length of project_name and identification, in characters.
+constexpr size_t project_text_length = 60;
 
 struct Program_state {
     std::string version = "1.1.0";

@@ -15,6 +15,7 @@
 #include "report/printed_beam.h"
 #include "report/profile_chapter.h"
 #include "report/report_pages.h"
+#include "report/restraint_plot.h"
 #include "report/values_along_beam.h"
 
 namespace {

@@ -8,11 +8,13 @@ list(APPEND ZOLM_CORE_SOURCES
   report/member_checks.cpp
   report/print_command.cpp
   report/print_options_controls.cpp
-  report/printed_beam_stand_in.cpp
+  report/printed_beam.cpp
+  report/printed_beam_drawing.cpp
   report/profile_chapter_stand_in.cpp
   report/report_clock.cpp
   report/report_driver.cpp
   report/report_pages.cpp
+  report/restraint_plot.cpp
   report/title_block.cpp
   report/values_along_beam_stand_in.cpp
 )

@@ -14,7 +14,6 @@
 #include "platform/twips.h"
 #include "platform/windows.h"
 #include "support/data_folder_without.h"
-#include "support/unknown_name_checks.h"
 #include "support/temp_config_folder.h"
 
 namespace {
@@ -189,13 +188,8 @@ TEST_F(StartUp, ClosingUnloadsTheDialogsThatCloseWithIt)
 {
     for (const char* w : {"frm_B_egenlast", "frm_B_nyttelast", "frm_B_nyttelast_2"})
         Window(w);
-    {
-        // The first combination window has no control table yet: loading it is reported.
-        Expected_unknown_names expected;
-        Window("frm_B_comb1");
-        const std::vector<Unknown_name> comb1{{"frm_B_comb1", ""}};
-        EXPECT_EQ(expected.seen(), comb1);
-    }
+    // The first combination window is known by its name (an empty table) before it is built.
+    Window("frm_B_comb1");
 
     Main_form_unload();
 

@@ -6,11 +6,13 @@ list(APPEND ZOLM_CORE_TESTS
   app/help_pages_test.cpp
   app/main_window_captions_test.cpp
   app/main_window_names_test.cpp
+  app/span_length_reading_test.cpp
   app/start_up_test.cpp
   app/title_and_caption_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
   app/about_box_test.cpp
+  app/beam_input_window_test.cpp
   app/main_layout_test.cpp
   app/main_window_language_test.cpp
   app/main_window_menus_test.cpp
@@ -18,6 +20,7 @@ list(APPEND ZOLM_UI_TESTS
   app/main_window_steel_commands_test.cpp
   app/main_window_test.cpp
   app/new_project_window_test.cpp
+  app/span_length_window_test.cpp
   app/termination_signal_test.cpp
   app/whole_program_test.cpp
 )

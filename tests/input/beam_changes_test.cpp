@@ -97,6 +97,8 @@ TEST_P(Span_count_change, ThreeSpansBecomeFive)
     // The title as a 25-character text: "Zolm EC3" and 17 blanks.
     EXPECT_EQ(main.caption(), "Zolm EC3" + std::string(17, ' ') + "  :  New File");
     EXPECT_EQ(main.value("Optfelt_4"), -1);
+    // Chosen for the count, not as the user's choice: its handler would change the count once more.
+    EXPECT_EQ(main.clicks("Optfelt_4"), 0);
     EXPECT_TRUE(main.recorded_picture("Picresult").items.empty());
     // The sketch drawn anew in the scale 0..100 across and 0..100 up.
     const Recorded_picture& sketch = main.recorded_picture("Picfelt");

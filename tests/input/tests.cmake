@@ -1,6 +1,7 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
   input/beam_changes_test.cpp
+  input/beam_field_keys_test.cpp
   input/load_case_reading_test.cpp
   input/load_dialog_captions_test.cpp
   input/load_dialog_commands_test.cpp

@@ -4,7 +4,10 @@ list(APPEND ZOLM_CORE_TESTS
   report/general_data_test.cpp
   report/print_command_test.cpp
   report/member_checks_test.cpp
+  report/printed_beam_drawing_test.cpp
+  report/printed_beam_test.cpp
   report/report_driver_test.cpp
+  report/restraint_plot_test.cpp
   report/title_block_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
@@ -12,6 +15,7 @@ list(APPEND ZOLM_UI_TESTS
   report/pdf_harness.cpp
   report/member_checks_pdf_test.cpp
   report/print_options_dialog_test.cpp
+  report/printed_beam_pdf_test.cpp
   report/printer_page_pdf_test.cpp
   report/report_pdf_test.cpp
 )

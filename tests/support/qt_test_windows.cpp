@@ -96,6 +96,8 @@ Msg_answer Answered_message_boxes::show(const std::string& text, const std::stri
                                         Msg_buttons buttons)
 {
     texts.push_back(text);
+    titles.push_back(title);
+    icons.push_back(icon);
     QTimer::singleShot(0, qApp, [this] {
         QCoreApplication::processEvents();  // the box takes the activation
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

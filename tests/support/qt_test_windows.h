@@ -38,8 +38,8 @@ void Click_through_window(QWidget& control);
 void Click_through_window(QWidget& control, QPoint at);
 
 // The program's real message boxes while one is alive, each answered with OK by the user once it is up and
-// active (from the box's own event loop, so nothing waits on a clock). Keeps the text of every box shown
-// and whether each one had the keyboard while it was up.
+// active (from the box's own event loop, so nothing waits on a clock). Keeps the text, title and icon of
+// every box shown and whether each one had the keyboard while it was up.
 class Answered_message_boxes : public Message_service {
 public:
     Answered_message_boxes();
@@ -50,6 +50,8 @@ public:
     Msg_answer show(const std::string& text, const std::string& title, Msg_icon icon, Msg_buttons buttons) override;
 
     std::vector<std::string> texts;
+    std::vector<std::string> titles;
+    std::vector<Msg_icon> icons;
     std::vector<bool> active_while_up;
 
 private:

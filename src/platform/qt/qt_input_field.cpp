@@ -66,6 +66,12 @@ void Input_field::mark_written()
     edited_ = false;
 }
 
+void Input_field::mark_edited()
+{
+    edited_ = true;
+    selection_pending_ = false;
+}
+
 bool Input_field::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != &field_)
@@ -110,10 +116,11 @@ void Input_field::enter()
     Apply_back_color(field_, color_bright_green);
     field_.selectAll();
     // A mouse click that gave the focus would otherwise place the cursor and drop the selection.
-    QPointer<QLineEdit> field(&field_);
-    QTimer::singleShot(0, &field_, [field] {
-        if (field && field->hasFocus())
-            field->selectAll();
+    selection_pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (selection_pending_ && field_.hasFocus())
+            field_.selectAll();
+        selection_pending_ = false;
     });
 }
 

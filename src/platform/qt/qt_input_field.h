@@ -35,6 +35,10 @@ public:
 
     // The program wrote the field's text: it counts as unchanged.
     void mark_written();
+    // The field's text counts as typed although the user did not type it here: a key typed on another
+    // control went into it, or a reading other than the field's own refused it. Leaving the field reads it
+    // (until a value is accepted), and the entry step's selection still to come is dropped.
+    void mark_edited();
     bool edited() const { return edited_; }
 
 protected:
@@ -51,4 +55,5 @@ private:
     Entry_step entry_;
     bool edited_ = false;
     bool reading_ = false;
+    bool selection_pending_ = false;  // the entry step selects the text once the focus has settled
 };

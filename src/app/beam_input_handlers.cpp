@@ -1,0 +1,206 @@
+// The beam input handlers of the main window.
+#include "app/beam_input_handlers.h"
+
+#include <string>
+
+#include "analysis/beam_supports.h"
+#include "analysis/recalculation.h"
+#include "app/beam_input_windows.h"
+#include "app/span_length_reading.h"
+#include "dialogs/buckling/buckling_sketch.h"
+#include "dialogs/buckling/span_settings_reset.h"
+#include "input/beam_changes.h"
+#include "input/beam_field_keys.h"
+#include "input/load_case_reading.h"
+#include "input/load_row_compaction.h"
+#include "input/load_row_removal.h"
+#include "model/model.h"
+#include "platform/invariant.h"
+#include "platform/windows.h"
+
+namespace {
+// A pass after the handler's own reading of the loads, unless that reading was refused: the pass would
+// read them again and show the same message a second time.
+void recalculate_unless_loads_refused()
+{
+    if (!load_input_error)
+        Recalculate_all();
+}
+
+void show_support_list(const char* shown, const char* hidden)
+{
+    if (busy)
+        return;
+    Form& main = Main_form();
+    main.set_visible(shown, true);
+    main.set_visible(hidden, false);
+}
+
+void support_chosen(const char* list, void (*set_support)(int16_t&))
+{
+    if (busy)
+        return;
+    Form& main = Main_form();
+    auto row = static_cast<int16_t>(main.list_index(list));
+    set_support(row);
+    main.set_visible(list, false);
+    // Q2 rows stay: its reader refuses them at the next reading.
+    for (const Load_case load_case : {Load_case::g, Load_case::q1})
+        Clear_moments_at_fixed_ends(load_case);
+    for (const Load_case load_case : {Load_case::g, Load_case::q1})
+        Clear_point_loads_at_end_supports(load_case);
+    Compact_load_rows_g();
+    Compact_load_rows_q1();
+    Read_all_load_cases();
+    Redraw_buckling_sketch(buck_sketch_standard_y0);
+    if (!support_error)
+        recalculate_unless_loads_refused();
+}
+
+void choose_design_situation(const char* situation)
+{
+    if (busy)
+        return;
+    design_situation = situation;
+    Recalculate_all();
+}
+}
+
+void txtprosjekt_KeyPress(int16_t& key)
+{
+    Project_name_key_press(key);
+}
+
+void txtprosjekt_LostFocus()
+{
+    if (!busy)
+        Project_name_lost_focus();
+}
+
+void txtid_KeyPress(int16_t& key)
+{
+    Identification_key_press(key);
+}
+
+void txtid_LostFocus()
+{
+    if (!busy)
+        Identification_lost_focus();
+}
+
+void Optfelt_Click(int16_t index)
+{
+    if (busy)
+        return;
+    Zolm_check(index >= 0 && index < max_spans, "a span-count option that does not exist");
+    span_count = static_cast<int16_t>(index + 1);
+    Change_span_count();
+    Read_span_lengths();
+    Reset_span_buckling_settings();
+    Read_all_load_cases();
+    recalculate_unless_loads_refused();
+}
+
+void Optfelt_KeyPress(int16_t index, int16_t& key)
+{
+    Span_count_key_press(index, key);
+}
+
+void Txtfelt_KeyPress(int16_t index, int16_t& key)
+{
+    Span_length_key_press(index, key);
+}
+
+void Txtfelt_LostFocus(int16_t index)
+{
+    if (!busy)
+        Span_length_lost_focus(index);
+}
+
+void Cmd_start_Click()
+{
+    show_support_list("lst_opplegg_start", "lst_opplegg_end");
+}
+
+void Cmd_end_Click()
+{
+    show_support_list("lst_opplegg_end", "lst_opplegg_start");
+}
+
+void lst_opplegg_start_Click()
+{
+    support_chosen("lst_opplegg_start", Set_start_support);
+}
+
+void lst_opplegg_end_Click()
+{
+    support_chosen("lst_opplegg_end", Set_end_support);
+}
+
+void Check_profilvekt_Click()
+{
+    if (busy)
+        return;
+    // The reader of G sets no_load_g again from its rows and the self-weight.
+    self_weight_on = Main_form().value("Check_profilvekt") != 0;
+    no_load_g = !self_weight_on;
+    Read_all_load_cases();
+    recalculate_unless_loads_refused();
+}
+
+void Opt_610a_Click()
+{
+    choose_design_situation("610a");
+}
+
+void Opt_610b_Click()
+{
+    choose_design_situation("610b");
+}
+
+void Opt_loadcomb1_Click()
+{
+    if (busy)
+        return;
+    load_combination_type = 1;
+    Recalculate_all();
+}
+
+void Opt_loadcomb2_Click()
+{
+    if (busy)
+        return;
+    load_combination_type = 2;
+    Main_form().set_enabled("Cmd_loadcomb2", true);
+    Recalculate_all();
+}
+
+void Cmd_loadcomb2_Click()
+{
+    Window(load_combination_type == 1 ? "frm_B_comb1" : "frm_B_comb2").show_window_modal();
+}
+
+void cmd_dom_last_Click()
+{
+    Window(dominant_load_window_name).show_window_modal();
+}
+
+std::vector<Main_window_command> Beam_input_commands()
+{
+    std::vector<Main_window_command> commands = {
+        {"Cmd_start", Cmd_start_Click},
+        {"Cmd_end", Cmd_end_Click},
+        {"lst_opplegg_start", lst_opplegg_start_Click},
+        {"lst_opplegg_end", lst_opplegg_end_Click},
+        {"Check_profilvekt", Check_profilvekt_Click},
+        {"Opt_610a", Opt_610a_Click},
+        {"Opt_610b", Opt_610b_Click},
+        {"Opt_loadcomb1", Opt_loadcomb1_Click},
+        {"Opt_loadcomb2", Opt_loadcomb2_Click},
+        {"Cmd_loadcomb2", Cmd_loadcomb2_Click},
+        {"cmd_dom_last", cmd_dom_last_Click},
+    };
+    for (int16_t i = 0; i < max_spans; ++i)
+        commands.push_back({Control_name("Optfelt", i), [i] { Optfelt_Click(i); }});
+    return commands;
+}

@@ -1,0 +1,22 @@
+// The span lengths typed into the main window's boxes `Txtfelt(0..4)`: read, checked, stored in
+// span_length and followed through. While a length is missing, not positive or no number,
+// span_input_error stays set, the box keeps the focus and nothing is recalculated.
+#pragma once
+#include <cstdint>
+
+// Reads boxes 1..span_count in order. A box whose text is a positive number stores it and turns white; the
+// first box that is empty, not positive or no number sets span_input_error, takes the focus, shows its
+// message and turns green, and the boxes after it are not read. Its span keeps the length it had. When
+// every box is valid the point sets of the spans are rebuilt (equal divisions: 50, 50 for the analysis,
+// 10 for the tables).
+void Read_span_lengths();
+
+// Read_span_lengths; when every box is valid, the load rows that no longer fit are trimmed, the loads read
+// again and, unless busy or that reading failed (its message has been shown), one pass runs.
+void Accept_span_lengths();
+
+// Box `index` (0..4) was left. A text that is no number shows the type-mismatch warning and keeps the box
+// as typed. Otherwise the box shows the number "0.000"; when that shown length is positive and differs
+// from span_length(index + 1) it is stored and the span's web stiffeners are reset before any pass runs
+// (a length read again unchanged keeps them). Then Accept_span_lengths.
+void Span_length_lost_focus(int16_t index);

@@ -1,0 +1,304 @@
+// The span-length boxes of the real main window (offscreen): lengths typed and left with Tab, refused ones
+// in both languages, two bad boxes, the load buttons while a length is refused, the web stiffeners of a
+// span whose length changes, and a shorter span under a Q2 point load. Screenshot of a refused box in the
+// build folder.
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "analysis/recalculation.h"
+#include "app/beam_input_window_fixture.h"
+#include "input/load_case_reading.h"
+#include "input/load_grids.h"
+#include "model/section_types.h"
+#include "platform/number_input.h"
+#include "platform/qt/qt_platform.h"
+#include "support/comma_locale.h"
+
+namespace {
+constexpr const char* mismatch_eng = "Input string mismatch ";
+constexpr const char* mismatch_nor = "Ikke akseptabel karakter ";
+
+struct Language_texts {
+    const char* code;
+    const char* missing;
+    const char* missing_title;
+    const char* mismatch;
+};
+const Language_texts english{"Eng", "Length of span is missing", "Lenght of span", mismatch_eng};
+const Language_texts norwegian{"Nor", "Feltlengde mangler", "Feltlengde", mismatch_nor};
+
+struct Refused_case {
+    const char* label;
+    const char* typed;
+    const char* shown;  // the box afterwards
+    bool no_number;     // type mismatch, else the missing length
+};
+void PrintTo(const Refused_case& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class SpanLengthWindow : public Beam_input_window_fixture {};
+
+class SpanLengthRefused : public Beam_input_window_fixture,
+                          public testing::WithParamInterface<std::tuple<Refused_case, Language_texts>> {};
+}
+
+// The box of span 2 is left with Tab: the message of its case once, the box green with the focus, the
+// length of span 2 and every result as they were, no pass.
+TEST_P(SpanLengthRefused, ShowsItsMessageKeepsTheBoxAndTheLength)
+{
+    const auto& [refused, texts] = GetParam();
+    language_code = texts.code;
+    const std::vector<std::string> results = utilisation_texts();
+    const int passes = recalculation_pass_count;
+    Answered_message_boxes boxes;
+
+    type_into("Txtfelt_1", refused.typed);
+    press(Qt::Key_Tab);
+
+    const std::string text = refused.no_number ? texts.mismatch : texts.missing;
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{text});
+    const std::string title = refused.no_number ? program_title : texts.missing_title;
+    EXPECT_EQ(boxes.titles, std::vector<std::string>{title});
+    EXPECT_EQ(boxes.icons, std::vector<Msg_icon>{Msg_icon::warning});
+    EXPECT_EQ(main().text("Txtfelt_1"), refused.shown);
+    EXPECT_EQ(main().back_color("Txtfelt_1"), color_bright_green);
+    EXPECT_EQ(main().focused_control(), "Txtfelt_1");
+    EXPECT_TRUE(span_input_error);
+    EXPECT_FLOAT_EQ(span_length[2], 5.0f);
+    EXPECT_EQ(recalculation_pass_count, passes);
+    EXPECT_EQ(utilisation_texts(), results);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SpanLengthRefused,
+    testing::Combine(testing::Values(Refused_case{"empty", "", "0.000", false},
+                                     Refused_case{"zero", "0", "0.000", false},
+                                     Refused_case{"negative", "-2", "-2.000", false},
+                                     Refused_case{"rounds_to_zero", "0.0004", "0.000", false},
+                                     Refused_case{"letters", "abc", "abc", true},
+                                     Refused_case{"blanks", "   ", "   ", true},
+                                     Refused_case{"beyond_single", "1e39", "1e39", true}),
+                     testing::Values(english, norwegian)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).label) + "_" + std::get<1>(info.param).code;
+    });
+
+// The refused box is left again for a load button: its message once more, the focus back in it, and the
+// button opens nothing. Once a length is accepted the same button opens its dialog.
+TEST_F(SpanLengthWindow, ALoadButtonAfterARefusedLengthOpensNothing)
+{
+    Answered_message_boxes boxes;
+    type_into("Txtfelt_0", "-2");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    screenshot("zolm-ec3-span-length-refused.png");
+
+    for (const char* button : {"Cmdegenlast", "Cmdnyttelast", "Cmdnyttelast_2"}) {
+        boxes.texts.clear();
+        click(button);
+        EXPECT_EQ(boxes.texts, std::vector<std::string>{"Length of span is missing"}) << button;
+        EXPECT_EQ(main().focused_control(), "Txtfelt_0") << button;
+        for (const char* dialog : {"frm_B_egenlast", "frm_B_nyttelast", "frm_B_nyttelast_2"})
+            EXPECT_FALSE(Window(dialog).window_visible()) << button << " " << dialog;
+    }
+    EXPECT_FLOAT_EQ(span_length[1], 5.0f);
+}
+
+// "6" in the box of span 2: shown "6.000" (on a comma system "6,000"), white, stored, one pass, whose
+// results are those of spans of 5 and 6 m: G 2 and Q1 4 kN/m factored 1.35 x 2 + 1.5 x 0.7 x 4 = 6.9 kN/m;
+// the moment over the middle support w (L1^3 + L2^3) / (8 (L1 + L2)) = 6.9 x 341 / 88 = 26.74 kNm governs
+// both spans (span 2's largest sagging moment is 19.12 kNm); over Mc,Rd 152.47 kNm of the HEA 200 in
+// S355: 0.175, shown "0.18".
+struct Number_system {
+    const char* label;
+    QLocale::Language language;
+    QLocale::Territory territory;
+    const char* shown;
+    const char* utilisation;
+};
+void PrintTo(const Number_system& c, std::ostream* os)
+{
+    *os << c.label;
+}
+// The comma system has the C library's locale on a comma as well.
+class SpanLengthAccepted : public Beam_input_window_fixture, public testing::WithParamInterface<Number_system> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam().language != QLocale::English) {
+            c_locale.emplace(norwegian_locale);
+            ASSERT_TRUE(c_locale->active());
+        }
+        QLocale::setDefault(QLocale(GetParam().language, GetParam().territory));
+        Beam_input_window_fixture::SetUp();
+    }
+    void TearDown() override
+    {
+        Beam_input_window_fixture::TearDown();
+        QLocale::setDefault(QLocale::c());
+        Set_system_decimal_mark('.');
+        c_locale.reset();
+    }
+
+    std::optional<Locale_for_test> c_locale;
+};
+
+TEST_P(SpanLengthAccepted, ShowsTheLengthTurnsWhiteAndRunsOnePass)
+{
+    Answered_message_boxes boxes;
+    const int passes = recalculation_pass_count;
+
+    type_into("Txtfelt_1", "6");
+    press(Qt::Key_Tab);
+
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_EQ(main().text("Txtfelt_1"), GetParam().shown);
+    EXPECT_EQ(main().back_color("Txtfelt_1"), color_white);
+    EXPECT_EQ(main().focused_control(), "Picfelt");
+    EXPECT_FALSE(span_input_error);
+    EXPECT_FLOAT_EQ(span_length[2], 6.0f);
+    EXPECT_EQ(recalculation_pass_count, passes + 1);
+    EXPECT_TRUE(results_current);
+    EXPECT_EQ(main().text("Lbl_mom_0"), GetParam().utilisation);
+    EXPECT_EQ(main().text("Lbl_mom_1"), GetParam().utilisation);
+    // The points of span 2 follow its new length.
+    EXPECT_FLOAT_EQ(table_point_x[2][2], 6.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, SpanLengthAccepted,
+    testing::Values(Number_system{"point", QLocale::English, QLocale::UnitedStates, "6.000", "0.18"},
+                    Number_system{"comma", QLocale::NorwegianBokmal, QLocale::Norway, "6,000", "0,18"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Two bad boxes (span 1 emptied by the program, as a project could leave it; -1 typed for span 2): only
+// the lower span is reported, and it takes the focus. Left unchanged it is read again; corrected, the next
+// bad box is reported; once both are corrected one pass runs.
+TEST_F(SpanLengthWindow, OfTwoBadBoxesTheLowerSpanIsReportedFirst)
+{
+    Answered_message_boxes boxes;
+    main().set_text("Txtfelt_0", "");
+    const int passes = recalculation_pass_count;
+
+    type_into("Txtfelt_1", "-1");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Length of span is missing"});
+    EXPECT_EQ(main().focused_control(), "Txtfelt_0");
+    EXPECT_EQ(main().back_color("Txtfelt_0"), color_bright_green);
+    EXPECT_EQ(main().text("Txtfelt_1"), "-1.000");
+
+    // Passing through the refused box reads it again.
+    boxes.texts.clear();
+    press(Qt::Key_Tab);
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Length of span is missing"});
+    EXPECT_EQ(main().focused_control(), "Txtfelt_0");
+
+    boxes.texts.clear();
+    type_into("Txtfelt_0", "4");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Length of span is missing"});
+    EXPECT_EQ(main().focused_control(), "Txtfelt_1");
+    EXPECT_EQ(main().text("Txtfelt_0"), "4.000");
+    EXPECT_FLOAT_EQ(span_length[1], 4.0f);
+    EXPECT_FLOAT_EQ(span_length[2], 5.0f);
+    EXPECT_EQ(recalculation_pass_count, passes);
+
+    boxes.texts.clear();
+    type_into("Txtfelt_1", "7");
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_FALSE(span_input_error);
+    EXPECT_FLOAT_EQ(span_length[2], 7.0f);
+    EXPECT_EQ(recalculation_pass_count, passes + 1);
+}
+
+// Span 2 carries web stiffeners at 1000 mm on a welded girder whose web buckles in shear (hw 1000, tw 5).
+// Leaving its box unchanged, or typing the length it has, keeps them; a new length switches them off with
+// the span as spacing before the one pass that follows, which checks the span without them.
+struct Stiffener_case {
+    const char* label;
+    const char* typed;  // nullptr: the box is only passed through
+    float length;
+    bool stiffeners_kept;
+    int passes;
+};
+void PrintTo(const Stiffener_case& c, std::ostream* os)
+{
+    *os << c.label;
+}
+class SpanLengthStiffeners : public Beam_input_window_fixture, public testing::WithParamInterface<Stiffener_case> {};
+
+TEST_P(SpanLengthStiffeners, ANewLengthResetsTheSpansWebStiffenersBeforeItsPass)
+{
+    const Stiffener_case& c = GetParam();
+    section_type = section_welded_i;
+    welded_i_h = 1040;
+    welded_i_b = 300;
+    welded_i_tw = 5;
+    welded_i_tf = 20;
+    web_stiffener_flag[2] = 1;
+    web_stiffener_spacing[2] = 1000;
+    Recalculate_all();
+    ASSERT_TRUE(results_current);
+    const int passes = recalculation_pass_count;
+
+    if (c.typed)
+        type_into("Txtfelt_1", c.typed);
+    else
+        click("Txtfelt_1");
+    press(Qt::Key_Tab);
+
+    EXPECT_EQ(recalculation_pass_count, passes + c.passes);
+    EXPECT_FLOAT_EQ(span_length[2], c.length);
+    EXPECT_EQ(web_stiffener_flag[2], c.stiffeners_kept ? 1 : 0);
+    EXPECT_FLOAT_EQ(web_stiffener_spacing[2], c.stiffeners_kept ? 1000.0f : c.length * 1000.0f);
+    if (c.passes == 0)
+        return;
+    // The pass checked span 2 as it now stands: another pass on the same input finds the same shear
+    // utilisation, while the stiffeners before the change would have given another.
+    const float shear_after = uf_v_max[2];
+    Recalculate_all();
+    EXPECT_FLOAT_EQ(uf_v_max[2], shear_after);
+    web_stiffener_flag[2] = c.stiffeners_kept ? 0 : 1;
+    web_stiffener_spacing[2] = c.stiffeners_kept ? c.length * 1000.0f : 1000.0f;
+    Recalculate_all();
+    EXPECT_GT(std::abs(uf_v_max[2] - shear_after), 0.01f * shear_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpanLengthStiffeners,
+                         testing::Values(Stiffener_case{"passed_through", nullptr, 5.0f, true, 0},
+                                         Stiffener_case{"same_length", "5", 5.0f, true, 1},
+                                         Stiffener_case{"new_length", "6", 6.0f, false, 1}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// A shorter span 1 leaves a Q2 point load at 4.5 m beyond its end: the Q2 reader says so once (message
+// 168), and no pass runs to say it again. The new length is stored.
+TEST_F(SpanLengthWindow, AShorterSpanUnderAQ2PointLoadShowsItsMessageOnce)
+{
+    Form& q2 = Window(Load_dialog_of(Load_case::q2).window_name);
+    q2.set_text("TxtfeltN_2_p_0", "1");
+    q2.set_text("TxtpN_2_0", "10");
+    q2.set_text("TxtcN_2_0", "4.5");
+    Read_all_load_cases();
+    ASSERT_FALSE(load_input_error);
+    Answered_message_boxes boxes;
+    const int passes = recalculation_pass_count;
+
+    type_into("Txtfelt_0", "4");
+    press(Qt::Key_Tab);
+
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"c > lenght of span"});
+    EXPECT_EQ(recalculation_pass_count, passes);
+    EXPECT_FLOAT_EQ(span_length[1], 4.0f);
+    EXPECT_EQ(main().text("Txtfelt_0"), "4.000");
+    EXPECT_FALSE(span_input_error);
+    EXPECT_TRUE(load_input_error);
+    EXPECT_TRUE(q2.window_visible());
+}
