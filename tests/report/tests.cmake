@@ -1,5 +1,6 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
+  report/buckling_tables_test.cpp
   report/chapter_headings_test.cpp
   report/general_data_test.cpp
   report/print_command_test.cpp
