@@ -12,6 +12,7 @@ list(APPEND ZOLM_CORE_TESTS
   report/title_block_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  report/buckling_tables_pdf_test.cpp
   report/chapter_headings_pdf_test.cpp
   report/pdf_harness.cpp
   report/member_checks_pdf_test.cpp
