@@ -126,6 +126,17 @@ void Print_headings(Printer_page& page, float x, float y, const Placed_text (&he
         page.text(x + h.dx, y - h.dy, h.text);
 }
 
+// The headings of the report's language; none for another code, as every text of the report.
+template <size_t N, size_t M>
+void Print_headings_in_language(Printer_page& page, float x, float y, const Placed_text (&english)[N],
+                                const Placed_text (&norwegian)[M])
+{
+    if (language_code == "Eng")
+        Print_headings(page, x, y, english);
+    else if (language_code == "Nor")
+        Print_headings(page, x, y, norwegian);
+}
+
 // The rows of the last code check; the tables hold five spans at most.
 int Table_rows()
 {
@@ -149,17 +160,9 @@ void Print_ltb_header(Printer_page& page, float x, float y, int16_t size)
     page.line(x, y, x + ltb_width, y);
     const float ya = y - group_depth;
     const float yb = y - header_depth;
-    if (language_code == "Eng") {
-        Print_headings(page, x, y, group_headings_english);
-    } else if (language_code == "Nor") {
-        Print_headings(page, x, y, group_headings_norwegian);
-    }
+    Print_headings_in_language(page, x, y, group_headings_english, group_headings_norwegian);
     page.line(x + span_number_column, ya, x + ltb_width, ya);
-    if (language_code == "Eng") {
-        Print_headings(page, x, ya, sub_headings_english);
-    } else if (language_code == "Nor") {
-        Print_headings(page, x, ya, sub_headings_norwegian);
-    }
+    Print_headings_in_language(page, x, ya, sub_headings_english, sub_headings_norwegian);
     Print_headings(page, x, ya, c_headings);
     page.line(x, yb, x + ltb_width, yb);
     page.set_current_y(yb - 1);
@@ -256,18 +259,15 @@ void Print_stiffener_table(Printer_page& page, float x, float y, int16_t size)
 {
     Table_font(page, size);
     page.line(x, y, x + stiffener_width, y);
-    if (language_code == "Eng") {
-        Print_headings(page, x, y, stiffener_headings_english);
-    } else if (language_code == "Nor") {
-        Print_headings(page, x, y, stiffener_headings_norwegian);
-    }
+    Print_headings_in_language(page, x, y, stiffener_headings_english, stiffener_headings_norwegian);
     page.line(x, y - header_depth, x + stiffener_width, y - header_depth);
     page.set_current_y(y - header_depth - 1);
     for (int s = 1; s <= Table_rows(); ++s) {
         const float yr = Current_y(page);
         page.text(x + span_number_dx, yr, Span_number(s));
         page.text(x + end_stiffener_dx, yr,
-                  end_stiffener_type[s] == 0 ? In_report_language("Weak", "Myke") : In_report_language("Stiff", "Stive"));
+                  end_stiffener_type[s] == 0 ? In_report_language("Weak", "Myke")
+                                             : In_report_language("Stiff", "Stive"));
         page.text(x + spacing_dx, yr, web_stiffener_flag[s] == 0 ? "" : Format_number(web_stiffener_spacing[s], "0"));
     }
     const float yb = Current_y(page) - 1;

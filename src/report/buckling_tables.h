@@ -14,9 +14,11 @@ void Print_stiffener_table(Printer_page& page, float x, float y, int16_t size);
 void Print_ltb_table(Printer_page& page, float x, float y, int16_t size);
 void Print_ltb_table_none(Printer_page& page, float x, float y, int16_t size);
 // The six C cells of `span`'s row, whose top is y: the top flange's C1 column starts at x, and the cells stand
-// 1 right of x, x + w1 and x + w1 + w2 (top flange) and of x + w1 + w2 + w3, plus w4, plus w5. Factors as the check used them at each flange's governing
-// combination, "N/A" where a factor does not apply; typed factors underlined. Returns with the current y one
-// text line below y and underline off. A governing combination outside 0..50 is a fault of the program.
+// 1 right of x, x + w1 and x + w1 + w2 (top flange) and of x + w1 + w2 + w3, plus w4, plus w5. Factors as the
+// check used them at each flange's governing combination, "N/A" where a factor does not apply (C2 of a span
+// checked without transverse load or of a segment without it, C3 but on the singly symmetric I, all three on
+// a continuously restrained flange); typed factors underlined. Returns with the current y one text line below
+// y and underline off. A governing combination outside 0..50 is a fault of the program.
 void Print_ltb_c_values(Printer_page& page, float x, float y, float w1, float w2, float w3, float w4, float w5,
                         int16_t span);
 // The picture of the load level with its top left corner at (x, y): 20 x 15 for the levels 1 to 3, which

@@ -27,7 +27,8 @@ constexpr int fine_dots_per_inch = 254;
 
 int grey_at(const QImage& sheet, double x, double y)
 {
-    return Grey(sheet, static_cast<int>(std::lround((x + 5) * 10)), static_cast<int>(std::lround((290 - y + 3.5) * 10)));
+    return Grey(sheet, static_cast<int>(std::lround((x + 5) * 10)),
+                static_cast<int>(std::lround((290 - y + 3.5) * 10)));
 }
 
 // The words of page 2 whose top lies on the text line printed at y.
