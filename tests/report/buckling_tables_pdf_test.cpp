@@ -14,6 +14,7 @@
 #include "checks/whole_beam_fixture.h"
 #include "dialogs/buckling/buckling_pictures.h"
 #include "model/model.h"
+#include "report/built_in_cantilever.h"
 #include "report/fixed_report_clock.h"
 #include "report/pdf_harness.h"
 #include "report/report_driver.h"
@@ -131,9 +132,7 @@ TEST_F(BucklingTablesPdf, TablesAndTypedLoadLevelOnPageTwo)
 // reaches up to 226.5) and left of the load-level symbol (x from 167).
 TEST_F(BucklingTablesPdf, CantileverRootClearOfTheSymbolAndThePlot)
 {
-    Start_whole_beam({2}, "I", "F");
-    load_level_option = 1;
-    Type_uniform_load(Load_case::g, 0, 1, "10");
+    Built_in_cantilever();
     Recalculate_whole_beam();
 
     for (const char* language : {"Eng", "Nor"}) {

@@ -17,6 +17,7 @@
 #include "model/model.h"
 #include "model/section_types.h"
 #include "report/buckling_tables.h"
+#include "report/built_in_cantilever.h"
 #include "report/fixed_report_clock.h"
 #include "report/recorded_page_items.h"
 #include "report/report_driver.h"
@@ -699,7 +700,7 @@ protected:
 }
 
 // With the typed level the symbol reaches down to 243 - L; the restraint plot keeps its place: its lower
-// flange band from y = 223.
+// flange band from y = 223. Both tables stand under the title block of page 2 and take its line width.
 TEST_F(BucklingTablesInReport, TypedLevelLeavesThePlotInItsPlace)
 {
     checked_beam();
@@ -715,6 +716,18 @@ TEST_F(BucklingTablesInReport, TypedLevelLeavesThePlotInItsPlace)
     }));
     EXPECT_TRUE(printed_on_page_2("C - values top"));
     EXPECT_FALSE(printed_on_page_2("************  No torsional buckling *********"));
+    // The tables' top rules at the width the title block leaves.
+    int top_rules = 0;
+    for (const Page_item& l : Items_of_kind(page, "line", 2)) {
+        const auto& c = l.coords;
+        if (std::abs(c[1] - 258) < placed && std::abs(c[3] - 258) < placed &&
+            ((std::abs(c[0] - 15) < placed && std::abs(c[2] - 65) < placed) ||
+             (std::abs(c[0] - 69) < placed && std::abs(c[2] - 163) < placed))) {
+            EXPECT_EQ(l.draw_width, 6);
+            ++top_rules;
+        }
+    }
+    EXPECT_EQ(top_rules, 2);
 }
 
 // No buckling check, or a closed section: the table without values and no load-level symbol.
@@ -745,12 +758,6 @@ TEST_F(BucklingTablesInReport, NoSymbolWithoutTheBucklingCheck)
 // ---- Factors of a real check
 
 namespace {
-constexpr const char* root_english =
-    "Cantilever: Mcr by an elastic eigenvalue solution; root built in (lateral displacement, lateral bending, "
-    "twist and warping held)";
-constexpr const char* root_norwegian =
-    "Utkrager: Mcr fra egenverdiløsning; innspent (sideforskyvning, sidebøyning, vridning og hvelving holdt)";
-
 class CheckedFactors : public BucklingTables {
 protected:
     void print()
@@ -850,9 +857,9 @@ TEST_P(CantileverRoot, StatedUnderTheTable)
 
 INSTANTIATE_TEST_SUITE_P(
     Beams, CantileverRoot,
-    testing::Values(Root_case{"fixed_left_free_right", {2}, "I", "F", "Eng", root_english},
-                    Root_case{"fixed_left_free_right_norwegian", {2}, "I", "F", "Nor", root_norwegian},
-                    Root_case{"free_left_fixed_right", {2}, "F", "I", "Eng", root_english},
+    testing::Values(Root_case{"fixed_left_free_right", {2}, "I", "F", "Eng", cantilever_note_english},
+                    Root_case{"fixed_left_free_right_norwegian", {2}, "I", "F", "Nor", cantilever_note_norwegian},
+                    Root_case{"free_left_fixed_right", {2}, "F", "I", "Eng", cantilever_note_english},
                     Root_case{"overhang_of_two_spans", {6, 2}, "R", "F", "Eng", nullptr},
                     Root_case{"overhang_beyond_a_fixed_start", {6, 2}, "I", "F", "Eng", nullptr},
                     Root_case{"simple_span", {6}, "R", "R", "Eng", nullptr}),
