@@ -9,6 +9,8 @@
 #include "app/window_tables.h"
 #include "dialogs/buckling/buckling_pictures.h"
 #include "dialogs/sections/profile_pictures.h"
+#include "dialogs/sections/table_pick_drawings.h"
+#include "dialogs/sections/table_pick_window.h"
 #include "input/load_dialog_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_termination.h"
@@ -26,12 +28,14 @@ int main(int argc, char** argv)
     Register_window_control_tables();
     Register_buckling_pictures();
     Register_profile_pictures();
+    Register_table_pick_drawings();
     Start_qt_platform();
     Register_main_window();
     Register_about_box();
     Register_load_dialogs();
     Register_annex_info_windows();
     Register_print_options_dialog();
+    Register_table_pick_dialogs();
     Use_system_short_date_in_report();
     Main_form_load();
     const int rc = Termination_requested() ? 0 : app.exec();

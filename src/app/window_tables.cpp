@@ -9,8 +9,8 @@
 #include "app/main_window_steel_commands.h"
 #include "dialogs/buckling/buckling_dialog_controls.h"
 #include "dialogs/sections/dimension_entry_dialog_controls.h"
-#include "dialogs/sections/hollow_section_display.h"
-#include "dialogs/sections/rolled_family_dialog_controls.h"
+#include "dialogs/sections/table_pick_dialog.h"
+#include "dialogs/sections/table_pick_dialog_controls.h"
 #include "input/load_dialog_controls.h"
 #include "input/load_dialog_form.h"
 #include "platform/control_table.h"
@@ -27,15 +27,8 @@ void Register_window_control_tables()
     Register_control_table("frm_B_nyttelast_2", Q2_load_dialog_controls());
     Register_load_dialog_load_handlers();
     Register_control_table(buckling_dialog_name, Buckling_dialog_controls());
-    for (int family = 1; family <= 5; ++family)
-        Register_control_table(rolled_family_dialogs[family - 1], Rolled_family_dialog_controls(family));
-    for (const char* dialog : hollow_section_dialogs)
-        Register_control_table(dialog, Hollow_section_dialog_controls());
-    // A hollow-section dialog fills its list when it is loaded, shown or written to.
-    Register_window_load_handler("p06", [](Form&) { Fill_combo_shs(); });
-    Register_window_load_handler("p07", [](Form&) { Fill_combo_rhs(); });
-    Register_window_load_handler("p08", [](Form&) { Fill_combo_cfshs(); });
-    Register_window_load_handler("p09", [](Form&) { Fill_combo_cfrhs(); });
+    // A table-pick dialog sizes itself and fills its list when it is loaded, shown or written to.
+    Register_table_pick_dialog_tables();
     for (const char* dialog : {"p15", "p101", "p102"})
         Register_control_table(dialog, Table_pick_property_controls(false));
     for (const char* dialog : {"p16", "p103"})

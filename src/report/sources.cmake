@@ -16,7 +16,7 @@ list(APPEND ZOLM_CORE_SOURCES
   report/report_pages.cpp
   report/restraint_plot.cpp
   report/title_block.cpp
-  report/values_along_beam_stand_in.cpp
+  report/values_along_beam.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
   report/print_options_dialog.cpp

@@ -10,6 +10,7 @@ list(APPEND ZOLM_CORE_TESTS
   report/report_driver_test.cpp
   report/restraint_plot_test.cpp
   report/title_block_test.cpp
+  report/values_along_beam_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
   report/buckling_tables_pdf_test.cpp
@@ -20,4 +21,5 @@ list(APPEND ZOLM_UI_TESTS
   report/printed_beam_pdf_test.cpp
   report/printer_page_pdf_test.cpp
   report/report_pdf_test.cpp
+  report/values_along_beam_pdf_test.cpp
 )
