@@ -1,5 +1,6 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
+  report/buckling_tables_test.cpp
   report/chapter_headings_test.cpp
   report/general_data_test.cpp
   report/load_plots_test.cpp
@@ -15,6 +16,7 @@ list(APPEND ZOLM_CORE_TESTS
   report/values_along_beam_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  report/buckling_tables_pdf_test.cpp
   report/chapter_headings_pdf_test.cpp
   report/load_chapter_pdf_test.cpp
   report/pdf_harness.cpp
