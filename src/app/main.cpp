@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/start_up.h"
 #include "app/window_tables.h"
+#include "diagrams/combination_windows_on_screen.h"
 #include "dialogs/buckling/buckling_pictures.h"
 #include "dialogs/sections/profile_pictures.h"
 #include "input/load_dialog_window.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     Register_profile_pictures();
     Start_qt_platform();
     Register_main_window();
+    Register_combination_windows();
     Register_about_box();
     Register_load_dialogs();
     Register_annex_info_windows();
