@@ -15,61 +15,51 @@ constexpr const char* pattern_picture = "Pic_loadcomb2";
 constexpr const char* single_frame = "Fra_loadcomb1";
 constexpr const char* single_picture = "Pic_loadcomb1";
 
-// Both windows are 0.4 of the main window wide; everything else is a fraction of the window, of the
-// frame, or a gap in twips.
-constexpr double window_width_of_main = 0.4;
-constexpr double frame_left_of_window = 0.02;
-constexpr double picture_left_of_frame = 0.02;
 // Room below the lowest control when the window grows to hold it.
 constexpr double room_below_controls = 120;
 
-struct Window_size {
-    double width, height;
-};
-
-Window_size main_window_size()
-{
-    Form& main = Main_form();
-    return {main.width(main_window_name), main.height(main_window_name)};
-}
-
-// The frame at its place in the window and the picture at its place in the frame.
-struct Frame_and_picture {
+// A layout as fractions: the window of the main window's size, the frame of the window's, the picture (at
+// its place in the frame) of the frame's, and the OK button's gap below the picture in twips. Both windows
+// are 0.4 of the main window wide.
+struct Window_factors {
+    double window_height;
     double frame_left, frame_top, frame_width, frame_height;
     double picture_left, picture_top, picture_width, picture_height;
+    double ok_gap;
 };
+constexpr double window_width_of_main = 0.4;
 
-void place(Form& form, const char* frame, const char* picture, const Frame_and_picture& p)
+void lay_out(Form& form, const char* window, const char* frame, const char* picture, const Window_factors& f,
+             bool ok_on_window)
 {
-    form.set_left(frame, p.frame_left);
-    form.set_top(frame, p.frame_top);
-    form.set_width(frame, p.frame_width);
-    form.set_height(frame, p.frame_height);
-    form.set_left(picture, p.picture_left);
-    form.set_top(picture, p.picture_top);
-    form.set_width(picture, p.picture_width);
-    form.set_height(picture, p.picture_height);
-}
+    Form& main = Main_form();
+    const double ww = window_width_of_main * main.width(main_window_name);
+    const double wh = f.window_height * main.height(main_window_name);
+    form.set_width(window, ww);
+    form.set_height(window, wh);
+    const double fl = f.frame_left * ww, ft = f.frame_top * wh, fw = f.frame_width * ww, fh = f.frame_height * wh;
+    form.set_left(frame, fl);
+    form.set_top(frame, ft);
+    form.set_width(frame, fw);
+    form.set_height(frame, fh);
+    const double pt = f.picture_top * fh, ph = f.picture_height * fh;
+    form.set_left(picture, f.picture_left * fw);
+    form.set_top(picture, pt);
+    form.set_width(picture, f.picture_width * fw);
+    form.set_height(picture, ph);
+    // The OK button centred under the frame, measured as the layouts have always measured it: the frame's
+    // left in the window plus half its width, and the picture's top within the frame plus its height and
+    // the gap, whichever of the two holds the button.
+    form.set_left(ok_button, fl + fw / 2 - form.width(ok_button) / 2);
+    form.set_top(ok_button, pt + ph + f.ok_gap);
 
-// The OK button centred under the frame, measured as the layouts have always measured it: the frame's
-// left in the window plus half its width, and the picture's top within the frame plus its height and the
-// gap, whichever of the two holds the button.
-void place_ok(Form& form, const Frame_and_picture& p, double gap)
-{
-    form.set_left(ok_button, p.frame_left + p.frame_width / 2 - form.width(ok_button) / 2);
-    form.set_top(ok_button, p.picture_top + p.picture_height + gap);
-}
-
-// A window whose frame or button, on the window itself, would end below its client area (the height less
-// the title bar and borders) grows to hold it.
-void grow_to_hold(Form& form, const char* window, const Frame_and_picture& p, bool ok_on_window)
-{
-    double lowest = p.frame_top + p.frame_height;
+    // A frame, or a button on the window itself, that would end below the client area (the height less
+    // the title bar and borders) makes the window grow to hold it.
+    double lowest = ft + fh;
     if (ok_on_window)
         lowest = std::max(lowest, form.top(ok_button) + form.height(ok_button));
-    const double needed = lowest + room_below_controls + window_title_and_borders;
-    if (form.height(window) - window_title_and_borders < lowest)
-        form.set_height(window, needed);
+    if (wh - window_title_and_borders < lowest)
+        form.set_height(window, lowest + room_below_controls + window_title_and_borders);
 }
 
 const std::string& in_language(const std::string& english, const std::string& norwegian)
@@ -115,46 +105,18 @@ void Layout_pattern_window(const Pattern_layout& layout)
 {
     Form& form = Window(pattern_window_name);
     form.set_caption(pattern_caption(span_count));
-    const Window_size main = main_window_size();
-    const double ww = window_width_of_main * main.width;
-    const double wh = layout.window_height * main.height;
-    form.set_width(pattern_window_name, ww);
-    form.set_height(pattern_window_name, wh);
-    Frame_and_picture p;
-    p.frame_width = 0.95 * ww;
-    p.frame_height = layout.frame_height * wh;
-    p.frame_left = frame_left_of_window * ww;
-    p.frame_top = layout.frame_top * wh;
-    p.picture_top = layout.picture_top * p.frame_height;
-    p.picture_left = picture_left_of_frame * p.frame_width;
-    p.picture_width = 0.96 * p.frame_width;
-    p.picture_height = layout.picture_height * p.frame_height;
-    place(form, pattern_frame, pattern_picture, p);
-    place_ok(form, p, layout.ok_gap);
-    grow_to_hold(form, pattern_window_name, p, true);
+    lay_out(form, pattern_window_name, pattern_frame, pattern_picture,
+            {layout.window_height, 0.02, layout.frame_top, 0.95, layout.frame_height, 0.02, layout.picture_top, 0.96,
+             layout.picture_height, layout.ok_gap},
+            true);
 }
 
 void Comb2_Form_Load(Form& form)
 {
     // The design caption, which the drawing replaces for two to five spans.
     form.set_caption("Permanent- + different variable loads ");
-    const Window_size main = main_window_size();
-    const double ww = window_width_of_main * main.width;
-    const double wh = 0.85 * main.height;
-    form.set_width(pattern_window_name, ww);
-    form.set_height(pattern_window_name, wh);
-    Frame_and_picture p;
-    p.frame_width = 0.9 * ww;
-    p.frame_height = 0.9 * wh;
-    p.frame_left = frame_left_of_window * ww;
-    p.frame_top = 0.2 * wh;
-    p.picture_top = 0.02 * p.frame_height;
-    p.picture_left = picture_left_of_frame * p.frame_width;
-    p.picture_width = 0.96 * p.frame_width;
-    p.picture_height = 0.85 * p.frame_height;
-    place(form, pattern_frame, pattern_picture, p);
-    place_ok(form, p, 200);
-    grow_to_hold(form, pattern_window_name, p, true);
+    lay_out(form, pattern_window_name, pattern_frame, pattern_picture,
+            {0.85, 0.02, 0.2, 0.9, 0.9, 0.02, 0.02, 0.96, 0.85, 200}, true);
     Set_picture_scale(form.picture(pattern_picture), 0, 100, 100, 0);
 }
 
@@ -173,24 +135,9 @@ void Comb1_Form_Load(Form& form)
 {
     // The design caption, which the activation sets again in the language of the moment.
     form.set_caption("Permanent- + total variable load");
-    const Window_size main = main_window_size();
-    const double ww = window_width_of_main * main.width;
-    const double wh = 0.4 * main.height;
-    form.set_width(single_combination_window_name, ww);
-    form.set_height(single_combination_window_name, wh);
-    Frame_and_picture p;
-    p.frame_width = 0.95 * ww;
-    p.frame_height = 0.84 * wh;
-    p.frame_left = frame_left_of_window * ww;
-    p.frame_top = 0.03 * wh;
-    p.picture_top = 0.05 * p.frame_height;
-    p.picture_left = picture_left_of_frame * p.frame_width;
-    p.picture_width = 0.95 * p.frame_width;
-    p.picture_height = 0.8 * p.frame_height;
-    place(form, single_frame, single_picture, p);
     // The button lies in the frame, right of the frame's centre by the frame's left.
-    place_ok(form, p, 50);
-    grow_to_hold(form, single_combination_window_name, p, false);
+    lay_out(form, single_combination_window_name, single_frame, single_picture,
+            {0.4, 0.02, 0.03, 0.95, 0.84, 0.02, 0.05, 0.95, 0.8, 50}, false);
     Set_picture_scale(form.picture(single_picture), 0, 100, 100, 0);
 }
 
