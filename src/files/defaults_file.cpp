@@ -148,6 +148,11 @@ std::optional<std::vector<uint8_t>> read_one_record(const std::string& path, boo
     return bytes;
 }
 
+void report_write_failure()
+{
+    Show_message("Error occurred trying to Use write Zolm_EC3_defaultdata  , please retry.", "", Msg_icon::warning);
+}
+
 void report_unreadable()
 {
     Show_message("Error occurred trying to Use open Zolm_Ec3_defaultdata  , please retry.", "", Msg_icon::warning);
@@ -279,6 +284,14 @@ void Write_defaults_file()
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     if (ec || !Write_file_bytes_atomic(path, Encode_defaults_record()))
-        Show_message("Error occurred trying to Use write Zolm_EC3_defaultdata  , please retry.", "",
-                     Msg_icon::warning);
+        report_write_failure();
+}
+
+void Save_defaults_file()
+{
+    const bool grade_in_table = steel_grade_last < 0 || steel_grade_index <= steel_grade_last;
+    if (usable_settings() && grade_in_table)
+        Write_defaults_file();
+    else
+        report_write_failure();
 }
