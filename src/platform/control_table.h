@@ -6,8 +6,25 @@
 #include <string>
 #include <vector>
 
-// A menu holds menu items and menus; a menu or an item without a container stands on the menu bar.
-enum class Control_kind { frame, picture, label, text, button, graphic_button, check, option, combo, list, menu, menu_item };
+// A menu holds menu items and menus; a menu or an item without a container stands on the menu bar. A
+// graphic option is an option button drawn as a button with a picture (its registered picture, see
+// picture_registry.h), pressed in while it is set; the graphic options in one container form a group in which
+// at most one is set, and the program may clear them all.
+enum class Control_kind {
+    frame,
+    picture,
+    label,
+    text,
+    button,
+    graphic_button,
+    check,
+    option,
+    graphic_option,
+    combo,
+    list,
+    menu,
+    menu_item
+};
 
 // Design details beyond kind and place.
 enum Control_flags : unsigned {

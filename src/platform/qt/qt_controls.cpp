@@ -57,6 +57,13 @@ QWidget* make(const Control_spec& design, QWidget* parent)
     case Control_kind::graphic_button: return new Qt_command_button(QString(), parent);
     case Control_kind::check: return new Qt_wrapping_check(caption, parent);
     case Control_kind::option: return new Qt_wrapping_option(caption, parent);
+    case Control_kind::graphic_option: {
+        // Exclusive among the graphic options of its container, as option buttons are among theirs.
+        auto* option = new Qt_command_button(QString(), parent);
+        option->setCheckable(true);
+        option->setAutoExclusive(true);
+        return option;
+    }
     case Control_kind::combo: return new QComboBox(parent);
     case Control_kind::list: return new QListWidget(parent);
     case Control_kind::menu:
@@ -219,8 +226,9 @@ void Build_controls(Qt_window& window, const Control_table& controls)
         Place_widget_twips(*w, design.left, design.top, design.width, design.height);
         if (design.flags & light_yellow)
             Apply_back_color(*w, color_light_yellow);
-        // A picture box or graphical button whose own name is a registered picture shows it.
-        const bool holds_picture = design.kind == Control_kind::picture || design.kind == Control_kind::graphic_button;
+        // A picture box, graphical button or graphic option whose own name is a registered picture shows it.
+        const bool holds_picture = design.kind == Control_kind::picture || design.kind == Control_kind::graphic_button ||
+                                   design.kind == Control_kind::graphic_option;
         if (holds_picture && Find_registered_picture(design.name))
             Show_registered_picture(*w, design.name);
         if (!design.tooltip.empty())
