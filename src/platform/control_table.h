@@ -37,7 +37,9 @@ enum Control_flags : unsigned {
     light_yellow = 1u << 5, // background color_light_yellow
     drawing = 1u << 6,      // picture box drawn on (white); other picture boxes only hold controls
     large_caption = 1u << 7, // frame caption in MS Sans Serif 9.75 (the controls it holds keep theirs)
-    wraps = 1u << 8,         // label (bordered or not) whose caption wraps within its width, never widened
+    wraps = 1u << 8,         // label (bordered or not), check box or option button whose caption wraps within
+                             // its width, never widened
+    right_aligned = 1u << 9, // text box whose text stands at its right edge
 };
 
 struct Control_spec {

@@ -403,6 +403,7 @@ void Qt_form::apply_outer_size()
         size.setWidth(Twips_to_pixels(width.toDouble(), tpp()) - frame.width());
     if (height.isValid())
         size.setHeight(Twips_to_pixels(height.toDouble(), tpp()) - frame.height());
+    size.setHeight(std::max(size.height(), window_->minimum_client_height()));
     window_->setFixedSize(size);
 }
 

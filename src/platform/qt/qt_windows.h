@@ -13,3 +13,7 @@ using Qt_window_builder = std::function<Qt_window*()>;
 void Register_qt_window(const std::string& window_name, Qt_window_builder builder);
 // Makes the window service build the registered windows.
 void Install_qt_windows();
+
+// Moves the window so that its outer size, as its layout set it, stands centred on the main window's frame.
+// Returns false, leaving it where it is, while the main window is not on the screen.
+bool Centre_on_main_window(Qt_window& window);
