@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/start_up.h"
 #include "app/window_tables.h"
+#include "dialogs/buckling/buckling_dialog_window.h"
 #include "dialogs/buckling/buckling_pictures.h"
 #include "dialogs/sections/profile_pictures.h"
 #include "input/load_dialog_window.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     Register_main_window();
     Register_about_box();
     Register_load_dialogs();
+    Register_buckling_dialog();
     Register_annex_info_windows();
     Register_print_options_dialog();
     Use_system_short_date_in_report();

@@ -8,6 +8,7 @@
 #include "app/main_window_controls.h"
 #include "app/main_window_steel_commands.h"
 #include "dialogs/buckling/buckling_dialog_controls.h"
+#include "dialogs/buckling/buckling_dialog_form.h"
 #include "dialogs/sections/dimension_entry_dialog_controls.h"
 #include "dialogs/sections/hollow_section_display.h"
 #include "dialogs/sections/rolled_family_dialog_controls.h"
@@ -27,6 +28,7 @@ void Register_window_control_tables()
     Register_control_table("frm_B_nyttelast_2", Q2_load_dialog_controls());
     Register_load_dialog_load_handlers();
     Register_control_table(buckling_dialog_name, Buckling_dialog_controls());
+    Register_buckling_dialog_load_handler();
     for (int family = 1; family <= 5; ++family)
         Register_control_table(rolled_family_dialogs[family - 1], Rolled_family_dialog_controls(family));
     for (const char* dialog : hollow_section_dialogs)
