@@ -24,6 +24,7 @@
 #include "platform/qt/qt_control_events.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_form.h"
+#include "platform/qt/qt_windows.h"
 #include "platform/windows.h"
 #include "support/main_window_fixture.h"
 #include "support/qt_test_windows.h"
@@ -51,6 +52,12 @@ protected:
             Window(buckling_dialog_name).hide_window();
         });
         guard_.start(20000);
+    }
+    // Other tests open the dialog's recorded form: the window on screen is this test's.
+    void TearDown() override
+    {
+        Main_window_fixture::TearDown();
+        Register_qt_window(buckling_dialog_name, nullptr);
     }
 
     void click_on_main(const std::string& name)
