@@ -14,7 +14,8 @@ const Flange_names& bottom = bottom_flange_controls;
 const Flange_names& top = top_flange_controls;
 
 // The focus order: the bottom flange before the top one in each frame, the frames from the top down, then
-// the span buttons and OK. A flange's controls take `first` and the numbers after it.
+// the span buttons and OK. Each figure is the first tab index of a group of the flange's controls, the others
+// of the group following it.
 struct Flange_tabs {
     int k_row;        // four k options, the typed-k button, the k box
     int restraints;   // list, continuous-restraint button

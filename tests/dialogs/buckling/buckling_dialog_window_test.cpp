@@ -21,6 +21,7 @@
 #include "dialogs/buckling/buckling_dialog_window.h"
 #include "dialogs/buckling/buckling_pictures.h"
 #include "model/model.h"
+#include "model/section_types.h"
 #include "platform/qt/qt_control_events.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_form.h"
@@ -199,6 +200,19 @@ TEST_F(BucklingDialogWindow, SpanButtonsFollowTheBeamAndEveryOpeningStartsAtSpan
         EXPECT_TRUE(control("Optspanbuck_0").isVisible());
         for (int i = 1; i < 5; ++i)
             EXPECT_FALSE(control(Control_name("Optspanbuck", i)).isVisible()) << i;
+        click("Cmdok");
+    });
+}
+
+// The general section loads at its centroid: after the activation its four load levels stay disabled and
+// the typed distance hidden, also where the loaded span of the opening enabled them.
+TEST_F(BucklingDialogWindow, GeneralSectionLeavesTheLoadLevelsDisabled)
+{
+    section_type = section_general;
+    open_dialog([&] {
+        for (const char* level : {"load1_level", "loadl2", "loadl3", "loadl4"})
+            EXPECT_FALSE(control(level).isEnabled()) << level;
+        EXPECT_FALSE(control("Txt_zdist").isVisible());
         click("Cmdok");
     });
 }
