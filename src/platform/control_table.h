@@ -39,7 +39,7 @@ enum Control_flags : unsigned {
     large_caption = 1u << 7, // frame caption in MS Sans Serif 9.75 (the controls it holds keep theirs)
     wraps = 1u << 8,         // label (bordered or not), check box or option button whose caption wraps within
                              // its width, never widened
-    right_aligned = 1u << 9, // text box whose text stands at its right edge
+    right_aligned = 1u << 9, // label or text box text against its right edge (a column of values)
 };
 
 struct Control_spec {
