@@ -10,6 +10,7 @@
 #include "app/start_up.h"
 #include "app/window_tables.h"
 #include "diagrams/combination_windows_on_screen.h"
+#include "dialogs/buckling/buckling_dialog_window.h"
 #include "dialogs/buckling/buckling_pictures.h"
 #include "dialogs/sections/profile_pictures.h"
 #include "dialogs/sections/table_pick_drawings.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     Register_combination_windows();
     Register_about_box();
     Register_load_dialogs();
+    Register_buckling_dialog();
     Register_annex_info_windows();
     Register_setup_dialog();
     Register_print_options_dialog();

@@ -10,6 +10,7 @@
 #include "app/main_window_steel_commands.h"
 #include "diagrams/combination_windows.h"
 #include "dialogs/buckling/buckling_dialog_controls.h"
+#include "dialogs/buckling/buckling_dialog_form.h"
 #include "dialogs/sections/dimension_entry_dialog_controls.h"
 #include "dialogs/sections/table_pick_dialog.h"
 #include "dialogs/sections/table_pick_dialog_controls.h"
@@ -29,6 +30,7 @@ void Register_window_control_tables()
     Register_control_table("frm_B_nyttelast_2", Q2_load_dialog_controls());
     Register_load_dialog_load_handlers();
     Register_control_table(buckling_dialog_name, Buckling_dialog_controls());
+    Register_buckling_dialog_load_handler();
     // A table-pick dialog sizes itself and fills its list when it is loaded, shown or written to.
     Register_table_pick_dialog_tables();
     for (const char* dialog : {"p15", "p101", "p102"})

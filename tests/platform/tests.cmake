@@ -17,6 +17,7 @@ list(APPEND ZOLM_CORE_TESTS
 )
 list(APPEND ZOLM_UI_TESTS
   platform/qt/control_keys_test.cpp
+  platform/qt/graphic_options_test.cpp
   platform/qt/input_field_test.cpp
   platform/qt/qt_controls_test.cpp
   platform/qt/qt_picture_test.cpp
