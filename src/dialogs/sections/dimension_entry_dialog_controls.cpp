@@ -148,8 +148,8 @@ Control_table welded_i()
 // compression, under their headings; the shear resistance below the grid.
 void add_flange_capacity_grid(Control_table& c)
 {
-    constexpr double grid_caption_width = 1500;
-    constexpr double column_width = 2400;
+    constexpr double grid_caption_width = 1800;
+    constexpr double column_width = 2300;
     constexpr double top_column = frame_caption_left + grid_caption_width;
     constexpr double bottom_column = top_column + column_width;
     constexpr double grid_height = 1785 + row_height + 150;

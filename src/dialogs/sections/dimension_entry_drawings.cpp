@@ -7,7 +7,7 @@
 
 namespace {
 void welded_i_drawing(Picture& p) { Draw_welded_i_drawing(p, {.h = 500, .b_top = 260, .b_bottom = 260, .tw = 16, .tf_top = 26, .tf_bottom = 26}); }
-void mono_i_drawing(Picture& p) { Draw_mono_i_drawing(p, {.h = 500, .b_top = 180, .b_bottom = 300, .tw = 16, .tf_top = 24, .tf_bottom = 32}); }
+void mono_i_drawing(Picture& p) { Draw_mono_i_drawing(p, {.h = 500, .b_top = 140, .b_bottom = 300, .tw = 16, .tf_top = 24, .tf_bottom = 32}); }
 }
 
 void Register_dimension_entry_drawings()

@@ -205,7 +205,7 @@ void Draw_mono_i_drawing(Picture& p, const I_shape& s)
     const double ez_line = bottom_left - dimension_offset;
     Extension_line(p, bottom_left, bottom, ez_line - tick, bottom);
     Dimension_along(p, ez_line, centroid, bottom, "ez");
-    const double zs_line = v.x(-s.tw / 2) - 260;
+    const double zs_line = v.x(-s.tw / 2) - 200;
     Extension_line(p, v.x(0), shear_centre, zs_line - tick, shear_centre);
     Dimension_along(p, zs_line, shear_centre, centroid, "zs");
     const Fill_style kept = p.fill_style();
@@ -221,5 +221,5 @@ void Draw_mono_i_drawing(Picture& p, const I_shape& s)
     Thickness_along(p, v.x((s.tw / 2 + s.b_top / 2) / 2), top, v.y(s.tf_top), "tf1");
     Thickness_along(p, v.x((s.tw / 2 + s.b_bottom / 2) / 2), v.y(s.h - s.tf_bottom), bottom, "tf2",
                     Arrow_tail::upper);
-    Thickness_across(p, v.x(-s.tw / 2), v.x(s.tw / 2), v.y(0.72 * s.h), "tw", Label_side::right);
+    Thickness_across(p, v.x(-s.tw / 2), v.x(s.tw / 2), v.y(0.25 * s.h), "tw", Label_side::right);
 }

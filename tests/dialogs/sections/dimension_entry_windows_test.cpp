@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGroupBox>
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
@@ -214,6 +215,7 @@ struct System_case {
     const char* label;
     QLocale::Language language;
     QLocale::Territory territory;
+    const char* program_language;  // the language button pressed after start-up: "Cmd_eng" or "Cmd_nor"
     const char* shown;
 };
 void PrintTo(const System_case& c, std::ostream* os)
@@ -236,10 +238,13 @@ private:
 };
 }
 
-// Either decimal mark is read on either system; the field then shows the system's own.
+// Either decimal mark is read on either system; the field then shows the system's own. The dialogs speak
+// English in both program languages.
 TEST_P(DimensionOnSystem, TwTypedWithEitherMarkIsTwelveAndAHalf)
 {
     start();
+    QTest::mouseClick(main().widget(GetParam().program_language), Qt::LeftButton);
+    ASSERT_EQ(language_code, std::string(GetParam().program_language) == "Cmd_nor" ? "Nor" : "Eng");
     while_open("p21", [&] { click_menu("mnup21"); }, [&](Qt_form& p21) {
         for (const char* typed : {"12,5", "12.5"}) {
             welded_i_tw = 12;
@@ -250,6 +255,18 @@ TEST_P(DimensionOnSystem, TwTypedWithEitherMarkIsTwelveAndAHalf)
             EXPECT_EQ(p21.text("isttw"), GetParam().shown) << typed;
             EXPECT_EQ(recalculation_pass_count, passes + 1) << typed;
         }
+        type_into(p21, "isttf", "0");
+        leave(p21);
+        expect_refused(p21, "isttf", " tf >= 0.1 ");
+        EXPECT_EQ(p21.caption(), "I - double symetric");
+        EXPECT_EQ(static_cast<QGroupBox*>(p21.widget("fr2"))->title().toStdString(), "Dimension && Weight");
+        // The refused field keeps the focus until it holds a value it accepts.
+        Key_into_window(*p21.window(), Qt::Key_A, Qt::ControlModifier);
+        Type_into_window(*p21.window(), "20");
+        leave(p21);
+        EXPECT_FLOAT_EQ(welded_i_tf, 20);
+        Recorded_message_log().shown.clear();
+
         type_into(p21, "isttw", "12abc");
         leave(p21);
         EXPECT_FLOAT_EQ(welded_i_tw, 12.5f);
@@ -259,8 +276,12 @@ TEST_P(DimensionOnSystem, TwTypedWithEitherMarkIsTwelveAndAHalf)
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, DimensionOnSystem,
-                         testing::Values(System_case{"point", QLocale::English, QLocale::UnitedStates, "12.5"},
-                                         System_case{"comma", QLocale::NorwegianBokmal, QLocale::Norway, "12,5"}),
+                         testing::Values(System_case{"point", QLocale::English, QLocale::UnitedStates, "Cmd_eng", "12.5"},
+                                         System_case{"comma", QLocale::NorwegianBokmal, QLocale::Norway, "Cmd_eng", "12,5"},
+                                         System_case{"comma_norwegian", QLocale::NorwegianBokmal, QLocale::Norway,
+                                                     "Cmd_nor", "12,5"},
+                                         System_case{"point_norwegian", QLocale::English, QLocale::UnitedStates,
+                                                     "Cmd_nor", "12.5"}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 // Opened as mnup21 does (section_type first, then Show_section_form): the start-up plates computed once.
@@ -393,6 +414,11 @@ TEST_F(DimensionEntryDialogs, P22OpensTheSinglySymmetricIWithItsCentroid)
         EXPECT_EQ(p22.icon("pic1"), "pic22");
         EXPECT_EQ(p22.text("osta"), "18720 mm2");
         EXPECT_EQ(p22.text("ostezel"), "238.0 mm (elastic)");
+        // Iy about that axis: flanges 400 x 20 (own 266 667, 8000 x 228.03^2 = 415.98E+6) and 200 x 20 (own
+        // 133 333, 4000 x 351.97^2 = 495.53E+6), web 12 x 560 (own 175.62E+6, 6720 x 61.97^2 = 25.81E+6):
+        // 1.1133E+9 mm4; Wel,yt = Iy / (600 - 238.03) = 3.0758E+6 mm3.
+        EXPECT_EQ(p22.text("ostiy"), "1.113E+9 mm4");
+        EXPECT_EQ(p22.text("ostwelyt"), "3.076E+6 mm3");
         EXPECT_EQ(p22.text("lbl_top_flange"), "Top flange in compression");
         save_screenshot(p22, "zolm-ec3-p22-mono-i.png");
     });

@@ -1,5 +1,6 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
+  dialogs/sections/dimension_entry_dialog_test.cpp
   dialogs/sections/hollow_section_display_test.cpp
   dialogs/sections/profile_pictures_test.cpp
   dialogs/sections/section_outlines_test.cpp
