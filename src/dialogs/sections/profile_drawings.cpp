@@ -38,6 +38,16 @@ void depth_right(Picture& p, double x, double right_top, double top, double righ
     Dimension_along(p, x, top, bottom, "h");
 }
 
+
+// The shear centre: a black dot.
+void shear_centre_dot(Picture& p, double x, double y)
+{
+    const Fill_style kept = p.fill_style();
+    p.set_fill_style(Fill_style::solid);
+    p.set_fill_color(section_line);
+    p.circle(x, y, shear_centre_radius, section_line);
+    p.set_fill_style(kept);
+}
 }
 
 void Draw_i_section_drawing(Picture& p, const I_shape& s)
@@ -74,11 +84,7 @@ void Draw_channel_drawing(Picture& p, const Channel_member& m, Channel_radii rad
     width_above(p, back, tip, top, "b");
     depth_right(p, tip + 2 * dimension_offset, tip, top, tip, bottom);
     Draw_section_axes(p, centroid, middle, axis_left, tip + axis_overrun, top - axis_overrun, axis_bottom);
-    const Fill_style kept = p.fill_style();
-    p.set_fill_style(Fill_style::solid);
-    p.set_fill_color(section_line);
-    p.circle(shear_centre, middle, shear_centre_radius, section_line);
-    p.set_fill_style(kept);
+    shear_centre_dot(p, shear_centre, middle);
 
     const double outstand_middle = (s.tw + s.b) / 2;
     Thickness_along(p, v.x(outstand_middle), top, v.y(s.tf), "tf");
@@ -208,11 +214,7 @@ void Draw_mono_i_drawing(Picture& p, const I_shape& s)
     const double zs_line = v.x(-s.tw / 2) - 200;
     Extension_line(p, v.x(0), shear_centre, zs_line - tick, shear_centre);
     Dimension_along(p, zs_line, shear_centre, centroid, "zs");
-    const Fill_style kept = p.fill_style();
-    p.set_fill_style(Fill_style::solid);
-    p.set_fill_color(section_line);
-    p.circle(v.x(0), shear_centre, shear_centre_radius, section_line);
-    p.set_fill_style(kept);
+    shear_centre_dot(p, v.x(0), shear_centre);
     Put_letter(p, v.x(s.tw / 2) + 60, shear_centre, "sc", Label_side::right);
 
     // The flanges' marks t and b beside their free ends, their thicknesses at the middle of the outstands.

@@ -28,6 +28,7 @@
 #include "platform/qt/qt_windows.h"
 #include "platform/windows.h"
 #include "support/comma_system.h"
+#include "dialogs/sections/section_dialog_session.h"
 #include "support/main_window_fixture.h"
 #include "support/qt_test_windows.h"
 #include "support/temp_config_folder.h"
@@ -59,30 +60,11 @@ protected:
         Recorded_message_log().shown.clear();
     }
 
-    // The user opens `dialog` by `open`; once it is up and active, `inside` runs on it, and the dialog is
-    // closed with "OK" unless `inside` closed it.
     void while_open(const char* dialog, const std::function<void()>& open, const std::function<void(Qt_form&)>& inside)
     {
-        bool ran = false;
-        QTimer::singleShot(0, qApp, [&] {
-            Qt_form& form = Screen_form(dialog);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(form.window())) << dialog;
-            QCoreApplication::processEvents();
-            EXPECT_TRUE(form.window()->isModal()) << dialog;
-            inside(form);
-            ran = true;
-            if (Window_loaded(dialog) && Window(dialog).window_visible())
-                Window(dialog).hide_window();
-        });
-        open();
-        EXPECT_TRUE(ran) << dialog << " did not open modally";
+        While_section_dialog_open(dialog, open, inside);
     }
-    void click_menu(const char* item)
-    {
-        auto* action = main().window()->findChild<QAction*>(item);
-        ASSERT_NE(action, nullptr) << item;
-        action->trigger();
-    }
+    void click_menu(const char* item) { Choose_menu_item(main(), item); }
 
     static QLineEdit& box(Qt_form& dialog, const char* field) { return *static_cast<QLineEdit*>(dialog.widget(field)); }
     // Lets the focus settle: a refused field takes it back, and its entry step selects its text.
@@ -132,11 +114,7 @@ protected:
         EXPECT_EQ(dialog.back_color(field), color_bright_green) << field;
         EXPECT_EQ(box(dialog, field).selectedText(), box(dialog, field).text()) << field;
     }
-    static void save_screenshot(Qt_form& dialog, const char* file)
-    {
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(dialog.window()->grab().save(QString(ZOLM_TEST_BUILD_DIR) + "/" + file)) << file;
-    }
+    static void save_screenshot(Qt_form& dialog, const char* file) { Save_dialog_screenshot(dialog, file); }
 
     Temp_config_folder config;
 };
