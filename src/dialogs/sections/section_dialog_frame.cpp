@@ -1,7 +1,6 @@
 // The frame, drawing and openness rules the section dialogs share.
 #include "dialogs/sections/section_dialog_frame.h"
 
-#include "model/program_state.h"
 #include "model/section_input.h"
 #include "model/section_types.h"
 #include "platform/picture_registry.h"
