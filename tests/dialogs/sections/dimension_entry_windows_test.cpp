@@ -49,14 +49,10 @@ protected:
             Register_qt_window(dialog.dialog, nullptr);
     }
 
-    // The program as it starts, with the shipped defaults (S355, gamma_M0 1.0).
+    // The program as it starts, with the shipped defaults (annex "Euc", S355, gamma_M0 1.0).
     void start()
     {
-        Set_shipped_defaults();
-        Write_defaults_file();
-        model_reset();
-        Main_form_load();
-        ASSERT_FALSE(busy);
+        start_program_under("Euc");
         Recorded_message_log().shown.clear();
     }
 
