@@ -20,7 +20,6 @@
 #include "dialogs/sections/dimension_entry_drawings.h"
 #include "dialogs/sections/dimension_entry_window.h"
 #include "dialogs/sections/section_form.h"
-#include "files/defaults_file.h"
 #include "model/model.h"
 #include "platform/colors.h"
 #include "platform/messages.h"
