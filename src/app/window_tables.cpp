@@ -12,6 +12,7 @@
 #include "dialogs/buckling/buckling_dialog_controls.h"
 #include "dialogs/buckling/buckling_dialog_form.h"
 #include "dialogs/sections/dimension_entry_dialog_controls.h"
+#include "dialogs/sections/dimension_entry_dialog.h"
 #include "dialogs/sections/table_pick_dialog.h"
 #include "dialogs/sections/table_pick_dialog_controls.h"
 #include "input/load_dialog_controls.h"
@@ -37,8 +38,7 @@ void Register_window_control_tables()
         Register_control_table(dialog, Table_pick_property_controls(false));
     for (const char* dialog : {"p16", "p103"})
         Register_control_table(dialog, Table_pick_property_controls(true));
-    for (const char* dialog : dimension_entry_dialogs)
-        Register_control_table(dialog, Dimension_entry_dialog_controls(dialog));
+    Register_dimension_entry_dialog_tables();
     Register_annex_window_tables();
     Register_setup_dialog_tables();
     Register_control_table(print_options_window_name, Print_options_controls());
