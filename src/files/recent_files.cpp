@@ -64,9 +64,9 @@ void Push_recent_file(const std::string& path)
 
 void Add_recent_file(const std::string& path)
 {
+    // An item that shows no file has no path, and matches nothing.
     for (int k = 1; k <= max_recent_files; ++k)
-        if (!recent_file_item_path[static_cast<size_t>(k)].empty() &&
-            recent_file_item_path[static_cast<size_t>(k)] == path) {
+        if (!path.empty() && recent_file_item_path[static_cast<size_t>(k)] == path) {
             Move_recent_file_to_top(path, k);
             return;
         }

@@ -153,6 +153,19 @@ TEST_F(FileMenu, OpenRightAfterSaveAsIsRefusedAsOpenAndReadsAfterAPass)
     EXPECT_FALSE(busy);
 }
 
+TEST_F(FileMenu, AlreadyOpenUnderNorwegian)
+{
+    start("Nor");
+    const std::string path = path_of("bjelke.zec3");
+    answer_dialog(path);
+    click("mnufileitem_3");
+    answer_dialog(path);
+
+    click("mnufileitem_1");
+
+    EXPECT_EQ(shown_texts(), std::vector<std::string>{" Filen er  åpen"});
+}
+
 // Save of a project never saved goes on as Save As, whichever new-file text it has: "New File" made under
 // English stays after a switch to Norwegian.
 struct New_file_case {
