@@ -42,8 +42,7 @@ File_dialog_request dialog_request(File_dialog_kind kind, const char* title)
     return request;
 }
 
-// The path the user chose, with the default extension; nullopt after the cancel message. A choice that is
-// still the filter itself chose no file.
+// The path the user chose, with the default extension; nullopt after the cancel message.
 std::optional<std::string> chosen_path(File_dialog_kind kind, const char* title, File_command_message cancelled)
 {
     const std::optional<std::string> chosen = File_dialogs().choose(dialog_request(kind, title));
@@ -54,6 +53,7 @@ std::optional<std::string> chosen_path(File_dialog_kind kind, const char* title,
     return With_default_suffix(*chosen, file_dialog_ext);
 }
 
+// A dialog left with the filter itself in its file-name box chose no file.
 bool names_the_filter(const std::string& path)
 {
     return path == file_dialog_filter || path.ends_with("/" + file_dialog_filter);
