@@ -1,15 +1,11 @@
 // The defaults record: one table of fields, walked by the writer and the reader alike.
 #include "files/defaults_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include "files/design_basis_bounds.h"
@@ -110,30 +106,11 @@ bool usable_settings()
 // refused at once, however large. nullopt with `missing` set when there is no file.
 std::optional<std::vector<uint8_t>> read_one_record(const std::string& path, bool& missing)
 {
-    missing = false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        missing = errno == ENOENT;
+    File_head head = Read_regular_file_head(path, defaults_record_length + 1);
+    missing = head.outcome == File_head::Outcome::missing;
+    if (head.outcome != File_head::Outcome::read || head.bytes.size() != defaults_record_length)
         return std::nullopt;
-    }
-    std::vector<uint8_t> bytes(defaults_record_length + 1);
-    size_t got = 0;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == static_cast<off_t>(defaults_record_length)) {
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            got += static_cast<size_t>(n);
-        }
-    }
-    ::close(fd);
-    if (got != defaults_record_length)
-        return std::nullopt;
-    bytes.resize(got);
-    return bytes;
+    return std::move(head.bytes);
 }
 
 void report_write_failure()

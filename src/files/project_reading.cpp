@@ -11,7 +11,7 @@ bool Read_project(const Project_record& record)
     if (const auto refused = Refused_project_part(record)) {
         switch (*refused) {
         case Project_part::model:
-            Show_message("Error occurred trying to Use Open_bjelk  , please retry.", "", Msg_icon::warning);
+            Show_message(unreadable_project_text, "", Msg_icon::warning);
             break;
         case Project_part::steel:
             // 9: the run-time error of an index out of range, which such a field once raised.

@@ -3,6 +3,9 @@
 #pragma once
 #include "files/project_record.h"
 
+// The message of a project file whose model part cannot be read (exclamation icon, the program's title).
+constexpr const char* unreadable_project_text = "Error occurred trying to Use Open_bjelk  , please retry.";
+
 // A record that Refused_project_part refuses is reported with the message of the reader that takes the
 // refused field, "Error occurred trying to Use Open_bjelk  , please retry." (model part) or "Error to
 // Open_NS , please retry. Error =9" (steel part), exclamation icon, the program's title; nothing of the

@@ -1,6 +1,8 @@
 # Files of this folder: core (no Qt) and windows.
 list(APPEND ZOLM_CORE_SOURCES
   files/defaults_file.cpp
+  files/file_command_messages.cpp
+  files/file_commands.cpp
   files/project_model_reader.cpp
   files/project_reading.cpp
   files/project_record.cpp

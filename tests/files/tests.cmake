@@ -11,5 +11,7 @@ list(APPEND ZOLM_CORE_TESTS
   files/recent_files_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  files/file_commands_window_test.cpp
   files/project_reading_window_test.cpp
+  files/recent_files_window_test.cpp
 )
