@@ -8,7 +8,7 @@
 #include "analysis/message_catalogue.h"
 #include "analysis/recalculation.h"
 #include "annex/setup_dialog_controls.h"
-#include "app/main_window_steel_commands.h"
+#include "annex/setup_field_ranges.h"
 #include "model/model.h"
 #include "platform/invariant.h"
 #include "platform/number_format.h"
@@ -17,10 +17,6 @@
 
 namespace {
 constexpr int16_t key_enter = 13;
-// The factor boxes accept a factor above this one only (0.01 itself is refused).
-constexpr float min_user_load_factor = 0.01f;
-// E in N/mm2: the box accepts 1000 and above.
-constexpr float min_e_modulus = 1000.0f;
 
 Form& dialog()
 {
@@ -72,15 +68,15 @@ void take_norway_class(int16_t n)
 const Setup_range_box (&Setup_range_boxes())[5]
 {
     static const Setup_range_box boxes[5] = {
-        {"Txt_n_shear", &eta_user, "0.00", 1.0f, 1.2f, "n  < 1.0  or  >  1.2 ", "n  < 1.0  eller  >  1.2 ",
-         "Shear factor n", "Skjær faktor n", Msg_icon::none, false},
-        {"Txt_sect_gamma0", &gamma_m0_user, "0.00", 0.5f, 1.5f, "gm0  < 0.5  or  >  1.5 ",
+        {"Txt_n_shear", &eta_user, "0.00", eta_user_min, eta_user_max, "n  < 1.0  or  >  1.2 ",
+         "n  < 1.0  eller  >  1.2 ", "Shear factor n", "Skjær faktor n", Msg_icon::none, false},
+        {"Txt_sect_gamma0", &gamma_m0_user, "0.00", gamma_m_user_min, gamma_m_user_max, "gm0  < 0.5  or  >  1.5 ",
          "gm0  < 0.5  eller  >  1.5 ", "Partial factor", "Partial faktor", Msg_icon::none, false},
-        {"Txt_buck_gamma1", &gamma_m1_user, "0.00", 0.5f, 1.5f, "gm1  < 0.5  or  >  1.5 ",
+        {"Txt_buck_gamma1", &gamma_m1_user, "0.00", gamma_m_user_min, gamma_m_user_max, "gm1  < 0.5  or  >  1.5 ",
          "gm1  < 0.5  eller  >  1.5 ", "Partial factor", "Partial faktor", Msg_icon::none, true},
         {"ifyk", &steel_fy, "#00", fyk_typed_min, fyk_typed_max, "fyk  < 50  or  >  2000 ",
          "fyk  < 50  eller  >  2000 ", "Material data", "Material data", Msg_icon::none, false},
-        {"Txt_emod", &steel_e_input, "0.00E+0", min_e_modulus, std::nullopt, "= E-modulus < = 1000  ",
+        {"Txt_emod", &steel_e_input, "0.00E+0", e_modulus_min, std::nullopt, "= E-modulus < = 1000  ",
          "= E-modulus < = 1000  ", "", "", Msg_icon::warning, false},
     };
     return boxes;

@@ -51,7 +51,8 @@ void wire_input_boxes(QWidget& window)
 {
     for (const Setup_range_box& range : Setup_range_boxes())
         Input_field::Attach(
-            box_of(window, range.box), [&range](QLineEdit&) { return frm_Zolm_EC3_default::Range_box_LostFocus(range); },
+            box_of(window, range.box),
+            [&range](QLineEdit&) { return frm_Zolm_EC3_default::Range_box_LostFocus(range); },
             range.entry_unless_busy ? Entry_step::green_selected_unless_busy : Entry_step::green_selected);
     // The factor boxes colour and select nothing while the program is busy.
     for (const User_factor_box& factor : User_factor_boxes()) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <variant>
 
+#include "annex/setup_field_ranges.h"
 #include "model/model.h"
 #include "platform/config_folder.h"
 #include "platform/messages.h"
@@ -89,7 +90,6 @@ bool index_within(int16_t v, int low, int high)
     return v >= low && v <= high;
 }
 
-constexpr float min_user_load_factor = 0.01f;  // the factor fields accept values above it
 constexpr int max_psi0_index = 8;              // psi0 0.2 .. 1.0
 constexpr int max_safety_class = 3;            // Swedish, Finnish and Danish classes 1 to 3
 constexpr int max_reliability_class_nor = 2;   // Norwegian class 1, or 2 for classes 2 to 4
@@ -108,8 +108,10 @@ bool usable_settings()
             return false;
     const float e = static_cast<float>(steel_e_input);
     return (language_code == "Eng" || language_code == "Nor") && known_annex(annex_code) &&
-           within(eta_user, 1.0f, 1.2f) && within(gamma_m0_user, 0.5f, 1.5f) && within(gamma_m1_user, 0.5f, 1.5f) &&
-           within(steel_fy, 50.0f, 2000.0f) && std::isfinite(e) && e >= 1000.0f &&
+           within(eta_user, eta_user_min, eta_user_max) &&
+           within(gamma_m0_user, gamma_m_user_min, gamma_m_user_max) &&
+           within(gamma_m1_user, gamma_m_user_min, gamma_m_user_max) &&
+           within(steel_fy, fyk_typed_min, fyk_typed_max) && std::isfinite(e) && e >= e_modulus_min &&
            index_within(psi0_index_q1, 0, max_psi0_index) && index_within(psi0_index_q2, 0, max_psi0_index) &&
            index_within(safety_class_swe, 1, max_safety_class) && index_within(safety_class_fin, 1, max_safety_class) &&
            index_within(safety_class_den, 1, max_safety_class) &&

@@ -21,7 +21,6 @@
 #include "platform/colors.h"
 #include "platform/messages.h"
 #include "platform/number_format.h"
-#include "support/comma_system.h"
 
 namespace {
 class SetupDialogFields : public Setup_dialog_fixture {
@@ -346,22 +345,7 @@ TEST_F(SetupDialogFields, EachLoadFactorBoxWritesItsOwnFactor)
 // ---- Text that is not a number ----
 
 namespace {
-class SetupDialogFieldsOnCommaSystem : public SetupDialogFields {
-protected:
-    void SetUp() override
-    {
-        number_system.emplace(QLocale::NorwegianBokmal, QLocale::Norway);
-        ASSERT_TRUE(number_system->active());
-        SetupDialogFields::SetUp();
-    }
-    void TearDown() override
-    {
-        SetupDialogFields::TearDown();
-        number_system.reset();
-    }
-
-    std::optional<Number_system_for_test> number_system;
-};
+class SetupDialogFieldsOnCommaSystem : public On_comma_system<SetupDialogFields> {};
 }
 
 TEST_F(SetupDialogFields, TypeMismatchOnAPointSystem)

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "annex/annex_pictures.h"
@@ -19,6 +20,7 @@
 #include "annex/setup_dialog_on_screen.h"
 #include "platform/qt/qt_form.h"
 #include "platform/windows.h"
+#include "support/comma_system.h"
 #include "support/main_window_fixture.h"
 #include "support/qt_test_windows.h"
 #include "support/temp_config_folder.h"
@@ -135,4 +137,24 @@ protected:
     }
 
     Temp_config_folder config;
+};
+
+// A fixture of the Setup dialog on a system that writes numbers with a comma, with the C library's locale on
+// a comma as well.
+template <class Fixture>
+class On_comma_system : public Fixture {
+protected:
+    void SetUp() override
+    {
+        number_system.emplace(QLocale::NorwegianBokmal, QLocale::Norway);
+        ASSERT_TRUE(number_system->active());
+        Fixture::SetUp();
+    }
+    void TearDown() override
+    {
+        Fixture::TearDown();
+        number_system.reset();
+    }
+
+    std::optional<Number_system_for_test> number_system;
 };

@@ -34,7 +34,6 @@
 #include "platform/record_codec.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
-#include "support/comma_system.h"
 #include "support/frame_caption.h"
 #include "support/qt_test_windows.h"
 #include "support/shown_whole.h"
@@ -559,23 +558,7 @@ TEST_F(SetupDialog, CloseBoxUnloadsWithoutAPassAndKeepsTheChoices)
 }
 
 namespace {
-// A system that writes numbers with a comma, with the C library's locale on a comma as well.
-class SetupDialogOnCommaSystem : public SetupDialog {
-protected:
-    void SetUp() override
-    {
-        number_system.emplace(QLocale::NorwegianBokmal, QLocale::Norway);
-        ASSERT_TRUE(number_system->active());
-        SetupDialog::SetUp();
-    }
-    void TearDown() override
-    {
-        SetupDialog::TearDown();
-        number_system.reset();
-    }
-
-    std::optional<Number_system_for_test> number_system;
-};
+class SetupDialogOnCommaSystem : public On_comma_system<SetupDialog> {};
 }
 
 // The factors are shown with the system's comma, and the factors computed are those of the point system:
