@@ -539,7 +539,8 @@ TEST_F(SetupDialogFields, ClassOptionUnderEc3OnlyRecalculates)
         const int16_t classes[] = {safety_class_swe, safety_class_fin, safety_class_den, reliability_class_nor};
         const float factors[] = {sk_swe, kfi_fin, kfi_den, kfi_nor};
         const int passes = recalculation_pass_count;
-        f.set_value("Opt_class3", -1);
+        // The option is hidden under "Euc": ticked from code, as the activation would tick a stored class.
+        f.set_value("Opt_class2", -1);
         EXPECT_EQ(recalculation_pass_count, passes + 1);
         const int16_t classes_after[] = {safety_class_swe, safety_class_fin, safety_class_den, reliability_class_nor};
         const float factors_after[] = {sk_swe, kfi_fin, kfi_den, kfi_nor};
