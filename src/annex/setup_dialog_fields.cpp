@@ -8,7 +8,7 @@
 #include "analysis/message_catalogue.h"
 #include "analysis/recalculation.h"
 #include "annex/setup_dialog_controls.h"
-#include "annex/setup_field_ranges.h"
+#include "files/design_basis_bounds.h"
 #include "model/model.h"
 #include "platform/invariant.h"
 #include "platform/number_format.h"

@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/start_up.h"
 #include "app/window_tables.h"
+#include "diagrams/combination_windows_on_screen.h"
 #include "dialogs/buckling/buckling_pictures.h"
 #include "dialogs/sections/profile_pictures.h"
 #include "dialogs/sections/table_pick_drawings.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
     Register_table_pick_drawings();
     Start_qt_platform();
     Register_main_window();
+    Register_combination_windows();
     Register_about_box();
     Register_load_dialogs();
     Register_annex_info_windows();

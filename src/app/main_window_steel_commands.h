@@ -7,8 +7,8 @@
 #pragma once
 #include <vector>
 
-#include "annex/setup_field_ranges.h"
 #include "app/main_window_menus.h"
+#include "files/design_basis_bounds.h"
 
 class Form;
 

@@ -8,6 +8,7 @@
 #include "app/beam_input_windows.h"
 #include "app/main_window_controls.h"
 #include "app/main_window_steel_commands.h"
+#include "diagrams/combination_windows.h"
 #include "dialogs/buckling/buckling_dialog_controls.h"
 #include "dialogs/sections/dimension_entry_dialog_controls.h"
 #include "dialogs/sections/table_pick_dialog.h"
@@ -56,4 +57,5 @@ void Register_window_control_tables()
     for (const char* window : {valid_diagrams_window_name, results_grid_window_name})
         Register_control_table(window, no_controls);
     Register_beam_input_window_tables();
+    Register_combination_window_tables();
 }

@@ -12,7 +12,7 @@
 #include <optional>
 #include <variant>
 
-#include "annex/setup_field_ranges.h"
+#include "files/design_basis_bounds.h"
 #include "model/model.h"
 #include "platform/config_folder.h"
 #include "platform/messages.h"
@@ -65,14 +65,6 @@ const std::vector<Defaults_field>& defaults_fields()
     return fields;
 }
 
-bool known_annex(const std::string& code)
-{
-    for (const char* known : {"Euc", "Nor", "Swe", "Den", "Fin", "Uk ", "Use"})
-        if (code == known)
-            return true;
-    return false;
-}
-
 // The ranges the setup dialog's fields accept, compared in single precision as the fields compare them; a
 // value that is not finite fails every one of them.
 bool within(float v, float low, float high)
@@ -90,10 +82,6 @@ bool index_within(int16_t v, int low, int high)
     return v >= low && v <= high;
 }
 
-constexpr int max_psi0_index = 8;              // psi0 0.2 .. 1.0
-constexpr int max_safety_class = 3;            // Swedish, Finnish and Danish classes 1 to 3
-constexpr int max_reliability_class_nor = 2;   // Norwegian class 1, or 2 for classes 2 to 4
-
 // A design basis the setup dialog could have saved: every value in the range its field accepts (a NaN
 // factor once left every span "n/v" with results marked current, and user ULS factors of 0 showed every span
 // "0.00" in green). The grade index is checked against the material table once it is read.
@@ -107,7 +95,7 @@ bool usable_settings()
         if (!above(factor, min_user_load_factor))
             return false;
     const float e = static_cast<float>(steel_e_input);
-    return (language_code == "Eng" || language_code == "Nor") && known_annex(annex_code) &&
+    return (language_code == "Eng" || language_code == "Nor") && Known_annex_code(annex_code) &&
            within(eta_user, eta_user_min, eta_user_max) &&
            within(gamma_m0_user, gamma_m_user_min, gamma_m_user_max) &&
            within(gamma_m1_user, gamma_m_user_min, gamma_m_user_max) &&
