@@ -13,12 +13,20 @@ namespace {
 // psi0 of the setup dialog's lists, by list index 0..8.
 constexpr float psi0_by_index[9] = {0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
 
-// Class factor by class number 1..3; an empty entry (Norway has no class 3) or another number leaves the
-// factor as it was.
-void set_class_factor(float& factor, int16_t class_number, const std::optional<float> (&by_class)[3])
+// The class factors by class number 1..3; an empty entry is a class the annex does not have (Norway has
+// no class 3, its class 2 standing for the classes 2 to 4).
+const Annex_class_factors class_factor_tables[] = {
+    {"Nor", "Kfi =", &reliability_class_nor, &kfi_nor, {0.9f, 1.0f, std::nullopt}},
+    {"Swe", "Sk =", &safety_class_swe, &sk_swe, {0.83f, 0.91f, 1.0f}},
+    {"Fin", "Kfi =", &safety_class_fin, &kfi_fin, {0.9f, 1.0f, 1.1f}},
+    {"Den", "Kfi =", &safety_class_den, &kfi_den, {0.9f, 1.0f, 1.1f}},
+};
+
+// A class number outside the annex's table leaves the factor as it was.
+void set_class_factor(const Annex_class_factors& annex)
 {
-    if (class_number >= 1 && class_number <= 3 && by_class[class_number - 1])
-        factor = *by_class[class_number - 1];
+    if (const std::optional<float> factor = annex.factor_of(*annex.class_number))
+        *annex.factor = *factor;
 }
 
 void set_psi0(float& psi0, int16_t index)
@@ -92,13 +100,26 @@ void show_shared_class_frame(Form& form, int16_t class_number, const std::string
 }
 }
 
+std::optional<float> Annex_class_factors::factor_of(int16_t class_number) const
+{
+    if (class_number < 1 || class_number > 3)
+        return std::nullopt;
+    return by_class[class_number - 1];
+}
+
+const Annex_class_factors* Class_factors_of(const std::string& annex)
+{
+    for (const Annex_class_factors& factors : class_factor_tables)
+        if (annex == factors.annex)
+            return &factors;
+    return nullptr;
+}
+
 void Set_load_factors()
 {
     // Every class factor, whatever the annex: the setup dialog shows them all.
-    set_class_factor(kfi_nor, reliability_class_nor, {0.9f, 1.0f, std::nullopt});
-    set_class_factor(sk_swe, safety_class_swe, {0.83f, 0.91f, 1.0f});
-    set_class_factor(kfi_fin, safety_class_fin, {0.9f, 1.0f, 1.1f});
-    set_class_factor(kfi_den, safety_class_den, {0.9f, 1.0f, 1.1f});
+    for (const Annex_class_factors& annex : class_factor_tables)
+        set_class_factor(annex);
 
     set_psi0(psi0_q1, psi0_index_q1);
     set_psi0(psi0_q2, psi0_index_q2);
@@ -110,14 +131,10 @@ void Set_load_factors()
     if (annex_code == "Nor") {
         // Class 2 stands for the classes 2 to 4.
         form.set_text("Lbl_safe_fac", reliability_class_nor == 1 ? Format_number(reliability_class_nor, "0") : "2 - 4");
-        form.set_text("Lbl_kfi_1", "Kfi =");
+        form.set_text("Lbl_kfi_1", Class_factors_of("Nor")->factor_name);
         form.set_text("Lbl_kfi_2", Format_number(kfi_nor, "0.00"));
-    } else if (annex_code == "Swe") {
-        show_shared_class_frame(form, safety_class_swe, "Sk =", sk_swe);
-    } else if (annex_code == "Fin") {
-        show_shared_class_frame(form, safety_class_fin, "Kfi =", kfi_fin);
-    } else if (annex_code == "Den") {
-        show_shared_class_frame(form, safety_class_den, "Kfi =", kfi_den);
+    } else if (const Annex_class_factors* annex = Class_factors_of(annex_code)) {
+        show_shared_class_frame(form, *annex->class_number, annex->factor_name, *annex->factor);
     }
 
     if (auto f = factors_of_annex(annex_code, psi0_q1, psi0_q2)) {

@@ -8,6 +8,7 @@ list(APPEND ZOLM_CORE_SOURCES
   annex/psi0_windows.cpp
   annex/setup_dialog.cpp
   annex/setup_dialog_controls.cpp
+  annex/setup_dialog_fields.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
   annex/info_window_on_screen.cpp

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/main_window_menus.h"
+#include "files/design_basis_bounds.h"
 
 class Form;
 
@@ -15,10 +16,6 @@ class Form;
 constexpr const char* valid_diagrams_window_name = "Frm_Zolm_EC3_Mom_acc";
 constexpr const char* stiffener_dialog_name = "frm_Zolm_EC3_endweb_stiff";
 constexpr const char* results_grid_window_name = "frm_B_grid_mom_Shear_disp_comb";
-
-// Limits of a typed yield strength, N/mm2 (both allowed).
-constexpr float fyk_typed_min = 50.0f;
-constexpr float fyk_typed_max = 2000.0f;
 
 // The grade chosen in `cbofyk`. The user-defined grade (the last row) enables `ifyk` and keeps steel_fy
 // until a value is typed; a grade of the table takes its fy for the current section's thickness, disables

@@ -92,8 +92,10 @@ bool usable_settings()
             return false;
     const float e = static_cast<float>(steel_e_input);
     return (language_code == "Eng" || language_code == "Nor") && Known_annex_code(annex_code) &&
-           within(eta_user, 1.0f, 1.2f) && within(gamma_m0_user, 0.5f, 1.5f) && within(gamma_m1_user, 0.5f, 1.5f) &&
-           within(steel_fy, 50.0f, 2000.0f) && std::isfinite(e) && e >= 1000.0f &&
+           within(eta_user, eta_user_min, eta_user_max) &&
+           within(gamma_m0_user, gamma_m_user_min, gamma_m_user_max) &&
+           within(gamma_m1_user, gamma_m_user_min, gamma_m_user_max) &&
+           within(steel_fy, fyk_typed_min, fyk_typed_max) && std::isfinite(e) && e >= e_modulus_min &&
            index_within(psi0_index_q1, 0, max_psi0_index) && index_within(psi0_index_q2, 0, max_psi0_index) &&
            index_within(safety_class_swe, 1, max_safety_class) && index_within(safety_class_fin, 1, max_safety_class) &&
            index_within(safety_class_den, 1, max_safety_class) &&

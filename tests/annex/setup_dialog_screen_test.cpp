@@ -26,6 +26,7 @@
 #include "annex/setup_dialog_controls.h"
 #include "annex/setup_dialog_on_screen.h"
 #include "app/start_up.h"
+#include "annex/setup_dialog_fixture.h"
 #include "files/defaults_file.h"
 #include "model/model.h"
 #include "platform/qt/qt_colors.h"
@@ -33,107 +34,15 @@
 #include "platform/record_codec.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
-#include "support/comma_system.h"
 #include "support/frame_caption.h"
-#include "support/main_window_fixture.h"
 #include "support/qt_test_windows.h"
 #include "support/shown_whole.h"
 #include "support/temp_config_folder.h"
 
 namespace {
-// The annex list's items by index.
-enum Annex_item { ec3, norway, sweden, finland, denmark, united_kingdom, user_defined };
-
 constexpr Bgr_color dark_grey = 64 | (64 << 8) | (64 << 16);
 
-class SetupDialog : public Main_window_fixture {
-protected:
-    void SetUp() override
-    {
-        Register_annex_pictures();
-        Register_annex_info_windows();
-        Register_setup_dialog();
-        Main_window_fixture::SetUp();
-    }
-    void TearDown() override
-    {
-        Main_window_fixture::TearDown();
-        // The other tests of the program meet the recorded dialog.
-        Register_qt_window(setup_window_name, nullptr);
-        Register_qt_window(example_window_name, nullptr);
-    }
-
-    // The program started under `annex`, whose language follows it.
-    void start(const char* annex)
-    {
-        start_program_under(annex);
-    }
-
-    // Runs `open`, which waits for the modal window `window`; once that window is up and active, `inside`
-    // works in it, and the window is closed by its close box unless `inside` closed it. False when the
-    // window did not come up.
-    static bool while_up(const std::string& window, const std::function<void()>& open,
-                         const std::function<void(Qt_form&)>& inside)
-    {
-        bool came_up = false;
-        QTimer::singleShot(0, qApp, [&] {
-            for (int i = 0; i < 20 && !(Window_loaded(window) && Screen_form(window).window()->isActiveWindow()); ++i)
-                QCoreApplication::processEvents();
-            if (!Window_loaded(window) || !Screen_form(window).window_visible())
-                return;
-            Qt_form& f = Screen_form(window);
-            came_up = f.window()->isActiveWindow() && f.window()->isModal();
-            inside(f);
-            if (Window_loaded(window) && Screen_form(window).window_visible())
-                Screen_form(window).window()->close();
-        });
-        open();
-        QCoreApplication::processEvents();
-        return came_up;
-    }
-
-    // The user opens the dialog from the Setup menu and works in it.
-    bool with_dialog(const std::function<void(Qt_form&)>& inside)
-    {
-        QAction* setup = main().window()->findChild<QAction*>("mnudefault");
-        return while_up(setup_window_name, [setup] { setup->trigger(); }, inside);
-    }
-
-    // The user picks item `index` from the list's drop-down with the mouse.
-    static void choose(Qt_form& f, const char* list, int index)
-    {
-        auto* combo = qobject_cast<QComboBox*>(f.widget(list));
-        ASSERT_NE(combo, nullptr) << list;
-        combo->showPopup();
-        QCoreApplication::processEvents();
-        QAbstractItemView* view = combo->view();
-        const QRect item = view->visualRect(view->model()->index(index, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
-        QCoreApplication::processEvents();
-        ASSERT_EQ(combo->currentIndex(), index) << list;
-    }
-
-    static void click(Qt_form& f, const char* button)
-    {
-        QWidget* w = f.widget(button);
-        ASSERT_NE(w, nullptr) << button;
-        Click_through_window(*w);
-    }
-
-    // What the user sees: a control shown and usable, inside its frames.
-    static bool shown(Qt_form& f, const char* control) { return f.widget(control)->isVisible(); }
-    static bool usable(Qt_form& f, const char* control) { return f.widget(control)->isEnabled(); }
-
-    static void screenshot(Qt_form& f, const std::string& suffix)
-    {
-        QCoreApplication::processEvents();
-        const QString file = QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-" + f.window()->objectName() + "-" +
-                             QString::fromStdString(suffix) + ".png";
-        EXPECT_TRUE(f.window()->grab().save(file));
-    }
-
-    Temp_config_folder config;
-};
+class SetupDialog : public Setup_dialog_fixture {};
 }
 
 TEST_F(SetupDialog, OpensInNorwegianUnderNorway)
@@ -144,8 +53,9 @@ TEST_F(SetupDialog, OpensInNorwegianUnderNorway)
     const int passes = recalculation_pass_count;
 
     EXPECT_TRUE(with_dialog([&](Qt_form& f) {
-        // Choosing the grade at loading, then the annex and both psi0 items at activation: one pass each.
-        EXPECT_EQ(recalculation_pass_count, passes + 4);
+        // Choosing the grade at loading, then the annex, the class option the annex choice ticks and both
+        // psi0 items at activation: one pass each.
+        EXPECT_EQ(recalculation_pass_count, passes + 5);
         EXPECT_EQ(f.caption(), "Setup");
         EXPECT_EQ(f.text("Fra_shear"), "Skjær 6.2.6 (3)");
         EXPECT_EQ(f.text("Lbl_psi0_1"), "Last Q1");
@@ -250,7 +160,7 @@ TEST_F(SetupDialog, CaptionColoursAndTips)
 
 namespace {
 struct Annex_case {
-    Annex_item item;
+    Setup_annex_item item;
     const char* code;
     const char* eta;
     const char* gamma_m0;
@@ -303,7 +213,7 @@ TEST_F(SetupDialog, UserGradeOf690GivesEtaOneUnderEveryNationalAnnex)
     EXPECT_TRUE(with_dialog([&](Qt_form& f) {
         EXPECT_TRUE(usable(f, "ifyk"));
         EXPECT_EQ(f.text("ifyk"), "690");
-        for (const Annex_item item : {norway, sweden, finland, denmark, united_kingdom, ec3}) {
+        for (const Setup_annex_item item : {norway, sweden, finland, denmark, united_kingdom, ec3}) {
             choose(f, "Comb_country_annex", item);
             EXPECT_EQ(f.text("Txt_n_shear"), "1.00") << f.text("Comb_country_annex");
         }
@@ -648,23 +558,7 @@ TEST_F(SetupDialog, CloseBoxUnloadsWithoutAPassAndKeepsTheChoices)
 }
 
 namespace {
-// A system that writes numbers with a comma, with the C library's locale on a comma as well.
-class SetupDialogOnCommaSystem : public SetupDialog {
-protected:
-    void SetUp() override
-    {
-        number_system.emplace(QLocale::NorwegianBokmal, QLocale::Norway);
-        ASSERT_TRUE(number_system->active());
-        SetupDialog::SetUp();
-    }
-    void TearDown() override
-    {
-        SetupDialog::TearDown();
-        number_system.reset();
-    }
-
-    std::optional<Number_system_for_test> number_system;
-};
+class SetupDialogOnCommaSystem : public On_comma_system<SetupDialog> {};
 }
 
 // The factors are shown with the system's comma, and the factors computed are those of the point system:

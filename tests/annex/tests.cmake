@@ -7,5 +7,6 @@ list(APPEND ZOLM_CORE_TESTS
 )
 list(APPEND ZOLM_UI_TESTS
   annex/info_windows_screen_test.cpp
+  annex/setup_dialog_fields_screen_test.cpp
   annex/setup_dialog_screen_test.cpp
 )
