@@ -7,7 +7,8 @@
 #include <vector>
 
 // A menu holds menu items and menus; a menu or an item without a container stands on the menu bar.
-enum class Control_kind { frame, picture, label, text, button, graphic_button, check, option, combo, list, menu, menu_item };
+// A grid is a table of cells (grid.h).
+enum class Control_kind { frame, picture, label, text, button, graphic_button, check, option, combo, list, grid, menu, menu_item };
 
 // Design details beyond kind and place.
 enum Control_flags : unsigned {
