@@ -9,6 +9,7 @@
 #include "app/window_tables.h"
 #include "dialogs/buckling/buckling_pictures.h"
 #include "dialogs/sections/profile_pictures.h"
+#include "diagrams/results_grid_screen.h"
 #include "input/load_dialog_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_termination.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     Register_load_dialogs();
     Register_annex_info_windows();
     Register_print_options_dialog();
+    Register_results_grid_window();
     Use_system_short_date_in_report();
     Main_form_load();
     const int rc = Termination_requested() ? 0 : app.exec();

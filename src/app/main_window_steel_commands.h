@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "app/main_window_menus.h"
+#include "diagrams/results_grid_window.h"
 
 class Form;
 
-// The windows these commands open besides the buckling dialog.
+// The windows these commands open besides the buckling dialog and the results window.
 constexpr const char* valid_diagrams_window_name = "Frm_Zolm_EC3_Mom_acc";
 constexpr const char* stiffener_dialog_name = "frm_Zolm_EC3_endweb_stiff";
-constexpr const char* results_grid_window_name = "frm_B_grid_mom_Shear_disp_comb";
 
 // Limits of a typed yield strength, N/mm2 (both allowed).
 constexpr float fyk_typed_min = 50.0f;

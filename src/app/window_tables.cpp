@@ -11,6 +11,7 @@
 #include "dialogs/sections/dimension_entry_dialog_controls.h"
 #include "dialogs/sections/hollow_section_display.h"
 #include "dialogs/sections/rolled_family_dialog_controls.h"
+#include "diagrams/results_grid_window.h"
 #include "input/load_dialog_controls.h"
 #include "input/load_dialog_form.h"
 #include "platform/control_table.h"
@@ -58,7 +59,8 @@ void Register_window_control_tables()
         {"Lbl_vpl_2", Control_kind::label, "", "", 0, 0, 0, 0},
     };
     Register_control_table(stiffener_dialog_name, stiffener_controls_filled_by_main);
-    for (const char* window : {valid_diagrams_window_name, results_grid_window_name})
-        Register_control_table(window, no_controls);
+    Register_control_table(valid_diagrams_window_name, no_controls);
+    Register_control_table(results_grid_window_name, Results_grid_window_controls());
+    Register_window_load_handler(results_grid_window_name, Results_grid_form_load);
     Register_beam_input_window_tables();
 }
