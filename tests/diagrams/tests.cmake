@@ -9,6 +9,7 @@ list(APPEND ZOLM_CORE_TESTS
   diagrams/printed_result_diagrams_test.cpp
   diagrams/result_diagrams_pass_test.cpp
   diagrams/result_diagrams_test.cpp
+  diagrams/result_grid_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
   diagrams/beam_sketch_window_test.cpp
