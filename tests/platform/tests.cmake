@@ -19,6 +19,7 @@ list(APPEND ZOLM_UI_TESTS
   platform/qt/control_keys_test.cpp
   platform/qt/input_field_test.cpp
   platform/qt/qt_controls_test.cpp
+  platform/qt/qt_grid_test.cpp
   platform/qt/qt_picture_test.cpp
   platform/qt/qt_print_jobs_test.cpp
   platform/qt/qt_registered_pictures_test.cpp

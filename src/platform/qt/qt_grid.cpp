@@ -100,6 +100,7 @@ double Qt_grid::control_width() const
 void Qt_grid::set_rows(int rows)
 {
     setRowCount(std::max(rows, 0));
+    merges_.erase(merges_.lower_bound(rowCount()), merges_.end());
     row_twips_.resize(static_cast<size_t>(rowCount()), 0.0);
     show_rows();
 }
@@ -107,6 +108,12 @@ void Qt_grid::set_rows(int rows)
 void Qt_grid::set_cols(int cols)
 {
     setColumnCount(std::max(cols, 0));
+    // A merged cell cut by the new width ends at the last column left.
+    for (auto& [row, cells] : merges_) {
+        std::erase_if(cells, [this](const std::pair<int, int>& c) { return c.first >= columnCount(); });
+        for (auto& c : cells)
+            c.second = std::min(c.second, columnCount() - 1);
+    }
     col_twips_.resize(static_cast<size_t>(columnCount()), 0.0);
 }
 
@@ -141,6 +148,32 @@ void Qt_grid::resizeEvent(QResizeEvent* event)
 {
     QTableWidget::resizeEvent(event);
     place_fixed_view();
+}
+
+void Qt_grid::scrollContentsBy(int dx, int dy)
+{
+    QTableWidget::scrollContentsBy(dx, dy);
+    keep_top_row_whole();
+}
+
+void Qt_grid::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    keep_top_row_whole();
+}
+
+void Qt_grid::keep_top_row_whole()
+{
+    // The range ends where the rows from the last top row down to the end fit the view whole, so with that
+    // row at the top every row below it shows whole too, above an empty strip.
+    const QScrollBar* bar = verticalScrollBar();
+    if (bar->maximum() <= 0 || bar->value() != bar->maximum())
+        return;
+    const int offset = verticalHeader()->offset();
+    // The scroll bar counts the rows the table shows, which start below the fixed ones.
+    verticalHeader()->setOffsetToSectionPosition(bar->value());
+    if (verticalHeader()->offset() != offset)
+        viewport()->update();
 }
 
 QTableWidgetItem* Qt_grid::item_at(int row, int col)
@@ -210,15 +243,17 @@ void Qt_grid::merge_cells(int row, int first_col, int last_col)
         return;
     setSpan(row, first_col, 1, last_col - first_col + 1);
     fixed_view_->setSpan(row, first_col, 1, last_col - first_col + 1);
+    std::vector<std::pair<int, int>>& cells = merges_[row];
+    std::erase_if(cells, [&](const std::pair<int, int>& c) { return c.second >= first_col && c.first <= last_col; });
+    cells.emplace_back(first_col, last_col);
 }
 
 std::pair<int, int> Qt_grid::merged_columns(int row, int col) const
 {
-    for (int first = col; first >= 0; --first) {
-        const int span = columnSpan(row, first);
-        if (span > 1 && first + span - 1 >= col)
-            return {first, first + span - 1};
-    }
+    if (auto it = merges_.find(row); it != merges_.end())
+        for (const auto& [first, last] : it->second)
+            if (first <= col && col <= last)
+                return {first, last};
     return {col, col};
 }
 

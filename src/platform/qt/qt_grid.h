@@ -4,6 +4,7 @@
 // ones. Merged cells, column widths and row heights are kept the same in both views; nothing is editable.
 #pragma once
 #include <QTableWidget>
+#include <map>
 #include <vector>
 
 #include "platform/grid.h"
@@ -58,6 +59,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
 
 private:
     QTableWidgetItem* item_at(int row, int col);
@@ -65,12 +68,16 @@ private:
     // Which rows each view shows, and where the view of the fixed rows lies.
     void show_rows();
     void place_fixed_view();
+    // At the end of its range the table would align its last row with the bottom edge, half hiding the
+    // top row under the fixed ones: the top row is put at the top instead, as at every other place.
+    void keep_top_row_whole();
 
     QTableView* fixed_view_;
     int fixed_rows_ = 0;
     int fixed_cols_ = 0;
     std::vector<double> row_twips_;  // as written; 0 for a row the grid sizes itself
     std::vector<double> col_twips_;
+    std::map<int, std::vector<std::pair<int, int>>> merges_;  // per row, the merged cells' columns
     Grid_scroll_bars scroll_bars_ = Grid_scroll_bars::both;
     Grid_lines grid_lines_ = Grid_lines::flat;
     std::function<void()> scroll_handler_;
