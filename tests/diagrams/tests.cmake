@@ -16,4 +16,5 @@ list(APPEND ZOLM_UI_TESTS
   diagrams/load_case_pictures_window_test.cpp
   diagrams/load_sketches_window_test.cpp
   diagrams/result_diagrams_window_test.cpp
+  diagrams/results_grid_window_test.cpp
 )

@@ -31,7 +31,9 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        // Nothing is chosen in a grid that only shows values: no cell is drawn as the current one.
         QStyleOptionViewItem cell = option;
+        cell.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
         if (index.row() < grid_.fixed_rows() && !index.data(Qt::BackgroundRole).isValid())
             painter->fillRect(cell.rect, grid_.palette().button());
         QStyledItemDelegate::paint(painter, cell, index);
