@@ -35,6 +35,12 @@ protected:
         Main_form_load();
         ASSERT_FALSE(busy);
     }
+    // Other tests open the window recorded, as the core sees it.
+    void TearDown() override
+    {
+        Main_window_fixture::TearDown();
+        Forget_test_window(results_grid_window_name);
+    }
 
     // Clicks the main window's button; once the window it opens is up and active, `look` sees it and the
     // user closes it with its close box. Returns whether the window came up modal.
