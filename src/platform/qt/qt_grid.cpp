@@ -140,7 +140,8 @@ void Qt_grid::place_fixed_view()
     int height = 0;
     for (int row = 0; row < std::min(fixed_rows_, rowCount()); ++row)
         height += fixed_view_->rowHeight(row);
-    setViewportMargins(0, height, 0, 0);
+    if (viewportMargins().top() != height)
+        setViewportMargins(0, height, 0, 0);
     const QRect area = viewport()->geometry();
     fixed_view_->setGeometry(area.left(), area.top() - height, area.width(), height);
     fixed_view_->setVisible(height > 0);
@@ -161,6 +162,8 @@ void Qt_grid::scrollContentsBy(int dx, int dy)
 void Qt_grid::updateGeometries()
 {
     QTableWidget::updateGeometries();
+    // The scroll bar may have come or gone, and the rows in view with it.
+    place_fixed_view();
     keep_top_row_whole();
 }
 

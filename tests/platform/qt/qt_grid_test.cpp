@@ -164,3 +164,17 @@ TEST_F(QtGrid, NothingIsEditableAndOnlyTheVerticalBarShows)
     EXPECT_TRUE(grid.wordWrap());
     EXPECT_TRUE(grid.fixed_view().wordWrap());
 }
+
+TEST_F(QtGrid, FixedRowsSpanTheViewAsTheScrollBarComesAndGoes)
+{
+    for (int rows : {6, 40, 6}) {
+        SCOPED_TRACE(rows);
+        grid.set_rows(rows);
+        // The table lays its rows out later, and the scroll bar comes or goes after that.
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(grid.verticalScrollBar()->isVisible(), rows == 40);
+        EXPECT_EQ(grid.fixed_view().width(), grid.viewport()->width());
+        EXPECT_EQ(grid.fixed_view().geometry().left(), grid.viewport()->geometry().left());
+    }
+}
