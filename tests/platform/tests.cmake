@@ -9,6 +9,7 @@ list(APPEND ZOLM_CORE_TESTS
   platform/printer_page_test.cpp
   platform/random_access_file_test.cpp
   platform/record_codec_test.cpp
+  platform/recorded_grid_test.cpp
   platform/scratch_folder_test.cpp
   platform/single_rounding_test.cpp
   platform/twips_test.cpp
