@@ -67,6 +67,8 @@ void set_up_view(QTableView& view, QAbstractItemDelegate& delegate)
     view.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     view.setItemDelegate(&delegate);
     view.setWordWrap(false);
+    // A text wider than its cell is cut at the cell's edge, as grids do, not shortened with an ellipsis.
+    view.setTextElideMode(Qt::ElideNone);
 }
 }
 
