@@ -5,8 +5,8 @@
 // main window's caption procedures and title (app), rereads the load dialogs (input), computes the section
 // and shows it in its dialog (sections), runs the code check (checks) and redraws the result diagrams
 // (diagrams). Two other calls go upward on the same road: the beam's supports redraw the beam sketch
-// (beam_supports.cpp to diagrams/beam_sketch), and the section dispatcher fills the rolled families'
-// dialogs (sections/section_dispatcher.cpp to dialogs/sections/rolled_family_display).
+// (beam_supports.cpp to diagrams/beam_sketch), and the section dispatcher fills the section
+// dialogs (sections/section_dispatcher.cpp to the family displays of dialogs/sections).
 #pragma once
 
 // Runs one complete pass, or stops early and keeps the previous results (`results_current` then False).

@@ -9,7 +9,9 @@
 #include "platform/invariant.h"
 #include "platform/qt/qt_control_events.h"
 #include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_windows.h"
+#include "platform/twips.h"
 #include "platform/windows.h"
 
 namespace {
@@ -46,19 +48,32 @@ void Info_window::showEvent(QShowEvent* event)
     Qt_window::showEvent(event);
     if (event->spontaneous())
         return;
-    // Over the window it was opened from, which is still the active one while this one is being shown.
-    if (const QWidget* opener = QApplication::activeWindow(); opener && opener != this) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(opener->frameGeometry().center());
-        move(frame.topLeft());
-    }
-    // The window service gives every window the fixed size of its layout once it is shown; a sizable
-    // window gets its border back after that. Resizing it moves nothing inside.
+    Centre_over_opener(*this);
     if (design_.border != Info_window_border::fixed)
-        QTimer::singleShot(0, this, [this] {
-            setMinimumSize(0, 0);
-            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        });
+        Let_user_resize(*this);
+}
+
+void Centre_over(QWidget& window, const QWidget& over)
+{
+    const double tpp = Screen_twips_per_pixel_x();
+    QRect frame(QPoint(0, 0), QSize(Twips_to_pixels(Widget_twips_width(window), tpp),
+                                    Twips_to_pixels(Widget_twips_height(window), tpp)));
+    frame.moveCenter(over.frameGeometry().center());
+    window.move(frame.topLeft());
+}
+
+void Centre_over_opener(QWidget& window)
+{
+    if (const QWidget* opener = QApplication::activeWindow(); opener && opener != &window)
+        Centre_over(window, *opener);
+}
+
+void Let_user_resize(QWidget& window)
+{
+    QTimer::singleShot(0, &window, [&window] {
+        window.setMinimumSize(0, 0);
+        window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    });
 }
 
 void Register_annex_info_windows()

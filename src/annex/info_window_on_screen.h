@@ -18,6 +18,15 @@ private:
     const Annex_info_window& design_;
 };
 
+// Moves a window that is being shown so that the outer size its layout gave it (which the window service
+// applies once the window is on the screen) is centred over `over`.
+void Centre_over(QWidget& window, const QWidget& over);
+// The same over the window it is opened from, which is still the active one meanwhile.
+void Centre_over_opener(QWidget& window);
+// A sizable window gets its border back once it is shown: the window service gives every window the fixed
+// size of its layout when it shows it. Resizing it moves nothing inside.
+void Let_user_resize(QWidget& window);
+
 // Registers the thirteen windows with the windows on screen.
 void Register_annex_info_windows();
 

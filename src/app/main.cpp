@@ -2,14 +2,19 @@
 // program and whose closing ends it. A termination signal (SIGTERM, SIGINT, SIGHUP) ends it the same way.
 #include <QApplication>
 
+#include "annex/annex_pictures.h"
 #include "annex/info_window_on_screen.h"
+#include "annex/setup_dialog_on_screen.h"
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/start_up.h"
 #include "app/window_tables.h"
+#include "diagrams/combination_windows_on_screen.h"
+#include "diagrams/results_grid_screen.h"
 #include "dialogs/buckling/buckling_pictures.h"
 #include "dialogs/sections/profile_pictures.h"
-#include "diagrams/results_grid_screen.h"
+#include "dialogs/sections/table_pick_drawings.h"
+#include "dialogs/sections/table_pick_window.h"
 #include "input/load_dialog_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_termination.h"
@@ -26,14 +31,19 @@ int main(int argc, char** argv)
     Watch_termination_signals(termination_signals);
     Register_window_control_tables();
     Register_buckling_pictures();
+    Register_annex_pictures();
     Register_profile_pictures();
+    Register_table_pick_drawings();
     Start_qt_platform();
     Register_main_window();
+    Register_combination_windows();
     Register_about_box();
     Register_load_dialogs();
     Register_annex_info_windows();
+    Register_setup_dialog();
     Register_print_options_dialog();
     Register_results_grid_window();
+    Register_table_pick_dialogs();
     Use_system_short_date_in_report();
     Main_form_load();
     const int rc = Termination_requested() ? 0 : app.exec();

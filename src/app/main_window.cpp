@@ -14,6 +14,7 @@
 #include "app/main_window_menus.h"
 #include "app/main_window_steel_commands.h"
 #include "app/start_up.h"
+#include "dialogs/sections/section_form.h"
 #include "platform/invariant.h"
 #include "platform/qt/qt_control_events.h"
 #include "platform/qt/qt_controls.h"
@@ -42,6 +43,8 @@ Main_window::Main_window() : Qt_window(main_window_name)
         Connect_click(*control, command.handler);
     }
     Connect_formula_window_button(*this);
+    // The section-picture button shows the current family's dialog again.
+    Connect_click(*findChild<QObject*>("cmd_pic1a"), Show_section_form);
     Wire_beam_input(*this);
 }
 

@@ -74,16 +74,21 @@ void cbofyk_Click()
     // Nothing chosen: no grade to take.
     if (row < 0)
         return;
+    Take_steel_grade(main, row);
+    Recalculate_all();
+}
+
+void Take_steel_grade(Form& f, int row)
+{
     steel_grade_index = static_cast<int16_t>(row);
     if (row == steel_grade_last) {
-        main.set_enabled("ifyk", true);
+        f.set_enabled("ifyk", true);
     } else {
         // A plate over the table's thickness has no fy of this grade; the pass finds it and refuses to verify.
         static_cast<void>(Set_steel_strength(steel_grade_index));
-        main.set_enabled("ifyk", false);
-        main.set_text("ifyk", Format_general(steel_fy));
+        f.set_enabled("ifyk", false);
+        f.set_text("ifyk", Format_general(steel_fy));
     }
-    Recalculate_all();
 }
 
 bool ifyk_LostFocus()

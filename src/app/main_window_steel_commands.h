@@ -24,6 +24,11 @@ constexpr float fyk_typed_max = 2000.0f;
 // until a value is typed; a grade of the table takes its fy for the current section's thickness, disables
 // `ifyk` and shows the value there. Then one pass.
 void cbofyk_Click();
+// What choosing grade `row` does in a window with the grade list and `ifyk` (the main window and the Setup
+// dialog), before the pass: steel_grade_index := row; the user-defined grade enables `ifyk` and keeps its
+// text and steel_fy; a grade of the table takes its fy for the current section, disables `ifyk` and shows
+// the value there.
+void Take_steel_grade(Form& f, int row);
 
 // The yield strength typed into `ifyk`, read when the user leaves the field. The field shows the typed
 // value as "#00". A value from 50 to 2000 N/mm2 becomes steel_fy and a pass follows (true). A value outside

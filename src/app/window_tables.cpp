@@ -2,16 +2,18 @@
 #include "app/window_tables.h"
 
 #include "annex/info_windows.h"
+#include "annex/setup_dialog.h"
 #include "app/about_box_controls.h"
 #include "app/about_box_texts.h"
 #include "app/beam_input_windows.h"
 #include "app/main_window_controls.h"
 #include "app/main_window_steel_commands.h"
+#include "diagrams/combination_windows.h"
+#include "diagrams/results_grid_window.h"
 #include "dialogs/buckling/buckling_dialog_controls.h"
 #include "dialogs/sections/dimension_entry_dialog_controls.h"
-#include "dialogs/sections/hollow_section_display.h"
-#include "dialogs/sections/rolled_family_dialog_controls.h"
-#include "diagrams/results_grid_window.h"
+#include "dialogs/sections/table_pick_dialog.h"
+#include "dialogs/sections/table_pick_dialog_controls.h"
 #include "input/load_dialog_controls.h"
 #include "input/load_dialog_form.h"
 #include "platform/control_table.h"
@@ -28,15 +30,8 @@ void Register_window_control_tables()
     Register_control_table("frm_B_nyttelast_2", Q2_load_dialog_controls());
     Register_load_dialog_load_handlers();
     Register_control_table(buckling_dialog_name, Buckling_dialog_controls());
-    for (int family = 1; family <= 5; ++family)
-        Register_control_table(rolled_family_dialogs[family - 1], Rolled_family_dialog_controls(family));
-    for (const char* dialog : hollow_section_dialogs)
-        Register_control_table(dialog, Hollow_section_dialog_controls());
-    // A hollow-section dialog fills its list when it is loaded, shown or written to.
-    Register_window_load_handler("p06", [](Form&) { Fill_combo_shs(); });
-    Register_window_load_handler("p07", [](Form&) { Fill_combo_rhs(); });
-    Register_window_load_handler("p08", [](Form&) { Fill_combo_cfshs(); });
-    Register_window_load_handler("p09", [](Form&) { Fill_combo_cfrhs(); });
+    // A table-pick dialog sizes itself and fills its list when it is loaded, shown or written to.
+    Register_table_pick_dialog_tables();
     for (const char* dialog : {"p15", "p101", "p102"})
         Register_control_table(dialog, Table_pick_property_controls(false));
     for (const char* dialog : {"p16", "p103"})
@@ -44,12 +39,13 @@ void Register_window_control_tables()
     for (const char* dialog : dimension_entry_dialogs)
         Register_control_table(dialog, Dimension_entry_dialog_controls(dialog));
     Register_annex_window_tables();
+    Register_setup_dialog_tables();
     Register_control_table(print_options_window_name, Print_options_controls());
 
     // The windows the menus open that are still to be built: known by name, with no control yet. Each one's
     // own table takes the place of its empty one.
     static const Control_table no_controls;
-    for (const char* window : {"frm_Zolm_EC3_default", "p27"})
+    for (const char* window : {"p27"})
         Register_control_table(window, no_controls);
 
     // The windows the steel and result commands open that are still to be built: the stiffener dialog with
@@ -63,4 +59,5 @@ void Register_window_control_tables()
     Register_control_table(results_grid_window_name, Results_grid_window_controls());
     Register_window_load_handler(results_grid_window_name, Results_grid_form_load);
     Register_beam_input_window_tables();
+    Register_combination_window_tables();
 }

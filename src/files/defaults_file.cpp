@@ -12,6 +12,7 @@
 #include <optional>
 #include <variant>
 
+#include "files/design_basis_bounds.h"
 #include "model/model.h"
 #include "platform/config_folder.h"
 #include "platform/messages.h"
@@ -64,14 +65,6 @@ const std::vector<Defaults_field>& defaults_fields()
     return fields;
 }
 
-bool known_annex(const std::string& code)
-{
-    for (const char* known : {"Euc", "Nor", "Swe", "Den", "Fin", "Uk ", "Use"})
-        if (code == known)
-            return true;
-    return false;
-}
-
 // The ranges the setup dialog's fields accept, compared in single precision as the fields compare them; a
 // value that is not finite fails every one of them.
 bool within(float v, float low, float high)
@@ -89,11 +82,6 @@ bool index_within(int16_t v, int low, int high)
     return v >= low && v <= high;
 }
 
-constexpr float min_user_load_factor = 0.01f;  // the factor fields accept values above it
-constexpr int max_psi0_index = 8;              // psi0 0.2 .. 1.0
-constexpr int max_safety_class = 3;            // Swedish, Finnish and Danish classes 1 to 3
-constexpr int max_reliability_class_nor = 2;   // Norwegian class 1, or 2 for classes 2 to 4
-
 // A design basis the setup dialog could have saved: every value in the range its field accepts (a NaN
 // factor once left every span "n/v" with results marked current, and user ULS factors of 0 showed every span
 // "0.00" in green). The grade index is checked against the material table once it is read.
@@ -107,7 +95,7 @@ bool usable_settings()
         if (!above(factor, min_user_load_factor))
             return false;
     const float e = static_cast<float>(steel_e_input);
-    return (language_code == "Eng" || language_code == "Nor") && known_annex(annex_code) &&
+    return (language_code == "Eng" || language_code == "Nor") && Known_annex_code(annex_code) &&
            within(eta_user, 1.0f, 1.2f) && within(gamma_m0_user, 0.5f, 1.5f) && within(gamma_m1_user, 0.5f, 1.5f) &&
            within(steel_fy, 50.0f, 2000.0f) && std::isfinite(e) && e >= 1000.0f &&
            index_within(psi0_index_q1, 0, max_psi0_index) && index_within(psi0_index_q2, 0, max_psi0_index) &&
@@ -146,6 +134,11 @@ std::optional<std::vector<uint8_t>> read_one_record(const std::string& path, boo
         return std::nullopt;
     bytes.resize(got);
     return bytes;
+}
+
+void report_write_failure()
+{
+    Show_message("Error occurred trying to Use write Zolm_EC3_defaultdata  , please retry.", "", Msg_icon::warning);
 }
 
 void report_unreadable()
@@ -279,6 +272,14 @@ void Write_defaults_file()
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     if (ec || !Write_file_bytes_atomic(path, Encode_defaults_record()))
-        Show_message("Error occurred trying to Use write Zolm_EC3_defaultdata  , please retry.", "",
-                     Msg_icon::warning);
+        report_write_failure();
+}
+
+void Save_defaults_file()
+{
+    const bool grade_in_table = steel_grade_last < 0 || steel_grade_index <= steel_grade_last;
+    if (usable_settings() && grade_in_table)
+        Write_defaults_file();
+    else
+        report_write_failure();
 }

@@ -44,3 +44,8 @@ Defaults_reading Read_defaults_file();
 [[nodiscard]] bool Refuse_defaults_grade_outside_table(const Defaults_reading& reading);
 // Writes the current settings to the user's file; a failure is reported and leaves the old file intact.
 void Write_defaults_file();
+// The setup dialog's saving: writes as Write_defaults_file does, but only settings that the next start reads
+// back. A record it would refuse (a value outside the range its setup field accepts, which only an older
+// project file brings into the model, or a grade past the material table) would make that start fall back
+// to the shipped settings: the write failure is reported instead and the old file stays.
+void Save_defaults_file();

@@ -1,7 +1,7 @@
 // Values of the printed report that the screen diagrams and the report chapters share: the kind of report,
-// the printed beam scale and the layout of the printed load drawings. The report's driver sets them at the
-// start of every report; they are page units (mm on the page) unless said otherwise. Per-span arrays are
-// indexed by span 1..5; element 0 is not used.
+// the printed beam scale, the layout of the printed load drawings and the widths of the load tables. The
+// report sets them as it prints; they are page units (mm on the page) unless said otherwise. Per-span
+// arrays are indexed by span 1..5; element 0 is not used.
 #pragma once
 #include <string>
 
@@ -24,6 +24,12 @@ struct Report_state {
     float print_line_load_head = 0;      // arrowhead size of distributed-load arrows
     float print_point_head = 0;          // arrowhead size of point-load arrows
     float print_moment_head = 0;         // arrowhead size of the moment arc
+
+    // Widths of the load tables of chapter 3.1 a case has drawn so far; the next table of the case stands
+    // beside them. Each table sets its own as it begins; the point table, always the last, keeps none.
+    float load_table_width_uniform = 0;
+    float load_table_width_trap = 0;
+    float load_table_width_moment = 0;
 };
 extern Report_state report_state;
 
@@ -39,3 +45,6 @@ inline auto& print_moment_radius = report_state.print_moment_radius;
 inline auto& print_line_load_head = report_state.print_line_load_head;
 inline auto& print_point_head = report_state.print_point_head;
 inline auto& print_moment_head = report_state.print_moment_head;
+inline auto& load_table_width_uniform = report_state.load_table_width_uniform;
+inline auto& load_table_width_trap = report_state.load_table_width_trap;
+inline auto& load_table_width_moment = report_state.load_table_width_moment;

@@ -22,6 +22,7 @@ enum Control_flags : unsigned {
     drawing = 1u << 6,      // picture box drawn on (white); other picture boxes only hold controls
     large_caption = 1u << 7, // frame caption in MS Sans Serif 9.75 (the controls it holds keep theirs)
     wraps = 1u << 8,         // label (bordered or not) whose caption wraps within its width, never widened
+    right_aligned = 1u << 9, // label text against its right edge (a column of values)
 };
 
 struct Control_spec {

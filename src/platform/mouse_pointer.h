@@ -1,8 +1,9 @@
-// The screen's mouse pointer: long operations show the hourglass, and the end of every recalculation puts
-// the normal pointer back. Headless, the pointer is only remembered; on screen the Qt side shows it.
+// The screen's mouse pointer: long operations show the hourglass, a pointer over a tip shows the upward
+// arrow, and the end of every recalculation puts the normal pointer back. Headless, the pointer is only
+// remembered; on screen the Qt side shows it over every window of the program.
 #pragma once
 
-enum class Mouse_pointer { normal, hourglass };
+enum class Mouse_pointer { normal, hourglass, up_arrow };
 
 void Set_mouse_pointer(Mouse_pointer pointer);
 Mouse_pointer Current_mouse_pointer();

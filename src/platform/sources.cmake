@@ -50,6 +50,7 @@ list(APPEND ZOLM_UI_SOURCES
   platform/qt/qt_termination.cpp
   platform/qt/qt_window.cpp
   platform/qt/qt_window_modality.cpp
+  platform/qt/qt_window_placement.cpp
   platform/qt/qt_windows.cpp
   platform/qt/qt_wrapping_check.cpp
 )

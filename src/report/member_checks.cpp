@@ -8,12 +8,11 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "checks/cantilever_critical_moment.h"
-#include "checks/ltb_check.h"
 #include "model/model.h"
 #include "model/section_types.h"
 #include "platform/invariant.h"
 #include "platform/number_format.h"
+#include "report/cantilever_root_note.h"
 
 namespace {
 
@@ -275,24 +274,12 @@ void Print_flange_line(Printer_page& page, float x, float y, const Ltb_line_text
                                line.note + line.segment_prefix + line.segment, line.not_verifiable);
 }
 
-// The built-in cantilever's buckling figures rest on an assumption about its root that no table states:
-// the line names it wherever a flange's figures came from the eigenvalue solution (no restraint points, no
-// typed factors, a loaded span). An overhang's neighbouring span is modelled as it is and needs no note.
-bool Flange_mcr_by_eigenvalue(int s, bool bottom, const Ltb_line_texts& line)
-{
-    if (Flange_restrained(s, bottom) || line.not_verifiable)
-        return false;
-    if ((bottom ? ltb_restraints_bot : ltb_restraints_top)[s] > 0)
-        return false;
-    if (c_manual_on[s] && (bottom ? c_typed_bot : c_typed_top)[s])
-        return false;
-    return Span_carries_transverse_load(s);
-}
-
+// The root of a built-in cantilever is stated under its flange lines wherever a flange that is printed with
+// figures came from the eigenvalue solution.
 bool Cantilever_note_due(int s, const Member_ltb_lines& lines)
 {
-    return Cantilever_kind_of(s) == Cantilever_kind::built_in &&
-           (Flange_mcr_by_eigenvalue(s, false, lines.top) || Flange_mcr_by_eigenvalue(s, true, lines.bottom));
+    return (!lines.top.not_verifiable && Flange_on_built_in_root(s, false)) ||
+           (!lines.bottom.not_verifiable && Flange_on_built_in_root(s, true));
 }
 
 void Print_member_heading(Printer_page& page, float x, float y0, int member)
@@ -337,11 +324,7 @@ void Print_member_block(Printer_page& page, float x, float y0, int16_t member)
     float y = y0 - ltb_heading_row;
     Print_ltb_lines(member, page, x, y, ltb);
     if (Cantilever_note_due(member, ltb))
-        page.text(x, y - line_step,
-                  In_language("Cantilever: Mcr by an elastic eigenvalue solution; root built in (lateral "
-                              "displacement, lateral bending, twist and warping held)",
-                              "Utkrager: Mcr fra egenverdiløsning; innspent (sideforskyvning, sidebøyning, "
-                              "vridning og hvelving holdt)"));
+        page.text(x, y - line_step, Cantilever_root_note());
 }
 
 }

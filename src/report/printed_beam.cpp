@@ -58,6 +58,11 @@ float Printed_node_x(float x, int node)
     return x;
 }
 
+float Equilateral_height(float side)
+{
+    return side * sin_60;
+}
+
 void Print_support_hatching(Printer_page& printer, float x, float y, float width, float height)
 {
     const float e = height / hatching_strokes;
@@ -71,7 +76,7 @@ void Print_support_hatching(Printer_page& printer, float x, float y, float width
 
 void Print_simple_support(Printer_page& printer, float x, float y, float side)
 {
-    const float h = side * sin_60;
+    const float h = Equilateral_height(side);
     const float base = y - h;
     printer.set_draw_width(outline_width);
     printer.line(x - side / 2, base, x + side / 2, base);

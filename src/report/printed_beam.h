@@ -15,6 +15,10 @@ void Set_print_span_widths();
 // Where node `node` of a beam drawn from x lies.
 float Printed_node_x(float x, int node);
 
+// The height of the printed symbols' equilateral triangles (support triangles, arrowheads) of side `side`:
+// side x sin 60 degrees, the sine taken of 3.1415927 / 180 x 60.
+float Equilateral_height(float side);
+
 // Fills the triangle with its apex at (x, y) and its base `width` wide `height` below it with 20 horizontal
 // strokes, the i-th at height i / 20 of the triangle, following its sides; the last lies at the apex and has
 // no length, and the base itself is not drawn. At the width in force, which it leaves.

@@ -38,6 +38,8 @@ constexpr float section_picture_size = 31;
 constexpr float loads_heading_y = page_top - 78;
 constexpr float load_tables_y = page_top - 78 - 3;
 constexpr float load_heading_drop = 3;
+// Chapter 3.2 on a page of its own, where chapter 1.0 stands on page 1.
+constexpr float load_plots_page_y = page_top - 26;
 
 // Page 2: stiffeners, buckling parameters, results, members.
 constexpr float stiffener_heading_y = page_top - 28;
@@ -75,8 +77,16 @@ Print_result print_page_1(Printer_page& page)
     Print_heading_load_input(page, x0, load_tables_y, size);
     float load_tables_end_y = load_tables_y;
     Print_load_tables(page, x0, load_tables_y, size, load_tables_end_y, load_heading_drop);
-    Print_heading_load_plots(page, x0, load_tables_end_y, size);
-    return Print_load_plots(page, x0, load_tables_end_y, size);
+    // Chapter 3.2 goes on a page of its own when it would run off this one; the pages after it move on.
+    float load_plots_y = load_tables_end_y;
+    if (!Load_plots_fit(load_plots_y)) {
+        if (Print_result begun = Begin_report_page(page); !begun.ok)
+            return begun;
+        load_plots_y = load_plots_page_y;
+    }
+    Print_heading_load_plots(page, x0, load_plots_y, size);
+    Print_load_plots(page, x0, load_plots_y, size);
+    return Print_result::done();
 }
 
 // Begun under its title block.

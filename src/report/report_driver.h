@@ -1,7 +1,8 @@
 // The report driver: prepares the values the printed drawings and tables share, then prints the pages of
 // the report in their fixed plan: page 1 (general data, profile, loads), page 2 (stiffeners, buckling
 // parameters, results, members 1 to 3), page 3 for members 4 and 5, and the page of values along the beam
-// when print_option is "max2".
+// when print_option is "max2". Load plots that would run off page 1 take a page of their own after it, and
+// the pages after it are numbered on.
 #pragma once
 #include "platform/printer_page.h"
 

@@ -1,14 +1,17 @@
 # Files of this folder: core (no Qt) and windows.
 list(APPEND ZOLM_CORE_SOURCES
-  report/buckling_tables_stand_in.cpp
+  report/buckling_tables.cpp
+  report/cantilever_root_note.cpp
   report/chapter_headings.cpp
   report/general_data.cpp
-  report/load_chapter_stand_in.cpp
+  report/load_plots.cpp
+  report/load_tables.cpp
   report/member_checks.cpp
   report/print_command.cpp
   report/print_options_controls.cpp
   report/printed_beam.cpp
   report/printed_beam_drawing.cpp
+  report/printed_load_rows.cpp
   report/profile_chapter_stand_in.cpp
   report/report_clock.cpp
   report/report_driver.cpp

@@ -1,6 +1,7 @@
 // The section dispatcher: the order of each family's steps, the closed families, and the self-weight.
 #include "sections/section_dispatcher.h"
 
+#include "dialogs/sections/hollow_section_display.h"
 #include "dialogs/sections/rolled_family_display.h"
 #include "model/annex_settings.h"
 #include "model/beam.h"
@@ -221,6 +222,10 @@ void Display_section()
         {section_hem, Show_dimensions_hem, Show_properties_hem},
         {section_ipe, Show_dimensions_ipe, Show_properties_ipe},
         {section_upe, Show_dimensions_upe, Show_properties_upe},
+        {section_shs_hot, Show_dimensions_shs, Show_properties_shs},
+        {section_rhs_hot, Show_dimensions_rhs, Show_properties_rhs},
+        {section_cfshs, Show_dimensions_cfshs, Show_properties_cfshs},
+        {section_cfrhs, Show_dimensions_cfrhs, Show_properties_cfrhs},
     };
     for (const auto& display : displays)
         if (display.type == section_type) {

@@ -8,8 +8,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -27,6 +25,7 @@
 #include "platform/windows.h"
 #include "support/main_window_fixture.h"
 #include "support/qt_test_windows.h"
+#include "support/shown_whole.h"
 #include "support/temp_config_folder.h"
 
 namespace {
@@ -41,12 +40,7 @@ protected:
     // The program started under `annex`, whose language follows it.
     void start(const char* annex)
     {
-        Set_shipped_defaults();
-        annex_code = annex;
-        Write_defaults_file();
-        model_reset();
-        Main_form_load();
-        ASSERT_FALSE(busy);
+        start_program_under(annex);
     }
 
     // Shows the window without waiting for it, as far as its activation.
@@ -92,47 +86,13 @@ protected:
     Temp_config_folder config;
 };
 
-// Whether a label shows its whole text: on one line within its contents, or wrapped within its height.
-// The text label's blanks at the end show nothing.
-::testing::AssertionResult shows_whole(const QLabel& label)
-{
-    const QString text = label.text();
-    if (label.wordWrap()) {
-        if (label.heightForWidth(label.width()) <= label.height())
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "wrapped text higher than " << label.height();
-    }
-    QString shown = text;
-    while (shown.endsWith(' '))
-        shown.chop(1);
-    const int advance = label.fontMetrics().horizontalAdvance(shown);
-    if (advance <= label.contentsRect().width() && label.fontMetrics().height() <= label.contentsRect().height())
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" is " << advance << " wide in "
-                                         << label.contentsRect().width();
-}
-
-// A frame's title within the frame.
-::testing::AssertionResult title_fits(const QGroupBox& frame)
-{
-    QStyleOptionGroupBox option;
-    option.initFrom(&frame);
-    option.text = frame.title();
-    option.textAlignment = frame.alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect title = frame.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &frame);
-    if (title.right() <= frame.width())
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "title ends at " << title.right() << " in " << frame.width();
-}
-
 // Every label and frame of a window shows its whole text, and every control lies inside its container.
 void expect_everything_shown(Qt_form& f, const std::string& where)
 {
     for (const QLabel* label : f.window()->findChildren<QLabel*>())
-        EXPECT_TRUE(shows_whole(*label)) << where << " " << label->objectName().toStdString();
+        EXPECT_TRUE(Label_shows_whole(*label)) << where << " " << label->objectName().toStdString();
     for (const QGroupBox* frame : f.window()->findChildren<QGroupBox*>())
-        EXPECT_TRUE(title_fits(*frame)) << where << " " << frame->objectName().toStdString();
+        EXPECT_TRUE(Frame_title_fits(*frame)) << where << " " << frame->objectName().toStdString();
     for (const QWidget* w : f.window()->client()->findChildren<QWidget*>()) {
         const QWidget* container = w->parentWidget();
         EXPECT_TRUE(container->rect().contains(w->geometry())) << where << " " << w->objectName().toStdString();

@@ -53,12 +53,7 @@ protected:
     // Starts the program under `annex` (its language follows the annex).
     void start(const char* annex)
     {
-        Set_shipped_defaults();
-        annex_code = annex;
-        Write_defaults_file();
-        model_reset();
-        Main_form_load();
-        ASSERT_FALSE(busy);
+        start_program_under(annex);
     }
 
     // A menu item or menu-bar item of the window, or nullptr.

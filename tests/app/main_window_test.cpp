@@ -18,6 +18,7 @@
 #include "platform/qt/qt_windows.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
+#include "support/frame_caption.h"
 #include "support/main_window_fixture.h"
 #include "support/temp_config_folder.h"
 
@@ -103,14 +104,7 @@ TEST_F(MainWindow, BlueFrameCaptionsAreBlue)
     for (const char* frame : {"frabjelk", "Frastål", "frageolast", "Fraresult"}) {
         QWidget* box = main().widget(frame);
         ASSERT_NE(box, nullptr) << frame;
-        const QImage caption = box->grab(QRect(0, 0, box->width(), box->fontMetrics().height() + 4)).toImage();
-        bool blue = false;
-        for (int y = 0; y < caption.height() && !blue; ++y)
-            for (int x = 0; x < caption.width() && !blue; ++x) {
-                const QColor c = caption.pixelColor(x, y);
-                blue = c.blue() > 200 && c.red() < 80 && c.green() < 80;
-            }
-        EXPECT_TRUE(blue) << frame;
+        EXPECT_TRUE(Caption_shows_blue(*box)) << frame;
     }
 }
 

@@ -17,7 +17,7 @@
 #include "model/section_types.h"
 #include "platform/number_input.h"
 #include "platform/qt/qt_platform.h"
-#include "support/comma_locale.h"
+#include "support/comma_system.h"
 
 namespace {
 constexpr const char* mismatch_eng = "Input string mismatch ";
@@ -132,22 +132,17 @@ class SpanLengthAccepted : public Beam_input_window_fixture, public testing::Wit
 protected:
     void SetUp() override
     {
-        if (GetParam().language != QLocale::English) {
-            c_locale.emplace(norwegian_locale);
-            ASSERT_TRUE(c_locale->active());
-        }
-        QLocale::setDefault(QLocale(GetParam().language, GetParam().territory));
+        number_system.emplace(GetParam().language, GetParam().territory);
+        ASSERT_TRUE(number_system->active());
         Beam_input_window_fixture::SetUp();
     }
     void TearDown() override
     {
         Beam_input_window_fixture::TearDown();
-        QLocale::setDefault(QLocale::c());
-        Set_system_decimal_mark('.');
-        c_locale.reset();
+        number_system.reset();
     }
 
-    std::optional<Locale_for_test> c_locale;
+    std::optional<Number_system_for_test> number_system;
 };
 
 TEST_P(SpanLengthAccepted, ShowsTheLengthTurnsWhiteAndRunsOnePass)

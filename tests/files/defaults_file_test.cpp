@@ -363,3 +363,73 @@ TEST_F(DefaultsFile, TwoProcessesWritingAtOnceAlwaysLeaveAWholeRecord)
         ++entries;
     EXPECT_EQ(entries, 1u);
 }
+
+namespace {
+struct Unsavable_case {
+    const char* label;
+    void (*change)();
+};
+void PrintTo(const Unsavable_case& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class DefaultsFileUnsavable : public DefaultsFile, public testing::WithParamInterface<Unsavable_case> {};
+}
+
+// Saving from the setup dialog a setting the next start would refuse: that start would fall back to the
+// shipped settings. The failure is reported as a failed write, and the file saved before stays as it was.
+TEST_P(DefaultsFileUnsavable, IsReportedAndKeepsTheOldFile)
+{
+    Set_shipped_defaults();
+    annex_code = "Swe";
+    Save_defaults_file();
+    const auto before = Read_file_bytes(Defaults_file_user_path());
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(Recorded_message_log().shown.empty());
+    GetParam().change();
+
+    Save_defaults_file();
+
+    ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
+    EXPECT_EQ(Recorded_message_log().shown[0].text,
+              "Error occurred trying to Use write Zolm_EC3_defaultdata  , please retry.");
+    EXPECT_EQ(Recorded_message_log().shown[0].icon, Msg_icon::warning);
+    EXPECT_EQ(Read_file_bytes(Defaults_file_user_path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DefaultsFileUnsavable,
+    testing::Values(
+        // A user grade of 5 N/mm2, which an older project file still brings.
+        Unsavable_case{"fy_5", [] { steel_fy = 5; }},
+        Unsavable_case{"eta_1_21", [] { eta_user = 1.21f; }},
+        Unsavable_case{"gamma_m1_1_51", [] { gamma_m1_user = 1.51f; }},
+        Unsavable_case{"e_999", [] { steel_e_input = 999; }},
+        Unsavable_case{"factor_0_01", [] { user_factor_g_sls_b = 0.01f; }},
+        Unsavable_case{"annex_xyz", [] { annex_code = "Xyz"; }},
+        Unsavable_case{"psi0_index_9", [] { psi0_index_q1 = 9; }},
+        Unsavable_case{"norwegian_class_3", [] { reliability_class_nor = 3; }},
+        // The material table read has rows 0 to 29.
+        Unsavable_case{"grade_past_the_table", [] {
+                           steel_grade_last = 29;
+                           steel_grade_index = 30;
+                       }}),
+    [](const testing::TestParamInfo<Unsavable_case>& info) { return std::string(info.param.label); });
+
+TEST_F(DefaultsFile, SavingSettingsAtTheEdgesOfTheirFieldsWritesThem)
+{
+    Set_shipped_defaults();
+    steel_grade_last = 29;
+    steel_grade_index = 29;
+    steel_fy = 50;
+    eta_user = 1.2f;
+    gamma_m0_user = 0.5f;
+    steel_e_input = 1000;
+    user_factor_q2_uls_b = 0.011f;
+
+    Save_defaults_file();
+
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
+    EXPECT_EQ(Read_file_bytes(Defaults_file_user_path()), Encode_defaults_record());
+}

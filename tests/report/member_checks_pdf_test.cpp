@@ -14,6 +14,7 @@
 #include "checks/whole_beam_fixture.h"
 #include "model/model.h"
 #include "platform/picture_scale.h"
+#include "report/built_in_cantilever.h"
 #include "report/fixed_report_clock.h"
 #include "report/member_checks.h"
 #include "report/pdf_harness.h"
@@ -146,9 +147,7 @@ TEST_F(MemberChecksPdf, UnverifiableMemberInBothLanguages)
 // The note of the built-in cantilever fits within the frame in both languages, on the line below the flanges.
 TEST(MemberChecksCantileverPdf, NoteWithinTheFrame)
 {
-    Start_whole_beam({2}, "I", "F");
-    load_level_option = 1;
-    Type_uniform_load(Load_case::g, 0, 1, "10");
+    Built_in_cantilever();
     Recalculate_whole_beam();
     for (const char* language : {"Eng", "Nor"}) {
         SCOPED_TRACE(language);

@@ -14,6 +14,7 @@
 #include "checks/whole_beam_fixture.h"
 #include "model/model.h"
 #include "model/section_types.h"
+#include "report/built_in_cantilever.h"
 #include "report/member_checks.h"
 #include "report/recalculated_default_project.h"
 #include "report/recorded_page_items.h"
@@ -584,19 +585,6 @@ void PrintTo(const Cantilever_case& c, std::ostream* os)
 
 class MemberCantileverNote : public MemberChecks, public testing::WithParamInterface<Cantilever_case> {};
 
-constexpr const char* cantilever_note_english =
-    "Cantilever: Mcr by an elastic eigenvalue solution; root built in (lateral displacement, lateral bending, "
-    "twist and warping held)";
-constexpr const char* cantilever_note_norwegian =
-    "Utkrager: Mcr fra egenverdiløsning; innspent (sideforskyvning, sidebøyning, vridning og hvelving holdt)";
-
-// The welded I as a 2 m cantilever built in at its start, G 10 kN/m on the top flange.
-void Built_in_cantilever()
-{
-    Start_whole_beam({2}, "I", "F");
-    load_level_option = 1;
-    Type_uniform_load(Load_case::g, 0, 1, "10");
-}
 }
 
 // The buckling figures of a built-in cantilever rest on its root being held; the block says so below the

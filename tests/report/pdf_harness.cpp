@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -185,4 +187,19 @@ std::optional<Pdf_word> Single_word(const std::vector<Pdf_word>& words, const st
 int Grey(const QImage& image, int column, int row)
 {
     return qGray(image.pixel(column, row));
+}
+
+int Fine_column(double x)
+{
+    return static_cast<int>(std::lround((a4_area_left_mm + x) * 10));
+}
+
+int Fine_row(double y)
+{
+    return static_cast<int>(std::lround((a4_area_top_mm + 290 - y) * 10));
+}
+
+int Grey_at(const QImage& fine_sheet, double x, double y)
+{
+    return Grey(fine_sheet, Fine_column(x), Fine_row(y));
 }

@@ -72,3 +72,10 @@ std::optional<Pdf_word> Single_word(const std::vector<Pdf_word>& words, const st
 
 // The grey level (0 black to 255 white) of a pixel of a rendered page.
 int Grey(const QImage& image, int column, int row);
+
+// An A4 sheet rendered at 254 dots per inch, where a pixel is 0.1 mm: the pixel where the report's point
+// (x, y) lies, and its grey level.
+constexpr int fine_dots_per_inch = 254;
+int Fine_column(double x);
+int Fine_row(double y);
+int Grey_at(const QImage& fine_sheet, double x, double y);

@@ -56,12 +56,7 @@ protected:
     // Starts the program under `annex` (its language follows the annex): the default project, recalculated.
     void start(const char* annex)
     {
-        Set_shipped_defaults();
-        annex_code = annex;
-        Write_defaults_file();
-        model_reset();
-        Main_form_load();
-        ASSERT_FALSE(busy);
+        start_program_under(annex);
         ASSERT_TRUE(results_current);
     }
 

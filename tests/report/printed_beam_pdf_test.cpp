@@ -25,22 +25,6 @@
 namespace {
 // pdftotext places a word's left edge where it was drawn and its top within the ascent tables' difference.
 constexpr double placed_tolerance_mm = 0.1;
-// Rendered at 254 dots per inch a pixel is 0.1 mm; the drawing area starts 5 mm from the left edge of A4 and
-// 3.5 mm from its top.
-constexpr int fine_dots_per_inch = 254;
-
-int column_of(double x)
-{
-    return static_cast<int>(std::lround((x + 5) * 10));
-}
-int row_of(double y)
-{
-    return static_cast<int>(std::lround((290 - y + 3.5) * 10));
-}
-int grey_at(const QImage& sheet, double x, double y)
-{
-    return Grey(sheet, column_of(x), row_of(y));
-}
 
 // The one word with that text on the line whose top is at y on the page; the page's other chapters share
 // words with the drawings' texts.
@@ -111,25 +95,25 @@ TEST_F(PrintedBeamPdf, RestraintPlotAndCaptionOnPageTwo)
         const QImage sheet = Render_pdf_page(pdf, 2, fine_dots_per_inch);
         ASSERT_FALSE(sheet.isNull());
         // The body at x = 50 (no mark there): the grey flange bands round the light web, white above and below.
-        EXPECT_GT(grey_at(sheet, 50, 222.6), 250);
-        EXPECT_NEAR(grey_at(sheet, 50, 223.25), 128, 12);
-        EXPECT_NEAR(grey_at(sheet, 50, 224.75), 240, 12);
-        EXPECT_NEAR(grey_at(sheet, 50, 226.25), 128, 12);
-        EXPECT_GT(grey_at(sheet, 50, 226.9), 250);
+        EXPECT_GT(Grey_at(sheet, 50, 222.6), 250);
+        EXPECT_NEAR(Grey_at(sheet, 50, 223.25), 128, 12);
+        EXPECT_NEAR(Grey_at(sheet, 50, 224.75), 240, 12);
+        EXPECT_NEAR(Grey_at(sheet, 50, 226.25), 128, 12);
+        EXPECT_GT(Grey_at(sheet, 50, 226.9), 250);
         // Web stiffeners in span 1, none in span 2 but the support pairs at 100 and 101, 184 and 185.
         for (double x : {36.25, 57.5, 78.75, 100.0, 101.0, 184.0})
-            EXPECT_LT(grey_at(sheet, x, 224.75), 60) << x;
-        EXPECT_GT(grey_at(sheet, 120, 224.75), 200);
+            EXPECT_LT(Grey_at(sheet, x, 224.75), 60) << x;
+        EXPECT_GT(Grey_at(sheet, 120, 224.75), 200);
         // Restraint points on the top flange of span 1, the continuous restraint's small dots on the bottom
         // flange of span 2 (the first at 100 + 85 / 31).
-        EXPECT_LT(grey_at(sheet, 15 + 85.0 / 3, 226.4), 60);
-        EXPECT_LT(grey_at(sheet, 15 + 85.0 * 2 / 3, 226.4), 60);
-        EXPECT_LT(grey_at(sheet, 100 + 85.0 / 31, 223.25), 60);
+        EXPECT_LT(Grey_at(sheet, 15 + 85.0 / 3, 226.4), 60);
+        EXPECT_LT(Grey_at(sheet, 15 + 85.0 * 2 / 3, 226.4), 60);
+        EXPECT_LT(Grey_at(sheet, 100 + 85.0 / 31, 223.25), 60);
         // The fixed start's wall reaches 6 above the beam, the hatched triangle hangs under node 2 and the
         // free end has nothing under it.
-        EXPECT_LT(grey_at(sheet, 15, 228.5), 60);
-        EXPECT_LT(grey_at(sheet, 100, 222), 60);
-        EXPECT_GT(grey_at(sheet, 185, 221.5), 250);
+        EXPECT_LT(Grey_at(sheet, 15, 228.5), 60);
+        EXPECT_LT(Grey_at(sheet, 100, 222), 60);
+        EXPECT_GT(Grey_at(sheet, 185, 221.5), 250);
     }
 }
 
@@ -154,8 +138,8 @@ TEST_F(PrintedBeamPdf, FinestStiffenerSpacingIsOneBand)
     EXPECT_LT(timer.elapsed(), 10000);
     ASSERT_FALSE(sheet.isNull());
     for (double x : {20.0, 50.0, 90.0})
-        EXPECT_LT(grey_at(sheet, x, 224.75), 60) << x;
-    EXPECT_NEAR(grey_at(sheet, 120, 224.75), 240, 12);
+        EXPECT_LT(Grey_at(sheet, x, 224.75), 60) << x;
+    EXPECT_NEAR(Grey_at(sheet, 120, 224.75), 240, 12);
 }
 
 // The beam drawing of spans 4 and 6 m (nodes 15, 83, 185) with its axis at 150: a fixed start, a simple
@@ -176,12 +160,12 @@ TEST_F(PrintedBeamPdf, BeamDrawingWithItsSupports)
 
     const QImage sheet = Render_pdf_page(pdf, 1, fine_dots_per_inch);
     ASSERT_FALSE(sheet.isNull());
-    EXPECT_LT(grey_at(sheet, 60, 150), 60);        // the axis
-    EXPECT_LT(grey_at(sheet, 60, 143), 60);        // the dimension line
-    EXPECT_LT(grey_at(sheet, 15, 152.5), 60);      // the wall, 3 above the axis
-    EXPECT_LT(grey_at(sheet, 13.5, 151.5), 60);    // a stroke of the wall, left of it
-    EXPECT_LT(grey_at(sheet, 83, 148.5), 60);      // the hatched triangle under node 2
-    EXPECT_LT(grey_at(sheet, 86.5, 147.4), 100);   // its ground line, which reaches 4 to the right
-    EXPECT_GT(grey_at(sheet, 185, 148.5), 250);    // nothing under the free end
-    EXPECT_LT(grey_at(sheet, 15 + 6.8, 150.8), 60);  // the first tenth-point tick above the axis
+    EXPECT_LT(Grey_at(sheet, 60, 150), 60);        // the axis
+    EXPECT_LT(Grey_at(sheet, 60, 143), 60);        // the dimension line
+    EXPECT_LT(Grey_at(sheet, 15, 152.5), 60);      // the wall, 3 above the axis
+    EXPECT_LT(Grey_at(sheet, 13.5, 151.5), 60);    // a stroke of the wall, left of it
+    EXPECT_LT(Grey_at(sheet, 83, 148.5), 60);      // the hatched triangle under node 2
+    EXPECT_LT(Grey_at(sheet, 86.5, 147.4), 100);   // its ground line, which reaches 4 to the right
+    EXPECT_GT(Grey_at(sheet, 185, 148.5), 250);    // nothing under the free end
+    EXPECT_LT(Grey_at(sheet, 15 + 6.8, 150.8), 60);  // the first tenth-point tick above the axis
 }

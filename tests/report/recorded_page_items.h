@@ -2,8 +2,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,14 @@ inline const Page_item* Text_item(const Recorded_printer_page& page, const std::
     return count == 1 ? found : nullptr;
 }
 
+// A position to one decimal with a point, whatever the process locale (printf would take its mark).
+inline std::string One_decimal(double value)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1).ptr;
+    return std::string(text, end);
+}
+
 // The texts of every page with where each was printed, "text@x,y" to one decimal, in the order printed;
 // with `on_y`, only those printed on that line.
 inline std::vector<std::string> Placed_texts(const Recorded_printer_page& page, std::optional<double> on_y = {})
@@ -60,9 +69,20 @@ inline std::vector<std::string> Placed_texts(const Recorded_printer_page& page, 
     for (const Page_item& item : Items_of_kind(page, "text")) {
         if (on_y && std::abs(item.coords[1] - *on_y) > 1e-4)
             continue;
-        char where[48];
-        std::snprintf(where, sizeof where, "@%.1f,%.1f", item.coords[0], item.coords[1]);
-        placed.push_back(item.text + where);
+        placed.push_back(item.text + "@" + One_decimal(item.coords[0]) + "," + One_decimal(item.coords[1]));
     }
     return placed;
+}
+
+// The lines of page `page_number`'s title block frame: drawn at its width 6 within its band, from its top at
+// y = 285 down to 266. (The ruled tables below it draw at the width it leaves, so the width alone does not
+// tell them apart.)
+inline std::vector<Page_item> Title_block_frame_lines(const Recorded_printer_page& page, int page_number)
+{
+    constexpr double frame_bottom = 266;
+    std::vector<Page_item> found;
+    for (const Page_item& line : Items_of_kind(page, "line", page_number))
+        if (line.draw_width == 6 && std::min(line.coords[1], line.coords[3]) >= frame_bottom - 1e-4)
+            found.push_back(line);
+    return found;
 }

@@ -68,11 +68,8 @@ TEST_P(ReportPagePlan, PagesAndTheirNumbers)
     EXPECT_EQ(page.page_number(), static_cast<int>(c.numbers.size()));
     EXPECT_EQ(page_numbers(page), c.numbers);
     // Every page under its title block: the frame's eleven lines at width 6.
-    for (int p = 1; p <= page.page_number(); ++p) {
-        const std::vector<Page_item> lines = Items_of_kind(page, "line", p);
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const Page_item& l) { return l.draw_width == 6; }), 11)
-            << "page " << p;
-    }
+    for (int p = 1; p <= page.page_number(); ++p)
+        EXPECT_EQ(Title_block_frame_lines(page, p).size(), 11u) << "page " << p;
     // The document stays open for the print command to end.
     EXPECT_TRUE(page.is_open());
 }

@@ -135,3 +135,22 @@ void Draw_unequal_box_drawing(Picture& p, const Box_shape& s)
     Thickness_along(p, (v.x(s.web_right()) + bottom_right) / 2, v.y(s.h - s.tf2), bottom, "tf2",
                     Arrow_tail::upper);
 }
+
+void Draw_hollow_drawing(Picture& p, double h, double b, double t, double r)
+{
+    Begin_section_drawing(p);
+    const Section_outline outside = Rounded_rectangle(-b / 2, 0, b / 2, h, r);
+    const Section_view v = Fit_section(Bounds_of(outside), 900, section_top, 2500, section_bottom);
+    Draw_section(p, v, outside);
+    Draw_outline(p, v, Rounded_rectangle(-b / 2 + t, t, b / 2 - t, h - t, r - t), section_line, color_white);
+
+    const double left = v.x(-b / 2), right = v.x(b / 2), top = v.y(0), bottom = v.y(h);
+    width_above(p, left, right, top, "b");
+    depth_right(p, right + dimension_offset, right, top, right, bottom);
+    Draw_section_axes(p, v.x(0), v.y(h / 2), axis_left, right + axis_overrun, top - axis_overrun, axis_bottom);
+
+    Thickness_across(p, v.x(-b / 2), v.x(-b / 2 + t), v.y(0.72 * h), "t", Label_side::right);
+    const Section_point corner{-b / 2, h};
+    const Section_point fillet = Fillet_middle({-b / 2, 0}, corner, {b / 2, h}, r).value_or(corner);
+    Radius_leader(p, v.at(fillet), v.x(fillet.x) + 260, v.y(fillet.z) + 200, "r");
+}

@@ -14,3 +14,6 @@ void Draw_channel_drawing(Picture& p, const Channel_member& m, Channel_radii rad
 // The box with unequal flanges lettered b1, b2, c (from the top flange's edge to the web's outer face), tw,
 // tf1, tf2, h and ez (the centroid's height above the bottom face).
 void Draw_unequal_box_drawing(Picture& p, const Box_shape& s);
+// A hollow section lettered h (the vertical side, also of a tube lying on its long side), b, t (the wall) and
+// r (the outer corner radius); the inner corners are rounded with r - t.
+void Draw_hollow_drawing(Picture& p, double h, double b, double t, double r);

@@ -53,9 +53,11 @@ const Rolled_family& upe()
     return family;
 }
 
+// The selection of the stored row is the program's own: it runs no pick (and no recalculation).
 void fill_list(const Rolled_family& family)
 {
     Form& dialog = Window(family.dialog);
+    Handler_block block(dialog);
     dialog.list_clear("Cbo");
     for (int r = 0; r < family.items; ++r)
         dialog.list_add("Cbo", family.series + Format_general(family.column_1(r)));

@@ -4,7 +4,8 @@
 #pragma once
 
 // Each list procedure empties the dialog's list `Cbo`, adds one item per listed table row (the series word
-// followed by column 1 in its shortest form, "HEA200") and selects the row of the family's row global.
+// followed by column 1 in its shortest form, "HEA200") and selects the row of the family's row global,
+// without running the list's handler.
 void Fill_combo_hea();
 void Fill_combo_heb();
 void Fill_combo_hem();

@@ -12,6 +12,8 @@ constexpr double slope_ch = 0.087489;  // tan 5 degrees
 
 // h, b top, b bottom, tw, tf top, tf bottom, r, toe radius, slope.
 constexpr I_shape hea_200{190, 200, 200, 6.5, 10, 10, 18};
+constexpr I_shape heb_200{200, 200, 200, 9, 15, 15, 18};
+constexpr I_shape hem_200{220, 206, 206, 15, 25, 25, 18};
 constexpr I_shape ipe_300{300, 150, 150, 7.1, 10.7, 10.7, 15};
 constexpr I_shape inp_200{200, 90, 90, 7.5, 11.3, 11.3, 7.5, 4.5, slope_inp};
 constexpr I_shape ub_457x191x82{460, 191.3, 191.3, 9.9, 16, 16, 10.2};
@@ -46,11 +48,14 @@ constexpr Box_shape hat_box_equal{300, 300, 540, 5, 6, 25, 15, -270};
 constexpr Box_shape hat_box_unequal{285, 300, 430, 5, 6, 25, 15, -150};
 constexpr Box_shape box_unequal{500, 400, 340, 80, 15, 30, 25, -170};
 
-// Hollow sections: h, b, t; hot finished with the outer corner radius 1.5 t and the inner t.
+// Hollow sections: h, b, t. Hot finished ones have the outer corner radius 1.5 t and the inner t.
 struct Hollow_member {
     double h, b, t;
 };
 constexpr Hollow_member shs_150x150x8{150, 150, 8};
 constexpr Hollow_member rhs_200x100x8{200, 100, 8};
+// Cold formed, the outer corner radius 2 t (t up to 6 mm), the inner t.
+constexpr Hollow_member cfshs_150x150x6{150, 150, 6};
+constexpr Hollow_member cfrhs_200x100x6{200, 100, 6};
 // d and t of a circular tube.
 constexpr double tube_d = 219.1, tube_t = 10;

@@ -45,7 +45,10 @@ QWidget* make(const Control_spec& design, QWidget* parent)
     case Control_kind::label: {
         auto* label = new QLabel(caption, parent);
         label->setTextFormat(Qt::PlainText);
-        label->setAlignment(((design.flags & centred) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        const Qt::Alignment across = (design.flags & centred)         ? Qt::AlignHCenter
+                                     : (design.flags & right_aligned) ? Qt::AlignRight
+                                                                      : Qt::AlignLeft;
+        label->setAlignment(across | Qt::AlignTop);
         if (design.flags & bordered) {
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
             // Opaque, as the windows' labels are: a heading that overlaps its neighbour covers it.

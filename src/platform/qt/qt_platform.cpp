@@ -30,17 +30,26 @@ void Set_up_qt_appearance()
     Set_system_decimal_mark(point == "," ? ',' : '.');
 }
 
-namespace {
-// One override cursor at most: the hourglass stacks nothing, and the normal pointer takes it away.
-void show_mouse_pointer(Mouse_pointer pointer)
+// One override cursor at most: another pointer replaces the one shown, and the normal pointer takes it away.
+void Show_qt_mouse_pointer(Mouse_pointer pointer)
 {
-    const bool shown = QGuiApplication::overrideCursor() != nullptr;
-    if (pointer == Mouse_pointer::hourglass && !shown)
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    else if (pointer == Mouse_pointer::normal)
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    switch (pointer) {
+    case Mouse_pointer::normal:
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
-}
+        return;
+    case Mouse_pointer::hourglass:
+        shape = Qt::WaitCursor;
+        break;
+    case Mouse_pointer::up_arrow:
+        shape = Qt::UpArrowCursor;
+        break;
+    }
+    if (QGuiApplication::overrideCursor())
+        QGuiApplication::changeOverrideCursor(shape);
+    else
+        QGuiApplication::setOverrideCursor(shape);
 }
 
 void Start_qt_platform()
@@ -55,5 +64,5 @@ void Start_qt_platform()
     static Qt_help_viewer help;
     Set_help_viewer(&help);
     Install_qt_windows();
-    Set_mouse_pointer_handler(show_mouse_pointer);
+    Set_mouse_pointer_handler(Show_qt_mouse_pointer);
 }

@@ -58,6 +58,8 @@ TEST_P(RolledList, HoldsTheListedRowsAndSelectsTheStoredOne)
     EXPECT_EQ(dialog.list_item("Cbo", c.selected), c.selected_item);
     EXPECT_EQ(dialog.list_item("Cbo", c.count - 1), c.last);
     EXPECT_EQ(dialog.list_index("Cbo"), c.selected);
+    // The program's own selection: no pick, no pass.
+    EXPECT_EQ(dialog.clicks("Cbo"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, RolledList, testing::ValuesIn(list_cases),

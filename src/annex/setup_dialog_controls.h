@@ -1,0 +1,19 @@
+// The Setup dialog `frm_Zolm_EC3_default` and its example window `frm_B_info_ULS`: their names and
+// their controls. The places the dialog's load lays out are 0 here; the sizes are the designed ones the
+// layout keeps.
+#pragma once
+#include "platform/control_table.h"
+
+constexpr const char* setup_window_name = "frm_Zolm_EC3_default";
+constexpr const char* example_window_name = "frm_B_info_ULS";
+
+const Control_table& Setup_dialog_controls();
+const Control_table& Example_window_controls();
+
+// The twelve user-factor boxes with the factor each shows, in the order of the frames (situation a, then b;
+// ULS, then SLS; G, Q1, Q2).
+struct User_factor_box {
+    const char* box;
+    float* factor;
+};
+const User_factor_box (&User_factor_boxes())[12];

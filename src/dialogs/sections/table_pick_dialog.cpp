@@ -1,0 +1,205 @@
+// One pattern for the table-pick dialogs; the family table holds what differs between them.
+#include "dialogs/sections/table_pick_dialog.h"
+
+#include "analysis/recalculation.h"
+#include "dialogs/sections/hollow_section_display.h"
+#include "dialogs/sections/rolled_family_display.h"
+#include "dialogs/sections/table_pick_dialog_controls.h"
+#include "diagrams/picture_symbols.h"
+#include "model/program_state.h"
+#include "model/section_input.h"
+#include "model/section_types.h"
+#include "platform/control_table.h"
+#include "platform/mouse_pointer.h"
+#include "platform/picture_registry.h"
+#include "platform/windows.h"
+
+namespace {
+const std::vector<Table_pick_family>& families()
+{
+    static const std::vector<Table_pick_family> table = {
+        {.dialog = "p01", .caption = "HEA", .type = section_hea, .series_name = "HEA",
+         .row = []() -> int16_t& { return row_hea; }, .fill_list = Fill_combo_hea, .drawing = "pic01",
+         .family_on_load = true, .pick_waits_while_busy = true},
+        {.dialog = "p02", .caption = "HEB", .type = section_heb, .series_name = "HEB",
+         .row = []() -> int16_t& { return row_heb; }, .fill_list = Fill_combo_heb, .drawing = "pic02",
+         .family_on_load = true, .family_on_activate = false},
+        {.dialog = "p03", .caption = "HEM", .type = section_hem, .series_name = "HEM",
+         .row = []() -> int16_t& { return row_hem; }, .fill_list = Fill_combo_hem, .drawing = "pic03"},
+        {.dialog = "p04", .caption = "IPE", .type = section_ipe, .series_name = "IPE",
+         .row = []() -> int16_t& { return row_ipe; }, .fill_list = Fill_combo_ipe, .drawing = "pic04"},
+        {.dialog = "p05", .caption = "UPE", .type = section_upe, .series_name = "UPE",
+         .row = []() -> int16_t& { return row_upe; }, .fill_list = Fill_combo_upe, .drawing = "pic05"},
+        {.dialog = "p06", .caption = "RHS-square - Hot formed", .type = section_shs_hot, .series_name = "RHS",
+         .row = []() -> int16_t& { return row_shs; }, .fill_list = Fill_combo_shs, .drawing = "pic06"},
+        {.dialog = "p07", .caption = "RHS-reqtangular - hot formed", .type = section_rhs_hot, .series_name = "RHS",
+         .row = []() -> int16_t& { return row_rhs; }, .fill_list = Fill_combo_rhs, .drawing = "pic07",
+         .turned_drawing = "pic07_90"},
+        {.dialog = "p08", .caption = "CFRHS-square - cold formed", .type = section_cfshs, .series_name = "CFRHS",
+         .row = []() -> int16_t& { return row_cfshs; }, .fill_list = Fill_combo_cfshs, .drawing = "pic08",
+         .corner_radius_tip = true},
+        {.dialog = "p09", .caption = "CFRHS-reqtangular - cold formed", .type = section_cfrhs,
+         .series_name = "CFRHS", .row = []() -> int16_t& { return row_cfrhs; }, .fill_list = Fill_combo_cfrhs,
+         .drawing = "pic09", .turned_drawing = "pic09_90", .corner_radius_tip = true},
+    };
+    return table;
+}
+
+void make_family_current(const Table_pick_family& family)
+{
+    section_type = family.type;
+    section_series_name = family.series_name;
+}
+
+// The drawing in pic1, which takes the drawing's design size ("sizes itself to its picture").
+void show_drawing(Form& dialog, const Table_pick_family& family)
+{
+    const char* drawing = Table_pick_drawing(family);
+    if (const Registered_picture* picture = Find_registered_picture(drawing)) {
+        dialog.set_width("pic1", picture->width_twips);
+        dialog.set_height("pic1", picture->height_twips);
+    }
+    dialog.set_icon("pic1", drawing);
+}
+
+// The places the dialog's activation gives its drawing and frames, as fractions of the dialog's outer width
+// W and height H. The picture box of the dimension frame takes its top margin from the frame's width and
+// its left margin from the frame's height, as the dialogs have always placed it.
+void lay_out(Form& dialog, const Table_pick_family& family)
+{
+    const double w = dialog.width(family.dialog);
+    const double h = dialog.height(family.dialog);
+    const double drawing_width = dialog.width("pic1");
+    const double drawing_height = dialog.height("pic1");
+    dialog.set_left("pic1", 0.01 * w);
+    dialog.set_top("pic1", 0.01 * h);
+    dialog.set_height("fr2", drawing_height);
+    dialog.set_left("fr2", 0.02 * w + drawing_width);
+    dialog.set_top("fr2", 0.01 * h);
+    const double frame_width = dialog.width("fr2");
+    const double frame_height = dialog.height("fr2");
+    dialog.set_width("pic2", 0.98 * frame_width);
+    dialog.set_height("pic2", 0.9 * frame_height);
+    dialog.set_top("pic2", 0.05 * frame_width);
+    dialog.set_left("pic2", 0.01 * frame_height);
+    for (const char* frame : {"fr3", "fr4"}) {
+        dialog.set_width(frame, 0.97 * w);
+        dialog.set_left(frame, 0.01 * w);
+    }
+    dialog.set_top("fr3", 1.04 * drawing_height);
+    dialog.set_top("fr4", 1.04 * drawing_height + dialog.height("fr3"));
+}
+
+// The line between the list column and the value column of the dimension frame, halfway between the list
+// and the captions of the values.
+void draw_column_line(Form& dialog)
+{
+    constexpr double margin = 60;  // twips from the picture box's top and bottom
+    const double x = (dialog.left("Cbo") + dialog.width("Cbo") + dialog.left("lbl_sth")) / 2;
+    Picture& list_box = dialog.picture("pic2");
+    list_box.clear();
+    list_box.line(x, margin, x, dialog.height("pic2") - margin, color_grey);
+}
+
+// The list names the profile that is computed: after a project was opened while the dialog was loaded
+// hidden, the row global has changed under it. A row outside the list selects nothing.
+void select_stored_row(Form& dialog, const Table_pick_family& family)
+{
+    const int16_t row = family.row();
+    Handler_block block(dialog);
+    dialog.set_list_index("Cbo", row >= 0 && row < dialog.list_count("Cbo") ? row : -1);
+}
+}
+
+const std::vector<Table_pick_family>& Table_pick_families()
+{
+    return families();
+}
+
+const Table_pick_family* Find_table_pick_family(const std::string& dialog)
+{
+    for (const Table_pick_family& family : families())
+        if (dialog == family.dialog)
+            return &family;
+    return nullptr;
+}
+
+const char* Table_pick_drawing(const Table_pick_family& family)
+{
+    return family.turned_drawing && rhs_upright != 1 ? family.turned_drawing : family.drawing;
+}
+
+void Table_pick_Form_Load(const Table_pick_family& family)
+{
+    Form& dialog = Window(family.dialog);
+    dialog.set_caption(family.caption);
+    dialog.set_width(family.dialog, (dialog.width("fr2") + dialog.width("pic1")) * 1.04);
+    dialog.set_height(family.dialog, (dialog.height("fr3") + dialog.height("fr4") + dialog.height("pic1")) * 1.09);
+    if (family.family_on_load)
+        make_family_current(family);
+    family.fill_list();
+}
+
+void Table_pick_Form_Activate(const Table_pick_family& family)
+{
+    Form& dialog = Window(family.dialog);
+    const bool closed = Is_closed_section(family.type);
+    section_closed = closed;
+    Form& main = Main_form();
+    main.set_enabled("Fra_lat_tor", !closed);
+    main.set_enabled("Check_vipping", !closed);
+    lay_out(dialog, family);
+    draw_column_line(dialog);
+    if (family.family_on_activate)
+        make_family_current(family);
+    select_stored_row(dialog, family);
+    show_drawing(dialog, family);
+    Recalculate_all();
+}
+
+void Table_pick_Cbo_Click(const Table_pick_family& family)
+{
+    if (family.pick_waits_while_busy && busy)
+        return;
+    const int index = Window(family.dialog).list_index("Cbo");
+    if (index < 0)
+        return;
+    family.row() = static_cast<int16_t>(index);
+    Recalculate_all();
+}
+
+void Table_pick_Command1_Click(const Table_pick_family& family)
+{
+    Unload_window(family.dialog);
+}
+
+void Table_pick_cbuttbucklingy_Click(const Table_pick_family& family)
+{
+    rhs_upright = rhs_upright == 1 ? 0 : 1;
+    show_drawing(Window(family.dialog), family);
+    Recalculate_all();
+}
+
+void Table_pick_str_MouseMove(const Table_pick_family& family, double x, double y)
+{
+    Form& dialog = Window(family.dialog);
+    Set_mouse_pointer(Mouse_pointer::up_arrow);
+    dialog.set_left("tooltip", dialog.left("str") + x + 10 - dialog.width("tooltip") / 2);
+    dialog.set_top("tooltip", dialog.top("str") + y + dialog.height("str") + 15);
+    dialog.set_text("tooltip", corner_radius_tip_text);
+    dialog.set_visible("tooltip", true);
+}
+
+void Table_pick_pic2_MouseMove(const Table_pick_family& family)
+{
+    Window(family.dialog).set_visible("tooltip", false);
+    Set_mouse_pointer(Mouse_pointer::normal);
+}
+
+void Register_table_pick_dialog_tables()
+{
+    for (const Table_pick_family& family : families()) {
+        Register_control_table(family.dialog, Table_pick_dialog_controls(family.dialog));
+        Register_window_load_handler(family.dialog, [&family](Form&) { Table_pick_Form_Load(family); });
+    }
+}

@@ -1,0 +1,199 @@
+// The table-pick dialogs share one design: the list and OK in a column on the left of the dimension frame,
+// the dimension values in a column on its right, the properties in two columns and the capacities under
+// them. What differs is the table at the end of the file. Places are twips.
+#include "dialogs/sections/table_pick_dialog_controls.h"
+
+#include <map>
+
+#include "dialogs/sections/section_drawing_parts.h"
+#include "platform/invariant.h"
+
+namespace {
+using K = Control_kind;
+
+// The family drawing.
+constexpr double drawing_width = section_drawing_width;
+constexpr double drawing_height = section_drawing_height;
+// The dimension frame beside it, as high as the drawing; its picture box takes 98 % of its width and 90 %
+// of its height, 5 % of its width down from its top.
+constexpr double dimension_frame_width = 4500;
+constexpr double list_box_width = 0.98 * dimension_frame_width;
+constexpr double list_box_height = 0.9 * drawing_height;
+constexpr double list_box_top = 0.05 * dimension_frame_width;
+constexpr double list_box_left = 0.01 * drawing_height;
+// Property and capacity frames under the drawing, across the dialog (their activation sets the width).
+constexpr double frame_width = 7950;
+constexpr double property_frame_height = 2085;
+constexpr double capacity_frame_height = 1300;
+
+// The left column of the list box: the list, the turn button and OK.
+constexpr double list_left = 60;
+constexpr double list_top = 90;
+constexpr double list_width = 1830;
+constexpr double ok_width = 1000;
+constexpr double ok_height = 375;
+constexpr double ok_left = list_left + (list_width - ok_width) / 2;
+constexpr double turn_size = 600;
+constexpr double turn_left = list_left + (list_width - turn_size) / 2;
+constexpr double below_list = 540;
+// The dimension column, right of the line between the columns.
+constexpr double row_height = 255;
+constexpr double dimension_pitch = 300;
+constexpr double dimension_caption_left = 2085;
+constexpr double dimension_caption_width = 480;
+constexpr double dimension_value_width = 1200;
+// The corner-radius tip: three lines of text in a border.
+constexpr double tip_width = 1800;
+constexpr double tip_height = 690;
+
+// Rows in a frame start under its caption.
+constexpr double frame_first_row = 300;
+constexpr double property_pitch = 285;
+constexpr double caption_left = 150;
+
+std::string caption_label(const char* value_label)
+{
+    return std::string("lbl_") + value_label;
+}
+
+// A caption and its right-aligned value label, side by side.
+void add_value_row(Control_table& c, const char* container, const char* caption, const char* label, double left,
+                   double top, double caption_width, double value_width)
+{
+    c.push_back({caption_label(label), K::label, container, caption, left, top, caption_width, row_height});
+    c.push_back({label, K::label, container, "", left + caption_width, top, value_width, row_height, right_aligned});
+}
+
+void add_dimension_frame(Control_table& c, const char* caption)
+{
+    c.push_back({"fr2", K::frame, "", caption, 0, 0, dimension_frame_width, drawing_height, blue_caption});
+    c.push_back({"pic2", K::picture, "fr2", "", list_box_left, list_box_top, list_box_width, list_box_height});
+}
+
+// Mass and surface close the dimension column at `row`.
+void add_mass_and_surface(Control_table& c, int row)
+{
+    for (const Dimension_row& r : {Dimension_row{"g =", "ostg"}, Dimension_row{"S =", "ostf"}})
+        add_value_row(c, "pic2", r.caption, r.label, dimension_caption_left, list_top + row++ * dimension_pitch,
+                      dimension_caption_width, dimension_value_width);
+}
+
+void add_property_frame(Control_table& c, bool short_modulus_captions)
+{
+    c.push_back({"fr3", K::frame, "", "Section property", 0, 0, frame_width, property_frame_height, blue_caption});
+    const Dimension_row left_column[] = {
+        {"A =", "osta"},
+        {"Iy =", "ostiy"},
+        {"Ix =", "ostix"},
+        {short_modulus_captions ? "Wely =" : "Wel,y =", "ostwely"},
+        {short_modulus_captions ? "Wply =" : "Wpl,y =", "ostwply"},
+        {short_modulus_captions ? "Weffy =" : "Weff,y =", "ostweffy"},
+    };
+    const Dimension_row right_column[] = {{"Iz =", "ostiz"}, {"Iw =", "ostiw"}};
+    double top = frame_first_row;
+    for (const Dimension_row& r : left_column) {
+        add_value_row(c, "fr3", r.caption, r.label, caption_left, top, 900, 1950);
+        top += property_pitch;
+    }
+    top = frame_first_row;
+    for (const Dimension_row& r : right_column) {
+        add_value_row(c, "fr3", r.caption, r.label, 3600, top, 600, 1950);
+        top += property_pitch;
+    }
+}
+
+void add_capacity_frame(Control_table& c)
+{
+    c.push_back({"fr4", K::frame, "", "Capacity", 0, 0, frame_width, capacity_frame_height, blue_caption});
+    add_value_row(c, "fr4", "Cross Section Class: ", "osectionclass", caption_left, frame_first_row, 1800, 600);
+    c.push_back({"lbl_class_my", K::label, "fr4", "(My)", caption_left + 2460, frame_first_row, 600, row_height});
+    add_value_row(c, "fr4", "My,Rd =", "omyd", caption_left, frame_first_row + 300, 900, 1950);
+    add_value_row(c, "fr4", "Vc,z,Rd =", "ovzd", caption_left, frame_first_row + 600, 900, 1950);
+}
+
+Table_pick_design design_of(const std::string& dialog)
+{
+    const std::vector<Dimension_row> i_section = {
+        {"h =", "sth"}, {"b =", "stb"}, {"tw =", "sttw"}, {"tf =", "sttf"}, {"r =", "str"}};
+    const std::vector<Dimension_row> channel = {{"h =", "sth"},   {"b =", "stb"},  {"tw =", "sttw"},
+                                                {"tf =", "sttf"}, {"r =", "str"},  {"et =", "ste"},
+                                                {"es =", "stes"}};
+    const std::vector<Dimension_row> hollow = {{"h =", "sth"}, {"b =", "stb"}, {"t =", "sttw"}, {"r =", "str"}};
+    // The hot-finished tubes show their one corner radius as a tool tip; the cold-formed ones show a tip of
+    // their three.
+    const char* hot_radius = " r = 1.5*t ";
+    if (dialog == "p05")
+        return {.dimension_frame = "Dimension", .dimensions = channel};
+    if (dialog == "p06")
+        return {.dimension_frame = "Dimensions && Weight", .dimensions = hollow, .radius_tool_tip = hot_radius};
+    if (dialog == "p07")
+        return {.dimension_frame = "Dimensions && Weight", .dimensions = hollow, .turn_button = true,
+                .radius_tool_tip = hot_radius, .short_modulus_captions = true};
+    if (dialog == "p08")
+        return {.dimension_frame = "Dimensions && Weight", .dimensions = hollow, .corner_radius_tip = true,
+                .short_modulus_captions = true};
+    if (dialog == "p09")
+        return {.dimension_frame = "Dimensions && Weight", .dimensions = hollow, .turn_button = true,
+                .corner_radius_tip = true, .short_modulus_captions = true};
+    return {.dimension_frame = "Dimension && Weight", .dimensions = i_section};
+}
+}
+
+Control_table Table_pick_dialog_controls(const Table_pick_design& design)
+{
+    Control_table c = {{"pic1", K::picture, "", "", 0, 0, drawing_width, drawing_height}};
+    add_dimension_frame(c, design.dimension_frame);
+    c.push_back({"Cbo", K::combo, "pic2", "", list_left, list_top, list_width, 315});
+    double ok_top = list_top + below_list;
+    if (design.turn_button) {
+        c.push_back({"cbuttbucklingy", K::graphic_button, "pic2", "", turn_left, ok_top, turn_size, turn_size});
+        ok_top += turn_size + 120;
+    }
+    c.push_back({"Command1", K::button, "pic2", "OK", ok_left, ok_top, ok_width, ok_height});
+    int row = 0;
+    for (const Dimension_row& r : design.dimensions) {
+        add_value_row(c, "pic2", r.caption, r.label, dimension_caption_left, list_top + row++ * dimension_pitch,
+                      dimension_caption_width, dimension_value_width);
+        if (std::string(r.label) == "str")
+            c.back().tooltip = design.radius_tool_tip;
+    }
+    add_mass_and_surface(c, row);
+    if (design.corner_radius_tip)
+        c.push_back({"tooltip", K::label, "pic2", "", 0, 0, tip_width, tip_height,
+                     hidden | light_yellow | bordered | centred});
+    add_property_frame(c, design.short_modulus_captions);
+    add_capacity_frame(c);
+    return c;
+}
+
+const Control_table& Table_pick_dialog_controls(const std::string& dialog)
+{
+    static const std::map<std::string, Control_table> tables = [] {
+        std::map<std::string, Control_table> t;
+        for (const char* name : rolled_family_dialogs)
+            t[name] = Table_pick_dialog_controls(design_of(name));
+        for (const char* name : hollow_section_dialogs)
+            t[name] = Table_pick_dialog_controls(design_of(name));
+        return t;
+    }();
+    const auto it = tables.find(dialog);
+    Zolm_check(it != tables.end(), "a table-pick dialog outside p01 to p09");
+    return it->second;
+}
+
+const Control_table& Table_pick_property_controls(bool channel)
+{
+    const auto frames = [](const char* dimension_frame, int mass_row) {
+        Control_table c;
+        add_dimension_frame(c, dimension_frame);
+        add_mass_and_surface(c, mass_row);
+        add_property_frame(c, false);
+        add_capacity_frame(c);
+        return c;
+    };
+    // INP and the British I sections list h, b, tw, tf and r above the mass; the channels two radii and the
+    // distances et and es.
+    static const Control_table i_section = frames("Dimension && Weight", 5);
+    static const Control_table channel_frames = frames("Dimension", 8);
+    return channel ? channel_frames : i_section;
+}

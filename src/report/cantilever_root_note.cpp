@@ -1,0 +1,35 @@
+// When the report states the built-in cantilever's root, and the words it uses.
+#include "report/cantilever_root_note.h"
+
+#include "checks/cantilever_critical_moment.h"
+#include "checks/ltb_check.h"
+#include "model/model.h"
+#include "report/report_language.h"
+
+namespace {
+bool Free_of_restraint(int span, bool bottom)
+{
+    return (bottom ? bot_flange_restrained : top_flange_restrained)[span] == 0 &&
+           (bottom ? ltb_restraints_bot : ltb_restraints_top)[span] <= 0;
+}
+}
+
+bool Flange_factors_typed(int span, bool bottom)
+{
+    return Free_of_restraint(span, bottom) && Span_carries_transverse_load(span) && c_manual_on[span] &&
+           (bottom ? c_typed_bot : c_typed_top)[span];
+}
+
+bool Flange_on_built_in_root(int span, bool bottom)
+{
+    return Cantilever_kind_of(span) == Cantilever_kind::built_in && Free_of_restraint(span, bottom) &&
+           Span_carries_transverse_load(span) && !Flange_factors_typed(span, bottom);
+}
+
+std::string Cantilever_root_note()
+{
+    return In_report_language("Cantilever: Mcr by an elastic eigenvalue solution; root built in (lateral "
+                              "displacement, lateral bending, twist and warping held)",
+                              "Utkrager: Mcr fra egenverdiløsning; innspent (sideforskyvning, sidebøyning, "
+                              "vridning og hvelving holdt)");
+}

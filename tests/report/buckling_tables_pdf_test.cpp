@@ -1,0 +1,162 @@
+// The stiffener table, the buckling-parameter table and the load-level symbol on page 2 of the report, in PDF
+// files read back with the poppler tools: the headings and cells where the layout puts them in both
+// languages, the typed load level's texts, and the built-in cantilever's root stated under the table clear of
+// the symbol and the restraint plot. Page 2 of each report stays as a PNG in the build folder's printed-pages
+// folder for a person to look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "checks/whole_beam_fixture.h"
+#include "dialogs/buckling/buckling_pictures.h"
+#include "model/model.h"
+#include "report/built_in_cantilever.h"
+#include "report/fixed_report_clock.h"
+#include "report/pdf_harness.h"
+#include "report/report_driver.h"
+
+namespace {
+// pdftotext places a word's left edge where it was drawn and its top within the ascent tables' difference.
+constexpr double placed_tolerance_mm = 0.1;
+// The words of page 2 whose top lies on the text line printed at y.
+std::vector<Pdf_word> words_on_line(const std::vector<Pdf_word>& words, double y)
+{
+    std::vector<Pdf_word> line;
+    for (const Pdf_word& w : words)
+        if (w.page == 2 && std::abs(w.y_min - A4_sheet_y(y)) < Points(placed_tolerance_mm))
+            line.push_back(w);
+    std::sort(line.begin(), line.end(), [](const Pdf_word& a, const Pdf_word& b) { return a.x_min < b.x_min; });
+    return line;
+}
+
+// A word of the line at y with that text starts at x.
+void expect_word_at(const std::vector<Pdf_word>& words, const std::string& text, double x, double y)
+{
+    const std::vector<Pdf_word> found = Words_with_text(words_on_line(words, y), text);
+    EXPECT_TRUE(std::any_of(found.begin(), found.end(), [x](const Pdf_word& w) {
+        return std::abs(w.x_min - A4_sheet_x(x)) < Points(placed_tolerance_mm);
+    })) << text << " at (" << x << ", " << y << "), found " << found.size() << " on the line";
+}
+
+class BucklingTablesPdf : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        model_reset();
+        Register_buckling_pictures();
+    }
+
+    QString print_report(const QString& name)
+    {
+        return Print_to_pdf(name, [](Printer_page& page) { EXPECT_TRUE(Print_report(page).ok); });
+    }
+
+    Fixed_report_clock clock{{2024, 3, 7, 14, 5, 9}};
+};
+}
+
+// Three spans of the welded I under G 4 kN/m, checked: web stiffeners every 2499.6 mm in span 1, stiff support
+// stiffeners in span 2, two restraint points on the top flange of span 3, k 2.0 and 0.7 in span 1; the load at
+// a typed z = 37.6 mm.
+TEST_F(BucklingTablesPdf, TablesAndTypedLoadLevelOnPageTwo)
+{
+    Start_whole_beam({5, 5, 5}, "R", "R");
+    for (int s = 1; s <= 3; ++s)
+        Type_uniform_load(Load_case::g, s - 1, s, "4");
+    web_stiffener_flag[1] = 1;
+    web_stiffener_spacing[1] = 2499.6f;
+    end_stiffener_type[2] = 1;
+    ltb_restraints_top[3] = 2;
+    ltb_k_top[1] = 2.0f;
+    ltb_k_bot[1] = 0.7f;
+    load_level_option = 4;
+    load_level_z = 37.6f;
+    Recalculate_whole_beam();
+
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        language_code = language;
+        const bool english = std::string(language) == "Eng";
+        const QString pdf = print_report(QString("buckling-tables-%1").arg(language));
+        ASSERT_FALSE(pdf.isEmpty());
+        const std::vector<Pdf_word> words = Read_pdf_words(pdf);
+
+        // Stiffener table at (15, 258).
+        expect_word_at(words, english ? "Distance" : "Avstand", 39, 257);
+        expect_word_at(words, english ? "web" : "steg", 39, 253);
+        expect_word_at(words, english ? "Support" : "Ende", 24, 257);
+        expect_word_at(words, "2500", 47, 249);
+        expect_word_at(words, english ? "Weak" : "Myke", 24, 249);
+        // Buckling table at (69, 258).
+        expect_word_at(words, english ? "Restraints" : "Stagpunkter", english ? 93.5 : 94, english ? 257.5 : 257);
+        expect_word_at(words, english ? "Bot." : "Bunn", english ? 87 : 86, english ? 253.5 : 253);
+        expect_word_at(words, "2.0", 79, 249);
+        expect_word_at(words, "0.7", 87, 249);
+        // Load level: the same texts in both languages; "mm" touches the number, one word to pdftotext.
+        expect_word_at(words, "Z-distance", 167, 246);
+        expect_word_at(words, "Za=", 167, 243);
+        expect_word_at(words, "38mm", 173, 243);
+
+        const QImage sheet = Render_pdf_page(pdf, 2, fine_dots_per_inch);
+        ASSERT_FALSE(sheet.isNull());
+        // The top rules of both tables, a vertical rule of each and the gap between the tables.
+        EXPECT_LT(Grey_at(sheet, 40, 258), 100);
+        EXPECT_LT(Grey_at(sheet, 120, 258), 100);
+        EXPECT_LT(Grey_at(sheet, 65, 240), 100);
+        EXPECT_LT(Grey_at(sheet, 163, 240), 100);
+        for (double y = 236; y <= 258; y += 0.5)
+            EXPECT_GT(Grey_at(sheet, 67, y), 250) << y;
+        // The symbol's load arrow (red) at 167 + 16 x 270 / 700 = 173.17, between the table and the texts.
+        EXPECT_LT(Grey_at(sheet, 173.17, 254), 160);
+        for (double y = 236; y <= 258; y += 0.5)
+            EXPECT_GT(Grey_at(sheet, 165, y), 250) << y;
+    }
+}
+
+// A 2 m cantilever built in at its start, G 10 kN/m on the top flange: the statement of its root stands in
+// italics under the table's bottom rule, within the table's width, above the restraint plot (whose beam
+// reaches up to 226.5) and left of the load-level symbol (x from 167).
+TEST_F(BucklingTablesPdf, CantileverRootClearOfTheSymbolAndThePlot)
+{
+    Built_in_cantilever();
+    Recalculate_whole_beam();
+
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        language_code = language;
+        const QString pdf = print_report(QString("buckling-tables-cantilever-%1").arg(language));
+        ASSERT_FALSE(pdf.isEmpty());
+        const std::vector<Pdf_word> words = Read_pdf_words(pdf);
+
+        // The statement's words: on page 2 between the table (bottom rule at 249 - L - 1, about 244.8) and the
+        // plot; the member chapter below prints the same words much lower.
+        std::vector<Pdf_word> note;
+        for (const Pdf_word& w : words)
+            if (w.page == 2 && w.y_min > A4_sheet_y(245.5) && w.y_max < A4_sheet_y(226.5))
+                note.push_back(w);
+        ASSERT_GE(note.size(), 10u);
+        std::sort(note.begin(), note.end(), [](const Pdf_word& a, const Pdf_word& b) { return a.x_min < b.x_min; });
+        EXPECT_EQ(note.front().text, std::string(language) == "Eng" ? "Cantilever:" : "Utkrager:");
+        EXPECT_NEAR(note.front().x_min, A4_sheet_x(69), Points(placed_tolerance_mm));
+        EXPECT_EQ(note.back().text, std::string(language) == "Eng" ? "held)" : "holdt)");
+        EXPECT_LE(note.back().x_max, A4_sheet_x(163) + Points(placed_tolerance_mm));
+        for (const Pdf_word& w : note) {
+            EXPECT_NEAR(w.y_min, note.front().y_min, Points(0.2)) << w.text;  // one line
+            EXPECT_LT(w.y_max, A4_sheet_y(236)) << w.text;
+        }
+
+        const QImage sheet = Render_pdf_page(pdf, 2, fine_dots_per_inch);
+        ASSERT_FALSE(sheet.isNull());
+        // White between the statement and the plot, and between the table and the symbol.
+        for (double x = 15; x <= 185; x += 0.5)
+            EXPECT_GT(Grey_at(sheet, x, 235), 250) << x;
+        for (double y = 236; y <= 258; y += 0.5)
+            EXPECT_GT(Grey_at(sheet, 165, y), 250) << y;
+        // The symbol reaches down to 258 - 15: its section's bottom flange shows below the statement's top.
+        EXPECT_LT(Grey_at(sheet, 177, 244.2), 250);
+    }
+}
