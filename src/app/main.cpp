@@ -11,6 +11,7 @@
 #include "app/window_tables.h"
 #include "diagrams/combination_windows_on_screen.h"
 #include "dialogs/buckling/buckling_dialog_window.h"
+#include "diagrams/results_grid_screen.h"
 #include "dialogs/buckling/buckling_pictures.h"
 #include "dialogs/sections/dimension_entry_drawings.h"
 #include "dialogs/sections/dimension_entry_window.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     Register_annex_info_windows();
     Register_setup_dialog();
     Register_print_options_dialog();
+    Register_results_grid_window();
     Register_table_pick_dialogs();
     Register_dimension_entry_dialogs();
     Use_system_short_date_in_report();

@@ -9,13 +9,13 @@
 
 #include "app/main_window_menus.h"
 #include "files/design_basis_bounds.h"
+#include "diagrams/results_grid_window.h"
 
 class Form;
 
-// The windows these commands open besides the buckling dialog.
+// The windows these commands open besides the buckling dialog and the results window.
 constexpr const char* valid_diagrams_window_name = "Frm_Zolm_EC3_Mom_acc";
 constexpr const char* stiffener_dialog_name = "frm_Zolm_EC3_endweb_stiff";
-constexpr const char* results_grid_window_name = "frm_B_grid_mom_Shear_disp_comb";
 
 // The grade chosen in `cbofyk`. The user-defined grade (the last row) enables `ifyk` and keeps steel_fy
 // until a value is typed; a grade of the table takes its fy for the current section's thickness, disables

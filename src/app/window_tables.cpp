@@ -9,6 +9,7 @@
 #include "app/main_window_controls.h"
 #include "app/main_window_steel_commands.h"
 #include "diagrams/combination_windows.h"
+#include "diagrams/results_grid_window.h"
 #include "dialogs/buckling/buckling_dialog_controls.h"
 #include "dialogs/buckling/buckling_dialog_form.h"
 #include "dialogs/sections/dimension_entry_dialog_controls.h"
@@ -56,8 +57,9 @@ void Register_window_control_tables()
         {"Lbl_vpl_2", Control_kind::label, "", "", 0, 0, 0, 0},
     };
     Register_control_table(stiffener_dialog_name, stiffener_controls_filled_by_main);
-    for (const char* window : {valid_diagrams_window_name, results_grid_window_name})
-        Register_control_table(window, no_controls);
+    Register_control_table(valid_diagrams_window_name, no_controls);
+    Register_control_table(results_grid_window_name, Results_grid_window_controls());
+    Register_window_load_handler(results_grid_window_name, Results_grid_form_load);
     Register_beam_input_window_tables();
     Register_combination_window_tables();
 }

@@ -14,7 +14,10 @@ list(APPEND ZOLM_CORE_SOURCES
   diagrams/pixel_polygon.cpp
   diagrams/printed_result_diagrams.cpp
   diagrams/result_diagrams.cpp
+  diagrams/result_grid.cpp
+  diagrams/results_grid_window.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
   diagrams/combination_windows_on_screen.cpp
+  diagrams/results_grid_screen.cpp
 )

@@ -9,7 +9,7 @@
 // A menu holds menu items and menus; a menu or an item without a container stands on the menu bar. A
 // graphic option is an option button drawn as a button with a picture (its registered picture, see
 // picture_registry.h), pressed in while it is set; the graphic options in one container form a group in which
-// at most one is set, and the program may clear them all.
+// at most one is set, and the program may clear them all. A grid is a table of cells (grid.h).
 enum class Control_kind {
     frame,
     picture,
@@ -22,6 +22,7 @@ enum class Control_kind {
     graphic_option,
     combo,
     list,
+    grid,
     menu,
     menu_item
 };

@@ -128,6 +128,8 @@ void Recorded_form::set_width(const std::string& c, double v)
 {
     Control& control = at(c);
     control.width = v;
+    if (control.grid)
+        control.grid->set_control_width(v);
     if (control.picture)
         control.picture->set_control_size_twips(control.width, control.height);
 }
@@ -147,4 +149,13 @@ Picture& Recorded_form::picture(const std::string& c)
         control.picture = std::make_unique<Recorded_picture>();
     control.picture->set_control_size_twips(control.width, control.height);
     return *control.picture;
+}
+
+Grid& Recorded_form::grid(const std::string& c)
+{
+    Control& control = at(c);
+    if (!control.grid)
+        control.grid = std::make_unique<Recorded_grid>();
+    control.grid->set_control_width(control.width);
+    return *control.grid;
 }

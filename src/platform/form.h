@@ -9,6 +9,8 @@
 
 #include "platform/colors.h"
 #include "platform/control_table.h"
+#include "platform/grid.h"
+#include "platform/recorded_grid.h"
 #include "platform/recorded_picture.h"
 
 std::string Control_name(const std::string& name, int index);
@@ -64,6 +66,8 @@ public:
     // ("pic_hea"); a name that nothing registered shows none and still reads back.
     virtual void set_icon(const std::string& control, const std::string& icon_name) = 0;
     virtual std::string icon(const std::string& control) const = 0;
+    // The table of a grid control.
+    virtual Grid& grid(const std::string& control) = 0;
 
     // The window itself.
     virtual void set_caption(const std::string& caption) = 0;
@@ -133,6 +137,7 @@ public:
         std::string icon;
         double left = 0, top = 0, width = 0, height = 0;
         std::unique_ptr<Recorded_picture> picture;
+        std::unique_ptr<Recorded_grid> grid;
         bool written = false;  // some property was written since the form was made
         int clicks = 0;        // see clicks()
     };
@@ -178,6 +183,8 @@ public:
     Recorded_picture& recorded_picture(const std::string& c) { return dynamic_cast<Recorded_picture&>(picture(c)); }
     void set_icon(const std::string& c, const std::string& icon_name) override { at(c).icon = icon_name; }
     std::string icon(const std::string& c) const override { return get(c).icon; }
+    Grid& grid(const std::string& c) override;
+    Recorded_grid& recorded_grid(const std::string& c) { return dynamic_cast<Recorded_grid&>(grid(c)); }
 
     void set_caption(const std::string& t) override { caption_ = t; }
     std::string caption() const override { return caption_; }

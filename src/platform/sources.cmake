@@ -17,6 +17,7 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/print_jobs.cpp
   platform/printer_page.cpp
   platform/random_access_file.cpp
+  platform/recorded_grid.cpp
   platform/recorded_picture.cpp
   platform/recorded_printer_page.cpp
   platform/record_codec.cpp
@@ -35,6 +36,7 @@ list(APPEND ZOLM_UI_SOURCES
   platform/qt/qt_controls.cpp
   platform/qt/qt_file_dialogs.cpp
   platform/qt/qt_fonts.cpp
+  platform/qt/qt_grid.cpp
   platform/qt/qt_form.cpp
   platform/qt/qt_help_viewer.cpp
   platform/qt/qt_input_field.cpp

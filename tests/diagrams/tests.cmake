@@ -10,6 +10,7 @@ list(APPEND ZOLM_CORE_TESTS
   diagrams/printed_result_diagrams_test.cpp
   diagrams/result_diagrams_pass_test.cpp
   diagrams/result_diagrams_test.cpp
+  diagrams/result_grid_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
   diagrams/beam_sketch_window_test.cpp
@@ -17,4 +18,5 @@ list(APPEND ZOLM_UI_TESTS
   diagrams/load_case_pictures_window_test.cpp
   diagrams/load_sketches_window_test.cpp
   diagrams/result_diagrams_window_test.cpp
+  diagrams/results_grid_window_test.cpp
 )

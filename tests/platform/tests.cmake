@@ -10,6 +10,7 @@ list(APPEND ZOLM_CORE_TESTS
   platform/printer_page_test.cpp
   platform/random_access_file_test.cpp
   platform/record_codec_test.cpp
+  platform/recorded_grid_test.cpp
   platform/scratch_folder_test.cpp
   platform/single_rounding_test.cpp
   platform/twips_test.cpp
@@ -22,6 +23,7 @@ list(APPEND ZOLM_UI_TESTS
   platform/qt/qt_file_dialogs_test.cpp
   platform/qt/input_field_test.cpp
   platform/qt/qt_controls_test.cpp
+  platform/qt/qt_grid_test.cpp
   platform/qt/qt_picture_test.cpp
   platform/qt/qt_print_jobs_test.cpp
   platform/qt/qt_registered_pictures_test.cpp

@@ -23,6 +23,7 @@
 #include "platform/qt/qt_colors.h"
 #include "platform/qt/qt_command_button.h"
 #include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_grid.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_registered_pictures.h"
 #include "platform/qt/qt_window.h"
@@ -69,6 +70,7 @@ QWidget* make(const Control_spec& design, QWidget* parent)
     }
     case Control_kind::combo: return new QComboBox(parent);
     case Control_kind::list: return new QListWidget(parent);
+    case Control_kind::grid: return new Qt_grid(parent);
     case Control_kind::menu:
     case Control_kind::menu_item: break;
     }

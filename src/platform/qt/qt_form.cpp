@@ -17,6 +17,7 @@
 
 #include "platform/qt/qt_colors.h"
 #include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_grid.h"
 #include "platform/qt/qt_input_field.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_registered_pictures.h"
@@ -379,6 +380,9 @@ void Qt_form::set_edge(const std::string& control, Edge which, double value)
     }
     w->setProperty(edge_property(static_cast<int>(which)), twips);
     if (is_window(control)) {
+        // A window placed by its layout opens where it was put, not centred on the screen.
+        if (which == Edge::left || which == Edge::top)
+            w->setProperty("zolm_placed", true);
         const int px = Twips_to_pixels(twips, tpp());
         if (which == Edge::left)
             w->move(px, w->y());
@@ -470,6 +474,13 @@ Picture& Qt_form::picture(const std::string& control)
     if (auto* picture = qobject_cast<Qt_picture*>(widget(control)))
         return *picture;
     return discarded_picture_;
+}
+
+Grid& Qt_form::grid(const std::string& control)
+{
+    if (auto* grid = qobject_cast<Qt_grid*>(widget(control)))
+        return *grid;
+    return discarded_grid_;
 }
 
 void Qt_form::set_icon(const std::string& control, const std::string& icon_name)

@@ -66,6 +66,7 @@ public:
     // nothing registered) and keeps the name.
     void set_icon(const std::string& control, const std::string& icon_name) override;
     std::string icon(const std::string& control) const override;
+    Grid& grid(const std::string& control) override;
 
     void set_caption(const std::string& caption) override;
     std::string caption() const override;
@@ -96,4 +97,5 @@ private:
     std::set<std::string> names_;  // the controls of the window's table
     mutable std::map<std::string, QPointer<QObject>> cache_;
     Recorded_picture discarded_picture_;  // what drawing on an unknown name goes to
+    Recorded_grid discarded_grid_;        // what writing to an unknown grid goes to
 };
