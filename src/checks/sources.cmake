@@ -2,6 +2,7 @@
 list(APPEND ZOLM_CORE_SOURCES
   checks/bending_resistance.cpp
   checks/c_factor_frame.cpp
+  checks/cantilever_root_note.cpp
   checks/cantilever_critical_moment.cpp
   checks/check_labels.cpp
   checks/code_check.cpp

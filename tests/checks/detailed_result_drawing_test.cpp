@@ -13,6 +13,7 @@
 #include "checks/detailed_results_fixture.h"
 #include "model/model.h"
 #include "platform/recorded_picture.h"
+#include "report/built_in_cantilever.h"
 #include "support/temp_config_folder.h"
 
 namespace {
@@ -469,6 +470,110 @@ TEST(UsageFactorTable, NorwegianHeading)
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts[0], (Drawn{67, 0.5, "Utnyttelses faktorer langs bjelken", true, false, black}));
 }
+
+namespace {
+struct Cantilever_case {
+    const char* name;
+    void (*set)();  // the beam and its settings, before the recalculation
+    const char* language;
+    const char* note;  // nullptr: no note
+};
+void PrintTo(const Cantilever_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DetailedCantileverNote : public testing::TestWithParam<Cantilever_case> {};
+
+// The texts at the left margin below the bottom flange's line (y 15.9 with both flanges free).
+std::vector<Drawn> Below_the_flange_lines(const std::vector<Drawn>& texts)
+{
+    std::vector<Drawn> below;
+    for (const Drawn& d : texts)
+        if (d.y > 15.9 + position_tolerance && d.x < 66)
+            below.push_back(d);
+    return below;
+}
+}
+
+// The buckling figures of a built-in cantilever rest on its root being held: the detailed results say so in
+// the report's words below the flange lines, broken at blanks into lines one text line apart that keep clear
+// of the table on the right (its rules start at x 66).
+TEST_P(DetailedCantileverNote, BelowTheFlangeLines)
+{
+    const Cantilever_case& c = GetParam();
+    c.set();
+    Recalculate_whole_beam();
+    language_code = c.language;
+
+    Recorded_picture picture;
+    Size_picture(picture);
+    // The last span: the cantilever, or the overhang beyond a simple span.
+    Show_usage_factor_table(picture, span_count);
+    Show_detailed_result(picture, span_count - 1);
+
+    const std::vector<Drawn> note = Below_the_flange_lines(Texts(picture));
+    if (!c.note) {
+        EXPECT_TRUE(note.empty()) << note.front();
+        return;
+    }
+    ASSERT_GE(note.size(), 2u) << "the note is wider than the room left of the table";
+    std::string joined;
+    for (size_t i = 0; i < note.size(); ++i) {
+        EXPECT_EQ(note[i], (Drawn{2, 17.1 + static_cast<double>(i), note[i].text, false, false, black}));
+        picture.set_font_bold(false);
+        EXPECT_LE(2 + picture.text_width(note[i].text), 64) << note[i];
+        joined += (i == 0 ? "" : " ") + note[i].text;
+    }
+    EXPECT_EQ(joined, c.note);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Beams, DetailedCantileverNote,
+    testing::Values(Cantilever_case{"built_in", Built_in_cantilever, "Eng", cantilever_note_english},
+                    Cantilever_case{"built_in_norwegian", Built_in_cantilever, "Nor", cantilever_note_norwegian},
+                    // Fixed at its end, free at its start: built in all the same.
+                    Cantilever_case{"built_in_at_the_end",
+                                    [] {
+                                        Start_whole_beam({2}, "F", "I");
+                                        Type_uniform_load(Load_case::g, 0, 1, "10");
+                                    },
+                                    "Eng", cantilever_note_english},
+                    // Restraint points on both flanges: the segments are checked, not the cantilever.
+                    Cantilever_case{"built_in_with_restraint_points",
+                                    [] {
+                                        Built_in_cantilever();
+                                        ltb_restraints_top[1] = ltb_restraints_bot[1] = 1;
+                                    },
+                                    "Eng", nullptr},
+                    Cantilever_case{"built_in_with_typed_factors",
+                                    [] {
+                                        Built_in_cantilever();
+                                        c_manual_on[1] = c_typed_top[1] = c_typed_bot[1] = true;
+                                        c1_manual_top[1] = c1_manual_bot[1] = 1.0f;
+                                    },
+                                    "Eng", nullptr},
+                    Cantilever_case{"built_in_buckling_off",
+                                    [] {
+                                        Built_in_cantilever();
+                                        ltb_check_off = true;
+                                    },
+                                    "Eng", nullptr},
+                    // An overhang's root is its neighbouring span, modelled as it is.
+                    Cantilever_case{"overhang",
+                                    [] {
+                                        Start_whole_beam({6, 2}, "R", "F");
+                                        Type_uniform_load(Load_case::g, 0, 1, "10");
+                                        Type_uniform_load(Load_case::g, 1, 2, "10");
+                                    },
+                                    "Eng", nullptr},
+                    Cantilever_case{"simple_span",
+                                    [] {
+                                        Start_whole_beam({6}, "R", "R");
+                                        Type_uniform_load(Load_case::g, 0, 1, "10");
+                                    },
+                                    "Eng", nullptr}),
+    [](const testing::TestParamInfo<Cantilever_case>& info) { return std::string(info.param.name); });
 
 namespace {
 class DefaultProject : public testing::Test {
