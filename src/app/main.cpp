@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/start_up.h"
 #include "app/window_tables.h"
+#include "checks/detailed_results_window_on_screen.h"
 #include "dialogs/buckling/buckling_pictures.h"
 #include "dialogs/sections/profile_pictures.h"
 #include "dialogs/sections/table_pick_drawings.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     Register_setup_dialog();
     Register_print_options_dialog();
     Register_table_pick_dialogs();
+    Register_detailed_results_window();
     Use_system_short_date_in_report();
     Main_form_load();
     const int rc = Termination_requested() ? 0 : app.exec();
