@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <optional>
 #include <string>
@@ -69,34 +68,11 @@ protected:
         start_program_under(annex);
     }
 
-    // Runs `open`, which waits for the modal window `window`; once that window is up and active, `inside`
-    // works in it, and the window is closed by its close box unless `inside` closed it. False when the
-    // window did not come up.
-    static bool while_up(const std::string& window, const std::function<void()>& open,
-                         const std::function<void(Qt_form&)>& inside)
-    {
-        bool came_up = false;
-        QTimer::singleShot(0, qApp, [&] {
-            for (int i = 0; i < 20 && !(Window_loaded(window) && Screen_form(window).window()->isActiveWindow()); ++i)
-                QCoreApplication::processEvents();
-            if (!Window_loaded(window) || !Screen_form(window).window_visible())
-                return;
-            Qt_form& f = Screen_form(window);
-            came_up = f.window()->isActiveWindow() && f.window()->isModal();
-            inside(f);
-            if (Window_loaded(window) && Screen_form(window).window_visible())
-                Screen_form(window).window()->close();
-        });
-        open();
-        QCoreApplication::processEvents();
-        return came_up;
-    }
-
     // The user opens the dialog from the Setup menu and works in it.
     bool with_dialog(const std::function<void(Qt_form&)>& inside)
     {
         QAction* setup = main().window()->findChild<QAction*>("mnudefault");
-        return while_up(setup_window_name, [setup] { setup->trigger(); }, inside);
+        return While_modal_up(setup_window_name, [setup] { setup->trigger(); }, inside);
     }
 
     // The user picks item `index` from the list's drop-down with the mouse.
@@ -344,7 +320,7 @@ TEST_F(SetupDialog, SwedenChosenUnderNorwegianTurnsTheMainWindowEnglishAtOnceAnd
         // The stored Swedish class 3.
         EXPECT_EQ(f.value("Opt_class3"), -1);
 
-        EXPECT_TRUE(while_up("frm_B_build_cat_sw", [&] { click(f, "Cmd_psi0"); }, [](Qt_form&) {}));
+        EXPECT_TRUE(While_modal_up("frm_B_build_cat_sw", [&] { click(f, "Cmd_psi0"); }, [](Qt_form&) {}));
         EXPECT_EQ(f.text("Cmd_save"), "Save to file");
         EXPECT_EQ(f.text("Fra_shear"), "Shear acc to 6.2.6 (3)");
     }));
@@ -537,7 +513,7 @@ TEST_F(SetupDialog, Psi0ButtonOpensTheAnnexWindowAndItsClosingRefillsTheDialog)
         f.set_text("Txt_sect_gamma0", "");
         const int passes = recalculation_pass_count;
         std::string caption;
-        EXPECT_TRUE(while_up("frm_B_build_cat_den", [&] { click(f, "Cmd_psi0"); },
+        EXPECT_TRUE(While_modal_up("frm_B_build_cat_den", [&] { click(f, "Cmd_psi0"); },
                              [&](Qt_form& psi0) { caption = psi0.caption(); }));
         EXPECT_FALSE(caption.empty());
         EXPECT_FALSE(Window_loaded("frm_B_build_cat_den"));
@@ -572,7 +548,7 @@ TEST_F(SetupDialog, ExampleWindowShowsTheTableAndItsTextAtEveryOpening)
             std::string caption, label, picture;
             QSize picture_size;
             QPoint centre;
-            EXPECT_TRUE(while_up(example_window_name, [&] { click(f, "Cmd_user"); }, [&](Qt_form& example) {
+            EXPECT_TRUE(While_modal_up(example_window_name, [&] { click(f, "Cmd_user"); }, [&](Qt_form& example) {
                 caption = example.caption();
                 label = example.text("Label1");
                 picture = example.icon("Pic1");
@@ -746,7 +722,7 @@ TEST_F(SetupDialog, LayoutFollowsTheMainWindowAndEveryCaptionFits)
 
         expect_everything_shown(f, "Nor");
         choose(f, "Comb_country_annex", sweden);
-        EXPECT_TRUE(while_up("frm_B_build_cat_sw", [&] { click(f, "Cmd_psi0"); }, [](Qt_form&) {}));
+        EXPECT_TRUE(While_modal_up("frm_B_build_cat_sw", [&] { click(f, "Cmd_psi0"); }, [](Qt_form&) {}));
         ASSERT_EQ(f.text("Cmd_save"), "Save to file");
         expect_everything_shown(f, "Eng");
         choose(f, "Comb_country_annex", norway);

@@ -472,17 +472,6 @@ TEST(UsageFactorTable, NorwegianHeading)
 }
 
 namespace {
-struct Cantilever_case {
-    const char* name;
-    void (*set)();  // the beam and its settings, before the recalculation
-    const char* language;
-    const char* note;  // nullptr: no note
-};
-void PrintTo(const Cantilever_case& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class DetailedCantileverNote : public testing::TestWithParam<Cantilever_case> {};
 
 // The texts at the left margin below the bottom flange's line (y 15.9 with both flanges free).
@@ -528,52 +517,8 @@ TEST_P(DetailedCantileverNote, BelowTheFlangeLines)
     EXPECT_EQ(joined, c.note);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Beams, DetailedCantileverNote,
-    testing::Values(Cantilever_case{"built_in", Built_in_cantilever, "Eng", cantilever_note_english},
-                    Cantilever_case{"built_in_norwegian", Built_in_cantilever, "Nor", cantilever_note_norwegian},
-                    // Fixed at its end, free at its start: built in all the same.
-                    Cantilever_case{"built_in_at_the_end",
-                                    [] {
-                                        Start_whole_beam({2}, "F", "I");
-                                        Type_uniform_load(Load_case::g, 0, 1, "10");
-                                    },
-                                    "Eng", cantilever_note_english},
-                    // Restraint points on both flanges: the segments are checked, not the cantilever.
-                    Cantilever_case{"built_in_with_restraint_points",
-                                    [] {
-                                        Built_in_cantilever();
-                                        ltb_restraints_top[1] = ltb_restraints_bot[1] = 1;
-                                    },
-                                    "Eng", nullptr},
-                    Cantilever_case{"built_in_with_typed_factors",
-                                    [] {
-                                        Built_in_cantilever();
-                                        c_manual_on[1] = c_typed_top[1] = c_typed_bot[1] = true;
-                                        c1_manual_top[1] = c1_manual_bot[1] = 1.0f;
-                                    },
-                                    "Eng", nullptr},
-                    Cantilever_case{"built_in_buckling_off",
-                                    [] {
-                                        Built_in_cantilever();
-                                        ltb_check_off = true;
-                                    },
-                                    "Eng", nullptr},
-                    // An overhang's root is its neighbouring span, modelled as it is.
-                    Cantilever_case{"overhang",
-                                    [] {
-                                        Start_whole_beam({6, 2}, "R", "F");
-                                        Type_uniform_load(Load_case::g, 0, 1, "10");
-                                        Type_uniform_load(Load_case::g, 1, 2, "10");
-                                    },
-                                    "Eng", nullptr},
-                    Cantilever_case{"simple_span",
-                                    [] {
-                                        Start_whole_beam({6}, "R", "R");
-                                        Type_uniform_load(Load_case::g, 0, 1, "10");
-                                    },
-                                    "Eng", nullptr}),
-    [](const testing::TestParamInfo<Cantilever_case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Beams, DetailedCantileverNote, testing::ValuesIn(Cantilever_note_cases()),
+                         Cantilever_case_name);
 
 namespace {
 class DefaultProject : public testing::Test {

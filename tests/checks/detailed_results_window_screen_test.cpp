@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <string>
 
@@ -56,34 +55,11 @@ protected:
             Register_qt_window(family.dialog, nullptr);
     }
 
-    // Runs `open`, which waits for the modal window `window`; once that window is up and active, `inside`
-    // works in it, and the window is closed by its close box unless `inside` closed it. False when the
-    // window did not come up modally.
-    static bool while_up(const std::string& window, const std::function<void()>& open,
-                         const std::function<void(Qt_form&)>& inside)
-    {
-        bool came_up = false;
-        QTimer::singleShot(0, qApp, [&] {
-            for (int i = 0; i < 20 && !(Window_loaded(window) && Screen_form(window).window()->isActiveWindow()); ++i)
-                QCoreApplication::processEvents();
-            if (!Window_loaded(window) || !Screen_form(window).window_visible())
-                return;
-            Qt_form& f = Screen_form(window);
-            came_up = f.window()->isActiveWindow() && f.window()->isModal();
-            inside(f);
-            if (Window_loaded(window) && Screen_form(window).window_visible())
-                Screen_form(window).window()->close();
-        });
-        open();
-        QCoreApplication::processEvents();
-        return came_up;
-    }
-
     // The user opens the window with the main window's "Detailed results" and works in it.
     bool with_window(const std::function<void(Qt_form&)>& inside)
     {
-        return while_up(detailed_results_window_name, [this] { Click_through_window(*main().widget("cmd_detres")); },
-                        inside);
+        return While_modal_up(
+            detailed_results_window_name, [this] { Click_through_window(*main().widget("cmd_detres")); }, inside);
     }
 
     static void click(Qt_form& f, const std::string& control)
@@ -282,7 +258,7 @@ TEST_F(DetailedResultsScreen, SectionChangedThroughTheIconRedrawsTheSameSpan)
         ASSERT_EQ(f.text("obeam"), "IPE240");
         const int passes = recalculation_pass_count;
 
-        const bool dialog_up = while_up("p04", [&] { click(f, "cmd_pic1a"); }, [&](Qt_form& p04) {
+        const bool dialog_up = While_modal_up("p04", [&] { click(f, "cmd_pic1a"); }, [&](Qt_form& p04) {
             auto* list = static_cast<QComboBox*>(p04.widget("Cbo"));
             const int ipe_300 = list->findText("IPE300");
             ASSERT_GE(ipe_300, 0);
