@@ -3,6 +3,7 @@
 
 #include "dialogs/sections/hollow_section_display.h"
 #include "dialogs/sections/rolled_family_display.h"
+#include "dialogs/sections/welded_section_display.h"
 #include "model/annex_settings.h"
 #include "model/beam.h"
 #include "model/current_section.h"
@@ -226,6 +227,8 @@ void Display_section()
         {section_rhs_hot, Show_dimensions_rhs, Show_properties_rhs},
         {section_cfshs, Show_dimensions_cfshs, Show_properties_cfshs},
         {section_cfrhs, Show_dimensions_cfrhs, Show_properties_cfrhs},
+        {section_welded_i, Show_dimensions_welded_i, Show_properties_welded_i},
+        {section_mono_i, Show_dimensions_mono_i, Show_properties_mono_i},
     };
     for (const auto& display : displays)
         if (display.type == section_type) {
