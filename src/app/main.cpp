@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/start_up.h"
 #include "app/window_tables.h"
+#include "checks/detailed_results_window_on_screen.h"
 #include "diagrams/combination_windows_on_screen.h"
 #include "dialogs/buckling/buckling_dialog_window.h"
 #include "diagrams/results_grid_screen.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
     Register_print_options_dialog();
     Register_results_grid_window();
     Register_table_pick_dialogs();
+    Register_detailed_results_window();
     Register_dimension_entry_dialogs();
     Use_system_short_date_in_report();
     Main_form_load();

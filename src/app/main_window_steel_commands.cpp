@@ -5,6 +5,8 @@
 #include <string>
 
 #include "analysis/recalculation.h"
+#include "checks/detailed_results_controls.h"
+#include "checks/detailed_results_window.h"
 #include "dialogs/buckling/buckling_dialog_controls.h"
 #include "dialogs/buckling/buckling_sketch.h"
 #include "model/model.h"
@@ -181,6 +183,14 @@ void cbuttsupport_Click()
     dialog.show_window_modal();
 }
 
+void cmd_detres_Click()
+{
+    Unload_window(detailed_results_window_name);
+    Set_detres_profile_picture();
+    detres_span = 1;
+    Window(detailed_results_window_name).show_window_modal();
+}
+
 void Cmd_grid_krefter_Click()
 {
     Window(results_grid_window_name).show_window_modal();
@@ -197,6 +207,7 @@ std::vector<Main_window_command> Main_window_steel_commands()
         {"cmd_lat_buck", cmd_lat_buck_Click},
         {"Cmd_acc_moment", Cmd_acc_moment_Click},
         {"cbuttsupport", cbuttsupport_Click},
+        {"cmd_detres", cmd_detres_Click},
         {"Cmd_grid_krefter", Cmd_grid_krefter_Click},
     };
 }

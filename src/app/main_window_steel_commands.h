@@ -54,6 +54,9 @@ void Cmd_acc_moment_Click();
 // The stiffener dialog `frm_Zolm_EC3_endweb_stiff`, modal, after its `iweba` has the stiffener spacing
 // (mm, "0.0") and its `Lbl_vpl_2` the shear resistance (kN, "0.0") of span buck_input_span.
 void cbuttsupport_Click();
+// The detailed-results window `frm_Zolm_EC3_detailedresult`, loaded afresh with the section's icon and shown
+// modally on span 1.
+void cmd_detres_Click();
 // The results-along-the-beam window `frm_B_grid_mom_Shear_disp_comb`, modal.
 void Cmd_grid_krefter_Click();
 

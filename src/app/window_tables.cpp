@@ -8,6 +8,7 @@
 #include "app/beam_input_windows.h"
 #include "app/main_window_controls.h"
 #include "app/main_window_steel_commands.h"
+#include "checks/detailed_results_window.h"
 #include "diagrams/combination_windows.h"
 #include "diagrams/results_grid_window.h"
 #include "dialogs/buckling/buckling_dialog_controls.h"
@@ -43,6 +44,7 @@ void Register_window_control_tables()
     Register_annex_window_tables();
     Register_setup_dialog_tables();
     Register_control_table(print_options_window_name, Print_options_controls());
+    Register_detailed_results_window_table();
 
     // The windows the menus open that are still to be built: known by name, with no control yet. Each one's
     // own table takes the place of its empty one.

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "checks/cantilever_root_note.h"
 #include "checks/detailed_result_text.h"
 #include "model/model.h"
 #include "platform/number_format.h"
@@ -21,6 +22,9 @@ constexpr double twips_per_character_y = 240;
 // pixels at 96 dots per inch, that line ends at 64.7 and every text keeps to its column.
 constexpr double font_points = 7.5;
 constexpr const char* font_name = "MS Sans Serif";  // the windows' own face
+
+// The table's rules start at x 66; text on the left keeps two units clear of them.
+constexpr double left_text_end = 64;
 
 bool Is_span(int s)
 {
@@ -95,6 +99,36 @@ void Print_flange(Picture& picture, int s, bool bottom)
     detres_line_y += 1.2f;
     const bool restraint_points = (bottom ? ltb_restraints_bot : ltb_restraints_top)[s] > 0;
     Print_result_line(picture, bottom ? detres_ltb_bot_line : detres_ltb_top_line, restraint_points);
+}
+
+// The statement of a built-in cantilever's root under the flange lines, broken at blanks into lines that
+// end left of the table (the note is about twice as wide as the room there), one text line apart.
+void Print_cantilever_root_note(Picture& picture)
+{
+    const std::string note = Cantilever_root_note();
+    if (note.empty())
+        return;
+    picture.set_font_bold(false);
+    detres_line_y += 1.2f;
+    const double room = left_text_end - detres_left_margin;
+    std::string line;
+    size_t at = 0;
+    while (at < note.size()) {
+        size_t end = note.find(' ', at);
+        if (end == std::string::npos)
+            end = note.size();
+        const std::string word = note.substr(at, end - at);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && picture.text_width(longer) > room) {
+            picture.text(detres_left_margin, detres_line_y, line);
+            detres_line_y += 1.0f;
+            line = word;
+        } else {
+            line = longer;
+        }
+        at = end + 1;
+    }
+    picture.text(detres_left_margin, detres_line_y, line);
 }
 
 // One row of the table at y: position, bending and shear utilisation of point p. The utilisations of a span
@@ -180,6 +214,8 @@ void Print_ltb_result_text(Picture& picture, int s)
         return;
     Print_flange(picture, s, false);
     Print_flange(picture, s, true);
+    if (Cantilever_root_note_due(s))
+        Print_cantilever_root_note(picture);
 }
 
 void Show_usage_factor_table(Picture& picture, int s)

@@ -2,11 +2,14 @@
 list(APPEND ZOLM_CORE_SOURCES
   checks/bending_resistance.cpp
   checks/c_factor_frame.cpp
+  checks/cantilever_root_note.cpp
   checks/cantilever_critical_moment.cpp
   checks/check_labels.cpp
   checks/code_check.cpp
   checks/detailed_result_drawing.cpp
   checks/detailed_result_text.cpp
+  checks/detailed_results_controls.cpp
+  checks/detailed_results_window.cpp
   checks/load_level_input.cpp
   checks/load_shape.cpp
   checks/loaded_span_factors.cpp
@@ -24,4 +27,5 @@ list(APPEND ZOLM_CORE_SOURCES
   checks/span_load_readback.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
+  checks/detailed_results_window_on_screen.cpp
 )

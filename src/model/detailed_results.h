@@ -27,6 +27,9 @@ struct Detailed_results_state {
     int detres_left_margin = 0;
     float detres_top = 0;
     float detres_line_y = 0;  // y of the line being drawn
+    // The span the detailed-results window shows (1..5): 1 at every opening from the main window, then the
+    // span button chosen; it survives the window's closing.
+    int16_t detres_span = 1;
 };
 extern Detailed_results_state detailed_results_state;
 
@@ -39,3 +42,4 @@ inline auto& detres_uf_column = detailed_results_state.detres_uf_column;
 inline auto& detres_left_margin = detailed_results_state.detres_left_margin;
 inline auto& detres_top = detailed_results_state.detres_top;
 inline auto& detres_line_y = detailed_results_state.detres_line_y;
+inline auto& detres_span = detailed_results_state.detres_span;

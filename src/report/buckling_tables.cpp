@@ -14,7 +14,7 @@
 #include "platform/invariant.h"
 #include "platform/number_format.h"
 #include "platform/picture_registry.h"
-#include "report/cantilever_root_note.h"
+#include "checks/cantilever_root_note.h"
 #include "report/report_language.h"
 
 namespace {
@@ -224,13 +224,9 @@ void Print_flange_cells(Printer_page& page, const float (&cell_x)[3], float y, c
 
 bool Root_statement_due()
 {
-    for (int s = 1; s <= Table_rows(); ++s) {
-        if (span_not_verifiable[s])
-            continue;
-        if ((!ltb_top_not_verifiable[s] && Flange_on_built_in_root(s, false)) ||
-            (!ltb_bot_not_verifiable[s] && Flange_on_built_in_root(s, true)))
+    for (int s = 1; s <= Table_rows(); ++s)
+        if (Cantilever_root_note_due(s))
             return true;
-    }
     return false;
 }
 

@@ -12,7 +12,7 @@
 #include "model/section_types.h"
 #include "platform/invariant.h"
 #include "platform/number_format.h"
-#include "report/cantilever_root_note.h"
+#include "checks/cantilever_root_note.h"
 
 namespace {
 

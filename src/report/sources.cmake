@@ -1,7 +1,6 @@
 # Files of this folder: core (no Qt) and windows.
 list(APPEND ZOLM_CORE_SOURCES
   report/buckling_tables.cpp
-  report/cantilever_root_note.cpp
   report/chapter_headings.cpp
   report/general_data.cpp
   report/load_plots.cpp

@@ -51,34 +51,11 @@ protected:
         start_program_under(annex);
     }
 
-    // Runs `open`, which waits for the modal window `window`; once that window is up and active, `inside`
-    // works in it, and the window is closed by its close box unless `inside` closed it. False when the
-    // window did not come up.
-    static bool while_up(const std::string& window, const std::function<void()>& open,
-                         const std::function<void(Qt_form&)>& inside)
-    {
-        bool came_up = false;
-        QTimer::singleShot(0, qApp, [&] {
-            for (int i = 0; i < 20 && !(Window_loaded(window) && Screen_form(window).window()->isActiveWindow()); ++i)
-                QCoreApplication::processEvents();
-            if (!Window_loaded(window) || !Screen_form(window).window_visible())
-                return;
-            Qt_form& f = Screen_form(window);
-            came_up = f.window()->isActiveWindow() && f.window()->isModal();
-            inside(f);
-            if (Window_loaded(window) && Screen_form(window).window_visible())
-                Screen_form(window).window()->close();
-        });
-        open();
-        QCoreApplication::processEvents();
-        return came_up;
-    }
-
     // The user opens the dialog from the Setup menu and works in it.
     bool with_dialog(const std::function<void(Qt_form&)>& inside)
     {
         QAction* setup = main().window()->findChild<QAction*>("mnudefault");
-        return while_up(setup_window_name, [setup] { setup->trigger(); }, inside);
+        return While_modal_up(setup_window_name, [setup] { setup->trigger(); }, inside);
     }
 
     // The user picks item `index` from the list's drop-down with the mouse.

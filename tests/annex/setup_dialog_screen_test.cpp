@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <optional>
 #include <string>
@@ -254,7 +253,7 @@ TEST_F(SetupDialog, SwedenChosenUnderNorwegianTurnsTheMainWindowEnglishAtOnceAnd
         // The stored Swedish class 3.
         EXPECT_EQ(f.value("Opt_class3"), -1);
 
-        EXPECT_TRUE(while_up("frm_B_build_cat_sw", [&] { click(f, "Cmd_psi0"); }, [](Qt_form&) {}));
+        EXPECT_TRUE(While_modal_up("frm_B_build_cat_sw", [&] { click(f, "Cmd_psi0"); }, [](Qt_form&) {}));
         EXPECT_EQ(f.text("Cmd_save"), "Save to file");
         EXPECT_EQ(f.text("Fra_shear"), "Shear acc to 6.2.6 (3)");
     }));
@@ -447,7 +446,7 @@ TEST_F(SetupDialog, Psi0ButtonOpensTheAnnexWindowAndItsClosingRefillsTheDialog)
         f.set_text("Txt_sect_gamma0", "");
         const int passes = recalculation_pass_count;
         std::string caption;
-        EXPECT_TRUE(while_up("frm_B_build_cat_den", [&] { click(f, "Cmd_psi0"); },
+        EXPECT_TRUE(While_modal_up("frm_B_build_cat_den", [&] { click(f, "Cmd_psi0"); },
                              [&](Qt_form& psi0) { caption = psi0.caption(); }));
         EXPECT_FALSE(caption.empty());
         EXPECT_FALSE(Window_loaded("frm_B_build_cat_den"));
@@ -482,7 +481,7 @@ TEST_F(SetupDialog, ExampleWindowShowsTheTableAndItsTextAtEveryOpening)
             std::string caption, label, picture;
             QSize picture_size;
             QPoint centre;
-            EXPECT_TRUE(while_up(example_window_name, [&] { click(f, "Cmd_user"); }, [&](Qt_form& example) {
+            EXPECT_TRUE(While_modal_up(example_window_name, [&] { click(f, "Cmd_user"); }, [&](Qt_form& example) {
                 caption = example.caption();
                 label = example.text("Label1");
                 picture = example.icon("Pic1");
@@ -640,7 +639,7 @@ TEST_F(SetupDialog, LayoutFollowsTheMainWindowAndEveryCaptionFits)
 
         expect_everything_shown(f, "Nor");
         choose(f, "Comb_country_annex", sweden);
-        EXPECT_TRUE(while_up("frm_B_build_cat_sw", [&] { click(f, "Cmd_psi0"); }, [](Qt_form&) {}));
+        EXPECT_TRUE(While_modal_up("frm_B_build_cat_sw", [&] { click(f, "Cmd_psi0"); }, [](Qt_form&) {}));
         ASSERT_EQ(f.text("Cmd_save"), "Save to file");
         expect_everything_shown(f, "Eng");
         choose(f, "Comb_country_annex", norway);

@@ -13,6 +13,7 @@
 #include "checks/detailed_results_fixture.h"
 #include "model/model.h"
 #include "platform/recorded_picture.h"
+#include "report/built_in_cantilever.h"
 #include "support/temp_config_folder.h"
 
 namespace {
@@ -469,6 +470,55 @@ TEST(UsageFactorTable, NorwegianHeading)
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts[0], (Drawn{67, 0.5, "Utnyttelses faktorer langs bjelken", true, false, black}));
 }
+
+namespace {
+class DetailedCantileverNote : public testing::TestWithParam<Cantilever_case> {};
+
+// The texts at the left margin below the bottom flange's line (y 15.9 with both flanges free).
+std::vector<Drawn> Below_the_flange_lines(const std::vector<Drawn>& texts)
+{
+    std::vector<Drawn> below;
+    for (const Drawn& d : texts)
+        if (d.y > 15.9 + position_tolerance && d.x < 66)
+            below.push_back(d);
+    return below;
+}
+}
+
+// The buckling figures of a built-in cantilever rest on its root being held: the detailed results say so in
+// the report's words below the flange lines, broken at blanks into lines one text line apart that keep clear
+// of the table on the right (its rules start at x 66).
+TEST_P(DetailedCantileverNote, BelowTheFlangeLines)
+{
+    const Cantilever_case& c = GetParam();
+    c.set();
+    Recalculate_whole_beam();
+    language_code = c.language;
+
+    Recorded_picture picture;
+    Size_picture(picture);
+    // The last span: the cantilever, or the overhang beyond a simple span.
+    Show_usage_factor_table(picture, span_count);
+    Show_detailed_result(picture, span_count - 1);
+
+    const std::vector<Drawn> note = Below_the_flange_lines(Texts(picture));
+    if (!c.note) {
+        EXPECT_TRUE(note.empty()) << note.front();
+        return;
+    }
+    ASSERT_GE(note.size(), 2u) << "the note is wider than the room left of the table";
+    std::string joined;
+    for (size_t i = 0; i < note.size(); ++i) {
+        EXPECT_EQ(note[i], (Drawn{2, 17.1 + static_cast<double>(i), note[i].text, false, false, black}));
+        picture.set_font_bold(false);
+        EXPECT_LE(2 + picture.text_width(note[i].text), 64) << note[i];
+        joined += (i == 0 ? "" : " ") + note[i].text;
+    }
+    EXPECT_EQ(joined, c.note);
+}
+
+INSTANTIATE_TEST_SUITE_P(Beams, DetailedCantileverNote, testing::ValuesIn(Cantilever_note_cases()),
+                         Cantilever_case_name);
 
 namespace {
 class DefaultProject : public testing::Test {

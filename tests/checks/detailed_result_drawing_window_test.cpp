@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QRectF>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/start_up.h"
@@ -14,6 +15,7 @@
 #include "model/model.h"
 #include "platform/qt/qt_painted_picture.h"
 #include "platform/qt/qt_picture.h"
+#include "report/built_in_cantilever.h"
 #include "support/temp_config_folder.h"
 
 namespace {
@@ -141,4 +143,27 @@ TEST(DetailedResultWindowDrawing, DefaultProjectSpanOne)
     EXPECT_EQ(Crowded_texts(picture), std::vector<std::string>{});
     ASSERT_EQ(picture.drawn.size(), 6u + 81 + 17);
     ASSERT_TRUE(picture.pixmap().save(QString::fromStdString(Screenshot_path("default-project-span-1"))));
+}
+
+// The built-in cantilever's root statement below its flange lines, drawn in the real fonts: its lines keep
+// clear of the table and of each other in both languages, and together they are the whole statement.
+TEST(DetailedResultWindowDrawing, CantileverRootNoteKeepsClearOfTheTable)
+{
+    for (const auto& [language, note] : {std::pair{"Eng", cantilever_note_english},
+                                         std::pair{"Nor", cantilever_note_norwegian}}) {
+        model_reset();
+        Built_in_cantilever();
+        Recalculate_whole_beam();
+        language_code = language;
+        Measured_picture picture;
+        Draw_span(picture, 1);
+        EXPECT_EQ(Crowded_texts(picture), std::vector<std::string>{}) << language;
+        std::string shown;
+        for (const Measured_picture::Drawn& d : picture.drawn)
+            if (d.text.size() > 3 && std::string(note).find(d.text) != std::string::npos)
+                shown += (shown.empty() ? "" : " ") + d.text;
+        EXPECT_EQ(shown, note) << language;
+        ASSERT_TRUE(picture.pixmap().save(
+            QString::fromStdString(Screenshot_path(std::string("cantilever-") + language))));
+    }
 }

@@ -7,6 +7,7 @@ list(APPEND ZOLM_CORE_TESTS
   checks/code_check_test.cpp
   checks/detailed_result_drawing_test.cpp
   checks/detailed_result_text_test.cpp
+  checks/detailed_results_window_test.cpp
   checks/load_level_input_test.cpp
   checks/loaded_span_factors_test.cpp
   checks/ltb_eigen_solver_test.cpp
@@ -22,5 +23,6 @@ list(APPEND ZOLM_CORE_TESTS
 )
 list(APPEND ZOLM_UI_TESTS
   checks/detailed_result_drawing_window_test.cpp
+  checks/detailed_results_window_screen_test.cpp
   checks/load_level_input_window_test.cpp
 )

@@ -1,7 +1,12 @@
-// The report's built-in cantilever in the tests: the welded I of the whole-beam fixture as a 2 m span built in
-// at its start and free at its end, G 10 kN/m on the top flange, and the words in which the report states the
-// root assumption of its buckling figures.
+// The built-in cantilever in the tests: the welded I of the whole-beam fixture as a 2 m span built in at its
+// start and free at its end, G 10 kN/m on the top flange; the words in which the report and the detailed
+// results state the root assumption of its buckling figures; and the beams on which that statement is due
+// and is not.
 #pragma once
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "checks/whole_beam_fixture.h"
 
 constexpr const char* cantilever_note_english =
@@ -16,4 +21,69 @@ inline void Built_in_cantilever()
     Start_whole_beam({2}, "I", "F");
     load_level_option = 1;
     Type_uniform_load(Load_case::g, 0, 1, "10");
+}
+
+struct Cantilever_case {
+    const char* name;
+    void (*set)();  // the beam and its settings, before the recalculation
+    const char* language;
+    const char* note;  // nullptr: no note
+};
+inline void PrintTo(const Cantilever_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+inline std::string Cantilever_case_name(const testing::TestParamInfo<Cantilever_case>& info)
+{
+    return info.param.name;
+}
+
+// The statement is due on the last span of each beam with a note.
+inline std::vector<Cantilever_case> Cantilever_note_cases()
+{
+    return {
+        Cantilever_case{"built_in", Built_in_cantilever, "Eng", cantilever_note_english},
+        Cantilever_case{"built_in_norwegian", Built_in_cantilever, "Nor", cantilever_note_norwegian},
+        // Fixed at its end, free at its start: built in all the same.
+        Cantilever_case{"built_in_at_the_end",
+                        [] {
+                            Start_whole_beam({2}, "F", "I");
+                            Type_uniform_load(Load_case::g, 0, 1, "10");
+                        },
+                        "Eng", cantilever_note_english},
+        // Restraint points on both flanges: the segments are checked, not the cantilever.
+        Cantilever_case{"built_in_with_restraint_points",
+                        [] {
+                            Built_in_cantilever();
+                            ltb_restraints_top[1] = ltb_restraints_bot[1] = 1;
+                        },
+                        "Eng", nullptr},
+        Cantilever_case{"built_in_with_typed_factors",
+                        [] {
+                            Built_in_cantilever();
+                            c_manual_on[1] = c_typed_top[1] = c_typed_bot[1] = true;
+                            c1_manual_top[1] = c1_manual_bot[1] = 1.0f;
+                        },
+                        "Eng", nullptr},
+        Cantilever_case{"built_in_buckling_off",
+                        [] {
+                            Built_in_cantilever();
+                            ltb_check_off = true;
+                        },
+                        "Eng", nullptr},
+        // An overhang's root is its neighbouring span, modelled as it is.
+        Cantilever_case{"overhang",
+                        [] {
+                            Start_whole_beam({6, 2}, "R", "F");
+                            Type_uniform_load(Load_case::g, 0, 1, "10");
+                            Type_uniform_load(Load_case::g, 1, 2, "10");
+                        },
+                        "Eng", nullptr},
+        Cantilever_case{"simple_span",
+                        [] {
+                            Start_whole_beam({6}, "R", "R");
+                            Type_uniform_load(Load_case::g, 0, 1, "10");
+                        },
+                        "Eng", nullptr},
+    };
 }

@@ -572,17 +572,6 @@ TEST_F(MemberChecks, NumbersFollowTheProgramsDecimalMarkOnly)
 }
 
 namespace {
-struct Cantilever_case {
-    const char* name;
-    void (*set)();  // the beam and its settings, before the recalculation
-    const char* language;
-    const char* note;  // nullptr: no note
-};
-void PrintTo(const Cantilever_case& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class MemberCantileverNote : public MemberChecks, public testing::WithParamInterface<Cantilever_case> {};
 
 }
@@ -608,52 +597,8 @@ TEST_P(MemberCantileverNote, BelowTheFlangeLines)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Beams, MemberCantileverNote,
-    testing::Values(Cantilever_case{"built_in", Built_in_cantilever, "Eng", cantilever_note_english},
-                    Cantilever_case{"built_in_norwegian", Built_in_cantilever, "Nor", cantilever_note_norwegian},
-                    // Fixed at its end, free at its start: built in all the same.
-                    Cantilever_case{"built_in_at_the_end",
-                                    [] {
-                                        Start_whole_beam({2}, "F", "I");
-                                        Type_uniform_load(Load_case::g, 0, 1, "10");
-                                    },
-                                    "Eng", cantilever_note_english},
-                    // Restraint points on both flanges: the segments are checked, not the cantilever.
-                    Cantilever_case{"built_in_with_restraint_points",
-                                    [] {
-                                        Built_in_cantilever();
-                                        ltb_restraints_top[1] = ltb_restraints_bot[1] = 1;
-                                    },
-                                    "Eng", nullptr},
-                    Cantilever_case{"built_in_with_typed_factors",
-                                    [] {
-                                        Built_in_cantilever();
-                                        c_manual_on[1] = c_typed_top[1] = c_typed_bot[1] = true;
-                                        c1_manual_top[1] = c1_manual_bot[1] = 1.0f;
-                                    },
-                                    "Eng", nullptr},
-                    Cantilever_case{"built_in_buckling_off",
-                                    [] {
-                                        Built_in_cantilever();
-                                        ltb_check_off = true;
-                                    },
-                                    "Eng", nullptr},
-                    // An overhang's root is its neighbouring span, modelled as it is.
-                    Cantilever_case{"overhang",
-                                    [] {
-                                        Start_whole_beam({6, 2}, "R", "F");
-                                        Type_uniform_load(Load_case::g, 0, 1, "10");
-                                        Type_uniform_load(Load_case::g, 1, 2, "10");
-                                    },
-                                    "Eng", nullptr},
-                    Cantilever_case{"simple_span",
-                                    [] {
-                                        Start_whole_beam({6}, "R", "R");
-                                        Type_uniform_load(Load_case::g, 0, 1, "10");
-                                    },
-                                    "Eng", nullptr}),
-    [](const testing::TestParamInfo<Cantilever_case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Beams, MemberCantileverNote, testing::ValuesIn(Cantilever_note_cases()),
+                         Cantilever_case_name);
 
 // The built-in cantilever's compressed flange line carries the root moment q L^2 / 2 = 10 x 2^2 / 2 = 20 kNm.
 TEST_F(MemberChecks, BuiltInCantileverFlangeLineShowsTheRootMoment)

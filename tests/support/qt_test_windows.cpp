@@ -110,3 +110,23 @@ Msg_answer Answered_message_boxes::show(const std::string& text, const std::stri
     });
     return screen_.show(text, title, icon, buttons);
 }
+
+bool While_modal_up(const std::string& window, const std::function<void()>& open,
+                    const std::function<void(Qt_form&)>& inside)
+{
+    bool came_up = false;
+    QTimer::singleShot(0, qApp, [&] {
+        for (int i = 0; i < 20 && !(Window_loaded(window) && Screen_form(window).window()->isActiveWindow()); ++i)
+            QCoreApplication::processEvents();
+        if (!Window_loaded(window) || !Screen_form(window).window_visible())
+            return;
+        Qt_form& f = Screen_form(window);
+        came_up = f.window()->isActiveWindow() && f.window()->isModal();
+        inside(f);
+        if (Window_loaded(window) && Screen_form(window).window_visible())
+            Screen_form(window).window()->close();
+    });
+    open();
+    QCoreApplication::processEvents();
+    return came_up;
+}

@@ -33,6 +33,12 @@ void Activate_by_user(QWidget& window);
 // keeps it from input.
 void Type_into_window(QWidget& window, const std::string& text);
 void Key_into_window(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Runs `open`, which waits for the modal window `window`; once that window is up and active, `inside` works
+// in it, and the window is closed by its close box unless `inside` closed it. False when the window did not
+// come up modal and active.
+bool While_modal_up(const std::string& window, const std::function<void()>& open,
+                    const std::function<void(Qt_form&)>& inside);
+
 // A left click at the centre of `control` (or at `at`, in the control's coordinates) through its window.
 void Click_through_window(QWidget& control);
 void Click_through_window(QWidget& control, QPoint at);

@@ -1,10 +1,9 @@
-// When the report states the built-in cantilever's root, and the words it uses.
-#include "report/cantilever_root_note.h"
+// When the built-in cantilever's root is stated, and the words that state it.
+#include "checks/cantilever_root_note.h"
 
 #include "checks/cantilever_critical_moment.h"
 #include "checks/ltb_check.h"
 #include "model/model.h"
-#include "report/report_language.h"
 
 namespace {
 bool Free_of_restraint(int span, bool bottom)
@@ -26,10 +25,21 @@ bool Flange_on_built_in_root(int span, bool bottom)
            Span_carries_transverse_load(span) && !Flange_factors_typed(span, bottom);
 }
 
+bool Cantilever_root_note_due(int span)
+{
+    if (span_not_verifiable[span])
+        return false;
+    return (!ltb_top_not_verifiable[span] && Flange_on_built_in_root(span, false)) ||
+           (!ltb_bot_not_verifiable[span] && Flange_on_built_in_root(span, true));
+}
+
 std::string Cantilever_root_note()
 {
-    return In_report_language("Cantilever: Mcr by an elastic eigenvalue solution; root built in (lateral "
-                              "displacement, lateral bending, twist and warping held)",
-                              "Utkrager: Mcr fra egenverdiløsning; innspent (sideforskyvning, sidebøyning, "
-                              "vridning og hvelving holdt)");
+    if (language_code == "Eng")
+        return "Cantilever: Mcr by an elastic eigenvalue solution; root built in (lateral displacement, lateral "
+               "bending, twist and warping held)";
+    if (language_code == "Nor")
+        return "Utkrager: Mcr fra egenverdiløsning; innspent (sideforskyvning, sidebøyning, vridning og hvelving "
+               "holdt)";
+    return {};
 }

@@ -1,6 +1,6 @@
 // The built-in cantilever's buckling figures rest on an assumption about its root that no table of factors
-// states: the report names it wherever such figures are printed, under the member's flange lines and under
-// the table of buckling parameters.
+// states: wherever such figures are shown (the detailed results, the report's flange lines and its table of
+// buckling parameters) the statement of the root goes with them.
 #pragma once
 #include <string>
 
@@ -11,5 +11,7 @@ bool Flange_factors_typed(int span, bool bottom);
 // solution with its root built in: a loaded span, no restraint points, no continuous restraint, no typed
 // factors. An overhang's neighbouring span is modelled as it is and needs no statement.
 bool Flange_on_built_in_root(int span, bool bottom);
-// The statement of the root, in the report's language.
+// The span shows figures of a flange on the built-in root: the span and that flange could be verified.
+bool Cantilever_root_note_due(int span);
+// The statement of the root in English ("Eng") or Norwegian ("Nor"); empty under any other language.
 std::string Cantilever_root_note();

@@ -1,0 +1,301 @@
+// The detailed-results window on the real main window (offscreen), opened by the main window's button and
+// used as a user does: span buttons clicked, the section changed through the icon button and its dialog,
+// OK. Its layout in pixels, its captions in both languages, what it draws, the passes, and a screenshot of
+// span 1 of the default project in the build folder.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "analysis/recalculation.h"
+#include "checks/detailed_result_drawing.h"
+#include "checks/detailed_results_controls.h"
+#include "checks/detailed_results_window_on_screen.h"
+#include "dialogs/sections/profile_pictures.h"
+#include "dialogs/sections/table_pick_drawings.h"
+#include "dialogs/sections/table_pick_window.h"
+#include "model/model.h"
+#include "model/section_types.h"
+#include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_picture.h"
+#include "platform/windows.h"
+#include "support/frame_caption.h"
+#include "support/main_window_fixture.h"
+#include "support/qt_test_windows.h"
+#include "support/shown_whole.h"
+#include "support/temp_config_folder.h"
+
+namespace {
+class DetailedResultsScreen : public Main_window_fixture {
+protected:
+    void SetUp() override
+    {
+        Register_profile_pictures();
+        Register_table_pick_drawings();
+        Register_table_pick_dialogs();
+        Register_detailed_results_window();
+        Main_window_fixture::SetUp();
+    }
+    void TearDown() override
+    {
+        Main_window_fixture::TearDown();
+        // The other tests of the program meet the recorded windows.
+        Register_qt_window(detailed_results_window_name, nullptr);
+        for (const Table_pick_family& family : Table_pick_families())
+            Register_qt_window(family.dialog, nullptr);
+    }
+
+    // The user opens the window with the main window's "Detailed results" and works in it.
+    bool with_window(const std::function<void(Qt_form&)>& inside)
+    {
+        return While_modal_up(
+            detailed_results_window_name, [this] { Click_through_window(*main().widget("cmd_detres")); }, inside);
+    }
+
+    static void click(Qt_form& f, const std::string& control)
+    {
+        QWidget* w = f.widget(control);
+        ASSERT_NE(w, nullptr) << control;
+        Click_through_window(*w);
+        QCoreApplication::processEvents();
+    }
+
+    // The picture box's image.
+    static QImage drawn(Qt_form& f)
+    {
+        return static_cast<Qt_picture*>(f.widget("Pic_detailed"))->pixmap().toImage();
+    }
+
+    // Span s drawn as the span button draws it on a picture box of the window's, cleared.
+    static QImage span_drawn_alone(Qt_form& f, int s)
+    {
+        Qt_picture picture;
+        Place_widget_twips(picture, 0, 0, f.width("Pic_detailed"), f.height("Pic_detailed"));
+        picture.set_background(color_white);
+        Show_usage_factor_table(picture, s);
+        Show_detailed_result(picture, s - 1);
+        return picture.pixmap().toImage();
+    }
+
+    static bool checked(Qt_form& f, int index)
+    {
+        return static_cast<QRadioButton*>(f.widget(Control_name("Optspandet", index)))->isChecked();
+    }
+
+    Temp_config_folder config;
+};
+
+struct Pixel_place {
+    const char* control;
+    double left, top;
+};
+
+// The places of the layout (twips, for the main window of 1024 x 741.12 pixels) in pixels of 15 twips:
+// Pic_detailed 172.8 / 15, 146.742 / 15; the frames at 5382.703 / 15 = 358.85; in Fra_profil cmd_pic1a at
+// 175 / 15, 240 / 15 and obeam at 1025 / 15, 480 / 15; in fraspanbuck the buttons at 175 + 675 i, top 420;
+// cmd_ok at 7615.2 / 15, 5802.703 / 15, the hidden button at 9115.2 / 15.
+const Pixel_place pixel_places[] = {
+    {"Pic_detailed", 11.52, 9.783},    {"Fra_profil", 7.68, 358.847},    {"cmd_pic1a", 11.667, 16},
+    {"obeam", 68.333, 32},             {"fraspanbuck", 247.68, 358.847}, {"Optspandet_0", 11.667, 28},
+    {"Optspandet_1", 56.667, 28},      {"Optspandet_2", 101.667, 28},    {"Optspandet_3", 146.667, 28},
+    {"Optspandet_4", 191.667, 28},     {"cmd_ok", 507.68, 386.847},      {"Cmd_usagebeam", 607.68, 386.847},
+};
+}
+
+TEST_F(DetailedResultsScreen, LayoutInPixels)
+{
+    start_program_under("Euc");
+    ASSERT_TRUE(with_window([this](Qt_form& f) {
+        // 11520 x 7337.088 twips outside.
+        const QSize outer = f.window()->frameGeometry().size();
+        EXPECT_NEAR(outer.width(), 768, 1);
+        EXPECT_NEAR(outer.height(), 489.1, 1);
+        for (const Pixel_place& p : pixel_places) {
+            QWidget* w = f.widget(p.control);
+            ASSERT_NE(w, nullptr) << p.control;
+            EXPECT_NEAR(w->x(), p.left, 1) << p.control;
+            EXPECT_NEAR(w->y(), p.top, 1) << p.control;
+        }
+        EXPECT_TRUE(f.widget("Cmd_usagebeam")->isHidden());
+        // A fixed window without minimise and maximise buttons, centred on the main window.
+        const Qt::WindowFlags flags = f.window()->windowFlags();
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        const QPoint centre = f.window()->frameGeometry().center();
+        const QPoint owner = main().window()->frameGeometry().center();
+        EXPECT_LE((centre - owner).manhattanLength(), 2);
+        EXPECT_TRUE(Caption_shows_blue(*static_cast<QGroupBox*>(f.widget("Fra_profil"))));
+        EXPECT_TRUE(Caption_shows_blue(*static_cast<QGroupBox*>(f.widget("fraspanbuck"))));
+    }));
+}
+
+namespace {
+struct Language_case {
+    const char* label;
+    const char* annex;  // the program started under it; its language follows
+    const char* window;
+    const char* span_frame;
+    const char* profile_frame;
+    const char* table_button;
+};
+void PrintTo(const Language_case& c, std::ostream* os)
+{
+    *os << c.label;
+}
+class DetailedResultsLanguage : public DetailedResultsScreen, public testing::WithParamInterface<Language_case> {};
+}
+
+// The default project has two spans: the buttons "1" and "2" alone, the window on span 1 with "1" chosen,
+// the captions of the language, each shown whole by its control.
+TEST_P(DetailedResultsLanguage, TwoSpansOpenOnSpanOneWithTheCaptionsOfTheLanguage)
+{
+    const Language_case& c = GetParam();
+    start_program_under(c.annex);
+    ASSERT_EQ(span_count, 2);
+    ASSERT_TRUE(with_window([&](Qt_form& f) {
+        for (int i = 0; i < detailed_results_span_buttons; ++i) {
+            EXPECT_EQ(f.widget(Control_name("Optspandet", i))->isVisible(), i < 2) << i;
+            EXPECT_EQ(f.text(Control_name("Optspandet", i)), std::to_string(i + 1));
+        }
+        EXPECT_EQ(detres_span, 1);
+        EXPECT_TRUE(checked(f, 0));
+        EXPECT_EQ(f.caption(), c.window);
+        EXPECT_EQ(f.text("fraspanbuck"), c.span_frame);
+        EXPECT_EQ(f.text("Fra_profil"), c.profile_frame);
+        EXPECT_EQ(f.text("Cmd_usagebeam"), c.table_button);
+        EXPECT_EQ(f.text("obeam"), "HEA200");
+        EXPECT_EQ(f.icon("cmd_pic1a"), "pic_hea");
+
+        for (const char* frame : {"Fra_profil", "fraspanbuck"})
+            EXPECT_TRUE(Frame_title_fits(*static_cast<QGroupBox*>(f.widget(frame)))) << frame;
+        EXPECT_TRUE(Label_shows_whole(*static_cast<QLabel*>(f.widget("obeam"))));
+        for (int i = 0; i < detailed_results_span_buttons; ++i) {
+            QWidget* option = f.widget(Control_name("Optspandet", i));
+            EXPECT_LE(option->sizeHint().width(), option->width()) << i;
+        }
+        // A button shows its caption whole with the margins of its frame.
+        for (const char* button : {"cmd_ok", "Cmd_usagebeam"}) {
+            auto* b = static_cast<QPushButton*>(f.widget(button));
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width()) << button;
+        }
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DetailedResultsLanguage,
+                         testing::Values(Language_case{"english", "Euc", "Detailed results", "Span no.", "Profile",
+                                                       "Usage factors along beam"},
+                                         Language_case{"norwegian", "Nor", "Detaljerte resultater", "Felt nr.",
+                                                       "Profil", "UF langs bjelke"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Choosing "2" clears the picture and draws span 2 alone, writes the description again, and leaves the
+// window open and modal. The window reads results only: no pass.
+TEST_F(DetailedResultsScreen, SpanTwoRedrawsThePictureInTheOpenWindow)
+{
+    start_program_under("Euc");
+    const int passes = recalculation_pass_count;
+    ASSERT_TRUE(with_window([&](Qt_form& f) {
+        f.set_text("obeam", "");
+        click(f, "Optspandet_1");
+        EXPECT_EQ(detres_span, 2);
+        EXPECT_TRUE(checked(f, 1));
+        EXPECT_FALSE(checked(f, 0));
+        EXPECT_EQ(drawn(f), span_drawn_alone(f, 2));
+        EXPECT_NE(drawn(f), span_drawn_alone(f, 1));
+        EXPECT_EQ(f.text("obeam"), "HEA200");
+        EXPECT_TRUE(f.window()->isVisible());
+        EXPECT_TRUE(f.window()->isModal());
+        EXPECT_TRUE(f.window()->isActiveWindow());
+    }));
+    EXPECT_EQ(recalculation_pass_count, passes);
+}
+
+// Closed on span 2 with OK, the window opens afresh on span 1 from the main window.
+TEST_F(DetailedResultsScreen, ReopenedOnSpanOneAfterSpanTwo)
+{
+    start_program_under("Euc");
+    ASSERT_TRUE(with_window([&](Qt_form& f) {
+        click(f, "Optspandet_1");
+        click(f, "cmd_ok");
+        EXPECT_FALSE(Window_loaded(detailed_results_window_name));
+    }));
+    ASSERT_EQ(detres_span, 2);
+    ASSERT_TRUE(with_window([&](Qt_form& f) {
+        EXPECT_EQ(detres_span, 1);
+        EXPECT_TRUE(checked(f, 0));
+        EXPECT_FALSE(checked(f, 1));
+        // Span 1 alone: drawn by the button's selection and once more at the same places.
+        EXPECT_EQ(drawn(f), span_drawn_alone(f, 1));
+        EXPECT_TRUE(f.window()->isModal());
+    }));
+}
+
+// The section changed through the icon: with an IPE 240 current, the icon opens p04; IPE 300 picked there and
+// OK pressed, the window is still open on span 2 with the IPE's icon, its description and its results.
+// Span 2 of the default project: hogging at the middle support w L^2 / 8 = 6.9 x 25 / 8 = 21.5625 kNm (6.9
+// kN/m = 1.35 x 2 + 1.05 x 4, no self-weight); IPE 300 in S355 is class 1 (flange (150 - 7.1 - 2 x 15) / 2 /
+// 10.7 = 5.3 < 9 eps = 7.3, web 248.6 / 7.1 = 35 < 72 eps = 58.6), Wpl,y = 628.4 cm3 (published), My,Rd =
+// 628.4e3 x 355 / 1.0 = 223.1 kNm.
+TEST_F(DetailedResultsScreen, SectionChangedThroughTheIconRedrawsTheSameSpan)
+{
+    start_program_under("Euc");
+    section_type = section_ipe;
+    row_ipe = 8;  // IPE 240
+    Recalculate_all();
+    ASSERT_EQ(sec_caption, "IPE240");
+    ASSERT_TRUE(with_window([&](Qt_form& f) {
+        EXPECT_EQ(f.icon("cmd_pic1a"), "pic_ipe");
+        click(f, "Optspandet_1");
+        ASSERT_EQ(f.text("obeam"), "IPE240");
+        const int passes = recalculation_pass_count;
+
+        const bool dialog_up = While_modal_up("p04", [&] { click(f, "cmd_pic1a"); }, [&](Qt_form& p04) {
+            auto* list = static_cast<QComboBox*>(p04.widget("Cbo"));
+            const int ipe_300 = list->findText("IPE300");
+            ASSERT_GE(ipe_300, 0);
+            list->showPopup();
+            QCoreApplication::processEvents();
+            QAbstractItemView* view = list->view();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              view->visualRect(view->model()->index(ipe_300, 0)).center());
+            QCoreApplication::processEvents();
+            ASSERT_EQ(list->currentIndex(), ipe_300);
+            click(p04, "Command1");
+        });
+        EXPECT_TRUE(dialog_up);
+        // The dialog's activation and the pick each ran one pass; this window none.
+        EXPECT_EQ(recalculation_pass_count, passes + 2);
+        EXPECT_FALSE(Window_loaded("p04") && Window("p04").window_visible());
+
+        ASSERT_TRUE(Window_loaded(detailed_results_window_name));
+        EXPECT_TRUE(f.window()->isVisible());
+        EXPECT_TRUE(f.window()->isModal());
+        EXPECT_EQ(detres_span, 2);
+        EXPECT_TRUE(checked(f, 1));
+        EXPECT_EQ(f.icon("cmd_pic1a"), "pic_ipe");
+        EXPECT_EQ(f.text("obeam"), "IPE300");
+        EXPECT_EQ(detres_mpos_line.values.rfind("21.6 / 223.1", 0), 0u) << detres_mpos_line.values;
+        EXPECT_EQ(drawn(f), span_drawn_alone(f, 2));
+    }));
+    EXPECT_EQ(section_type, section_ipe);
+    EXPECT_EQ(sec_caption, "IPE300");
+}
+
+TEST_F(DetailedResultsScreen, ScreenshotOfSpanOneOfTheDefaultProject)
+{
+    start_program_under("Euc");
+    ASSERT_TRUE(with_window([](Qt_form& f) {
+        QCoreApplication::processEvents();
+        const QString file = QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-detailed-results-window.png";
+        EXPECT_TRUE(f.window()->grab().save(file)) << file.toStdString();
+    }));
+}
