@@ -40,6 +40,7 @@ int main(int argc, char** argv)
     Register_setup_dialog();
     Register_print_options_dialog();
     Register_table_pick_dialogs();
+    Register_profile_dialogs();
     Use_system_short_date_in_report();
     Main_form_load();
     const int rc = Termination_requested() ? 0 : app.exec();

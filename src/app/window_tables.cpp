@@ -30,10 +30,6 @@ void Register_window_control_tables()
     Register_control_table(buckling_dialog_name, Buckling_dialog_controls());
     // A table-pick dialog sizes itself and fills its list when it is loaded, shown or written to.
     Register_table_pick_dialog_tables();
-    for (const char* dialog : {"p15", "p101", "p102"})
-        Register_control_table(dialog, Table_pick_property_controls(false));
-    for (const char* dialog : {"p16", "p103"})
-        Register_control_table(dialog, Table_pick_property_controls(true));
     for (const char* dialog : dimension_entry_dialogs)
         Register_control_table(dialog, Dimension_entry_dialog_controls(dialog));
     Register_annex_window_tables();

@@ -40,6 +40,10 @@ Table_pick_window::Table_pick_window(const Table_pick_family& family)
     const Table_pick_family* f = &family_;
     Connect_click(child(*this, "Cbo"), [f] { Table_pick_Cbo_Click(*f); });
     Connect_click(child(*this, "Command1"), [f] { Table_pick_Command1_Click(*f); });
+    for (size_t i = 0; i < family.subtypes.size(); ++i) {
+        const auto subtype = static_cast<int16_t>(i + 1);
+        Connect_click(child(*this, family.subtypes[i].option), [f, subtype] { Table_pick_subtype_Click(*f, subtype); });
+    }
     if (family.turned_drawing)
         Connect_click(child(*this, "cbuttbucklingy"), [f] { Table_pick_cbuttbucklingy_Click(*f); });
     if (family.corner_radius_tip) {
@@ -86,5 +90,11 @@ bool Table_pick_window::eventFilter(QObject* watched, QEvent* event)
 void Register_table_pick_dialogs()
 {
     for (const Table_pick_family& family : Table_pick_families())
+        Register_qt_window(family.dialog, [&family] { return new Table_pick_window(family); });
+}
+
+void Register_profile_dialogs()
+{
+    for (const Table_pick_family& family : Profile_pick_families())
         Register_qt_window(family.dialog, [&family] { return new Table_pick_window(family); });
 }

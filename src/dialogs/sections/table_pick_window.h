@@ -30,3 +30,6 @@ private:
 
 // Registers p01 to p09 with the window service on screen.
 void Register_table_pick_dialogs();
+// Registers INP p15, UNP p16 and the British p101 to p103, the same dialog with the sub-type options of the
+// British families.
+void Register_profile_dialogs();
