@@ -11,7 +11,6 @@
 #include "dialogs/buckling/buckling_dialog_controls.h"
 #include "dialogs/sections/dimension_entry_dialog_controls.h"
 #include "dialogs/sections/table_pick_dialog.h"
-#include "dialogs/sections/table_pick_dialog_controls.h"
 #include "input/load_dialog_controls.h"
 #include "input/load_dialog_form.h"
 #include "platform/control_table.h"

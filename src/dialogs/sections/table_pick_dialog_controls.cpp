@@ -3,6 +3,7 @@
 // them. What differs is the table at the end of the file. Places are twips.
 #include "dialogs/sections/table_pick_dialog_controls.h"
 
+#include <cstring>
 #include <map>
 
 #include "dialogs/sections/section_drawing_parts.h"
@@ -35,7 +36,9 @@ constexpr double below_list = 540;
 constexpr double subtype_frame_top = list_top + 465;
 constexpr double subtype_frame_height = 600;
 constexpr double subtype_top = 255;
-constexpr double subtype_margin = 90;
+constexpr double subtype_margin = 30;
+constexpr double subtype_mark_width = 330;  // the option's round mark and the space after it
+constexpr double subtype_letter_width = 110;
 // The dimension column, right of the line between the columns.
 constexpr double row_height = 255;
 constexpr double dimension_pitch = 300;
@@ -185,11 +188,19 @@ Control_table Table_pick_dialog_controls(const Table_pick_design& design)
     if (!design.subtypes.empty()) {
         c.push_back({"fr11", K::frame, "pic2", "Profile type", list_left, subtype_frame_top, list_width,
                      subtype_frame_height, blue_caption});
-        const double option_width = (list_width - 2 * subtype_margin) / static_cast<double>(design.subtypes.size());
-        for (size_t i = 0; i < design.subtypes.size(); ++i)
-            c.push_back({"prof" + std::to_string(i + 1), K::option, "fr11", design.subtypes[i],
-                         subtype_margin + static_cast<double>(i) * option_width, subtype_top, option_width,
-                         row_height});
+        // Each option as wide as its mark and caption need, the frame's width shared in that proportion.
+        double needed = 0;
+        for (const char* caption : design.subtypes)
+            needed += subtype_mark_width + subtype_letter_width * static_cast<double>(std::strlen(caption));
+        const double share = (list_width - 2 * subtype_margin) / needed;
+        double left = subtype_margin;
+        for (size_t i = 0; i < design.subtypes.size(); ++i) {
+            const double width =
+                share * (subtype_mark_width + subtype_letter_width * static_cast<double>(std::strlen(design.subtypes[i])));
+            c.push_back({"prof" + std::to_string(i + 1), K::option, "fr11", design.subtypes[i], left, subtype_top,
+                         width, row_height});
+            left += width;
+        }
         ok_top = subtype_frame_top + subtype_frame_height + 225;
     }
     if (design.turn_button) {

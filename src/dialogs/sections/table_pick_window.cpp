@@ -67,6 +67,20 @@ void Table_pick_window::form_activate()
         }
     }
     Table_pick_Form_Activate(family_);
+    fit_capacity_frame();
+}
+
+// The outer height leaves the title bar and border to the window system: where the capacity frame would end
+// below the client area, the window grows to hold it and 120 twips under it.
+void Table_pick_window::fit_capacity_frame()
+{
+    Form& dialog = Window(family_.dialog);
+    const double tpp = Screen_twips_per_pixel_x();
+    const double frame = Pixels_to_twips(frameGeometry().height() - geometry().height(), tpp);
+    const double client = dialog.height(family_.dialog) - frame;
+    const double bottom = dialog.top("fr4") + dialog.height("fr4");
+    if (bottom > client)
+        dialog.set_height(family_.dialog, bottom + 120 + frame);
 }
 
 // A pointer move belongs to the control under the pointer alone: the label `str` keeps its moves from the

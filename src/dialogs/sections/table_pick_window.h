@@ -24,6 +24,8 @@ protected:
     const Table_pick_family& family() const { return family_; }
 
 private:
+    void fit_capacity_frame();
+
     const Table_pick_family& family_;
     bool centred_ = false;
 };

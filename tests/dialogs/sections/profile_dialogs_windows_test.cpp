@@ -1,6 +1,7 @@
 // The INP, UNP and British dialogs on the real main window (offscreen), opened by the Profile menu and the
 // section-picture button after a real start-up, picked in by clicking, switched between sub-types and closed
-// as a user does, with the model, the main window and the passes checked on a point and a comma system.
+// as a user does, with the model, the main window and the passes checked on a point and a comma system, in
+// English and in Norwegian (the dialogs have one set of captions).
 // Screenshots of the five dialogs go to the build folder.
 #include <gtest/gtest.h>
 
@@ -16,10 +17,12 @@
 #include <utility>
 
 #include "analysis/recalculation.h"
+#include "dialogs/sections/profile_pictures.h"
 #include "dialogs/sections/table_pick_window.h"
 #include "dialogs/sections/table_pick_window_fixture.h"
 #include "model/model.h"
 #include "platform/qt/qt_form.h"
+#include "platform/twips.h"
 #include "platform/windows.h"
 #include "support/comma_system.h"
 
@@ -28,6 +31,7 @@ class ProfileDialogs : public TablePickDialogs {
 protected:
     void SetUp() override
     {
+        Register_profile_pictures();
         Register_profile_dialogs();
         TablePickDialogs::SetUp();
     }
@@ -80,6 +84,7 @@ struct System_case {
     const char* label;
     QLocale::Language language;
     QLocale::Territory territory;
+    const char* program_language;  // the language button pressed after start-up
     const char* tw;   // INP 300's web, shown beside "r =" too
     const char* uc_h; // UC 356x368x129
 };
@@ -110,6 +115,7 @@ TEST_P(ProfileDialogsOnSystem, InpFromTheMenuPicksByClickAndClosesAsOk)
 {
     const System_case& c = GetParam();
     start();
+    QTest::mouseClick(main().widget(c.program_language), Qt::LeftButton);
     ASSERT_EQ(section_type, section_hea);
     const int passes = recalculation_pass_count;
 
@@ -156,6 +162,7 @@ TEST_P(ProfileDialogsOnSystem, BritishUOptionSwitchesToUc)
 {
     const System_case& c = GetParam();
     start();
+    QTest::mouseClick(main().widget(c.program_language), Qt::LeftButton);
     Qt_form& p101 = opened_modeless("mnuu", "p101");
     EXPECT_EQ(section_type, section_british_u);
     EXPECT_EQ(section_series_name, "U");
@@ -181,8 +188,8 @@ TEST_P(ProfileDialogsOnSystem, BritishUOptionSwitchesToUc)
 
 INSTANTIATE_TEST_SUITE_P(
     Systems, ProfileDialogsOnSystem,
-    testing::Values(System_case{"point", QLocale::English, QLocale::UnitedStates, "10.8 mm", "355.6 mm"},
-                    System_case{"comma", QLocale::NorwegianBokmal, QLocale::Norway, "10,8 mm", "355,6 mm"}),
+    testing::Values(System_case{"point", QLocale::English, QLocale::UnitedStates, "Cmd_eng", "10.8 mm", "355.6 mm"},
+                    System_case{"comma", QLocale::NorwegianBokmal, QLocale::Norway, "Cmd_nor", "10,8 mm", "355,6 mm"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // UNP 280 (DIN 1026-1: r1 15, r2 7.5) from the section-picture button while UNP is current.
@@ -249,6 +256,30 @@ TEST_F(ProfileDialogs, ModelessBritishDialogLetsTheMainWindowWorkAndTakesTheSect
     EXPECT_EQ(QApplication::activeWindow(), p101.window());
     EXPECT_EQ(recalculation_pass_count, passes + 1);
     Click_through_window(*p101.widget("Command1"));
+}
+
+// A window whose client area would end above the capacity frame grows to the frame's bottom and 120 twips
+// (here made too low on purpose: at its own size the frame fits).
+TEST_F(ProfileDialogs, WindowGrowsToHoldTheCapacityFrame)
+{
+    start();
+    Qt_form& p102 = opened_modeless("mnuj", "p102");
+    const double tpp = Screen_twips_per_pixel_x();
+    const auto frame_twips = [&] {
+        return Pixels_to_twips(p102.window()->frameGeometry().height() - p102.window()->geometry().height(), tpp);
+    };
+    const double bottom = p102.top("fr4") + p102.height("fr4");
+    EXPECT_LE(bottom, p102.height("p102") - frame_twips());  // 5641.8 + 1785 = 7426.8 within 7946.1
+    EXPECT_DOUBLE_EQ(p102.height("p102"), 7946.1);
+
+    p102.set_height("p102", 6000);
+    Activate_by_user(*main().window());
+    Activate_by_user(*p102.window());
+
+    EXPECT_DOUBLE_EQ(p102.height("p102"), bottom + 120 + frame_twips());
+    const int client_pixels = p102.window()->centralWidget()->height();
+    EXPECT_GE(Pixels_to_twips(client_pixels, tpp) + tpp, bottom + 120);
+    Click_through_window(*p102.widget("Command1"));
 }
 
 // J and PFC/CH from the menu; CH shows its second radius beside "r2 =", PFC hides it (BS 4-1 CH 178x89x27:
