@@ -87,6 +87,8 @@ struct System_case {
     const char* program_language;  // the language button pressed after start-up
     const char* tw;   // INP 300's web, shown beside "r =" too
     const char* uc_h; // UC 356x368x129
+    const char* inp_my_rd;
+    const char* uc_my_rd;
 };
 void PrintTo(const System_case& c, std::ostream* os)
 {
@@ -111,6 +113,7 @@ protected:
 
 // INP from the menu while HEA 200 is current: INP 300 (row 11) at once, with one pass before any pick. A
 // click on INP 180 (index 5; DIN 1025-1: h 180, A 27.9 cm2) stores it with one pass; the close box keeps it.
+// INP 300 in S355 (tf 16.2 <= 40 mm), class 1: My,Rd = Wpl,y fy / gamma_M0 = 762 cm3 x 355 / 1.0 = 270.5 kNm.
 TEST_P(ProfileDialogsOnSystem, InpFromTheMenuPicksByClickAndClosesAsOk)
 {
     const System_case& c = GetParam();
@@ -132,6 +135,7 @@ TEST_P(ProfileDialogsOnSystem, InpFromTheMenuPicksByClickAndClosesAsOk)
         EXPECT_EQ(p15.text("sttw"), c.tw);
         EXPECT_EQ(p15.text("str"), c.tw);
         EXPECT_EQ(p15.icon("pic1"), "pic15");
+        EXPECT_EQ(p15.text("omyd"), c.inp_my_rd);
         EXPECT_EQ(frame_title(p15, "fr2"), "Dimension && Weight");
         EXPECT_EQ(frame_title(p15, "fr3"), "Section property");
         EXPECT_EQ(frame_title(p15, "fr4"), "Capacity");
@@ -158,6 +162,8 @@ TEST_P(ProfileDialogsOnSystem, InpFromTheMenuPicksByClickAndClosesAsOk)
 }
 
 // UC from its option: 31 rows at the stored UC 356x368x129 (BS 4-1: h 355.6), its drawing, the section UC.
+// Its flange outstand c = 368.6 / 2 - 10.4 / 2 - 15.2 = 163.9 mm is 9.37 tf, over 10 eps = 8.14 and under
+// 14 eps = 11.4 (eps = 0.814 for S355): class 3, My,Rd = Wel,y fy = 2260 cm3 x 355 = 802.3 kNm.
 TEST_P(ProfileDialogsOnSystem, BritishUOptionSwitchesToUc)
 {
     const System_case& c = GetParam();
@@ -179,6 +185,8 @@ TEST_P(ProfileDialogsOnSystem, BritishUOptionSwitchesToUc)
     EXPECT_EQ(list(p101).currentText().toStdString(), "UC 356x368x129");
     EXPECT_EQ(p101.icon("pic1"), "picuc");
     EXPECT_EQ(p101.text("sth"), c.uc_h);
+    EXPECT_EQ(p101.text("osectionclass"), "3");
+    EXPECT_EQ(p101.text("omyd"), c.uc_my_rd);
     EXPECT_EQ(section_type, section_british_u);
     if (std::string(c.label) == "point")
         save_screenshot(p101, "zolm-ec3-p101-uc.png");
@@ -188,8 +196,10 @@ TEST_P(ProfileDialogsOnSystem, BritishUOptionSwitchesToUc)
 
 INSTANTIATE_TEST_SUITE_P(
     Systems, ProfileDialogsOnSystem,
-    testing::Values(System_case{"point", QLocale::English, QLocale::UnitedStates, "Cmd_eng", "10.8 mm", "355.6 mm"},
-                    System_case{"comma", QLocale::NorwegianBokmal, QLocale::Norway, "Cmd_nor", "10,8 mm", "355,6 mm"}),
+    testing::Values(System_case{"point", QLocale::English, QLocale::UnitedStates, "Cmd_eng", "10.8 mm", "355.6 mm",
+                                "270.5 kNm", "802.3 kNm"},
+                    System_case{"comma", QLocale::NorwegianBokmal, QLocale::Norway, "Cmd_nor", "10,8 mm", "355,6 mm",
+                                "270,5 kNm", "802,3 kNm"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // UNP 280 (DIN 1026-1: r1 15, r2 7.5) from the section-picture button while UNP is current.
