@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/sections/rolled_family_display.h"
 #include "dialogs/sections/section_value_display.h"
 #include "model/current_section.h"
 #include "model/profile_tables.h"
@@ -171,13 +172,7 @@ void Fill_combo_british_c() { fill_subtype_list("p103", british_c(), british_c_s
 void Show_dimensions_inp()
 {
     Form& dialog = Window("p15");
-    Show_values(dialog, {
-                            {"sth", sec_h, "##0", " mm"},
-                            {"stb", sec_b, "##0", " mm"},
-                            {"sttw", sec_tw, "##0.0", " mm"},
-                            {"sttf", sec_tf, "##0.0", " mm"},
-                            {"str", sec_r, "##0.0", " mm"},
-                        });
+    Show_rolled_i_dimensions(dialog);
     select_row(dialog, item_of_text(inp()));
 }
 
