@@ -37,6 +37,9 @@ constexpr double subtype_frame_top = list_top + 465;
 constexpr double subtype_frame_height = 600;
 constexpr double subtype_top = 255;
 constexpr double subtype_margin = 30;
+// The frame reaches a little beyond the list on both sides, short of the line between the columns.
+constexpr double subtype_frame_left = list_left - 30;
+constexpr double subtype_frame_width = list_width + 90;
 constexpr double subtype_mark_width = 330;  // the option's round mark and the space after it
 constexpr double subtype_letter_width = 110;
 // The dimension column, right of the line between the columns.
@@ -186,13 +189,13 @@ Control_table Table_pick_dialog_controls(const Table_pick_design& design)
     c.push_back({"Cbo", K::combo, "pic2", "", list_left, list_top, list_width, 315});
     double ok_top = list_top + below_list;
     if (!design.subtypes.empty()) {
-        c.push_back({"fr11", K::frame, "pic2", "Profile type", list_left, subtype_frame_top, list_width,
+        c.push_back({"fr11", K::frame, "pic2", "Profile type", subtype_frame_left, subtype_frame_top, subtype_frame_width,
                      subtype_frame_height, blue_caption});
         // Each option as wide as its mark and caption need, the frame's width shared in that proportion.
         double needed = 0;
         for (const char* caption : design.subtypes)
             needed += subtype_mark_width + subtype_letter_width * static_cast<double>(std::strlen(caption));
-        const double share = (list_width - 2 * subtype_margin) / needed;
+        const double share = (subtype_frame_width - 2 * subtype_margin) / needed;
         double left = subtype_margin;
         for (size_t i = 0; i < design.subtypes.size(); ++i) {
             const double width =
