@@ -6,10 +6,12 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "analysis/recalculation.h"
 #include "app/start_up.h"
 #include "dialogs/sections/profile_dialog_display.h"
+#include "dialogs/sections/section_form.h"
 #include "dialogs/sections/table_pick_dialog.h"
 #include "model/model.h"
 #include "platform/control_table.h"
@@ -399,4 +401,22 @@ TEST_F(ProfileDialog, SubTypeOutsideTheFamilyChangesNothingAndAPickStoresNoRow)
     Table_pick_Cbo_Click(c);
     EXPECT_EQ(row_pfc, 10);
     EXPECT_EQ(row_ch, 10);
+}
+
+// The section-picture button with a British dialog open without modality: the dialog is shown again (raised
+// and activated on screen), not a second time modally.
+TEST_F(ProfileDialog, SectionPictureRaisesABritishDialogAlreadyOpen)
+{
+    Window("p103").show_window();
+    section_type = section_british_c;
+
+    Show_section_form();
+
+    const Recorded_form& p103 = Recorded_window("p103");
+    EXPECT_EQ(p103.shows, (std::vector<Show_kind>{Show_kind::modeless, Show_kind::modeless}));
+    EXPECT_EQ(p103.modal_shows, 0);
+
+    Unload_window("p103");
+    Show_section_form();
+    EXPECT_EQ(Recorded_window("p103").shows, std::vector<Show_kind>{Show_kind::modal});
 }
