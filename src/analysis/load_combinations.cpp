@@ -129,50 +129,6 @@ bool pass_q1(int16_t k)
     return Analyse_load_case("Nytt", k);
 }
 
-// Q1 step of pattern combination k (k >= 2) for the current span count.
-bool pattern_q1_step(int16_t k)
-{
-    if (k == 2)
-        return Add_q1_all_spans(k);
-    if (k <= span_count + 2)
-        return Add_q1_one_span(k);
-    switch (span_count) {
-    case 3:
-        switch (k) {
-        case 6: return Add_q1_alternate_spans(k, 1, 3);
-        case 7: return Add_q1_span_range(k, 1, 2);
-        case 8: return Add_q1_span_range(k, 2, 3);
-        }
-        break;
-    case 4:
-        switch (k) {
-        case 7: return Add_q1_alternate_spans(k, 1, 3);
-        case 8: return Add_q1_alternate_spans(k, 2, 4);
-        case 9: return Add_q1_span_range(k, 1, 2);
-        case 10: return Add_q1_span_range(k, 2, 3);
-        case 11: return Add_q1_span_range(k, 3, 4);
-        case 12: return Add_q1_span_range_plus(k, 1, 2, 4);
-        case 13: return Add_q1_span_range_plus(k, 3, 4, 1);
-        }
-        break;
-    case 5:
-        switch (k) {
-        case 8: return Add_q1_alternate_spans(k, 1, 5);
-        case 9: return Add_q1_alternate_spans(k, 2, 4);
-        case 10: return Add_q1_span_range(k, 1, 2);
-        case 11: return Add_q1_span_range(k, 2, 3);
-        case 12: return Add_q1_span_range(k, 3, 4);
-        case 13: return Add_q1_span_range(k, 4, 5);
-        case 14: return Add_q1_span_range_plus(k, 1, 2, 4);
-        case 15: return Add_q1_span_range_plus(k, 3, 4, 1);
-        case 16: return Add_q1_span_range_plus(k, 4, 5, 2);
-        case 17: return Add_q1_span_range_plus(k, 2, 3, 5);
-        }
-        break;
-    }
-    return true;
-}
-
 // The safety net at the end of a run: an envelope that overflowed would be drawn and checked as a result.
 bool envelopes_finite()
 {
@@ -182,15 +138,27 @@ bool envelopes_finite()
            All_finite(env_support_moment_min) && All_finite(env_support_moment_max);
 }
 
-int16_t pattern_count(int16_t spans)
+// Q1 spans of the pattern combinations, per span count (2 to 5) and combination (from 1), in load order.
+// Rows of the same shape are added alike: all spans, each single span, alternate spans (1, 3 (, 5) and
+// 2, 4), adjacent pairs, and an adjacent pair with one more span added last (3, 4 and then 1).
+const std::vector<std::vector<int16_t>>& pattern_rows(int16_t spans)
 {
+    static const std::vector<std::vector<int16_t>> two = {{}, {1, 2}, {1}, {2}};
+    static const std::vector<std::vector<int16_t>> three = {{}, {1, 2, 3}, {1}, {2}, {3}, {1, 3}, {1, 2}, {2, 3}};
+    static const std::vector<std::vector<int16_t>> four = {{},     {1, 2, 3, 4}, {1},    {2},    {3},
+                                                           {4},    {1, 3},       {2, 4}, {1, 2}, {2, 3},
+                                                           {3, 4}, {1, 2, 4},    {3, 4, 1}};
+    static const std::vector<std::vector<int16_t>> five = {
+        {},     {1, 2, 3, 4, 5}, {1},       {2},       {3},       {4},      {5},      {1, 3, 5}, {2, 4},
+        {1, 2}, {2, 3},          {3, 4},    {4, 5},    {1, 2, 4}, {3, 4, 1}, {4, 5, 2}, {2, 3, 5}};
+    static const std::vector<std::vector<int16_t>> none;
     switch (spans) {
-    case 2: return 4;
-    case 3: return 8;
-    case 4: return 13;
-    case 5: return 17;
+    case 2: return two;
+    case 3: return three;
+    case 4: return four;
+    case 5: return five;
     }
-    return 1;
+    return none;
 }
 }
 
@@ -260,38 +228,25 @@ bool Combine_g_and_q2(int16_t k)
     return Analyse_load_case("Nytt_2", k);
 }
 
-bool Add_q1_all_spans(int16_t k)
+int16_t Pattern_combination_count(int16_t spans)
 {
-    for (int16_t s = 1; s <= span_count; ++s)
-        load_q1_on_span(s);
-    return pass_q1(k);
+    const auto& rows = pattern_rows(spans);
+    return rows.empty() ? int16_t{1} : static_cast<int16_t>(rows.size());
 }
 
-bool Add_q1_one_span(int16_t k)
+const std::vector<int16_t>& Pattern_q1_spans(int16_t spans, int16_t k)
 {
-    load_q1_on_span(static_cast<int16_t>(k - 2));
-    return pass_q1(k);
+    static const std::vector<int16_t> no_span;
+    const auto& rows = pattern_rows(spans);
+    if (k < 1 || k > static_cast<int16_t>(rows.size()))
+        return no_span;
+    return rows[k - 1];
 }
 
-bool Add_q1_alternate_spans(int16_t k, int16_t first, int16_t last)
+bool Add_q1_spans(int16_t k, const std::vector<int16_t>& spans)
 {
-    for (int16_t s = first; s <= last; s = static_cast<int16_t>(s + 2))
+    for (const int16_t s : spans)
         load_q1_on_span(s);
-    return pass_q1(k);
-}
-
-bool Add_q1_span_range(int16_t k, int16_t first, int16_t last)
-{
-    for (int16_t s = first; s <= last; ++s)
-        load_q1_on_span(s);
-    return pass_q1(k);
-}
-
-bool Add_q1_span_range_plus(int16_t k, int16_t first, int16_t last, int16_t extra)
-{
-    for (int16_t s = first; s <= last; ++s)
-        load_q1_on_span(s);
-    load_q1_on_span(extra);
     return pass_q1(k);
 }
 
@@ -299,7 +254,7 @@ bool Run_pattern_combinations()
 {
     if (span_count == 1)
         return Run_single_combination();
-    combination_count = pattern_count(span_count);
+    combination_count = Pattern_combination_count(span_count);
     const Load_part_cache_of_run cache;
     const Result_file_session result_file(true);
     Clear_case_results();
@@ -314,7 +269,7 @@ bool Run_pattern_combinations()
     for (int16_t k = 2; k <= combination_count; ++k) {
         Clear_case_results();
         restore_combination(*permanent_and_q2);
-        if (!pattern_q1_step(k))
+        if (!Add_q1_spans(k, Pattern_q1_spans(span_count, k)))
             return false;
     }
     return envelopes_finite();

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 void Clear_case_results();
 void Clear_combination();
@@ -16,12 +17,16 @@ void Clear_envelopes();
 [[nodiscard]] bool Analyse_load_case(const std::string& key, int16_t& k);
 // G on every span, then Q2 on every span, each as one pass.
 [[nodiscard]] bool Combine_g_and_q2(int16_t k);
-// Q1 on a set of spans, then the pass "Nytt".
-[[nodiscard]] bool Add_q1_all_spans(int16_t k);
-[[nodiscard]] bool Add_q1_one_span(int16_t k);  // span k - 2
-[[nodiscard]] bool Add_q1_alternate_spans(int16_t k, int16_t first, int16_t last);
-[[nodiscard]] bool Add_q1_span_range(int16_t k, int16_t first, int16_t last);
-[[nodiscard]] bool Add_q1_span_range_plus(int16_t k, int16_t first, int16_t last, int16_t extra);
+
+// The pattern combinations of a beam of `spans` spans (2 to 5): their number (4, 8, 13 or 17; 1 for any
+// other span count, which has the single combination only), and the spans that carry Q1 in combination k,
+// in the order their loads are added (which the load vector's sums follow). Combination 1 is G and Q2
+// alone; a k outside the combinations has no span. The run and the window that explains the patterns
+// both read this table: row k - 1 of the window is combination k.
+int16_t Pattern_combination_count(int16_t spans);
+const std::vector<int16_t>& Pattern_q1_spans(int16_t spans, int16_t k);
+// Q1 on the given spans, in that order, then the pass "Nytt".
+[[nodiscard]] bool Add_q1_spans(int16_t k, const std::vector<int16_t>& spans);
 
 // Both runs are false when a combination cannot be written or an envelope is not finite: no result of the
 // run may then be shown.

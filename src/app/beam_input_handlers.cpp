@@ -7,6 +7,7 @@
 #include "analysis/recalculation.h"
 #include "app/beam_input_windows.h"
 #include "app/span_length_reading.h"
+#include "diagrams/combination_windows.h"
 #include "dialogs/buckling/buckling_sketch.h"
 #include "dialogs/buckling/span_settings_reset.h"
 #include "input/beam_changes.h"
@@ -177,7 +178,7 @@ void Opt_loadcomb2_Click()
 
 void Cmd_loadcomb2_Click()
 {
-    Window(load_combination_type == 1 ? "frm_B_comb1" : "frm_B_comb2").show_window_modal();
+    Window(load_combination_type == 1 ? single_combination_window_name : pattern_window_name).show_window_modal();
 }
 
 void cmd_dom_last_Click()

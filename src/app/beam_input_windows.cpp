@@ -15,8 +15,4 @@ const Control_table& Dominant_load_window_controls()
 void Register_beam_input_window_tables()
 {
     Register_control_table(dominant_load_window_name, Dominant_load_window_controls());
-    static const Control_table no_controls;
-    for (const char* window : {"frm_B_comb1", "frm_B_comb2"})
-        if (!Control_table_of(window))
-            Register_control_table(window, no_controls);
 }

@@ -9,7 +9,11 @@
 #include "app/main_window.h"
 #include "app/start_up.h"
 #include "app/window_tables.h"
+#include "diagrams/combination_windows_on_screen.h"
+#include "dialogs/buckling/buckling_dialog_window.h"
 #include "dialogs/buckling/buckling_pictures.h"
+#include "dialogs/sections/dimension_entry_drawings.h"
+#include "dialogs/sections/dimension_entry_window.h"
 #include "dialogs/sections/profile_pictures.h"
 #include "dialogs/sections/table_pick_drawings.h"
 #include "dialogs/sections/table_pick_window.h"
@@ -32,15 +36,19 @@ int main(int argc, char** argv)
     Register_annex_pictures();
     Register_profile_pictures();
     Register_table_pick_drawings();
+    Register_dimension_entry_drawings();
     Start_qt_platform();
     Register_main_window();
+    Register_combination_windows();
     Register_about_box();
     Register_load_dialogs();
+    Register_buckling_dialog();
     Register_annex_info_windows();
     Register_setup_dialog();
     Register_print_options_dialog();
     Register_table_pick_dialogs();
     Register_profile_dialogs();
+    Register_dimension_entry_dialogs();
     Use_system_short_date_in_report();
     Main_form_load();
     const int rc = Termination_requested() ? 0 : app.exec();

@@ -5,9 +5,23 @@
 #include "app/about_box_texts.h"
 #include "app/help_contents.h"
 #include "app/main_window_captions.h"
+#include "files/file_commands.h"
+#include "files/recent_files.h"
 #include "model/model.h"
 #include "model/section_types.h"
 #include "platform/windows.h"
+
+void mnufileitem_Click(int16_t index)
+{
+    saved_window_caption = Main_form().caption();
+    File_menu_command(index);
+}
+
+void mnurecentfile_Click(int16_t index)
+{
+    saved_window_caption = Main_form().caption();
+    Open_recent_file(index);
+}
 
 void mnuexit_Click()
 {
@@ -107,6 +121,10 @@ std::vector<Main_window_command> Main_window_menu_commands()
         {"Cmd_eng", Cmd_eng_Click},
         {"Cmd_nor", Cmd_nor_Click},
     };
+    for (int16_t index = 1; index <= 3; ++index)
+        commands.push_back({Control_name("mnufileitem", index), [index] { mnufileitem_Click(index); }});
+    for (int16_t index = 1; index <= max_recent_files; ++index)
+        commands.push_back({Control_name("mnurecentfile", index), [index] { mnurecentfile_Click(index); }});
     for (const Profile_menu_item& item : Profile_menu_items())
         commands.push_back({item.item, [&item] { Profile_menu_Click(item); }});
     return commands;

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+// The File menu's Open (1), Save (2) and Save As (3): the window caption kept in `saved_window_caption`,
+// then File_menu_command.
+void mnufileitem_Click(int16_t index);
+// A recent file (1 to 4): the window caption kept in `saved_window_caption`, then Open_recent_file.
+void mnurecentfile_Click(int16_t index);
 // Unloads the main window, whose unload handler unloads the windows that close with it and ends the program.
 void mnuexit_Click();
 // The Setup dialog `frm_Zolm_EC3_default`, modal.
@@ -39,6 +44,5 @@ struct Main_window_command {
     std::string control;
     std::function<void()> handler;
 };
-// The commands of this file: the menu items (File's open, save and recent files excepted) and the
-// language buttons.
+// The commands of this file: the menu items and the language buttons.
 std::vector<Main_window_command> Main_window_menu_commands();

@@ -8,8 +8,11 @@
 #include "app/beam_input_windows.h"
 #include "app/main_window_controls.h"
 #include "app/main_window_steel_commands.h"
+#include "diagrams/combination_windows.h"
 #include "dialogs/buckling/buckling_dialog_controls.h"
+#include "dialogs/buckling/buckling_dialog_form.h"
 #include "dialogs/sections/dimension_entry_dialog_controls.h"
+#include "dialogs/sections/dimension_entry_dialog.h"
 #include "dialogs/sections/table_pick_dialog.h"
 #include "input/load_dialog_controls.h"
 #include "input/load_dialog_form.h"
@@ -27,10 +30,10 @@ void Register_window_control_tables()
     Register_control_table("frm_B_nyttelast_2", Q2_load_dialog_controls());
     Register_load_dialog_load_handlers();
     Register_control_table(buckling_dialog_name, Buckling_dialog_controls());
+    Register_buckling_dialog_load_handler();
     // A table-pick dialog sizes itself and fills its list when it is loaded, shown or written to.
     Register_table_pick_dialog_tables();
-    for (const char* dialog : dimension_entry_dialogs)
-        Register_control_table(dialog, Dimension_entry_dialog_controls(dialog));
+    Register_dimension_entry_dialog_tables();
     Register_annex_window_tables();
     Register_setup_dialog_tables();
     Register_control_table(print_options_window_name, Print_options_controls());
@@ -51,4 +54,5 @@ void Register_window_control_tables()
     for (const char* window : {valid_diagrams_window_name, results_grid_window_name})
         Register_control_table(window, no_controls);
     Register_beam_input_window_tables();
+    Register_combination_window_tables();
 }

@@ -6,10 +6,8 @@
 
 #include "platform/picture.h"
 
-constexpr Bgr_color color_blue = 0xFF0000;
 constexpr Bgr_color color_red = 0x0000FF;
 constexpr Bgr_color color_grey = 0x808080;
-constexpr Bgr_color color_light_grey = 0xC0C0C0;
 
 // A line drawn as dashes of `dash` with gaps of `gap` along it.
 void Dashed_line(Picture& p, double x1, double y1, double x2, double y2, double dash, double gap, Bgr_color color);

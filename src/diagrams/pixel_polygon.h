@@ -7,8 +7,6 @@
 
 #include "platform/picture.h"
 
-constexpr Bgr_color color_blue = 0xFF0000;        // red 0, green 0, blue 255
-constexpr Bgr_color color_light_grey = 0xC0C0C0;  // 192 of each
 
 struct Polygon_point {
     int32_t x = 0;

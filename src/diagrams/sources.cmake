@@ -3,6 +3,8 @@ list(APPEND ZOLM_CORE_SOURCES
   diagrams/beam_sketch.cpp
   diagrams/button_pictures.cpp
   diagrams/case_beam.cpp
+  diagrams/combination_drawings.cpp
+  diagrams/combination_windows.cpp
   diagrams/envelope_curves.cpp
   diagrams/load_case_pictures.cpp
   diagrams/load_case_rows.cpp
@@ -14,4 +16,5 @@ list(APPEND ZOLM_CORE_SOURCES
   diagrams/result_diagrams.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
+  diagrams/combination_windows_on_screen.cpp
 )

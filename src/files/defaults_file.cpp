@@ -1,17 +1,14 @@
 // The defaults record: one table of fields, walked by the writer and the reader alike.
 #include "files/defaults_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <variant>
 
+#include "files/design_basis_bounds.h"
 #include "model/model.h"
 #include "platform/config_folder.h"
 #include "platform/messages.h"
@@ -64,14 +61,6 @@ const std::vector<Defaults_field>& defaults_fields()
     return fields;
 }
 
-bool known_annex(const std::string& code)
-{
-    for (const char* known : {"Euc", "Nor", "Swe", "Den", "Fin", "Uk ", "Use"})
-        if (code == known)
-            return true;
-    return false;
-}
-
 // The ranges the setup dialog's fields accept, compared in single precision as the fields compare them; a
 // value that is not finite fails every one of them.
 bool within(float v, float low, float high)
@@ -89,11 +78,6 @@ bool index_within(int16_t v, int low, int high)
     return v >= low && v <= high;
 }
 
-constexpr float min_user_load_factor = 0.01f;  // the factor fields accept values above it
-constexpr int max_psi0_index = 8;              // psi0 0.2 .. 1.0
-constexpr int max_safety_class = 3;            // Swedish, Finnish and Danish classes 1 to 3
-constexpr int max_reliability_class_nor = 2;   // Norwegian class 1, or 2 for classes 2 to 4
-
 // A design basis the setup dialog could have saved: every value in the range its field accepts (a NaN
 // factor once left every span "n/v" with results marked current, and user ULS factors of 0 showed every span
 // "0.00" in green). The grade index is checked against the material table once it is read.
@@ -107,7 +91,7 @@ bool usable_settings()
         if (!above(factor, min_user_load_factor))
             return false;
     const float e = static_cast<float>(steel_e_input);
-    return (language_code == "Eng" || language_code == "Nor") && known_annex(annex_code) &&
+    return (language_code == "Eng" || language_code == "Nor") && Known_annex_code(annex_code) &&
            within(eta_user, 1.0f, 1.2f) && within(gamma_m0_user, 0.5f, 1.5f) && within(gamma_m1_user, 0.5f, 1.5f) &&
            within(steel_fy, 50.0f, 2000.0f) && std::isfinite(e) && e >= 1000.0f &&
            index_within(psi0_index_q1, 0, max_psi0_index) && index_within(psi0_index_q2, 0, max_psi0_index) &&
@@ -122,30 +106,11 @@ bool usable_settings()
 // refused at once, however large. nullopt with `missing` set when there is no file.
 std::optional<std::vector<uint8_t>> read_one_record(const std::string& path, bool& missing)
 {
-    missing = false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        missing = errno == ENOENT;
+    File_head head = Read_regular_file_head(path, defaults_record_length + 1);
+    missing = head.outcome == File_head::Outcome::missing;
+    if (head.outcome != File_head::Outcome::read || head.bytes.size() != defaults_record_length)
         return std::nullopt;
-    }
-    std::vector<uint8_t> bytes(defaults_record_length + 1);
-    size_t got = 0;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == static_cast<off_t>(defaults_record_length)) {
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            got += static_cast<size_t>(n);
-        }
-    }
-    ::close(fd);
-    if (got != defaults_record_length)
-        return std::nullopt;
-    bytes.resize(got);
-    return bytes;
+    return std::move(head.bytes);
 }
 
 void report_write_failure()

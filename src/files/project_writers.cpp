@@ -187,8 +187,8 @@ void section(Project_record& r)
     r.section_type = section_type;
     if (const Section_slots* slots = Section_slots_of(section_type)) {
         for (size_t k = 0; k < slots->selection.size(); ++k)
-            if (slots->selection[k])
-                r.selection_slot.at(slots->first_selection_slot - 1 + k) = *slots->selection[k];
+            if (slots->selection[k].value)
+                r.selection_slot.at(slots->first_selection_slot - 1 + k) = *slots->selection[k].value;
         for (size_t k = 0; k < slots->dimensions.size(); ++k)
             if (slots->dimensions[k])
                 r.dimension_slot.at(k) = *slots->dimensions[k];

@@ -16,10 +16,9 @@
 #include "platform/qt/qt_colors.h"
 #include "platform/qt/qt_control_events.h"
 #include "platform/qt/qt_controls.h"
-#include "platform/qt/qt_form.h"
 #include "platform/qt/qt_input_field.h"
+#include "platform/qt/qt_window_placement.h"
 #include "platform/qt/qt_windows.h"
-#include "platform/twips.h"
 #include "platform/windows.h"
 
 namespace {
@@ -100,27 +99,8 @@ void Load_dialog_window::form_activate()
 void Load_dialog_window::setVisible(bool visible)
 {
     if (visible && !placed_ && !isVisible())
-        centre_on_main_window();
+        placed_ = Centre_on_main_window(*this);
     Qt_window::setVisible(visible);
-}
-
-void Load_dialog_window::centre_on_main_window()
-{
-    if (!Window_loaded(main_window_name))
-        return;
-    auto* main_form = dynamic_cast<Qt_form*>(&Main_form());
-    const QWidget* main = main_form ? main_form->window() : nullptr;
-    if (!main || !main->isVisible())
-        return;
-    placed_ = true;
-    // The outer size the layout gave the window, in whole pixels.
-    const Form& self = Window(objectName().toStdString());
-    const double tpp = Screen_twips_per_pixel_x();
-    const QSize outer(Twips_to_pixels(self.width(objectName().toStdString()), tpp),
-                      Twips_to_pixels(self.height(objectName().toStdString()), tpp));
-    const QRect main_frame = main->frameGeometry();
-    move(main_frame.x() + (main_frame.width() - outer.width()) / 2,
-         main_frame.y() + (main_frame.height() - outer.height()) / 2);
 }
 
 void Load_dialog_window::closeEvent(QCloseEvent* event)

@@ -21,7 +21,6 @@ protected:
 
 private:
     void wire_grid(const Load_grid& grid);
-    void centre_on_main_window();
 
     Load_case load_case_;
     bool placed_ = false;

@@ -29,6 +29,12 @@ struct Buckling_input_state {
     float buck_sketch_x0 = 0;
     float buck_sketch_y0 = 0;
     float buck_sketch_span_width[max_spans + 1] = {};
+    // The buckling dialog's own, set afresh each time it is loaded: its width in twips as loaded (and as
+    // last activated), which the C-factor picture widens, and the locks under which its two restraint lists
+    // show an item for display only, their click handlers returning at once.
+    float dialog_width = 0;
+    bool cbo_top_locked = false;
+    bool cbo_bot_locked = false;
 };
 extern Buckling_input_state buckling_input_state;
 
@@ -48,3 +54,6 @@ inline auto& span_cantilever_mark = buckling_input_state.span_cantilever_mark;
 inline auto& buck_sketch_x0 = buckling_input_state.buck_sketch_x0;
 inline auto& buck_sketch_y0 = buckling_input_state.buck_sketch_y0;
 inline auto& buck_sketch_span_width = buckling_input_state.buck_sketch_span_width;
+inline auto& dialog_width = buckling_input_state.dialog_width;
+inline auto& cbo_top_locked = buckling_input_state.cbo_top_locked;
+inline auto& cbo_bot_locked = buckling_input_state.cbo_bot_locked;

@@ -9,6 +9,8 @@ constexpr Bgr_color color_green = 32768;
 constexpr Bgr_color color_bright_green = 65280;
 constexpr Bgr_color color_white = 16777215;
 constexpr Bgr_color color_black = 0;
+constexpr Bgr_color color_blue = 0xFF0000;        // red 0, green 0, blue 255
+constexpr Bgr_color color_light_grey = 0xC0C0C0;  // 192 of each
 constexpr Bgr_color color_light_yellow = 255 | (255 << 8) | (192 << 16);  // red 255, green 255, blue 192
 
 // &H80000005& and &H80000008&: the window's background and its text. The numbers have the high bit set, so

@@ -6,8 +6,25 @@
 #include <string>
 #include <vector>
 
-// A menu holds menu items and menus; a menu or an item without a container stands on the menu bar.
-enum class Control_kind { frame, picture, label, text, button, graphic_button, check, option, combo, list, menu, menu_item };
+// A menu holds menu items and menus; a menu or an item without a container stands on the menu bar. A
+// graphic option is an option button drawn as a button with a picture (its registered picture, see
+// picture_registry.h), pressed in while it is set; the graphic options in one container form a group in which
+// at most one is set, and the program may clear them all.
+enum class Control_kind {
+    frame,
+    picture,
+    label,
+    text,
+    button,
+    graphic_button,
+    check,
+    option,
+    graphic_option,
+    combo,
+    list,
+    menu,
+    menu_item
+};
 
 // Design details beyond kind and place.
 enum Control_flags : unsigned {
@@ -20,8 +37,9 @@ enum Control_flags : unsigned {
     light_yellow = 1u << 5, // background color_light_yellow
     drawing = 1u << 6,      // picture box drawn on (white); other picture boxes only hold controls
     large_caption = 1u << 7, // frame caption in MS Sans Serif 9.75 (the controls it holds keep theirs)
-    wraps = 1u << 8,         // label (bordered or not) whose caption wraps within its width, never widened
-    right_aligned = 1u << 9, // label text against its right edge (a column of values)
+    wraps = 1u << 8,         // label (bordered or not), check box or option button whose caption wraps within
+                             // its width, never widened
+    right_aligned = 1u << 9, // label or text box text against its right edge (a column of values)
 };
 
 struct Control_spec {

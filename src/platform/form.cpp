@@ -93,9 +93,16 @@ void Recorded_form::count_click(Control& control)
 void Recorded_form::set_value(const std::string& c, int value)
 {
     Control& control = at(c);
+    // A command button's value is only ever a press.
+    if (control.kind == Control_kind::button || control.kind == Control_kind::graphic_button) {
+        if (value != 0)
+            count_click(control);
+        return;
+    }
     const bool changed = control.value != value;
     // An option button's handler runs when it becomes set; a check box's at every change.
-    if (changed && (control.kind != Control_kind::option || value != 0))
+    const bool option = control.kind == Control_kind::option || control.kind == Control_kind::graphic_option;
+    if (changed && (!option || value != 0))
         count_click(control);
     control.value = value;
 }

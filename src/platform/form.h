@@ -28,7 +28,8 @@ public:
     virtual Bgr_color fore_color(const std::string& control) const = 0;
     virtual void set_back_color(const std::string& control, Bgr_color color) = 0;
     virtual Bgr_color back_color(const std::string& control) const = 0;
-    // Check box 0/1 (2 grey), option button -1 (set) / 0.
+    // Check box 0/1 (2 grey), option button and graphic option -1 (set) / 0. A command button set to any
+    // value but 0 is pressed: its click handler runs, and it reads 0 again.
     virtual void set_value(const std::string& control, int value) = 0;
     virtual int value(const std::string& control) const = 0;
 
@@ -198,8 +199,9 @@ public:
     // window does not have.
     bool written(const std::string& c) const;
     // How many times a change made through the form would have run the control's click handler on screen:
-    // a check box's value changed, an option button set, a list's or combo box's index changed to an item;
-    // not while a handler block is open, and not when the value written is the one the control has.
+    // a check box's value changed, an option button set, a list's or combo box's index changed to an item,
+    // a command button pressed; not while a handler block is open, and not when the value written is the one
+    // the control has.
     int clicks(const std::string& c) const { return get(c).clicks; }
     int modal_shows = 0;             // calls of show_window_modal
     std::vector<Show_kind> shows;  // every show, in order

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
@@ -286,6 +287,40 @@ std::optional<std::vector<uint8_t>> Read_file_bytes(const std::string& path)
     if (in.bad())
         return std::nullopt;
     return bytes;
+}
+
+File_head Read_regular_file_head(const std::string& path, size_t max_bytes)
+{
+    File_head head;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            head.outcome = File_head::Outcome::missing;
+        return head;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        const size_t wanted = std::min(max_bytes, static_cast<size_t>(std::max<off_t>(st.st_size, 0)));
+        head.bytes.resize(wanted);
+        size_t got = 0;
+        bool failed = false;
+        while (got < wanted) {
+            const ssize_t n = ::read(fd, head.bytes.data() + got, wanted - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            failed = n < 0;
+            if (n <= 0)
+                break;
+            got += static_cast<size_t>(n);
+        }
+        head.bytes.resize(got);
+        if (!failed)
+            head.outcome = File_head::Outcome::read;
+    }
+    ::close(fd);
+    if (head.outcome != File_head::Outcome::read)
+        head.bytes.clear();
+    return head;
 }
 
 namespace {

@@ -77,6 +77,17 @@ std::string Fixed_length_text(const std::string& utf8, size_t length);
 
 // Whole-file helpers. Reading gives nullopt when the file cannot be opened.
 std::optional<std::vector<uint8_t>> Read_file_bytes(const std::string& path);
+
+// The first bytes of a file chosen by the user, read so that no file can stall or flood the program: at
+// most `max_bytes`, and only from a regular file. A FIFO, a device or a folder in its place is unreadable
+// at once (it is opened without waiting for a writer), and a huge file costs no more than `max_bytes`.
+struct File_head {
+    enum class Outcome { read, missing, unreadable } outcome = Outcome::unreadable;
+    std::vector<uint8_t> bytes;  // what was read, when read
+};
+// `missing`: no file of that name (nor its folder). `unreadable`: anything else that keeps it from being
+// read (no permission, not a regular file, a read error).
+File_head Read_regular_file_head(const std::string& path, size_t max_bytes);
 // Writes to a temporary file of its own in the target's folder (made exclusively, so two writers never
 // share it), syncs it to the disk and only then renames it over the target: a reader finds the old file
 // or the new one whole, and a failed write leaves the old file as it was. False on a failure, with errno

@@ -3,6 +3,7 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/config_folder.cpp
   platform/control_table.cpp
   platform/data_folder.cpp
+  platform/file_dialogs.cpp
   platform/form.cpp
   platform/help_viewer.cpp
   platform/invariant.cpp
@@ -32,6 +33,7 @@ list(APPEND ZOLM_UI_SOURCES
   platform/qt/qt_command_button.cpp
   platform/qt/qt_control_events.cpp
   platform/qt/qt_controls.cpp
+  platform/qt/qt_file_dialogs.cpp
   platform/qt/qt_fonts.cpp
   platform/qt/qt_form.cpp
   platform/qt/qt_help_viewer.cpp
@@ -48,6 +50,7 @@ list(APPEND ZOLM_UI_SOURCES
   platform/qt/qt_termination.cpp
   platform/qt/qt_window.cpp
   platform/qt/qt_window_modality.cpp
+  platform/qt/qt_window_placement.cpp
   platform/qt/qt_windows.cpp
   platform/qt/qt_wrapping_check.cpp
 )

@@ -1,6 +1,7 @@
 // Reset of the recording services between tests.
 #include "platform/test_support.h"
 
+#include "platform/file_dialogs.h"
 #include "platform/help_viewer.h"
 #include "platform/messages.h"
 #include "platform/print_jobs.h"
@@ -14,6 +15,8 @@ void platform_reset_recorded()
     Recorded_message_log().shown.clear();
     Recorded_message_log().next_answer = Msg_answer::ok;
     Recorded_settings_store().entries.clear();
+    Set_file_dialog_service(nullptr);
+    Recorded_file_dialog_log() = Recorded_file_dialogs();
     Recorded_print_job_log() = Recorded_print_jobs();
     Set_help_viewer(nullptr);
     Recorded_help_log().shown.clear();

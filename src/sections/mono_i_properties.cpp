@@ -15,9 +15,14 @@
 #include "sections/section_caption.h"
 
 namespace {
-bool plates_form_an_I(float h, float b1, float b2, float tw, float tf1, float tf2, float d)
+// hw = h - tf1 - tf2, the web between the flanges, and d = hw - 2 r between the welds (single precision).
+float web_height(float h, float tf1, float tf2)
 {
-    return h > 0 && tw > 0 && tf1 > 0 && tf2 > 0 && b1 >= tw && b2 >= tw && tf1 + tf2 < h && d > 0;
+    return static_cast<float>(static_cast<double>(h) - tf1 - tf2);
+}
+float web_depth(float hw, float tw)
+{
+    return static_cast<float>(hw - 2.0 * Weld_allowance(tw));
 }
 
 // Saint-Venant torsion of an open plate: longer side x shorter side^3 / 3.
@@ -34,6 +39,12 @@ double mono_symmetry_zj(float beta, double hs)
     const double f = beta > 0.5f ? 0.4 : 0.5;
     return (2.0 * beta - 1.0) * f * hs;
 }
+}
+
+bool Mono_I_plates_form_an_I(float h, float b1, float b2, float tw, float tf1, float tf2)
+{
+    return h > 0 && tw > 0 && tf1 > 0 && tf2 > 0 && b1 >= tw && b2 >= tw && tf1 + tf2 < h &&
+           web_depth(web_height(h, tf1, tf2), tw) > 0;
 }
 
 void Clear_mono_symmetry_values()
@@ -54,9 +65,9 @@ void Plate_properties_mono_I()
                         "  (Single symm.)");
 
     const float r = Weld_allowance(tw);
-    const float hw = static_cast<float>(static_cast<double>(h) - tf1 - tf2);
-    const float d = static_cast<float>(hw - 2.0 * r);
-    sec_valid = plates_form_an_I(h, b1, b2, tw, tf1, tf2, d);
+    const float hw = web_height(h, tf1, tf2);
+    const float d = web_depth(hw, tw);
+    sec_valid = Mono_I_plates_form_an_I(h, b1, b2, tw, tf1, tf2);
     if (!sec_valid) {
         Clear_mono_symmetry_values();
         return;

@@ -1,8 +1,18 @@
 // Readers of the seventeen profile tables of the data folder: headerless runs of 4-byte little-endian singles,
 // K values per record, a fixed number of records read into rows 0.. of the table (columns 1..K).
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "model/profile_tables.h"
+
+// The records of a table file: the rows of its profile list (rows 0 to records - 1).
+int Profile_table_records(Profile_table_id id);
+// The table a section of `type` is taken from (for the British U and channel families by their subtypes);
+// none for the families given by their plates or properties, or a subtype outside its family.
+std::optional<Profile_table_id> Profile_table_of(int16_t type, int16_t u_subtype, int16_t c_subtype);
 
 // Each reader fills its table from program_folder and tells whether the file held all the records it reads,
 // and notes the answer in profile_table_short. A missing file leaves the table as it was (0 after the

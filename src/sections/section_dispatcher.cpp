@@ -4,6 +4,7 @@
 #include "dialogs/sections/hollow_section_display.h"
 #include "dialogs/sections/profile_dialog_display.h"
 #include "dialogs/sections/rolled_family_display.h"
+#include "dialogs/sections/welded_section_display.h"
 #include "model/annex_settings.h"
 #include "model/beam.h"
 #include "model/current_section.h"
@@ -232,6 +233,8 @@ void Display_section()
         {section_british_u, Show_dimensions_british_u, Show_properties_british_u},
         {section_british_j, Show_dimensions_j, Show_properties_j},
         {section_british_c, Show_dimensions_british_c, Show_properties_british_c},
+        {section_welded_i, Show_dimensions_welded_i, Show_properties_welded_i},
+        {section_mono_i, Show_dimensions_mono_i, Show_properties_mono_i},
     };
     for (const auto& display : displays)
         if (display.type == section_type) {

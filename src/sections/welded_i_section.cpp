@@ -11,9 +11,10 @@
 #include "sections/section_caption.h"
 
 namespace {
-bool plates_form_an_I(float h, float b, float tw, float tf, float d)
+// d = h - 2 (tf + r), the web depth between the welds, in single precision as the section stores it.
+float web_depth(float h, float tw, float tf)
 {
-    return h > 0 && b > 0 && tw > 0 && tf > 0 && b >= tw && d > 0;
+    return static_cast<float>(h - 2.0 * (static_cast<double>(Weld_allowance(tw)) + tf));
 }
 
 // Saint-Venant torsion of an open plate: longer side x shorter side^3 / 3 (w = t counts w as the longer).
@@ -25,6 +26,11 @@ double open_plate_torsion(float w, float t)
 }
 }
 
+bool Welded_I_plates_form_an_I(float h, float b, float tw, float tf)
+{
+    return h > 0 && b > 0 && tw > 0 && tf > 0 && b >= tw && web_depth(h, tw, tf) > 0;
+}
+
 void Plate_properties_welded_I()
 {
     const float h = welded_i_h, b = welded_i_b, tw = welded_i_tw, tf = welded_i_tf;
@@ -33,8 +39,8 @@ void Plate_properties_welded_I()
                         Format_general(tf));
 
     const float r = Weld_allowance(tw);
-    const float d = static_cast<float>(h - 2.0 * (static_cast<double>(r) + tf));
-    sec_valid = plates_form_an_I(h, b, tw, tf, d);
+    const float d = web_depth(h, tw, tf);
+    sec_valid = Welded_I_plates_form_an_I(h, b, tw, tf);
     if (!sec_valid)
         return;
 

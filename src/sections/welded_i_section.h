@@ -7,3 +7,8 @@
 // d = h - 2 (tf + r), which includes 2 tf >= h, a flange narrower than the web, or a dimension that is not
 // positive) leave sec_valid false and the other outputs untouched.
 void Plate_properties_welded_I();
+
+// Whether plates h x b x tw x tf (mm) form an I that Plate_properties_welded_I can compute: every dimension
+// positive, b >= tw and a web depth d = h - 2 (tf + r) > 0 with the weld allowance r of tw. The dimension
+// dialog asks it of a candidate value before storing it.
+bool Welded_I_plates_form_an_I(float h, float b, float tw, float tf);

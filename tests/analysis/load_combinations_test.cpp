@@ -465,19 +465,7 @@ bool five_span_combination_alone(int16_t k)
     if (k == 1)
         return true;
     Clear_case_results();
-    if (k == 2)
-        return Add_q1_all_spans(k);
-    if (k <= 7)
-        return Add_q1_one_span(k);
-    switch (k) {
-    case 8: return Add_q1_alternate_spans(k, 1, 5);
-    case 9: return Add_q1_alternate_spans(k, 2, 4);
-    case 14: return Add_q1_span_range_plus(k, 1, 2, 4);
-    case 15: return Add_q1_span_range_plus(k, 3, 4, 1);
-    case 16: return Add_q1_span_range_plus(k, 4, 5, 2);
-    case 17: return Add_q1_span_range_plus(k, 2, 3, 5);
-    default: return Add_q1_span_range(k, static_cast<int16_t>(k - 9), static_cast<int16_t>(k - 8));
-    }
+    return Add_q1_spans(k, Pattern_q1_spans(5, k));
 }
 
 // The envelope tables, byte for byte.

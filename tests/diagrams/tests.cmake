@@ -2,6 +2,7 @@
 list(APPEND ZOLM_CORE_TESTS
   diagrams/beam_sketch_test.cpp
   diagrams/case_beam_test.cpp
+  diagrams/combination_windows_test.cpp
   diagrams/load_case_pictures_pass_test.cpp
   diagrams/load_case_pictures_test.cpp
   diagrams/load_factor_captions_test.cpp
@@ -12,6 +13,7 @@ list(APPEND ZOLM_CORE_TESTS
 )
 list(APPEND ZOLM_UI_TESTS
   diagrams/beam_sketch_window_test.cpp
+  diagrams/combination_windows_window_test.cpp
   diagrams/load_case_pictures_window_test.cpp
   diagrams/load_sketches_window_test.cpp
   diagrams/result_diagrams_window_test.cpp

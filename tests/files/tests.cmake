@@ -2,9 +2,16 @@
 list(APPEND ZOLM_CORE_TESTS
   files/defaults_file_mutation_test.cpp
   files/defaults_file_test.cpp
+  files/project_loads_reading_test.cpp
+  files/project_reading_test.cpp
+  files/project_record_check_test.cpp
   files/project_record_test.cpp
+  files/project_steel_reading_test.cpp
   files/project_writers_test.cpp
   files/recent_files_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  files/file_commands_window_test.cpp
+  files/project_reading_window_test.cpp
+  files/recent_files_window_test.cpp
 )

@@ -1,6 +1,7 @@
 # Test files of this folder: headless, and the windows in qt/. Paths are relative to tests/.
 list(APPEND ZOLM_CORE_TESTS
   platform/data_folder_test.cpp
+  platform/file_dialogs_test.cpp
   platform/invariant_test.cpp
   platform/number_format_test.cpp
   platform/number_input_test.cpp
@@ -17,11 +18,14 @@ list(APPEND ZOLM_CORE_TESTS
 )
 list(APPEND ZOLM_UI_TESTS
   platform/qt/control_keys_test.cpp
+  platform/qt/graphic_options_test.cpp
+  platform/qt/qt_file_dialogs_test.cpp
   platform/qt/input_field_test.cpp
   platform/qt/qt_controls_test.cpp
   platform/qt/qt_picture_test.cpp
   platform/qt/qt_print_jobs_test.cpp
   platform/qt/qt_registered_pictures_test.cpp
+  platform/qt/qt_settings_test.cpp
   platform/qt/qt_window_service_test.cpp
   platform/qt/window_activation_test.cpp
   platform/qt/window_modality_test.cpp

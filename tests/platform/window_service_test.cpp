@@ -160,3 +160,34 @@ TEST(RecordedClicksNested, AnInnerBlockEndingLeavesTheOuterOneOpen)
 
     EXPECT_EQ(form.clicks("chk_option"), 1);
 }
+
+// A graphic option counts as an option button: a click when it becomes set. A command button set from code
+// is pressed each time, outside a handler block, and reads 0 again.
+TEST(RecordedClicksOfButtons, GraphicOptionWhenSetCommandButtonAtEveryPress)
+{
+    static const Control_table controls = {{"opt_picture", Control_kind::graphic_option, "", "", 0, 0, 700, 510},
+                                           {"cmd_picture", Control_kind::graphic_button, "", "", 0, 600, 450, 420},
+                                           {"cmd_ok", Control_kind::button, "", "OK", 0, 1200, 900, 400}};
+    Register_control_table(loaded_window, controls);
+    Recorded_form& form = Recorded_window(loaded_window);
+
+    form.set_value("opt_picture", -1);
+    form.set_value("opt_picture", -1);
+    form.set_value("opt_picture", 0);
+    for (const char* button : {"cmd_picture", "cmd_ok"}) {
+        form.set_value(button, -1);
+        form.set_value(button, -1);
+        form.set_value(button, 0);
+        {
+            Handler_block block(form);
+            form.set_value(button, -1);
+        }
+    }
+
+    EXPECT_EQ(form.clicks("opt_picture"), 1);
+    EXPECT_EQ(form.value("opt_picture"), 0);
+    for (const char* button : {"cmd_picture", "cmd_ok"}) {
+        EXPECT_EQ(form.clicks(button), 2) << button;
+        EXPECT_EQ(form.value(button), 0) << button;
+    }
+}

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "dialogs/sections/section_drawing_parts.h"
 #include "platform/invariant.h"
 
 namespace {
@@ -52,26 +53,146 @@ void add_two_flange_capacity_frame(Control_table& c)
                            "ostweffy1b", "oMycRd2", "oMycRd1", "ovrzd"});
 }
 
+// The two I dialogs are laid out in full: the drawing, the fields in a column with OK beside them, mass and
+// surface under a dividing line (drawn by the activation), the properties in two columns and the capacities.
+// Places in twips; the activation sets the frames' widths and the picture box's place.
+constexpr double dimension_frame_width = 3300;  // fits "tf1 =", a field of five digits, "mm" and OK
+constexpr double field_first_top = 120;
+constexpr double field_pitch = 330;
+constexpr double field_height = 285;
+constexpr double row_height = 255;
+constexpr double caption_left = 60, caption_width = 540;
+constexpr double box_left = 620, box_width = 900;
+constexpr double unit_left = 1560, unit_width = 360;
+constexpr double ok_left = 2100, ok_width = 1000, ok_height = 375;
+constexpr double value_width = 1700;
+constexpr double below_fields = 270;  // from the last field to the mass row, the dividing line between
+// Frames under the drawing: rows start under the caption.
+constexpr double frame_design_width = 6900;
+constexpr double frame_first_row = 300;
+constexpr double property_pitch = 285;
+constexpr double frame_caption_left = 150;
+constexpr double property_frame_height = 2085;
+
+void add_caption_and_value(Control_table& c, const char* container, const char* caption, const char* label,
+                           double left, double top, double caption_w, double value_w, unsigned flags = right_aligned)
+{
+    c.push_back({std::string("lbl_") + label, K::label, container, caption, left, top, caption_w, row_height});
+    c.push_back({label, K::label, container, "", left + caption_w, top, value_w, row_height, flags});
+}
+
+struct Field_row {
+    const char* name;
+    const char* caption;
+};
+
+// pic1 and the dimension frame: each field with its caption and "mm", OK, then mass and surface.
+Control_table drawing_and_fields(std::initializer_list<Field_row> fields)
+{
+    Control_table c = {{"pic1", K::picture, "", "", 0, 0, section_drawing_width, section_drawing_height},
+                       {"fr2", K::frame, "", "Dimension && Weight", 0, 0, dimension_frame_width,
+                        section_drawing_height, blue_caption},
+                       {"pic2", K::picture, "fr2", "", 0, 0, 0.98 * dimension_frame_width, 0.9 * section_drawing_height}};
+    double top = field_first_top;
+    int tab = 0;
+    for (const Field_row& f : fields) {
+        const double label_top = top + (field_height - row_height) / 2;
+        c.push_back({std::string("lbl_") + f.name, K::label, "pic2", f.caption, caption_left, label_top, caption_width,
+                     row_height});
+        c.push_back({f.name, K::text, "pic2", "", box_left, top, box_width, field_height, no_flags, {}, tab++});
+        c.push_back({std::string("mm_") + f.name, K::label, "pic2", "mm", unit_left, label_top, unit_width, row_height});
+        top += field_pitch;
+    }
+    c.push_back({"Command1", K::button, "pic2", "OK", ok_left, field_first_top, ok_width, ok_height, no_flags, {}, tab});
+    top += below_fields - field_pitch + field_height;
+    add_caption_and_value(c, "pic2", "g =", "ostg", caption_left, top, caption_width, value_width);
+    add_caption_and_value(c, "pic2", "S =", "ostf", caption_left, top + field_pitch, caption_width, value_width);
+    return c;
+}
+
+// Two columns of captioned values in the property frame.
+void add_property_columns(Control_table& c, std::initializer_list<Field_row> left,
+                          std::initializer_list<Field_row> right)
+{
+    c.push_back({"fr3", K::frame, "", "Section property", 0, 0, frame_design_width, property_frame_height,
+                 blue_caption});
+    double top = frame_first_row;
+    for (const Field_row& r : left) {
+        add_caption_and_value(c, "fr3", r.caption, r.name, frame_caption_left, top, 900, 1950);
+        top += property_pitch;
+    }
+    top = frame_first_row;
+    for (const Field_row& r : right) {
+        add_caption_and_value(c, "fr3", r.caption, r.name, 3600, top, 750, 1950);
+        top += property_pitch;
+    }
+}
+
 Control_table welded_i()
 {
-    Control_table c = dimension_frame();
-    c.insert(c.end(), {field("isth", "pic2", 0), field("istb1", "pic2", 1), field("isttw", "pic2", 2),
-                       field("isttf", "pic2", 3)});
-    add_labels(c, "pic2", {"ostg", "ostf"});
-    add_property_frame(c, {"osta", "ostiy", "ostix", "ostwely", "ostwply", "ostweffy", "ostiz", "ostiw"});
-    add_capacity_frame(c, {"osectionclass", "omyd", "ovzd"});
+    Control_table c = drawing_and_fields({{"isth", "h ="}, {"istb1", "b ="}, {"isttw", "tw ="}, {"isttf", "tf ="}});
+    add_property_columns(c,
+                         {{"osta", "A ="}, {"ostiy", "Iy ="}, {"ostix", "Ix ="}, {"ostwely", "Wel,y ="},
+                          {"ostwply", "Wpl,y ="}, {"ostweffy", "Weff,y ="}},
+                         {{"ostiz", "Iz ="}, {"ostiw", "Iw ="}});
+    c.push_back({"fr4", K::frame, "", "Capacity", 0, 0, frame_design_width, 1300, blue_caption});
+    add_caption_and_value(c, "fr4", "Cross Section Class: ", "osectionclass", frame_caption_left, frame_first_row,
+                          1800, 600);
+    c.push_back({"lbl_class_my", K::label, "fr4", "(My)", frame_caption_left + 2460, frame_first_row, 600, row_height});
+    add_caption_and_value(c, "fr4", "My,Rd =", "omyd", frame_caption_left, frame_first_row + 300, 900, 1950);
+    add_caption_and_value(c, "fr4", "Vc,z,Rd =", "ovzd", frame_caption_left, frame_first_row + 600, 900, 1950);
     return c;
+}
+
+// The capacities of the singly symmetric I: a grid of two bordered value columns, one for each flange in
+// compression, under their headings; the shear resistance below the grid.
+void add_flange_capacity_grid(Control_table& c)
+{
+    constexpr double grid_caption_width = 1800;
+    constexpr double column_width = 2300;
+    constexpr double top_column = frame_caption_left + grid_caption_width;
+    constexpr double bottom_column = top_column + column_width;
+    constexpr double grid_height = 1785 + row_height + 150;
+    c.push_back({"fr4", K::frame, "", "Capacity", 0, 0, frame_design_width, grid_height, blue_caption});
+    c.push_back({"lbl_top_flange", K::label, "fr4", "Top flange in compression", top_column, frame_first_row,
+                 column_width, row_height, bordered | centred});
+    c.push_back({"lbl_bottom_flange", K::label, "fr4", "Bottom flange in compression", bottom_column,
+                 frame_first_row, column_width, row_height, bordered | centred});
+    const struct {
+        const char* caption;
+        const char* top;
+        const char* bottom;
+    } rows[] = {
+        {"Cross Section Class:", "osectionclass2", "osectionclass1"},
+        {"Weff,yt =", "ostweffy2t", "ostweffy1t"},
+        {"Weff,yb=", "ostweffy2b", "ostweffy1b"},
+        {"My,Rd =", "oMycRd2", "oMycRd1"},
+    };
+    double top = frame_first_row + property_pitch;
+    for (const auto& r : rows) {
+        add_caption_and_value(c, "fr4", r.caption, r.top, frame_caption_left, top, grid_caption_width, column_width,
+                              bordered | centred);
+        c.push_back({r.bottom, K::label, "fr4", "", bottom_column, top, column_width, row_height, bordered | centred});
+        top += property_pitch;
+    }
+    add_caption_and_value(c, "fr4", "Vc,z,Rd =", "ovrzd", frame_caption_left, top + 60, grid_caption_width,
+                          column_width, centred);
 }
 
 Control_table mono_i()
 {
-    Control_table c = dimension_frame();
-    c.insert(c.end(), {field("isth", "pic2", 0), field("istb1", "pic2", 1), field("istb2", "pic2", 2),
-                       field("isttw", "pic2", 3), field("isttf1", "pic2", 4), field("isttf2", "pic2", 5)});
-    add_labels(c, "pic2", {"ostg", "ostf"});
-    add_property_frame(c, {"osta", "ostix", "ostiy", "ostiz", "ostwelyt", "ostwelyb", "ostwply", "ostezel",
-                           "ostezpl", "ozs", "ostiw"});
-    add_two_flange_capacity_frame(c);
+    Control_table c = drawing_and_fields({{"isth", "h ="},
+                                          {"istb1", "b1 ="},
+                                          {"istb2", "b2 ="},
+                                          {"isttw", "tw ="},
+                                          {"isttf1", "tf1 ="},
+                                          {"isttf2", "tf2 ="}});
+    add_property_columns(c,
+                         {{"osta", "A ="}, {"ostix", "Ix ="}, {"ostiy", "Iy ="}, {"ostiz", "Iz ="},
+                          {"ostiw", "Iw ="}, {"ozs", "zs ="}},
+                         {{"ostwelyt", "Wel,yt ="}, {"ostwelyb", "Wel,yb ="}, {"ostwply", "Wpl,y ="},
+                          {"ostezel", "ez ="}, {"ostezpl", "ez ="}});
+    add_flange_capacity_grid(c);
     return c;
 }
 

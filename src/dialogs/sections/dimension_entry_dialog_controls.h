@@ -1,6 +1,8 @@
 // The control tables of the dimension-entry dialogs: `p21` welded I, `p22` singly symmetric I, `p23` welded
 // box, `p24` and `p25` hat-shaped boxes, `p31` tube and `p41` general section: their input fields, options
-// and the value labels of their property and capacity frames. The dialogs' layout sets the places.
+// and the value labels of their property and capacity frames. p21 and p22 are whole (drawing, captions, OK,
+// design places); the others hold the controls their displays fill, and the activation's layout places the
+// frames of all.
 #pragma once
 #include "platform/control_table.h"
 

@@ -17,6 +17,8 @@ constexpr double dimension_offset = 320;
 constexpr double axis_overrun = 120;
 constexpr double shear_centre_radius = 30;
 constexpr double tick = 45;
+// Welded plates are drawn pale yellow, the rolled and hollow sections in the section colour.
+constexpr Bgr_color welded_plate_fill = color_light_yellow;
 
 // Dimension b above the section from x1 to x2, with its extension lines up from the top face.
 void width_above(Picture& p, double x1, double x2, double top, const std::string& letter)
@@ -36,6 +38,16 @@ void depth_right(Picture& p, double x, double right_top, double top, double righ
     Dimension_along(p, x, top, bottom, "h");
 }
 
+
+// The shear centre: a black dot.
+void shear_centre_dot(Picture& p, double x, double y)
+{
+    const Fill_style kept = p.fill_style();
+    p.set_fill_style(Fill_style::solid);
+    p.set_fill_color(section_line);
+    p.circle(x, y, shear_centre_radius, section_line);
+    p.set_fill_style(kept);
+}
 }
 
 void Draw_i_section_drawing(Picture& p, const I_shape& s)
@@ -72,11 +84,7 @@ void Draw_channel_drawing(Picture& p, const Channel_member& m, Channel_radii rad
     width_above(p, back, tip, top, "b");
     depth_right(p, tip + 2 * dimension_offset, tip, top, tip, bottom);
     Draw_section_axes(p, centroid, middle, axis_left, tip + axis_overrun, top - axis_overrun, axis_bottom);
-    const Fill_style kept = p.fill_style();
-    p.set_fill_style(Fill_style::solid);
-    p.set_fill_color(section_line);
-    p.circle(shear_centre, middle, shear_centre_radius, section_line);
-    p.set_fill_style(kept);
+    shear_centre_dot(p, shear_centre, middle);
 
     const double outstand_middle = (s.tw + s.b) / 2;
     Thickness_along(p, v.x(outstand_middle), top, v.y(s.tf), "tf");
@@ -153,4 +161,67 @@ void Draw_hollow_drawing(Picture& p, double h, double b, double t, double r)
     const Section_point corner{-b / 2, h};
     const Section_point fillet = Fillet_middle({-b / 2, 0}, corner, {b / 2, h}, r).value_or(corner);
     Radius_leader(p, v.at(fillet), v.x(fillet.x) + 260, v.y(fillet.z) + 200, "r");
+}
+
+void Draw_welded_i_drawing(Picture& p, const I_shape& s)
+{
+    Begin_section_drawing(p);
+    const Section_outline outline = I_outline({s.h, s.b_top, s.b_top, s.tw, s.tf_top, s.tf_top});
+    const Section_view v = Fit_section(Bounds_of(outline), 900, section_top, 2500, section_bottom);
+    Draw_outline(p, v, outline, section_line, welded_plate_fill);
+
+    const double left = v.x(-s.b_top / 2), right = v.x(s.b_top / 2), top = v.y(0), bottom = v.y(s.h);
+    width_above(p, left, right, top, "b");
+    depth_right(p, right + dimension_offset, right, top, right, bottom);
+    Draw_section_axes(p, v.x(0), v.y(s.h / 2), axis_left, right + axis_overrun, top - axis_overrun, axis_bottom);
+    Thickness_along(p, v.x((s.tw / 2 + s.b_top / 2) / 2), top, v.y(s.tf_top), "tf");
+    Thickness_across(p, v.x(-s.tw / 2), v.x(s.tw / 2), v.y(0.64 * s.h), "tw", Label_side::right);
+}
+
+void Draw_mono_i_drawing(Picture& p, const I_shape& s)
+{
+    Begin_section_drawing(p);
+    const Section_outline outline = I_outline({s.h, s.b_top, s.b_bottom, s.tw, s.tf_top, s.tf_bottom});
+    const Section_view v = Fit_section(Bounds_of(outline), 1000, section_top, 2400, section_bottom - 120);
+    Draw_outline(p, v, outline, section_line, welded_plate_fill);
+
+    // The elastic centroid of the three plates (z down from the top face) and the shear centre between the
+    // flange centroids, nearer the stiffer flange: at hs If2 / (If1 + If2) below the upper one (If = tf b^3).
+    const double web = s.h - s.tf_top - s.tf_bottom;
+    const double a_top = s.b_top * s.tf_top, a_bottom = s.b_bottom * s.tf_bottom, a_web = s.tw * web;
+    const double z_centroid = (a_top * s.tf_top / 2 + a_web * (s.tf_top + web / 2) + a_bottom * (s.h - s.tf_bottom / 2)) /
+                              (a_top + a_web + a_bottom);
+    const double i_top = s.tf_top * s.b_top * s.b_top * s.b_top, i_bottom = s.tf_bottom * s.b_bottom * s.b_bottom * s.b_bottom;
+    const double hs = s.h - (s.tf_top + s.tf_bottom) / 2;
+    const double z_shear = s.tf_top / 2 + hs * i_bottom / (i_top + i_bottom);
+
+    const double left = v.x(-s.b_top / 2), right = v.x(s.b_top / 2), top = v.y(0), bottom = v.y(s.h);
+    const double bottom_left = v.x(-s.b_bottom / 2), bottom_right = v.x(s.b_bottom / 2);
+    const double centroid = v.y(z_centroid), shear_centre = v.y(z_shear);
+    width_above(p, left, right, top, "b1");
+    const double below = bottom + 1.4 * dimension_offset;
+    Extension_line(p, bottom_left, bottom, bottom_left, below + tick);
+    Extension_line(p, bottom_right, bottom, bottom_right, below + tick);
+    Dimension_across(p, bottom_left, bottom_right, below, "b2", Label_side::right);
+    depth_right(p, bottom_right + dimension_offset, right, top, bottom_right, bottom);
+    Draw_section_axes(p, v.x(0), centroid, axis_left, bottom_right + axis_overrun, top - axis_overrun,
+                      bottom + 0.75 * dimension_offset);
+
+    // ez left of the lower flange, from its face up to the y axis; zs from the y axis to the shear centre.
+    const double ez_line = bottom_left - dimension_offset;
+    Extension_line(p, bottom_left, bottom, ez_line - tick, bottom);
+    Dimension_along(p, ez_line, centroid, bottom, "ez");
+    const double zs_line = v.x(-s.tw / 2) - 200;
+    Extension_line(p, v.x(0), shear_centre, zs_line - tick, shear_centre);
+    Dimension_along(p, zs_line, shear_centre, centroid, "zs");
+    shear_centre_dot(p, v.x(0), shear_centre);
+    Put_letter(p, v.x(s.tw / 2) + 60, shear_centre, "sc", Label_side::right);
+
+    // The flanges' marks t and b beside their free ends, their thicknesses at the middle of the outstands.
+    Put_letter(p, right + 60, v.y(s.tf_top / 2), "t", Label_side::right);
+    Put_letter(p, bottom_right + 60, v.y(s.h - s.tf_bottom / 2), "b", Label_side::right);
+    Thickness_along(p, v.x((s.tw / 2 + s.b_top / 2) / 2), top, v.y(s.tf_top), "tf1");
+    Thickness_along(p, v.x((s.tw / 2 + s.b_bottom / 2) / 2), v.y(s.h - s.tf_bottom), bottom, "tf2",
+                    Arrow_tail::upper);
+    Thickness_across(p, v.x(-s.tw / 2), v.x(s.tw / 2), v.y(0.25 * s.h), "tw", Label_side::right);
 }

@@ -17,3 +17,10 @@ void Draw_unequal_box_drawing(Picture& p, const Box_shape& s);
 // A hollow section lettered h (the vertical side, also of a tube lying on its long side), b, t (the wall) and
 // r (the outer corner radius); the inner corners are rounded with r - t.
 void Draw_hollow_drawing(Picture& p, double h, double b, double t, double r);
+
+// The welded I sections on their own card: plates in pale yellow. The doubly symmetric I (b, tf, tw, h and
+// the axes through its centre); the singly symmetric I with its upper flange b1 x tf1 marked t, its lower
+// flange b2 x tf2 marked b, the web tw, h, the shear centre sc at zs from the y axis and ez, the height of
+// the y axis above the lower face. Only the top and bottom flanges of `s` are read, not its radii.
+void Draw_welded_i_drawing(Picture& p, const I_shape& s);
+void Draw_mono_i_drawing(Picture& p, const I_shape& s);

@@ -5,6 +5,7 @@
 #include "dialogs/sections/hollow_section_display.h"
 #include "dialogs/sections/profile_dialog_display.h"
 #include "dialogs/sections/rolled_family_display.h"
+#include "dialogs/sections/section_dialog_frame.h"
 #include "dialogs/sections/table_pick_dialog_controls.h"
 #include "diagrams/picture_symbols.h"
 #include "model/program_state.h"
@@ -12,7 +13,6 @@
 #include "model/section_types.h"
 #include "platform/control_table.h"
 #include "platform/mouse_pointer.h"
-#include "platform/picture_registry.h"
 #include "platform/windows.h"
 
 namespace {
@@ -87,47 +87,11 @@ const Table_pick_subtype* current_subtype(const Table_pick_family& family)
     return &family.subtypes[static_cast<size_t>(code - 1)];
 }
 
-// The drawing in pic1, which takes the drawing's design size ("sizes itself to its picture").
 void show_drawing(Form& dialog, const Table_pick_family& family)
 {
-    const char* drawing = Table_pick_drawing(family);
-    if (!drawing)
-        return;
-    if (const Registered_picture* picture = Find_registered_picture(drawing)) {
-        dialog.set_width("pic1", picture->width_twips);
-        dialog.set_height("pic1", picture->height_twips);
-    }
-    dialog.set_icon("pic1", drawing);
-}
-
-// The places the dialog's activation gives its drawing and frames, as fractions of the dialog's outer width
-// W and height H. The picture box of the dimension frame takes its top margin from the frame's width and
-// its left margin from the frame's height, as the dialogs have always placed it.
-void lay_out(Form& dialog, const Table_pick_family& family)
-{
-    const double w = dialog.width(family.dialog);
-    const double h = dialog.height(family.dialog);
-    const double drawing_width = dialog.width("pic1");
-    const double drawing_height = dialog.height("pic1");
-    dialog.set_left("pic1", 0.01 * w);
-    dialog.set_top("pic1", 0.01 * h);
-    dialog.set_height("fr2", drawing_height);
-    dialog.set_left("fr2", 0.02 * w + drawing_width);
-    dialog.set_top("fr2", 0.01 * h);
-    const double frame_width = dialog.width("fr2");
-    const double frame_height = dialog.height("fr2");
-    if (!family.list_box_keeps_place) {
-        dialog.set_width("pic2", 0.98 * frame_width);
-        dialog.set_height("pic2", 0.9 * frame_height);
-        dialog.set_top("pic2", 0.05 * frame_width);
-        dialog.set_left("pic2", 0.01 * frame_height);
-    }
-    for (const char* frame : {"fr3", "fr4"}) {
-        dialog.set_width(frame, 0.97 * w);
-        dialog.set_left(frame, 0.01 * w);
-    }
-    dialog.set_top("fr3", 1.04 * drawing_height);
-    dialog.set_top("fr4", 1.04 * drawing_height + dialog.height("fr3"));
+    // A sub-type outside the family's has no drawing: the one shown stays.
+    if (const char* drawing = Table_pick_drawing(family))
+        Show_section_drawing(dialog, drawing);
 }
 
 // The line between the list column and the value column of the dimension frame, halfway between the list
@@ -195,8 +159,7 @@ void Table_pick_Form_Load(const Table_pick_family& family)
 {
     Form& dialog = Window(family.dialog);
     dialog.set_caption(family.caption);
-    dialog.set_width(family.dialog, (dialog.width("fr2") + dialog.width("pic1")) * 1.04);
-    dialog.set_height(family.dialog, (dialog.height("fr3") + dialog.height("fr4") + dialog.height("pic1")) * 1.09);
+    Size_section_dialog(dialog, family.dialog);
     if (family.family_on_load)
         make_family_current(family);
     family.fill_list();
@@ -205,12 +168,8 @@ void Table_pick_Form_Load(const Table_pick_family& family)
 void Table_pick_Form_Activate(const Table_pick_family& family)
 {
     Form& dialog = Window(family.dialog);
-    const bool closed = Is_closed_section(family.type);
-    section_closed = closed;
-    Form& main = Main_form();
-    main.set_enabled("Fra_lat_tor", !closed);
-    main.set_enabled("Check_vipping", !closed);
-    lay_out(dialog, family);
+    Set_section_openness(family.type);
+    Lay_out_section_dialog(dialog, family.dialog, !family.list_box_keeps_place);
     draw_column_line(dialog);
     if (family.family_on_activate)
         make_family_current(family);

@@ -1,71 +1,36 @@
 // The table-pick dialog on screen: controls from the table, the core's handlers wired to them.
 #include "dialogs/sections/table_pick_window.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 
-#include "platform/control_table.h"
-#include "platform/invariant.h"
 #include "platform/qt/qt_control_events.h"
-#include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_windows.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
 
-namespace {
-QObject& child(Qt_window& window, const char* name)
-{
-    auto* control = window.findChild<QObject*>(name);
-    Zolm_check(control != nullptr, "a table-pick control the dialog's table does not have");
-    return *control;
-}
-
-QWidget* shown_main_window()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == main_window_name && window->isVisible())
-            return window;
-    return nullptr;
-}
-}
-
 Table_pick_window::Table_pick_window(const Table_pick_family& family)
-    : Qt_window(family.dialog), family_(family)
+    : Section_dialog_window(family.dialog), family_(family)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    const Control_table* table = Control_table_of(family.dialog);
-    Zolm_check(table != nullptr, "a table-pick dialog without its control table");
-    Build_controls(*this, *table);
-
     const Table_pick_family* f = &family_;
-    Connect_click(child(*this, "Cbo"), [f] { Table_pick_Cbo_Click(*f); });
-    Connect_click(child(*this, "Command1"), [f] { Table_pick_Command1_Click(*f); });
+    Connect_click(control("Cbo"), [f] { Table_pick_Cbo_Click(*f); });
+    Connect_click(control("Command1"), [f] { Table_pick_Command1_Click(*f); });
     for (size_t i = 0; i < family.subtypes.size(); ++i) {
         const auto subtype = static_cast<int16_t>(i + 1);
-        Connect_click(child(*this, family.subtypes[i].option), [f, subtype] { Table_pick_subtype_Click(*f, subtype); });
+        Connect_click(control(family.subtypes[i].option), [f, subtype] { Table_pick_subtype_Click(*f, subtype); });
     }
     if (family.turned_drawing)
-        Connect_click(child(*this, "cbuttbucklingy"), [f] { Table_pick_cbuttbucklingy_Click(*f); });
+        Connect_click(control("cbuttbucklingy"), [f] { Table_pick_cbuttbucklingy_Click(*f); });
     if (family.corner_radius_tip) {
         for (const char* name : {"str", "pic2"}) {
-            auto& widget = static_cast<QWidget&>(child(*this, name));
+            auto& widget = static_cast<QWidget&>(control(name));
             widget.setMouseTracking(true);
             widget.installEventFilter(this);
         }
     }
 }
 
-// Centred once it has its outer size, which the window service gives it as it shows it.
-void Table_pick_window::form_activate()
+void Table_pick_window::activate()
 {
-    if (!centred_) {
-        centred_ = true;
-        if (const QWidget* owner = shown_main_window()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(owner->frameGeometry().center());
-            move(frame.topLeft());
-        }
-    }
     Table_pick_Form_Activate(family_);
     fit_capacity_frame();
 }
@@ -88,7 +53,7 @@ void Table_pick_window::fit_capacity_frame()
 bool Table_pick_window::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::MouseMove)
-        return Qt_window::eventFilter(watched, event);
+        return Section_dialog_window::eventFilter(watched, event);
     const QPointF at = static_cast<QMouseEvent*>(event)->position();
     if (watched->objectName() == "str") {
         const double tpp = Screen_twips_per_pixel_x();
@@ -98,7 +63,7 @@ bool Table_pick_window::eventFilter(QObject* watched, QEvent* event)
     auto* free_area = qobject_cast<QWidget*>(watched);
     if (free_area && watched->objectName() == "pic2" && !free_area->childAt(at.toPoint()))
         Table_pick_pic2_MouseMove(family_);
-    return Qt_window::eventFilter(watched, event);
+    return Section_dialog_window::eventFilter(watched, event);
 }
 
 void Register_table_pick_dialogs()

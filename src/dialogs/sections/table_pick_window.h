@@ -1,24 +1,20 @@
-// A table-pick dialog on screen (the API the dialogs of this pattern share): built from the control table
-// registered under the family's dialog name, a fixed window without minimise and maximise buttons, opened
-// centred on the main window. It wires the core handlers of table_pick_dialog.h: Form_Activate when it is
-// shown (the window service's activation rule), Cbo_Click on a pick, Command1_Click on "OK", the turn
+// A table-pick dialog on screen: a section dialog (section_dialog_window.h) that wires the core handlers of
+// table_pick_dialog.h: Form_Activate when it is shown, Cbo_Click on a pick, Command1_Click on "OK", the turn
 // button of a family that turns, and the pointer moves over `str` and the free area of `pic2` of a family
-// with the corner-radius tip; the close box unloads the dialog as "OK" does. A dialog with controls of its
-// own derives from it and connects them in its constructor (the controls exist by then); its load handler
-// is the core's, registered with its table.
+// with the corner-radius tip. A dialog with controls of its own derives from it and connects them in its
+// constructor (the controls exist by then); its load handler is the core's, registered with its table.
 #pragma once
 #include "dialogs/sections/table_pick_dialog.h"
-#include "platform/qt/qt_window.h"
+#include "dialogs/sections/section_dialog_window.h"
 
-class Table_pick_window : public Qt_window {
+class Table_pick_window : public Section_dialog_window {
     Q_OBJECT
 public:
     // `family` must outlive the window (a row of a static table).
     explicit Table_pick_window(const Table_pick_family& family);
 
-    void form_activate() override;
-
 protected:
+    void activate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     const Table_pick_family& family() const { return family_; }
@@ -27,7 +23,6 @@ private:
     void fit_capacity_frame();
 
     const Table_pick_family& family_;
-    bool centred_ = false;
 };
 
 // Registers p01 to p09 with the window service on screen.

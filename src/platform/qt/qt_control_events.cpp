@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QRadioButton>
 #include <optional>
 
 #include "platform/invariant.h"
@@ -145,8 +144,9 @@ void Connect_click(QObject& control, std::function<void()> handler)
     const std::function<void()> run = unless_blocked(control, std::move(handler));
     if (auto* check = qobject_cast<QCheckBox*>(&control)) {
         QObject::connect(check, &QCheckBox::stateChanged, check, [run](int) { run(); });
-    } else if (auto* option = qobject_cast<QRadioButton*>(&control)) {
-        QObject::connect(option, &QRadioButton::toggled, option, [run](bool on) {
+    } else if (auto* option = qobject_cast<QAbstractButton*>(&control); option && option->isCheckable()) {
+        // An option button or a graphic option: when it becomes set.
+        QObject::connect(option, &QAbstractButton::toggled, option, [run](bool on) {
             if (on)
                 run();
         });

@@ -60,6 +60,13 @@ QWidget* make(const Control_spec& design, QWidget* parent)
     case Control_kind::graphic_button: return new Qt_command_button(QString(), parent);
     case Control_kind::check: return new Qt_wrapping_check(caption, parent);
     case Control_kind::option: return new Qt_wrapping_option(caption, parent);
+    case Control_kind::graphic_option: {
+        // Exclusive among the graphic options of its container, as option buttons are among theirs.
+        auto* option = new Qt_command_button(QString(), parent);
+        option->setCheckable(true);
+        option->setAutoExclusive(true);
+        return option;
+    }
     case Control_kind::combo: return new QComboBox(parent);
     case Control_kind::list: return new QListWidget(parent);
     case Control_kind::menu:
@@ -110,14 +117,17 @@ int fit_caption(QWidget& widget, int left, int width, int height)
 {
     auto* label = qobject_cast<QLabel*>(&widget);
     auto* button = qobject_cast<QAbstractButton*>(&widget);
-    // A label beside another keeps its width: widened, it would run under its neighbour.
-    if (label && label->property("zolm_wraps").toBool()) {
-        label->setWordWrap(false);
-        label->setWordWrap(label->sizeHint().width() > width);
+    const bool wrapping_button = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+    // A label, check box or option button beside another keeps its width: widened, it would run under its
+    // neighbour.
+    if ((label || wrapping_button) && widget.property("zolm_wraps").toBool()) {
+        if (label) {
+            label->setWordWrap(false);
+            label->setWordWrap(label->sizeHint().width() > width);
+        }
         return width;
     }
-    const bool wrappable = (label && label->frameShape() == QFrame::NoFrame) || qobject_cast<QCheckBox*>(button) ||
-                           qobject_cast<QRadioButton*>(button);
+    const bool wrappable = (label && label->frameShape() == QFrame::NoFrame) || wrapping_button;
     if (!wrappable)
         return width;
     if (label)
@@ -222,8 +232,11 @@ void Build_controls(Qt_window& window, const Control_table& controls)
         Place_widget_twips(*w, design.left, design.top, design.width, design.height);
         if (design.flags & light_yellow)
             Apply_back_color(*w, color_light_yellow);
-        // A picture box or graphical button whose own name is a registered picture shows it.
-        const bool holds_picture = design.kind == Control_kind::picture || design.kind == Control_kind::graphic_button;
+        if (auto* edit = qobject_cast<QLineEdit*>(w); edit && (design.flags & right_aligned))
+            edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // A picture box, graphical button or graphic option whose own name is a registered picture shows it.
+        const bool holds_picture = design.kind == Control_kind::picture || design.kind == Control_kind::graphic_button ||
+                                   design.kind == Control_kind::graphic_option;
         if (holds_picture && Find_registered_picture(design.name))
             Show_registered_picture(*w, design.name);
         if (!design.tooltip.empty())

@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <algorithm>
 #include <vector>
@@ -48,9 +47,9 @@ double tpp()
     return Screen_twips_per_pixel_x();
 }
 
-// An option button can be cleared from code, as the windows allow, even when it is the checked one of its
-// group.
-void set_option(QRadioButton& option, bool on)
+// An option button or graphic option can be cleared from code, as the windows allow, even when it is the
+// checked one of its group.
+void set_option(QAbstractButton& option, bool on)
 {
     if (on || !option.isChecked()) {
         option.setChecked(on);
@@ -234,8 +233,11 @@ void Qt_form::set_value(const std::string& control, int value)
     if (auto* check = qobject_cast<QCheckBox*>(o)) {
         check->setTristate(value == 2 || check->isTristate());
         check->setCheckState(value == 0 ? Qt::Unchecked : value == 2 ? Qt::PartiallyChecked : Qt::Checked);
-    } else if (auto* option = qobject_cast<QRadioButton*>(o)) {
-        set_option(*option, value != 0);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(o)) {
+        if (button->isCheckable())
+            set_option(*button, value != 0);
+        else if (value != 0)
+            button->click();
     }
 }
 
@@ -244,7 +246,7 @@ int Qt_form::value(const std::string& control) const
     QObject* o = find(control);
     if (auto* check = qobject_cast<QCheckBox*>(o))
         return check->checkState() == Qt::Unchecked ? 0 : check->checkState() == Qt::Checked ? 1 : 2;
-    if (auto* option = qobject_cast<QRadioButton*>(o))
+    if (auto* option = qobject_cast<QAbstractButton*>(o); option && option->isCheckable())
         return option->isChecked() ? -1 : 0;
     return 0;
 }
@@ -401,6 +403,7 @@ void Qt_form::apply_outer_size()
         size.setWidth(Twips_to_pixels(width.toDouble(), tpp()) - frame.width());
     if (height.isValid())
         size.setHeight(Twips_to_pixels(height.toDouble(), tpp()) - frame.height());
+    size.setHeight(std::max(size.height(), window_->minimum_client_height()));
     window_->setFixedSize(size);
 }
 

@@ -12,15 +12,10 @@
 #include <QObject>
 #include <functional>
 
+#include "platform/entry_step.h"
+
 class QLineEdit;
 
-// What the field does when it gets the focus.
-enum class Entry_step {
-    green_selected,         // turns green, its whole text selected: the common step
-    green_selected_unless_busy,  // the common step, but nothing while the program is busy filling controls
-    green_only,             // turns green; the text is not selected, the cursor stays where the click put it
-    none,                   // neither colour nor selection change
-};
 
 class Input_field : public QObject {
     Q_OBJECT

@@ -5,11 +5,13 @@
 #include <QLocale>
 #include <QScreen>
 
+#include "platform/file_dialogs.h"
 #include "platform/help_viewer.h"
 #include "platform/messages.h"
 #include "platform/mouse_pointer.h"
 #include "platform/number_input.h"
 #include "platform/print_jobs.h"
+#include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_help_viewer.h"
 #include "platform/qt/qt_messages.h"
@@ -59,6 +61,8 @@ void Start_qt_platform()
     Set_message_service(&messages);
     static Qt_settings settings;
     Set_settings_store(&settings);
+    static Qt_file_dialogs file_dialogs;
+    Set_file_dialog_service(&file_dialogs);
     static Qt_print_jobs print_jobs;
     Set_print_job_service(&print_jobs);
     static Qt_help_viewer help;

@@ -1,6 +1,6 @@
 // Starts the platform on screen, once, after the QApplication exists: the screen's twips factor, the font
 // substitutions and the program's font, the system's decimal mark, the message boxes, the settings store, the
-// print jobs, the help window and the window service.
+// file dialogs, the print jobs, the help window and the window service.
 #pragma once
 #include "platform/mouse_pointer.h"
 

@@ -36,6 +36,11 @@ public:
     void end_modal_wait() { --modal_waits_; }
     bool awaited() const { return modal_waits_ > 0; }
 
+    // The least height of the client area in pixels, whatever outer height the window is given (0: none). A
+    // window whose controls reach lower than its outer height leaves room for grows instead of hiding them.
+    void set_minimum_client_height(int pixels) { minimum_client_height_ = pixels; }
+    int minimum_client_height() const { return minimum_client_height_; }
+
     // Hiding the active window gives the input back, once the command that hid it has ended and unless that
     // command showed it again: to the modal window on top, else to the window that was active when this
     // one was shown.
@@ -55,6 +60,7 @@ private:
     QWidget* client_;
     int handler_blocks_ = 0;
     int modal_waits_ = 0;
+    int minimum_client_height_ = 0;
     bool shown_not_activated_ = false;
     QPointer<QWidget> shown_from_;  // the window that was active when this one was shown
 };

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/control_table.h"
+#include "platform/twips.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_window.h"
 #include "platform/unknown_names.h"

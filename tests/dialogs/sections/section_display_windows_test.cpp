@@ -204,11 +204,12 @@ TEST_F(SectionDisplayWindows, RoundedThicknessIsNotReadBackWhenTheUserTabsThroug
     QWidget& first = *p22.widget("isth");
     first.setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
-    for (int field = 0; field < 6; ++field) {
+    // Round the six fields and OK, which closes the tab order, and back.
+    for (int control = 0; control < 7; ++control) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCoreApplication::processEvents();
     }
-    EXPECT_EQ(p22.focused_control(), "isth");  // round the six fields and back
+    EXPECT_EQ(p22.focused_control(), "isth");
     EXPECT_EQ(reads, 0);
     EXPECT_EQ(mono_i_tf1, 12.34f);
     save_screenshot(p22, "zolm-ec3-p22-mono-i-fields.png");

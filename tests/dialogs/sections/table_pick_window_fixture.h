@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/start_up.h"
+#include "dialogs/sections/section_dialog_session.h"
 #include "dialogs/sections/table_pick_dialog.h"
 #include "dialogs/sections/table_pick_drawings.h"
 #include "dialogs/sections/table_pick_window.h"
@@ -56,37 +57,12 @@ protected:
         ASSERT_FALSE(busy);
     }
 
-    // The user opens `dialog` by `open` (a click on the main window); once the dialog is up and active,
-    // `inside` runs on it, and the dialog is closed with "OK" unless `inside` closed it. A dialog that does
-    // not open modally leaves `inside` unrun.
     void while_open(const char* dialog, const std::function<void()>& open, const std::function<void(Qt_form&)>& inside)
     {
-        bool ran = false;
-        QTimer timer;
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            Qt_form& form = Screen_form(dialog);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(form.window())) << dialog;
-            QCoreApplication::processEvents();
-            EXPECT_TRUE(form.window()->isModal()) << dialog;
-            inside(form);
-            ran = true;
-            if (Window_loaded(dialog) && Window(dialog).window_visible())
-                Click_through_window(*Screen_form(dialog).widget("Command1"));
-        });
-        timer.start(0);
-        open();
-        EXPECT_TRUE(ran) << dialog << " did not open modally";
-        EXPECT_FALSE(Window_loaded(dialog) && Window(dialog).window_visible()) << dialog;
+        While_section_dialog_open(dialog, open, inside);
     }
-
     void click_section_picture() { QTest::mouseClick(main().widget("cmd_pic1a"), Qt::LeftButton); }
-    void click_menu(const char* item)
-    {
-        auto* action = main().window()->findChild<QAction*>(item);
-        ASSERT_NE(action, nullptr) << item;
-        action->trigger();
-    }
+    void click_menu(const char* item) { Choose_menu_item(main(), item); }
 
     static QComboBox& list(Qt_form& dialog) { return *static_cast<QComboBox*>(dialog.widget("Cbo")); }
     // A key on the list, as the user picks with the keyboard.
@@ -96,11 +72,7 @@ protected:
         QTest::keyClick(&list(dialog), key);
         QCoreApplication::processEvents();
     }
-    static void save_screenshot(Qt_form& dialog, const char* file)
-    {
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(dialog.window()->grab().save(QString(ZOLM_TEST_BUILD_DIR) + "/" + file)) << file;
-    }
+    static void save_screenshot(Qt_form& dialog, const char* file) { Save_dialog_screenshot(dialog, file); }
 
     Temp_config_folder config;
 };

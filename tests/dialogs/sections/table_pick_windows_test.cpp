@@ -34,6 +34,7 @@
 #include "platform/windows.h"
 #include "dialogs/sections/section_box.h"
 #include "support/comma_locale.h"
+#include "dialogs/sections/section_dialog_session.h"
 #include "support/main_window_fixture.h"
 #include "support/qt_test_windows.h"
 #include "support/temp_config_folder.h"

@@ -1,5 +1,6 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
+  dialogs/sections/dimension_entry_dialog_test.cpp
   dialogs/sections/hollow_section_display_test.cpp
   dialogs/sections/profile_dialog_test.cpp
   dialogs/sections/profile_pictures_test.cpp
@@ -11,6 +12,7 @@ list(APPEND ZOLM_CORE_TESTS
 )
 list(APPEND ZOLM_UI_TESTS
   dialogs/sections/profile_dialogs_windows_test.cpp
+  dialogs/sections/dimension_entry_windows_test.cpp
   dialogs/sections/profile_pictures_screen_test.cpp
   dialogs/sections/section_display_windows_test.cpp
   dialogs/sections/table_pick_drawings_test.cpp

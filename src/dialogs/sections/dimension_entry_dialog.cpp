@@ -1,0 +1,187 @@
+// One pattern for the dimension-entry dialogs; the dialog table at the top holds what differs between them.
+#include "dialogs/sections/dimension_entry_dialog.h"
+
+#include "analysis/recalculation.h"
+#include "dialogs/sections/dimension_entry_dialog_controls.h"
+#include "dialogs/sections/section_dialog_frame.h"
+#include "diagrams/picture_symbols.h"
+#include "model/program_state.h"
+#include "model/section_input.h"
+#include "model/section_types.h"
+#include "platform/control_table.h"
+#include "platform/messages.h"
+#include "platform/number_format.h"
+#include "platform/number_input.h"
+#include "platform/windows.h"
+#include "sections/mono_i_properties.h"
+#include "sections/welded_i_section.h"
+
+namespace {
+// The thinnest plate a thickness field accepts, and what a refused thickness becomes.
+constexpr float thinnest_plate = 0.1f;
+// The smallest depth of an I and the narrowest flange.
+constexpr float shallowest_i = 50;
+constexpr float narrowest_flange = 5;
+
+Dimension_field depth(const char* field, float& (*global)(), const char* enter_to)
+{
+    return {field, "h =", global, "##0", shallowest_i, " h >= 50 ", std::nullopt, enter_to};
+}
+Dimension_field width(const char* field, const char* label, float& (*global)(), const char* message,
+                      const char* enter_to)
+{
+    return {field, label, global, "##0", narrowest_flange, message, std::nullopt, enter_to};
+}
+Dimension_field thickness(const char* field, const char* label, float& (*global)(), const char* message,
+                          const char* enter_to)
+{
+    return {field, label, global, "##0.0", thinnest_plate, message, thinnest_plate, enter_to};
+}
+
+bool welded_i_computable()
+{
+    return Welded_I_plates_form_an_I(welded_i_h, welded_i_b, welded_i_tw, welded_i_tf);
+}
+bool mono_i_computable()
+{
+    return Mono_I_plates_form_an_I(mono_i_h, mono_i_b1, mono_i_b2, mono_i_tw, mono_i_tf1, mono_i_tf2);
+}
+
+const std::vector<Dimension_entry_dialog>& dialogs()
+{
+    // The upper flange width of the singly symmetric I keeps the message of the doubly symmetric one's b.
+    static const std::vector<Dimension_entry_dialog> table = {
+        {.dialog = "p21", .caption = "I - double symetric", .type = section_welded_i, .drawing = "pic21",
+         .fields = {depth("isth", []() -> float& { return welded_i_h; }, "istb1"),
+                    width("istb1", "b =", []() -> float& { return welded_i_b; }, " b >= 5 ", "isttw"),
+                    thickness("isttw", "tw =", []() -> float& { return welded_i_tw; }, " tw >= 0.1 ", "isttf"),
+                    thickness("isttf", "tf =", []() -> float& { return welded_i_tf; }, " tf >= 0.1 ", "isth")},
+         .computable = welded_i_computable},
+        {.dialog = "p22", .caption = "I - single symmetric", .type = section_mono_i, .drawing = "pic22",
+         .fields = {depth("isth", []() -> float& { return mono_i_h; }, "istb1"),
+                    width("istb1", "b1 =", []() -> float& { return mono_i_b1; }, " b >= 5 ", "istb2"),
+                    width("istb2", "b2 =", []() -> float& { return mono_i_b2; }, " b2 >= 5 ", "isttw"),
+                    thickness("isttw", "tw =", []() -> float& { return mono_i_tw; }, " tw >= 0.1 ", "isttf1"),
+                    thickness("isttf1", "tf1 =", []() -> float& { return mono_i_tf1; }, " tf1 >= 0.1 ", "isttf2"),
+                    thickness("isttf2", "tf2 =", []() -> float& { return mono_i_tf2; }, " tf2 >= 0.1 ", "isth")},
+         .computable = mono_i_computable},
+    };
+    return table;
+}
+
+// The line that parts the mass and surface from the fields above them, where the dimension frame holds them.
+void draw_mass_line(Form& form, const Dimension_entry_dialog& dialog)
+{
+    const Control_table* table = Control_table_of(dialog.dialog);
+    const Control_spec* mass = table ? Find_control(*table, "ostg") : nullptr;
+    if (!mass || mass->container != "pic2")
+        return;
+    constexpr double above_mass = 90;  // twips
+    constexpr double margin = 60;
+    const double y = form.top("ostg") - above_mass;
+    Picture& box = form.picture("pic2");
+    box.clear();
+    box.line(margin, y, form.width("pic2") - margin, y, color_grey);
+}
+
+void show_refusal(const char* message)
+{
+    Show_message(message, program_title, Msg_icon::warning);
+}
+}
+
+const std::vector<Dimension_entry_dialog>& Dimension_entry_dialogs_built()
+{
+    return dialogs();
+}
+
+const Dimension_entry_dialog* Find_dimension_entry_dialog(const std::string& dialog)
+{
+    for (const Dimension_entry_dialog& d : dialogs())
+        if (dialog == d.dialog)
+            return &d;
+    return nullptr;
+}
+
+const Dimension_field* Find_dimension_field(const Dimension_entry_dialog& dialog, const std::string& field)
+{
+    for (const Dimension_field& f : dialog.fields)
+        if (field == f.field)
+            return &f;
+    return nullptr;
+}
+
+void Dimension_entry_Form_Load(const Dimension_entry_dialog& dialog)
+{
+    Form& form = Window(dialog.dialog);
+    form.set_caption(dialog.caption);
+    Size_section_dialog(form, dialog.dialog);
+}
+
+void Dimension_entry_Form_Activate(const Dimension_entry_dialog& dialog)
+{
+    Form& form = Window(dialog.dialog);
+    Set_section_openness(dialog.type);
+    Lay_out_section_dialog(form, dialog.dialog);
+    draw_mass_line(form, dialog);
+    section_type = dialog.type;
+    Show_section_drawing(form, dialog.drawing);
+    Recalculate_all();
+}
+
+void Dimension_field_KeyPress(const Dimension_entry_dialog& dialog, const Dimension_field& field, int16_t& key)
+{
+    constexpr int16_t enter = 13;
+    if (key != enter)
+        return;
+    key = 0;
+    Window(dialog.dialog).set_focus(field.enter_to);
+}
+
+// Each refusal leaves the model as it was before the field was typed in (a thickness takes its stated
+// replacement), so no later pass computes with a refused number.
+bool Dimension_field_LostFocus(const Dimension_entry_dialog& dialog, const Dimension_field& field)
+{
+    Form& form = Window(dialog.dialog);
+    std::string text = form.text(field.field);
+    const std::optional<float> typed = Text_to_number(text);
+    if (!typed) {
+        show_refusal(input_mismatch_message);
+        return false;
+    }
+    const float value = *typed;
+    form.set_text(field.field, Format_number(value, field.format));
+    float& global = field.global();
+    if (!(value >= field.minimum)) {
+        if (field.after_rejection)
+            global = *field.after_rejection;
+        show_refusal(field.message);
+        return false;
+    }
+    // A value may pass its own range and still leave no section to compute (a flange as deep as the I): it
+    // is refused, unless the section was not computable before it either, so that a section from a project
+    // file can be mended one field at a time.
+    const float kept = global;
+    const bool was_computable = dialog.computable();
+    global = value;
+    if (was_computable && !dialog.computable()) {
+        global = kept;
+        show_refusal(no_valid_section_message);
+        return false;
+    }
+    Recalculate_all();
+    return true;
+}
+
+void Dimension_entry_Command1_Click(const Dimension_entry_dialog& dialog)
+{
+    Unload_window(dialog.dialog);
+}
+
+void Register_dimension_entry_dialog_tables()
+{
+    for (const char* name : dimension_entry_dialogs)
+        Register_control_table(name, Dimension_entry_dialog_controls(name));
+    for (const Dimension_entry_dialog& dialog : dialogs())
+        Register_window_load_handler(dialog.dialog, [&dialog](Form&) { Dimension_entry_Form_Load(dialog); });
+}

@@ -1,0 +1,76 @@
+// The dimension-entry section dialogs: the user types the plates of a welded section (or the tube's
+// diameter and wall) into one dialog per family. One pattern serves them all; a dialog is one row of data (a
+// Dimension_entry_dialog with its field table), and the handlers below walk that row:
+// - entry step (the field's Entry_step): green, the whole text selected;
+// - Enter (KeyPress): swallowed, the focus moves to the field's successor in the dialog's closed Enter chain;
+//   Tab follows the tab order of the control table; Enter never presses "OK", which is no default button;
+// - leaving step (LostFocus): Text_to_number, the value shown in the field's format, the range test and the
+//   family's own test of the section library; accepted: stored and one recalculation; refused: the field's
+//   message with the exclamation icon and the program title, the model keeps its value (a refused thickness
+//   stores its stated replacement 0.1) and the focus goes back; text that is not wholly a number: "Input
+//   string mismatch " in English on every system, the typed text and the model kept;
+// - activation: the section's openness on the main window, the layout, the family code, the drawing and one
+//   recalculation, which fills the fields and labels; OK and the close box unload without a step of their own.
+//
+// Every handler acts on the dialog's Form by name (Window(name)), so it runs the same on screen and on a
+// recorded form. The window on screen (dimension_entry_window.h) calls them.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/entry_step.h"
+
+// One row of a dialog's field table.
+struct Dimension_field {
+    const char* field;    // the text box, "isth"
+    const char* label;    // its caption, "h ="
+    float& (*global)();   // the family global it edits (mm)
+    const char* format;   // "##0" for depths, widths and distances, "##0.0" for thicknesses
+    float minimum;        // accepted when the stored single value >= minimum
+    const char* message;  // shown when the value is below minimum
+    // A refused thickness stores this stated value; nullopt: the global keeps the value it had.
+    std::optional<float> after_rejection;
+    const char* enter_to;  // the next field of the dialog's Enter chain
+    Entry_step entry = Entry_step::green_selected;
+};
+
+// What one dimension-entry dialog has of its own.
+struct Dimension_entry_dialog {
+    const char* dialog;   // window name, "p21"
+    const char* caption;  // window caption
+    int16_t type;         // section_type of the family
+    const char* drawing;  // the family drawing (picture registry)
+    std::vector<Dimension_field> fields;  // in the order of the Enter chain
+    // The section library's own test that the family globals form a section it can compute (the same test
+    // the computation makes before it computes).
+    bool (*computable)();
+};
+
+inline constexpr const char* no_valid_section_message = " No valid section with these dimensions ";
+inline constexpr const char* input_mismatch_message = "Input string mismatch ";
+
+// The dialogs built on the pattern, in family order.
+const std::vector<Dimension_entry_dialog>& Dimension_entry_dialogs_built();
+// The dialog of a window name, or nullptr.
+const Dimension_entry_dialog* Find_dimension_entry_dialog(const std::string& dialog);
+// The row of `field`, or nullptr.
+const Dimension_field* Find_dimension_field(const Dimension_entry_dialog& dialog, const std::string& field);
+
+// Form_Load: the caption and the outer size from the frames and the drawing.
+void Dimension_entry_Form_Load(const Dimension_entry_dialog& dialog);
+// Form_Activate, each time the dialog is shown: openness, layout, section_type, drawing, one recalculation.
+void Dimension_entry_Form_Activate(const Dimension_entry_dialog& dialog);
+// KeyPress of a field: Enter (13) is swallowed and moves the focus along the Enter chain; any other key
+// passes unchanged.
+void Dimension_field_KeyPress(const Dimension_entry_dialog& dialog, const Dimension_field& field, int16_t& key);
+// LostFocus of an edited field: the leaving step. Returns true when the value was accepted (stored and
+// recalculated); false when it was refused, with its message shown and the model as described above.
+[[nodiscard]] bool Dimension_field_LostFocus(const Dimension_entry_dialog& dialog, const Dimension_field& field);
+// Command1_Click, "OK": unloads the dialog; every accepted value is already computed.
+void Dimension_entry_Command1_Click(const Dimension_entry_dialog& dialog);
+
+// Registers the control tables of the built dialogs (with their load handlers); the other dimension-entry
+// dialogs keep the tables of the controls the displays fill.
+void Register_dimension_entry_dialog_tables();

@@ -1,0 +1,62 @@
+// The frame, drawing and openness rules the section dialogs share.
+#include "dialogs/sections/section_dialog_frame.h"
+
+#include "model/section_input.h"
+#include "model/section_types.h"
+#include "platform/picture_registry.h"
+#include "platform/windows.h"
+
+void Size_section_dialog(Form& dialog, const char* dialog_name)
+{
+    dialog.set_width(dialog_name, (dialog.width("fr2") + dialog.width("pic1")) * 1.04);
+    dialog.set_height(dialog_name, (dialog.height("fr3") + dialog.height("fr4") + dialog.height("pic1")) * 1.09);
+}
+
+// The picture box of the dimension frame takes its top margin from the frame's width and its left margin
+// from the frame's height, as the dialogs have always placed it.
+void Lay_out_section_dialog(Form& dialog, const char* dialog_name, bool place_pic2)
+{
+    const double w = dialog.width(dialog_name);
+    const double h = dialog.height(dialog_name);
+    const double drawing_width = dialog.width("pic1");
+    const double drawing_height = dialog.height("pic1");
+    dialog.set_left("pic1", 0.01 * w);
+    dialog.set_top("pic1", 0.01 * h);
+    dialog.set_height("fr2", drawing_height);
+    dialog.set_left("fr2", 0.02 * w + drawing_width);
+    dialog.set_top("fr2", 0.01 * h);
+    const double frame_width = dialog.width("fr2");
+    const double frame_height = dialog.height("fr2");
+    // The picture box takes its top margin from the frame's width and its left margin from the frame's
+    // height, as the dialogs have always placed it.
+    if (place_pic2) {
+        dialog.set_width("pic2", 0.98 * frame_width);
+        dialog.set_height("pic2", 0.9 * frame_height);
+        dialog.set_top("pic2", 0.05 * frame_width);
+        dialog.set_left("pic2", 0.01 * frame_height);
+    }
+    for (const char* frame : {"fr3", "fr4"}) {
+        dialog.set_width(frame, 0.97 * w);
+        dialog.set_left(frame, 0.01 * w);
+    }
+    dialog.set_top("fr3", 1.04 * drawing_height);
+    dialog.set_top("fr4", 1.04 * drawing_height + dialog.height("fr3"));
+}
+
+void Show_section_drawing(Form& dialog, const char* drawing)
+{
+    if (const Registered_picture* picture = Find_registered_picture(drawing)) {
+        dialog.set_width("pic1", picture->width_twips);
+        dialog.set_height("pic1", picture->height_twips);
+    }
+    dialog.set_icon("pic1", drawing);
+}
+
+void Set_section_openness(int16_t type)
+{
+    const bool closed = Is_closed_section(type);
+    section_closed = closed;
+    Form& main = Main_form();
+    main.set_enabled("Fra_lat_tor", !closed);
+    main.set_enabled("Check_vipping", !closed);
+}

@@ -1,0 +1,38 @@
+// The File menu's Open, Save and Save As: the file dialogs, the project file read or written, the current
+// file name, the window caption, the dialogs' initial folder and the recent-files list kept up to date, and
+// every failure reported in the current language (never as a success).
+#pragma once
+#include <cstdint>
+#include <string>
+
+// 1 Open, 2 Save, 3 Save As; any other index does nothing. The menu handler stores the window caption in
+// `saved_window_caption` first. Open: the Open dialog in `last_folder`; cancel is reported and changes
+// nothing; otherwise `last_folder` takes the chosen file's folder, a missing file is reported by name, a
+// file the caption names already (the caption still in the file commands' form, as right after a Save As)
+// is reported as open and not read, and any other file is read by Open_project_file and goes to the top of
+// the recent-files list, also when it could not be read. Save: a project never saved goes on as Save As;
+// otherwise `file_name` is written without a dialog, and nothing else changes. Save As: the Save As dialog
+// (which asks before replacing a file); cancel is reported; `last_folder` takes the chosen folder; once the
+// file is written, `file_name` is the path, the caption the file commands' form and the path the newest
+// recent file. A failed Save As changes neither `file_name`, nor the caption, nor the list.
+// A name chosen without an extension gets ".zec3". `busy` is False afterwards.
+void File_menu_command(int16_t index);
+
+// Reads the project at `path` and recalculates. `file_name` and the caption (`caption_title` & "  :  " &
+// path) name the file while it is read. Only a regular file is read, and only its first 5059 bytes. A file
+// that cannot be read, one that holds no whole project record (too short, or its texts run past the record)
+// and one the project check refuses are reported and leave the model as it was: `file_name` goes back to
+// what it was, the caption to `saved_window_caption`, and `busy` is False. True when the project was read.
+bool Open_project_file(const std::string& path);
+
+// Writes the current model to `path` as one record of exactly 5059 bytes, replacing the file only when the
+// whole record was written (a failure leaves the old file byte for byte). Any failure, a record too long
+// for its length among them, is reported ("Error encountered while trying to Savefile rutine.") after a
+// writer's own message, if it has one, and false comes back.
+[[nodiscard]] bool Save_project_file(const std::string& path);
+// The same with the Save As writers and "Error encountered while trying to saveasfile rutine".
+[[nodiscard]] bool Save_project_file_as(const std::string& path);
+
+// True when no file of that name exists (nor the folder it would be in); a file that exists but cannot be
+// read is not missing.
+[[nodiscard]] bool Project_file_missing(const std::string& path);

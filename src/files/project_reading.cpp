@@ -1,0 +1,26 @@
+// The check of a record and its two readers, in that order.
+#include "files/project_reading.h"
+
+#include "files/project_model_reader.h"
+#include "files/project_record_check.h"
+#include "files/project_steel_reader.h"
+#include "platform/messages.h"
+
+bool Read_project(const Project_record& record)
+{
+    if (const auto refused = Refused_project_part(record)) {
+        switch (*refused) {
+        case Project_part::model:
+            Show_message(unreadable_project_text, "", Msg_icon::warning);
+            break;
+        case Project_part::steel:
+            // 9: the run-time error of an index out of range, which such a field once raised.
+            Show_message("Error to Open_NS , please retry. Error =9", "", Msg_icon::warning);
+            break;
+        }
+        return false;
+    }
+    Read_project_model_part(record);
+    Read_project_steel_part(record);
+    return true;
+}

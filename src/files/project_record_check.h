@@ -1,0 +1,21 @@
+// The check of a whole project record before any of it is read: a record that the program could not have
+// written, or whose values would index past the model's arrays or its lists, reach the analysis as NaN, or
+// give a singular stiffness matrix or zero factors, is refused as a whole, so that a failed open never
+// leaves a mixed project.
+#pragma once
+#include <optional>
+
+#include "files/project_record.h"
+
+// Nothing when every field the readers take is usable; else the part whose reader takes the first refused
+// field (the model part's fields are checked first).
+// Model part: every single a number; language "Eng" or "Nor"; 1 to 5 spans; support codes "F", "R" or "I";
+// one of the seven annex codes, and the class of that annex within its list (Swedish, Finnish, Danish 1 to
+// 3, Norwegian 1 to 2); combination type 1 or 2; psi0 indexes 0 to 8; under "Use" the twelve user load
+// factors above 0.01; every load count within its grid's rows (5, 10, 10, 6) and the span number of every
+// counted load 1 to 5 (a G or Q1 single rounded half to even; a span beyond the record's span count is left
+// to the reading, which reports it as the load dialogs do).
+// Steel part: every single a number; a section type of a family; its table rows within the rows of their
+// lists and its subtype within its family; the buckling-length options 1 to 5 and the restraint counts 0 to
+// 6 of spans 1 to span_count; E and fy above 0; under "Use" eta, gamma_M0 and gamma_M1 above 0.
+[[nodiscard]] std::optional<Project_part> Refused_project_part(const Project_record& record);

@@ -1,0 +1,348 @@
+// The buckling dialog on screen (offscreen) as the main window opens it, with the program's new project
+// (two 5 m spans, HEA 200) and the buckling check switched on: its size and layout within the client area,
+// the span buttons clicked and the caption they give in both languages, the list shown under its lock, the
+// picture buttons, Esc and a close request, and screenshots of both languages in the build folder.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/main_window_menus.h"
+#include "app/start_up.h"
+#include "dialogs/buckling/buckling_dialog_controls.h"
+#include "dialogs/buckling/buckling_dialog_window.h"
+#include "dialogs/buckling/buckling_pictures.h"
+#include "model/model.h"
+#include "model/section_types.h"
+#include "platform/qt/qt_control_events.h"
+#include "platform/messages.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_windows.h"
+#include "platform/windows.h"
+#include "support/main_window_fixture.h"
+#include "support/qt_test_windows.h"
+#include "support/temp_config_folder.h"
+
+namespace {
+class BucklingDialogWindow : public Main_window_fixture {
+protected:
+    void SetUp() override
+    {
+        Main_window_fixture::SetUp();
+        Register_buckling_pictures();
+        Register_buckling_dialog();
+        Main_form_load();
+        Activate_by_user(*main().window());
+        // The dialog's button is usable while the buckling check is on.
+        click_on_main("Check_vipping");
+        ASSERT_EQ(main().value("Check_vipping"), 1);
+        ASSERT_TRUE(main().enabled("cmd_lat_buck"));
+        ASSERT_TRUE(main().widget("cmd_lat_buck")->isVisible());
+        // A modal opening that never returns fails the test instead of hanging it.
+        guard_.setSingleShot(true);
+        QObject::connect(&guard_, &QTimer::timeout, [] {
+            ADD_FAILURE() << "the buckling dialog opened from the main window was never hidden";
+            Window(buckling_dialog_name).hide_window();
+        });
+        guard_.start(20000);
+    }
+    // Other tests open the dialog's recorded form: the window on screen is this test's.
+    void TearDown() override
+    {
+        Main_window_fixture::TearDown();
+        Register_qt_window(buckling_dialog_name, nullptr);
+    }
+
+    void click_on_main(const std::string& name)
+    {
+        Activate_by_user(*main().window());
+        Click_through_window(*main().widget(name));
+    }
+
+    static Qt_form& dialog() { return Screen_form(buckling_dialog_name); }
+    static QWidget& control(const std::string& name)
+    {
+        QWidget* widget = dialog().widget(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return *widget;
+    }
+    static void click(const std::string& name)
+    {
+        Activate_by_user(*dialog().window());
+        Click_through_window(control(name));
+    }
+
+    // Clicks the main window's button and runs `inside` once the dialog waits for the user; `inside` ends
+    // by closing the dialog, and the click returns when the opening does.
+    void open_dialog(std::function<void()> inside)
+    {
+        Activate_by_user(*main().window());
+        QTimer::singleShot(0, qApp, [inside = std::move(inside)] {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [] { return qobject_cast<Buckling_dialog_window*>(QApplication::activeWindow()) != nullptr; }));
+            inside();
+        });
+        Click_through_window(*main().widget("cmd_lat_buck"));
+        EXPECT_FALSE(Window_loaded(buckling_dialog_name));
+    }
+
+    Temp_config_folder config;
+    QTimer guard_;
+};
+
+// Within a pixel of a place in twips (15 twips to the pixel offscreen).
+void expect_at(const QWidget& widget, double left_twips, double top_twips, const std::string& name)
+{
+    EXPECT_LE(std::abs(widget.x() - left_twips / 15), 1.0) << name << " left";
+    EXPECT_LE(std::abs(widget.y() - top_twips / 15), 1.0) << name << " top";
+}
+}
+
+// W = 15360 / 2.8, H = 0.85 x 11116.8 before any growth; the frames where the layout rule puts them; every
+// control shown lies inside the client area; OK closes the dialog and runs no pass.
+TEST_F(BucklingDialogWindow, SizeLayoutAndEveryControlInsideTheClientArea)
+{
+    open_dialog([&] {
+        Qt_form& form = dialog();
+        EXPECT_NEAR(form.width(buckling_dialog_name), 5485.71, 0.01);
+        EXPECT_NEAR(form.height(buckling_dialog_name), 9449.28, 0.01);
+        const struct {
+            const char* frame;
+            double left, top, width, height;
+        } frames[] = {{"Fra_lat_tor", 54.86, 47.25, 5376, 2700},
+                      {"Fra_kz_bot", 104.86, 217.25, 5107.2, 945},
+                      {"Fra_kz_top", 104.86, 1212.25, 5107.2, 945},
+                      {"Fra_loadlevel", 54.86, 2797.25, 5376, 1400},
+                      {"Fra_lat_restraint", 54.86, 4297.25, 5376, 968},
+                      {"Fra_buck_cap", 54.86, 5365.25, 5376, 2321},
+                      {"Fra_mom", 54.86, 7736.25, 5376, 750},
+                      {"fra_spanbuck", 54.86, 8536.25, 2500, 750}};
+        for (const auto& f : frames) {
+            const QWidget& frame = control(f.frame);
+            expect_at(frame, f.left, f.top, f.frame);
+            EXPECT_LE(std::abs(frame.width() - f.width / 15), 1.0) << f.frame;
+            EXPECT_LE(std::abs(frame.height() - f.height / 15), 1.0) << f.frame;
+        }
+        QWidget& window = *form.window();
+        const QRect client = window.rect();
+        for (QWidget* w : window.findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(&window) || w->objectName().isEmpty() || w->objectName().endsWith("__client"))
+                continue;
+            const QRect in_window(w->mapTo(&window, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(client.contains(in_window)) << w->objectName().toStdString();
+        }
+        // 120 twips (8 px) of room below the span frame.
+        EXPECT_GE(client.height(), control("fra_spanbuck").geometry().bottom() + 1 + 8);
+        // 366 x 630 px outside, centred on the main window by that size. The offscreen frame (2 px each side)
+        // leaves 626 px inside, one short of the span frame's 619 and its 8: the dialog grows by one.
+        const QRect frame = window.frameGeometry();
+        const QRect main_frame = main().window()->frameGeometry();
+        EXPECT_EQ(frame.width(), 366);
+        EXPECT_EQ(frame.height(), std::max(630, control("fra_spanbuck").geometry().bottom() + 1 + 8 +
+                                                    frame.height() - client.height()));
+        EXPECT_EQ(frame.topLeft(), main_frame.topLeft() + QPoint((main_frame.width() - 366) / 2,
+                                                                 (main_frame.height() - 630) / 2));
+        EXPECT_EQ(form.caption(), "Lateral torsional buckling parameters, member :    1");
+        const int passes = recalculation_pass_count;
+        click("Cmdok");
+        EXPECT_EQ(recalculation_pass_count, passes);
+    });
+}
+
+// Below a main window of 9000 twips, 0.85 of it (7650 twips, 510 px) would end above the span buttons
+// (8536.25 + 750 twips down): the dialog grows to keep them and 120 twips below them in its client area.
+TEST_F(BucklingDialogWindow, ShortMainWindowGrowsTheDialogToHoldTheSpanButtons)
+{
+    main().set_height(main_window_name, 9000);
+    open_dialog([&] {
+        EXPECT_NEAR(dialog().height(buckling_dialog_name), 7650, 0.01);
+        QWidget& window = *dialog().window();
+        EXPECT_TRUE(control("Optspanbuck_0").isVisible());
+        EXPECT_GE(window.rect().height(), control("fra_spanbuck").geometry().bottom() + 1 + 8);
+        EXPECT_TRUE(window.rect().contains(QRect(control("Cmdok").mapTo(&window, QPoint(0, 0)), control("Cmdok").size())));
+        click("Cmdok");
+    });
+}
+
+// Span 3 chosen by a click, then OK; the dialog opens again on span 1. One span shows only "1", five all five.
+TEST_F(BucklingDialogWindow, SpanButtonsFollowTheBeamAndEveryOpeningStartsAtSpanOne)
+{
+    click_on_main("Optfelt_4");
+    ASSERT_EQ(span_count, 5);
+    open_dialog([&] {
+        for (int i = 0; i < 5; ++i)
+            EXPECT_TRUE(control(Control_name("Optspanbuck", i)).isVisible()) << i;
+        const int passes = recalculation_pass_count;
+        click("Optspanbuck_2");
+        EXPECT_EQ(buck_input_span, 3);
+        EXPECT_EQ(dialog().caption(), "Lateral torsional buckling parameters, member :    3");
+        EXPECT_EQ(recalculation_pass_count, passes + 1);
+        click("Cmdok");
+    });
+    open_dialog([&] {
+        EXPECT_EQ(buck_input_span, 1);
+        EXPECT_EQ(dialog().value("Optspanbuck_0"), -1);
+        EXPECT_EQ(dialog().caption(), "Lateral torsional buckling parameters, member :    1");
+        click("Cmdok");
+    });
+
+    click_on_main("Optfelt_0");
+    ASSERT_EQ(span_count, 1);
+    open_dialog([&] {
+        EXPECT_TRUE(control("Optspanbuck_0").isVisible());
+        for (int i = 1; i < 5; ++i)
+            EXPECT_FALSE(control(Control_name("Optspanbuck", i)).isVisible()) << i;
+        click("Cmdok");
+    });
+}
+
+// The general section loads at its centroid: after the activation its four load levels stay disabled and
+// the typed distance hidden, also where the loaded span of the opening enabled them.
+TEST_F(BucklingDialogWindow, GeneralSectionLeavesTheLoadLevelsDisabled)
+{
+    section_type = section_general;
+    open_dialog([&] {
+        for (const char* level : {"load1_level", "loadl2", "loadl3", "loadl4"})
+            EXPECT_FALSE(control(level).isEnabled()) << level;
+        EXPECT_FALSE(control("Txt_zdist").isVisible());
+        click("Cmdok");
+    });
+}
+
+// A message box of the dialog's own, once answered, gives the dialog back without activating it again: the
+// span being worked on stays selected.
+TEST_F(BucklingDialogWindow, ItsOwnMessageBoxClosingKeepsTheSpanShown)
+{
+    open_dialog([&] {
+        click("Optspanbuck_1");
+        ASSERT_EQ(buck_input_span, 2);
+        {
+            Answered_message_boxes boxes;
+            Show_message(" 0.5 <= k  <= 2.0 ", "", Msg_icon::warning);
+            ASSERT_EQ(boxes.texts.size(), 1u);
+        }
+        QTest::qWait(50);
+        EXPECT_EQ(buck_input_span, 2);
+        EXPECT_EQ(dialog().value("Optspanbuck_1"), -1);
+        EXPECT_EQ(dialog().caption(), "Lateral torsional buckling parameters, member :    2");
+        click("Cmdok");
+    });
+}
+
+TEST_F(BucklingDialogWindow, NorwegianCaptionNamesTheSpanClicked)
+{
+    Cmd_nor_Click();
+    click_on_main("Optfelt_2");
+    ASSERT_EQ(span_count, 3);
+    open_dialog([&] {
+        EXPECT_EQ(dialog().caption(), "Parametre for vippeberegning, felt :    1");
+        EXPECT_EQ(dialog().text("Fra_lat_tor"), "Vippelengde");
+        click("Optspanbuck_2");
+        EXPECT_EQ(dialog().caption(), "Parametre for vippeberegning, felt :    3");
+        click("Cmdok");
+    });
+}
+
+// Typed factors of the top flange: "0" is shown while the list's lock is set, so its click handler (still
+// the user's) would return at once; the lock is cleared after.
+TEST_F(BucklingDialogWindow, TopListShowsZeroUnderItsLockForTypedFactors)
+{
+    // Span 1, shown at the opening, has two points in its list.
+    ltb_restraints_top[1] = 2;
+    c_typed_top[2] = true;
+    ltb_restraints_top[2] = 3;
+    open_dialog([&] {
+        std::vector<bool> locked_at_clicks;
+        ASSERT_EQ(dialog().list_index("cbo_top"), 2);
+        Connect_click(control("cbo_top"), [&] { locked_at_clicks.push_back(cbo_top_locked); });
+        click("Optspanbuck_1");
+        EXPECT_EQ(dialog().list_index("cbo_top"), 0);
+        EXPECT_EQ(qobject_cast<QComboBox*>(&control("cbo_top"))->currentText(), "0");
+        EXPECT_EQ(locked_at_clicks, std::vector<bool>{true});
+        EXPECT_FALSE(cbo_top_locked);
+        click("Cmdok");
+    });
+}
+
+// The picture buttons show their pictures, a click on a picture hides it; the C-factor picture widens the
+// dialog, and hiding it leaves main width / 2.75 = 5585.45 twips.
+TEST_F(BucklingDialogWindow, PictureButtonsAndClicksOnThePictures)
+{
+    open_dialog([&] {
+        Qt_form& form = dialog();
+        click("Cmd_picvipping");
+        EXPECT_TRUE(control("picvipping").isVisible());
+        // 0.3 x 9449.28 down, 0.15 x 5485.71 across.
+        expect_at(control("picvipping"), 822.86, 2834.78, "picvipping");
+        click("picvipping");
+        EXPECT_FALSE(control("picvipping").isVisible());
+
+        click("Cmd_pic_cvalues");
+        EXPECT_TRUE(control("piccfactor").isVisible());
+        EXPECT_NEAR(form.width(buckling_dialog_name), 10185.43, 0.01);
+        EXPECT_EQ(form.window()->frameGeometry().width(), 679);  // 10185.43 / 15
+        click("piccfactor");
+        EXPECT_FALSE(control("piccfactor").isVisible());
+        EXPECT_NEAR(form.width(buckling_dialog_name), 5585.45, 0.01);
+        EXPECT_EQ(form.window()->frameGeometry().width(), 372);  // 5585.45 / 15
+        click("Cmdok");
+    });
+}
+
+// Esc does nothing; a close request does what OK does: the dialog is unloaded, and no pass runs.
+TEST_F(BucklingDialogWindow, EscDoesNothingAndACloseRequestClosesAsOkDoes)
+{
+    open_dialog([&] {
+        Qt_form& form = dialog();
+        const int passes = recalculation_pass_count;
+        click("Cmd_picvipping");
+        Key_into_window(*form.window(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Window_loaded(buckling_dialog_name));
+        EXPECT_TRUE(form.window_visible());
+        EXPECT_TRUE(control("picvipping").isVisible());
+
+        EXPECT_FALSE(form.window()->close());
+        EXPECT_FALSE(Window_loaded(buckling_dialog_name));
+        EXPECT_EQ(recalculation_pass_count, passes);
+    });
+}
+
+// Enter on the focused OK presses it.
+TEST_F(BucklingDialogWindow, EnterOnOkClosesTheDialog)
+{
+    open_dialog([&] {
+        dialog().set_focus("Cmdok");
+        Key_into_window(*dialog().window(), Qt::Key_Return);
+    });
+}
+
+// The dialog for the new project's two spans in both languages, for a person to look at.
+TEST_F(BucklingDialogWindow, ScreenshotsOfBothLanguages)
+{
+    const struct {
+        void (*button)();
+        const char* language;
+        const char* frame_caption;
+    } languages[] = {{Cmd_nor_Click, "nor", "Vippelengde"}, {Cmd_eng_Click, "eng", "Lateral Torsional buckling length"}};
+    for (const auto& l : languages) {
+        l.button();
+        open_dialog([&] {
+            EXPECT_EQ(dialog().text("Fra_lat_tor"), l.frame_caption);
+            EXPECT_TRUE(control("Optspanbuck_1").isVisible());
+            EXPECT_FALSE(control("Optspanbuck_2").isVisible());
+            QCoreApplication::processEvents();
+            const QString file = QString("%1/zolm-ec3-buckling-dialog-%2.png").arg(ZOLM_TEST_BUILD_DIR, l.language);
+            EXPECT_TRUE(dialog().window()->grab().save(file));
+            click("Cmdok");
+        });
+    }
+}

@@ -1,0 +1,493 @@
+// Open, Save and Save As through the real File menu (offscreen): the dialogs' requests, cancel, a missing
+// file, the already-open test, saving a new project, the atomic save and its failures, damaged files
+// refused with the model kept, and a project saved and opened again in a fresh program (also on a comma
+// system). The main window after opening goes to a PNG file in the build folder.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "analysis/recalculation.h"
+#include "files/file_menu_fixture.h"
+#include "platform/record_codec.h"
+#include "support/comma_system.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+using FileMenu = File_menu_fixture;
+
+std::vector<uint8_t> bytes_of(const std::string& path)
+{
+    return Read_file_bytes(path).value_or(std::vector<uint8_t>{});
+}
+
+// Cancel in either dialog: its message in the program's language, and nothing changes.
+struct Cancel_case {
+    const char* label;
+    const char* annex;
+    const char* item;
+    const char* dialog_title;
+    const char* text;
+    const char* title;
+};
+void PrintTo(const Cancel_case& c, std::ostream* os)
+{
+    *os << c.label;
+}
+class FileMenuCancel : public File_menu_fixture, public testing::WithParamInterface<Cancel_case> {};
+
+TEST_P(FileMenuCancel, ReportsTheCancelAndChangesNothing)
+{
+    const Cancel_case& c = GetParam();
+    start(c.annex);
+    const Project_record before = Saved_record();
+    const std::string folder_before = last_folder;
+    const std::string name_before = file_name;
+    const std::string caption_before = main().caption();
+    answer_dialog(std::nullopt);
+
+    click(c.item);
+
+    ASSERT_EQ(dialogs_shown().size(), 1u);
+    EXPECT_EQ(dialogs_shown()[0].title, c.dialog_title);
+    EXPECT_EQ(dialogs_shown()[0].filter, "*.zec3");
+    EXPECT_EQ(dialogs_shown()[0].initial_name, "*.zec3");
+    EXPECT_EQ(dialogs_shown()[0].default_suffix, "zec3");
+    EXPECT_EQ(dialogs_shown()[0].initial_folder, folder_before);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text, c.text);
+    EXPECT_EQ(shown()[0].title, c.title);
+    EXPECT_EQ(shown()[0].icon, Msg_icon::information);
+    EXPECT_EQ(file_name, name_before);
+    EXPECT_EQ(last_folder, folder_before);
+    EXPECT_EQ(main().caption(), caption_before);
+    EXPECT_TRUE(Differing_offsets(before, Saved_record()).empty());
+    EXPECT_TRUE(stored_recent().empty());
+    EXPECT_FALSE(busy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothDialogsBothLanguages, FileMenuCancel,
+    testing::Values(Cancel_case{"OpenEnglish", "Euc", "mnufileitem_1", "Open", "Cancel were pressed   ", "Open file"},
+                    Cancel_case{"OpenNorwegian", "Nor", "mnufileitem_1", "Open", "Avbryt ble trykket", " Åpne fil"},
+                    Cancel_case{"SaveAsEnglish", "Euc", "mnufileitem_3", "Save As", "Cancel were pressed",
+                                "Save As file"},
+                    Cancel_case{"SaveAsNorwegian", "Nor", "mnufileitem_3", "Save As", "Avbryt ble trykket",
+                                "Lagre som fil"},
+                    // Save of a project never saved is Save As, its dialog and its cancel.
+                    Cancel_case{"SaveOfNewProject", "Euc", "mnufileitem_2", "Save As", "Cancel were pressed",
+                                "Save As file"}),
+    [](const testing::TestParamInfo<Cancel_case>& info) { return std::string(info.param.label); });
+
+TEST_F(FileMenu, OpenOfAMissingFileNamesItAndKeepsTheProjectButFollowsItsFolder)
+{
+    start();
+    const Project_record before = Saved_record();
+    const std::string caption_before = main().caption();
+    const std::string missing = path_of("nowhere.zec3");
+    answer_dialog(missing);
+
+    click("mnufileitem_1");
+
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text, "Cannot find file : -" + missing);
+    EXPECT_EQ(shown()[0].title, "Open file");
+    EXPECT_EQ(shown()[0].icon, Msg_icon::warning);
+    EXPECT_EQ(main().caption(), caption_before);
+    EXPECT_EQ(file_name, "New File");
+    EXPECT_EQ(last_folder, folder.path());
+    EXPECT_TRUE(Differing_offsets(before, Saved_record()).empty());
+    EXPECT_FALSE(fs::exists(missing)) << "no file made";
+    EXPECT_TRUE(stored_recent().empty()) << "a missing file is not listed";
+}
+
+TEST_F(FileMenu, NameWithoutExtensionGetsTheDefaultOne)
+{
+    start();
+    answer_dialog(path_of("girder"));
+
+    click("mnufileitem_3");
+
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(file_name, path_of("girder.zec3"));
+    EXPECT_EQ(bytes_of(path_of("girder.zec3")).size(), project_record_length);
+    EXPECT_FALSE(fs::exists(path_of("girder")));
+    EXPECT_TRUE(dialogs_shown().at(0).ask_before_replacing) << "Save As asks before replacing a file";
+}
+
+// Right after Save As the caption is the file commands' "  :  " form, so Open of that file is refused as
+// open; the next pass writes the title routine's "   : " form, and the same Open reads the file again.
+TEST_F(FileMenu, OpenRightAfterSaveAsIsRefusedAsOpenAndReadsAfterAPass)
+{
+    start();
+    const std::string path = path_of("beam.zec3");
+    answer_dialog(path);
+    click("mnufileitem_3");
+    ASSERT_TRUE(shown().empty());
+    ASSERT_EQ(main().caption(), file_command_caption(path));
+    ASSERT_EQ(stored_recent(), std::vector<std::string>{path});
+    EXPECT_EQ(main().text("mnurecentfile_1"), "1. " + path);
+    EXPECT_TRUE(main().visible("mnurecentfile_1"));
+    int passes = recalculation_pass_count;
+
+    answer_dialog(path);
+    click("mnufileitem_1");
+    EXPECT_EQ(shown_texts(), std::vector<std::string>{" File is allready open"});
+    EXPECT_EQ(shown().at(0).title, "");
+    EXPECT_EQ(shown().at(0).icon, Msg_icon::none);
+    EXPECT_EQ(recalculation_pass_count, passes) << "nothing read";
+
+    Recorded_message_log().shown.clear();
+    Recalculate_all();
+    ASSERT_EQ(main().caption(), caption_title + "   : " + path);
+    passes = recalculation_pass_count;
+    answer_dialog(path);
+    click("mnufileitem_1");
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(recalculation_pass_count, passes + 1) << "read and recalculated";
+    EXPECT_EQ(file_name, path);
+    EXPECT_FALSE(busy);
+}
+
+TEST_F(FileMenu, AlreadyOpenUnderNorwegian)
+{
+    start("Nor");
+    const std::string path = path_of("bjelke.zec3");
+    answer_dialog(path);
+    click("mnufileitem_3");
+    answer_dialog(path);
+
+    click("mnufileitem_1");
+
+    EXPECT_EQ(shown_texts(), std::vector<std::string>{" Filen er  åpen"});
+}
+
+// Save of a project never saved goes on as Save As, whichever new-file text it has: "New File" made under
+// English stays after a switch to Norwegian.
+struct New_file_case {
+    const char* label;
+    const char* annex;
+    const char* new_file_text;
+};
+void PrintTo(const New_file_case& c, std::ostream* os)
+{
+    *os << c.label;
+}
+class SaveOfNewProject : public File_menu_fixture, public testing::WithParamInterface<New_file_case> {};
+
+TEST_P(SaveOfNewProject, RunsSaveAs)
+{
+    start(GetParam().annex);
+    file_name = GetParam().new_file_text;
+    const std::string path = path_of("first.zec3");
+    answer_dialog(path);
+
+    click("mnufileitem_2");
+
+    ASSERT_EQ(dialogs_shown().size(), 1u);
+    EXPECT_EQ(dialogs_shown()[0].kind, File_dialog_kind::save);
+    EXPECT_EQ(dialogs_shown()[0].title, "Save As");
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(file_name, path);
+    EXPECT_EQ(main().caption(), file_command_caption(path));
+    EXPECT_EQ(bytes_of(path).size(), project_record_length);
+    EXPECT_EQ(stored_recent(), std::vector<std::string>{path});
+    EXPECT_EQ(last_folder, folder.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothNewFileTexts, SaveOfNewProject,
+                         testing::Values(New_file_case{"EnglishNewFile", "Euc", "New File"},
+                                         New_file_case{"NorwegianNewFile", "Nor", "New file"},
+                                         New_file_case{"EnglishTextUnderNorwegian", "Nor", "New File"}),
+                         [](const testing::TestParamInfo<New_file_case>& info) { return std::string(info.param.label); });
+
+TEST_F(FileMenu, SaveOfAnOpenedProjectWritesWithoutADialogAndTouchesNothingElse)
+{
+    start();
+    const std::string path = project_file("opened.zec3", "Before");
+    answer_dialog(path);
+    click("mnufileitem_1");
+    ASSERT_EQ(file_name, path);
+    const std::string caption = main().caption();
+    const std::string folder_before = last_folder;
+    const std::vector<std::string> recent = stored_recent();
+    main().set_text("txtprosjekt", "After");
+
+    click("mnufileitem_2");
+
+    EXPECT_EQ(dialogs_shown().size(), 1u) << "only Open's";
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(main().caption(), caption);
+    EXPECT_EQ(last_folder, folder_before);
+    EXPECT_EQ(stored_recent(), recent);
+    const auto saved = Decode_project_record(bytes_of(path));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->project_name.substr(0, 6), "After ");
+}
+
+// A save replaces the file whole (5059 bytes, also over a longer file) or not at all.
+TEST_F(FileMenu, SaveOverALongerFileLeavesExactlyOneRecord)
+{
+    start();
+    const std::string path = path_of("long.zec3");
+    folder.write_bytes("long.zec3", std::vector<uint8_t>(6000, 0xAB));
+    file_name = path;
+
+    click("mnufileitem_2");
+
+    EXPECT_TRUE(shown().empty());
+    const std::vector<uint8_t> bytes = bytes_of(path);
+    ASSERT_EQ(bytes.size(), project_record_length);
+    EXPECT_EQ(bytes[5058], 0) << "the padding after the fields";
+}
+
+TEST_F(FileMenu, SaveOfARecordTooLongReportsAndKeepsTheOldFile)
+{
+    start();
+    const std::string path = project_file("kept.zec3", "Kept");
+    const std::vector<uint8_t> old_bytes = bytes_of(path);
+    file_name = path;
+    // Both support codes "R" and 31 characters of a span mark: 33 > 30 characters of variable texts.
+    span_cantilever_mark[1] = std::string(31, 'x');
+
+    click("mnufileitem_2");
+
+    EXPECT_EQ(shown_texts(), std::vector<std::string>{"Error encountered while trying to Savefile rutine."});
+    EXPECT_EQ(bytes_of(path), old_bytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1)
+        << "no temporary file left";
+}
+
+// The folder of an opened project replaced by a regular file of its name: the path's parent is no folder,
+// so no user (root included) can write there.
+TEST_F(FileMenu, SaveIntoAFolderThatBecameAFileReports)
+{
+    start();
+    fs::create_directory(path_of("sub"));
+    const std::string path = path_of("sub/p.zec3");
+    project_file("sub/p.zec3", "Sub");
+    answer_dialog(path);
+    click("mnufileitem_1");
+    ASSERT_EQ(file_name, path);
+    fs::remove_all(path_of("sub"));
+    folder.write_text("sub", "not a folder");
+
+    click("mnufileitem_2");
+
+    EXPECT_EQ(shown_texts(), std::vector<std::string>{"Error encountered while trying to Savefile rutine."});
+    EXPECT_EQ(file_name, path);
+}
+
+TEST_F(FileMenu, FailedSaveAsKeepsFileNameCaptionAndRecentList)
+{
+    start();
+    const std::string earlier = path_of("earlier.zec3");
+    answer_dialog(earlier);
+    click("mnufileitem_3");
+    ASSERT_EQ(file_name, earlier);
+    const std::string caption = main().caption();
+    folder.write_text("plain", "a file, not a folder");
+    answer_dialog(path_of("plain/new.zec3"));
+
+    click("mnufileitem_3");
+
+    EXPECT_EQ(shown_texts(), std::vector<std::string>{"Error encountered while trying to saveasfile rutine"});
+    EXPECT_EQ(file_name, earlier);
+    EXPECT_EQ(main().caption(), caption);
+    EXPECT_EQ(stored_recent(), std::vector<std::string>{earlier});
+    EXPECT_EQ(main().text("mnurecentfile_1"), "1. " + earlier);
+}
+
+// Files that hold no project of this program are refused: the model, file name and caption stay, `busy`
+// is clear, and the file the user chose is listed first all the same.
+struct Damaged_case {
+    const char* label;
+    std::vector<uint8_t> (*bytes)(const std::vector<uint8_t>& good);
+    bool incompatible_message;  // else any refusal message
+};
+void PrintTo(const Damaged_case& c, std::ostream* os)
+{
+    *os << c.label;
+}
+class DamagedFile : public File_menu_fixture, public testing::WithParamInterface<Damaged_case> {};
+
+TEST_P(DamagedFile, IsRefusedAndTheModelKept)
+{
+    start();
+    const std::string good = project_file("good.zec3", "Good");
+    folder.write_bytes("bad.zec3", GetParam().bytes(bytes_of(good)));
+    const std::string bad = path_of("bad.zec3");
+    main().set_text("txtprosjekt", "Current");
+    const Project_record before = Saved_record();
+    const std::string caption = main().caption();
+    const int passes = recalculation_pass_count;
+    answer_dialog(bad);
+
+    click("mnufileitem_1");
+
+    ASSERT_EQ(shown().size(), 1u) << testing::PrintToString(shown_texts());
+    if (GetParam().incompatible_message) {
+        EXPECT_EQ(shown()[0].text, "Input file not compatible with Zolm Version   1.1.0");
+        EXPECT_EQ(shown()[0].title, "");
+    }
+    EXPECT_TRUE(Differing_offsets(before, Saved_record()).empty());
+    EXPECT_EQ(project_shown().substr(0, 7), "Current");
+    EXPECT_EQ(main().caption(), caption);
+    EXPECT_EQ(file_name, "New File");
+    EXPECT_FALSE(busy);
+    EXPECT_EQ(recalculation_pass_count, passes);
+    EXPECT_EQ(stored_recent().at(0), bad);
+    EXPECT_EQ(last_folder, folder.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ForeignAndDamaged, DamagedFile,
+    testing::Values(
+        // The first variable text (the start support code, offset 169) claims 200 characters: the fields
+        // no longer fit the record.
+        Damaged_case{"TextsClaim200Characters",
+                     [](const std::vector<uint8_t>& good) {
+                         std::vector<uint8_t> bytes = good;
+                         bytes[169] = 200;
+                         bytes[170] = 0;
+                         return bytes;
+                     },
+                     true},
+        Damaged_case{"HundredBytes",
+                     [](const std::vector<uint8_t>& good) {
+                         return std::vector<uint8_t>(good.begin(), good.begin() + 100);
+                     },
+                     true},
+        Damaged_case{"RandomBytes",
+                     [](const std::vector<uint8_t>&) {
+                         std::mt19937 random(20261212);
+                         std::vector<uint8_t> bytes(project_record_length);
+                         for (uint8_t& b : bytes)
+                             b = static_cast<uint8_t>(random() & 0xFF);
+                         return bytes;
+                     },
+                     false}),
+    [](const testing::TestParamInfo<Damaged_case>& info) { return std::string(info.param.label); });
+
+TEST_F(FileMenu, AFolderOrAFifoChosenIsUnreadableAtOnce)
+{
+    start();
+    fs::create_directory(path_of("folder.zec3"));
+    ASSERT_EQ(::mkfifo(path_of("pipe.zec3").c_str(), 0600), 0);
+    for (const char* name : {"folder.zec3", "pipe.zec3"}) {
+        Recorded_message_log().shown.clear();
+        answer_dialog(path_of(name));
+        click("mnufileitem_1");
+        EXPECT_EQ(shown_texts(), std::vector<std::string>{"Error occurred trying to Use Open_bjelk  , please retry."})
+            << name;
+        EXPECT_EQ(file_name, "New File") << name;
+        EXPECT_FALSE(busy) << name;
+    }
+}
+
+TEST_F(FileMenu, OneSpanFreeAndSimpleProjectShowsOnlyTheInputCheck)
+{
+    start();
+    Set_beam({4.0f}, "F", "R");
+    Clear_load_lists();
+    Put_load(Load_case::g, Load_kind::uniform, 1, {2.0f});
+    const std::string path = project_file("unstable.zec3", "Unstable");
+    restart();
+    answer_dialog(path);
+
+    click("mnufileitem_1");
+
+    EXPECT_EQ(shown_texts(), std::vector<std::string>{"Data  missing, no executing of stiffness analysis"});
+    EXPECT_FALSE(busy);
+    EXPECT_EQ(file_name, path);
+}
+
+// The menu handlers keep the caption as it was when the command starts.
+TEST_F(FileMenu, MenuItemsKeepTheCaptionBeforeTheirCommand)
+{
+    start();
+    store_recent({path_of("a.zec3"), path_of("gone.zec3")});
+    Load_recent_files_menu();
+    for (const char* item : {"mnufileitem_1", "mnufileitem_2", "mnufileitem_3", "mnurecentfile_2"}) {
+        const std::string caption = std::string("Before ") + item;
+        main().set_caption(caption);
+        saved_window_caption.clear();
+        answer_dialog(std::nullopt);
+        click(item);
+        EXPECT_EQ(saved_window_caption, caption) << item;
+    }
+}
+
+// A project saved through the menu and opened in a fresh program through the recent-files list holds
+// what was saved, on a point and on a comma system.
+struct Number_system_case {
+    const char* label;
+    QLocale::Language language;
+    QLocale::Territory territory;
+    const char* span_2_shown;
+};
+void PrintTo(const Number_system_case& c, std::ostream* os)
+{
+    *os << c.label;
+}
+class SavedAndOpened : public File_menu_fixture, public testing::WithParamInterface<Number_system_case> {
+protected:
+    void SetUp() override
+    {
+        number_system.emplace(GetParam().language, GetParam().territory);
+        ASSERT_TRUE(number_system->active());
+        File_menu_fixture::SetUp();
+    }
+    void TearDown() override
+    {
+        File_menu_fixture::TearDown();
+        number_system.reset();
+    }
+    std::optional<Number_system_for_test> number_system;
+};
+
+TEST_P(SavedAndOpened, InAFreshProgramTheProjectIsTheOneSaved)
+{
+    start();
+    Enter_three_span_project();
+    const std::string path = path_of("three spans.zec3");
+    answer_dialog(path);
+    click("mnufileitem_3");
+    // Read once, so that its pass computes what the file's annex gives (the national load factors), and
+    // saved again: the file then holds the project as a pass leaves it.
+    click("mnurecentfile_1");
+    click("mnufileitem_2");
+    ASSERT_TRUE(shown().empty()) << testing::PrintToString(shown_texts());
+    const std::optional<Project_record> saved = Decode_project_record(bytes_of(path));
+    ASSERT_TRUE(saved.has_value());
+
+    restart();
+    ASSERT_EQ(main().text("mnurecentfile_1"), "1. " + path);
+    click("mnurecentfile_1");
+
+    EXPECT_TRUE(shown().empty()) << testing::PrintToString(shown_texts());
+    EXPECT_FALSE(busy);
+    EXPECT_EQ(file_name, path);
+    EXPECT_EQ(main().caption(), caption_title + "   : " + path);
+    // The values Enter_three_span_project typed.
+    EXPECT_EQ(span_count, 3);
+    EXPECT_FLOAT_EQ(span_length[2], 6.0f);
+    EXPECT_EQ(main().text("Txtfelt_1"), GetParam().span_2_shown);
+    EXPECT_EQ(annex_code, "Swe");
+    EXPECT_EQ(section_type, section_mono_i);
+    EXPECT_FLOAT_EQ(load_q1_moment_m[1], -3.25f);
+    EXPECT_EQ(Differing_offsets(*saved, Saved_record()), std::vector<size_t>{});
+    ASSERT_TRUE(main().window()->grab().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-file-menu-opened-" +
+                                             GetParam().label + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PointAndComma, SavedAndOpened,
+    testing::Values(Number_system_case{"point", QLocale::English, QLocale::UnitedStates, "6.000"},
+                    Number_system_case{"comma", QLocale::NorwegianBokmal, QLocale::Norway, "6,000"}),
+    [](const testing::TestParamInfo<Number_system_case>& info) { return std::string(info.param.label); });
+}
