@@ -51,6 +51,7 @@ int main(int argc, char** argv)
     Register_results_grid_window();
     Register_table_pick_dialogs();
     Register_detailed_results_window();
+    Register_profile_dialogs();
     Register_dimension_entry_dialogs();
     Use_system_short_date_in_report();
     Main_form_load();

@@ -16,7 +16,6 @@
 #include "dialogs/sections/dimension_entry_dialog_controls.h"
 #include "dialogs/sections/dimension_entry_dialog.h"
 #include "dialogs/sections/table_pick_dialog.h"
-#include "dialogs/sections/table_pick_dialog_controls.h"
 #include "input/load_dialog_controls.h"
 #include "input/load_dialog_form.h"
 #include "platform/control_table.h"
@@ -36,10 +35,6 @@ void Register_window_control_tables()
     Register_buckling_dialog_load_handler();
     // A table-pick dialog sizes itself and fills its list when it is loaded, shown or written to.
     Register_table_pick_dialog_tables();
-    for (const char* dialog : {"p15", "p101", "p102"})
-        Register_control_table(dialog, Table_pick_property_controls(false));
-    for (const char* dialog : {"p16", "p103"})
-        Register_control_table(dialog, Table_pick_property_controls(true));
     Register_dimension_entry_dialog_tables();
     Register_annex_window_tables();
     Register_setup_dialog_tables();

@@ -2,6 +2,7 @@
 #include "sections/section_dispatcher.h"
 
 #include "dialogs/sections/hollow_section_display.h"
+#include "dialogs/sections/profile_dialog_display.h"
 #include "dialogs/sections/rolled_family_display.h"
 #include "dialogs/sections/welded_section_display.h"
 #include "model/annex_settings.h"
@@ -227,6 +228,11 @@ void Display_section()
         {section_rhs_hot, Show_dimensions_rhs, Show_properties_rhs},
         {section_cfshs, Show_dimensions_cfshs, Show_properties_cfshs},
         {section_cfrhs, Show_dimensions_cfrhs, Show_properties_cfrhs},
+        {section_inp, Show_dimensions_inp, Show_properties_inp},
+        {section_unp, Show_dimensions_unp, Show_properties_unp},
+        {section_british_u, Show_dimensions_british_u, Show_properties_british_u},
+        {section_british_j, Show_dimensions_j, Show_properties_j},
+        {section_british_c, Show_dimensions_british_c, Show_properties_british_c},
         {section_welded_i, Show_dimensions_welded_i, Show_properties_welded_i},
         {section_mono_i, Show_dimensions_mono_i, Show_properties_mono_i},
     };

@@ -67,13 +67,7 @@ void fill_list(const Rolled_family& family)
 void show_dimensions(const Rolled_family& family)
 {
     Form& dialog = Window(family.dialog);
-    Show_values(dialog, {
-                            {"sth", sec_h, "##0", " mm"},
-                            {"stb", sec_b, "##0", " mm"},
-                            {"sttw", sec_tw, "##0.0", " mm"},
-                            {"sttf", sec_tf, "##0.0", " mm"},
-                            {"str", sec_r, "##0.0", " mm"},
-                        });
+    Show_rolled_i_dimensions(dialog);
     if (family.has_lip_distances)
         Show_values(dialog, {
                                 {"ste", sec_et, "##0.0", " mm"},
@@ -104,3 +98,14 @@ void Show_properties_heb() { show_properties(heb()); }
 void Show_properties_hem() { show_properties(hem()); }
 void Show_properties_ipe() { show_properties(ipe()); }
 void Show_properties_upe() { show_properties(upe()); }
+
+void Show_rolled_i_dimensions(Form& dialog)
+{
+    Show_values(dialog, {
+                            {"sth", sec_h, "##0", " mm"},
+                            {"stb", sec_b, "##0", " mm"},
+                            {"sttw", sec_tw, "##0.0", " mm"},
+                            {"sttf", sec_tf, "##0.0", " mm"},
+                            {"str", sec_r, "##0.0", " mm"},
+                        });
+}

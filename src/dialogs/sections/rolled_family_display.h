@@ -3,6 +3,8 @@
 // Writing into a dialog that is not loaded loads it hidden.
 #pragma once
 
+class Form;
+
 // Each list procedure empties the dialog's list `Cbo`, adds one item per listed table row (the series word
 // followed by column 1 in its shortest form, "HEA200") and selects the row of the family's row global,
 // without running the list's handler.
@@ -25,3 +27,6 @@ void Show_properties_heb();
 void Show_properties_hem();
 void Show_properties_ipe();
 void Show_properties_upe();
+
+// h and b whole, tw, tf and r to a tenth, in mm: the dimensions of the rolled I sections (INP's too).
+void Show_rolled_i_dimensions(Form& dialog);

@@ -14,7 +14,7 @@ void Size_section_dialog(Form& dialog, const char* dialog_name)
 
 // The picture box of the dimension frame takes its top margin from the frame's width and its left margin
 // from the frame's height, as the dialogs have always placed it.
-void Lay_out_section_dialog(Form& dialog, const char* dialog_name)
+void Lay_out_section_dialog(Form& dialog, const char* dialog_name, bool place_pic2)
 {
     const double w = dialog.width(dialog_name);
     const double h = dialog.height(dialog_name);
@@ -27,10 +27,14 @@ void Lay_out_section_dialog(Form& dialog, const char* dialog_name)
     dialog.set_top("fr2", 0.01 * h);
     const double frame_width = dialog.width("fr2");
     const double frame_height = dialog.height("fr2");
-    dialog.set_width("pic2", 0.98 * frame_width);
-    dialog.set_height("pic2", 0.9 * frame_height);
-    dialog.set_top("pic2", 0.05 * frame_width);
-    dialog.set_left("pic2", 0.01 * frame_height);
+    // The picture box takes its top margin from the frame's width and its left margin from the frame's
+    // height, as the dialogs have always placed it.
+    if (place_pic2) {
+        dialog.set_width("pic2", 0.98 * frame_width);
+        dialog.set_height("pic2", 0.9 * frame_height);
+        dialog.set_top("pic2", 0.05 * frame_width);
+        dialog.set_left("pic2", 0.01 * frame_height);
+    }
     for (const char* frame : {"fr3", "fr4"}) {
         dialog.set_width(frame, 0.97 * w);
         dialog.set_left(frame, 0.01 * w);

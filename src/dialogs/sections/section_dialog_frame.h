@@ -12,8 +12,8 @@ void Size_section_dialog(Form& dialog, const char* dialog_name);
 
 // The activation's layout, as fractions of the dialog's outer width W and height H: pic1 at 0.01 W, 0.01 H;
 // fr2 as high as pic1 beside it, its picture box pic2 0.98 x 0.9 of it; fr3 and fr4 0.97 W wide under the
-// drawing, one above the other.
-void Lay_out_section_dialog(Form& dialog, const char* dialog_name);
+// drawing, one above the other. A dialog whose list box keeps its design place passes place_pic2 false.
+void Lay_out_section_dialog(Form& dialog, const char* dialog_name, bool place_pic2 = true);
 
 // pic1 shows the registered drawing and takes its design size ("sizes itself to its picture").
 void Show_section_drawing(Form& dialog, const char* drawing);

@@ -42,6 +42,14 @@ const char* Section_form_name(int16_t type)
 
 void Show_section_form()
 {
-    if (const char* dialog = Section_form_name(section_type))
-        Window(dialog).show_window_modal();
+    const char* dialog = Section_form_name(section_type);
+    if (!dialog)
+        return;
+    // A British dialog the Profile menu left open without modality is brought to the front as it stands: a
+    // second, modal instance of the same window cannot be, and its activation makes the family current.
+    if (Window_loaded(dialog) && Window(dialog).window_visible()) {
+        Window(dialog).show_window();
+        return;
+    }
+    Window(dialog).show_window_modal();
 }

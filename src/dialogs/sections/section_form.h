@@ -8,5 +8,6 @@
 const char* Section_form_name(int16_t type);
 
 // Shows the dialog of section_type modally and returns when it is closed; a code that is no family shows
-// nothing.
+// nothing. A dialog already on the screen (a British one opened from the Profile menu) is raised and
+// activated instead, and the call returns at once.
 void Show_section_form();

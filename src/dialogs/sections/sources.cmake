@@ -4,6 +4,7 @@ list(APPEND ZOLM_CORE_SOURCES
   dialogs/sections/dimension_entry_dialog_controls.cpp
   dialogs/sections/dimension_entry_drawings.cpp
   dialogs/sections/hollow_section_display.cpp
+  dialogs/sections/profile_dialog_display.cpp
   dialogs/sections/profile_drawings.cpp
   dialogs/sections/profile_pictures.cpp
   dialogs/sections/rolled_family_display.cpp

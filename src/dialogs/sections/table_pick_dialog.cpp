@@ -3,6 +3,7 @@
 
 #include "analysis/recalculation.h"
 #include "dialogs/sections/hollow_section_display.h"
+#include "dialogs/sections/profile_dialog_display.h"
 #include "dialogs/sections/rolled_family_display.h"
 #include "dialogs/sections/section_dialog_frame.h"
 #include "dialogs/sections/table_pick_dialog_controls.h"
@@ -45,15 +46,52 @@ const std::vector<Table_pick_family>& families()
     return table;
 }
 
+const std::vector<Table_pick_family>& profile_families()
+{
+    static const std::vector<Table_pick_family> table = {
+        {.dialog = "p15", .caption = "INP", .type = section_inp, .series_name = "INP",
+         .row = []() -> int16_t& { return row_inp; }, .fill_list = Fill_combo_inp, .drawing = "pic15"},
+        {.dialog = "p16", .caption = "UNP", .type = section_unp, .series_name = "UNP",
+         .row = []() -> int16_t& { return row_unp; }, .fill_list = Fill_combo_unp, .drawing = "pic16"},
+        {.dialog = "p101", .caption = "British profile UB/UC/UBP", .type = section_british_u, .series_name = nullptr,
+         .row = nullptr, .fill_list = Fill_combo_british_u, .drawing = nullptr,
+         .subtype = []() -> int16_t& { return british_u_subtype; },
+         .subtypes = {{"prof1", "picub", []() -> int16_t& { return row_ub; }},
+                      {"prof2", "picuc", []() -> int16_t& { return row_uc; }},
+                      {"prof3", "picubp", []() -> int16_t& { return row_ubp; }}}},
+        {.dialog = "p102", .caption = "British profile J", .type = section_british_j, .series_name = nullptr,
+         .row = []() -> int16_t& { return row_j; }, .fill_list = Fill_combo_j, .drawing = "picj"},
+        {.dialog = "p103", .caption = "British profile PFC/CH", .type = section_british_c, .series_name = nullptr,
+         .row = nullptr, .fill_list = Fill_combo_british_c, .drawing = nullptr,
+         .subtype = []() -> int16_t& { return british_c_subtype; },
+         .subtypes = {{"prof1", "picpfc", []() -> int16_t& { return row_pfc; }},
+                      {"prof2", "picch", []() -> int16_t& { return row_ch; }}},
+         .list_box_keeps_place = true},
+    };
+    return table;
+}
+
 void make_family_current(const Table_pick_family& family)
 {
     section_type = family.type;
-    section_series_name = family.series_name;
+    if (family.series_name)
+        section_series_name = family.series_name;
+}
+
+// The sub-type the family's global names, or nullptr for a code outside the family's.
+const Table_pick_subtype* current_subtype(const Table_pick_family& family)
+{
+    const int16_t code = family.subtype();
+    if (code < 1 || code > static_cast<int>(family.subtypes.size()))
+        return nullptr;
+    return &family.subtypes[static_cast<size_t>(code - 1)];
 }
 
 void show_drawing(Form& dialog, const Table_pick_family& family)
 {
-    Show_section_drawing(dialog, Table_pick_drawing(family));
+    // A sub-type outside the family's has no drawing: the one shown stays.
+    if (const char* drawing = Table_pick_drawing(family))
+        Show_section_drawing(dialog, drawing);
 }
 
 // The line between the list column and the value column of the dimension frame, halfway between the list
@@ -68,10 +106,14 @@ void draw_column_line(Form& dialog)
 }
 
 // The list names the profile that is computed: after a project was opened while the dialog was loaded
-// hidden, the row global has changed under it. A row outside the list selects nothing.
+// hidden, the row global has changed under it. A row outside the list selects nothing; a sub-type outside
+// the family's leaves the list as it is.
 void select_stored_row(Form& dialog, const Table_pick_family& family)
 {
-    const int16_t row = family.row();
+    const int16_t* stored = Table_pick_stored_row(family);
+    if (!stored)
+        return;
+    const int16_t row = *stored;
     Handler_block block(dialog);
     dialog.set_list_index("Cbo", row >= 0 && row < dialog.list_count("Cbo") ? row : -1);
 }
@@ -82,17 +124,35 @@ const std::vector<Table_pick_family>& Table_pick_families()
     return families();
 }
 
+const std::vector<Table_pick_family>& Profile_pick_families()
+{
+    return profile_families();
+}
+
 const Table_pick_family* Find_table_pick_family(const std::string& dialog)
 {
-    for (const Table_pick_family& family : families())
-        if (dialog == family.dialog)
-            return &family;
+    for (const auto* list : {&families(), &profile_families()})
+        for (const Table_pick_family& family : *list)
+            if (dialog == family.dialog)
+                return &family;
     return nullptr;
 }
 
 const char* Table_pick_drawing(const Table_pick_family& family)
 {
+    if (family.subtype) {
+        const Table_pick_subtype* subtype = current_subtype(family);
+        return subtype ? subtype->drawing : nullptr;
+    }
     return family.turned_drawing && rhs_upright != 1 ? family.turned_drawing : family.drawing;
+}
+
+int16_t* Table_pick_stored_row(const Table_pick_family& family)
+{
+    if (!family.subtype)
+        return &family.row();
+    const Table_pick_subtype* subtype = current_subtype(family);
+    return subtype ? &subtype->row() : nullptr;
 }
 
 void Table_pick_Form_Load(const Table_pick_family& family)
@@ -109,7 +169,7 @@ void Table_pick_Form_Activate(const Table_pick_family& family)
 {
     Form& dialog = Window(family.dialog);
     Set_section_openness(family.type);
-    Lay_out_section_dialog(dialog, family.dialog);
+    Lay_out_section_dialog(dialog, family.dialog, !family.list_box_keeps_place);
     draw_column_line(dialog);
     if (family.family_on_activate)
         make_family_current(family);
@@ -125,7 +185,16 @@ void Table_pick_Cbo_Click(const Table_pick_family& family)
     const int index = Window(family.dialog).list_index("Cbo");
     if (index < 0)
         return;
-    family.row() = static_cast<int16_t>(index);
+    if (int16_t* row = Table_pick_stored_row(family))
+        *row = static_cast<int16_t>(index);
+    Recalculate_all();
+}
+
+void Table_pick_subtype_Click(const Table_pick_family& family, int16_t subtype)
+{
+    family.subtype() = subtype;
+    family.fill_list();
+    show_drawing(Window(family.dialog), family);
     Recalculate_all();
 }
 
@@ -159,8 +228,9 @@ void Table_pick_pic2_MouseMove(const Table_pick_family& family)
 
 void Register_table_pick_dialog_tables()
 {
-    for (const Table_pick_family& family : families()) {
-        Register_control_table(family.dialog, Table_pick_dialog_controls(family.dialog));
-        Register_window_load_handler(family.dialog, [&family](Form&) { Table_pick_Form_Load(family); });
-    }
+    for (const auto* list : {&families(), &profile_families()})
+        for (const Table_pick_family& family : *list) {
+            Register_control_table(family.dialog, Table_pick_dialog_controls(family.dialog));
+            Register_window_load_handler(family.dialog, [&family](Form&) { Table_pick_Form_Load(family); });
+        }
 }

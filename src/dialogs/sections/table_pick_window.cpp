@@ -14,6 +14,10 @@ Table_pick_window::Table_pick_window(const Table_pick_family& family)
     const Table_pick_family* f = &family_;
     Connect_click(control("Cbo"), [f] { Table_pick_Cbo_Click(*f); });
     Connect_click(control("Command1"), [f] { Table_pick_Command1_Click(*f); });
+    for (size_t i = 0; i < family.subtypes.size(); ++i) {
+        const auto subtype = static_cast<int16_t>(i + 1);
+        Connect_click(control(family.subtypes[i].option), [f, subtype] { Table_pick_subtype_Click(*f, subtype); });
+    }
     if (family.turned_drawing)
         Connect_click(control("cbuttbucklingy"), [f] { Table_pick_cbuttbucklingy_Click(*f); });
     if (family.corner_radius_tip) {
@@ -28,6 +32,20 @@ Table_pick_window::Table_pick_window(const Table_pick_family& family)
 void Table_pick_window::activate()
 {
     Table_pick_Form_Activate(family_);
+    fit_capacity_frame();
+}
+
+// The outer height leaves the title bar and border to the window system: where the capacity frame would end
+// below the client area, the window grows to hold it and 120 twips under it.
+void Table_pick_window::fit_capacity_frame()
+{
+    Form& dialog = Window(family_.dialog);
+    const double tpp = Screen_twips_per_pixel_x();
+    const double frame = Pixels_to_twips(frameGeometry().height() - geometry().height(), tpp);
+    const double client = dialog.height(family_.dialog) - frame;
+    const double bottom = dialog.top("fr4") + dialog.height("fr4");
+    if (bottom > client)
+        dialog.set_height(family_.dialog, bottom + 120 + frame);
 }
 
 // A pointer move belongs to the control under the pointer alone: the label `str` keeps its moves from the
@@ -51,5 +69,11 @@ bool Table_pick_window::eventFilter(QObject* watched, QEvent* event)
 void Register_table_pick_dialogs()
 {
     for (const Table_pick_family& family : Table_pick_families())
+        Register_qt_window(family.dialog, [&family] { return new Table_pick_window(family); });
+}
+
+void Register_profile_dialogs()
+{
+    for (const Table_pick_family& family : Profile_pick_families())
         Register_qt_window(family.dialog, [&family] { return new Table_pick_window(family); });
 }

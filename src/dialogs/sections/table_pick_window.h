@@ -20,8 +20,13 @@ protected:
     const Table_pick_family& family() const { return family_; }
 
 private:
+    void fit_capacity_frame();
+
     const Table_pick_family& family_;
 };
 
 // Registers p01 to p09 with the window service on screen.
 void Register_table_pick_dialogs();
+// Registers INP p15, UNP p16 and the British p101 to p103, the same dialog with the sub-type options of the
+// British families.
+void Register_profile_dialogs();

@@ -2,6 +2,7 @@
 list(APPEND ZOLM_CORE_TESTS
   dialogs/sections/dimension_entry_dialog_test.cpp
   dialogs/sections/hollow_section_display_test.cpp
+  dialogs/sections/profile_dialog_test.cpp
   dialogs/sections/profile_pictures_test.cpp
   dialogs/sections/section_outlines_test.cpp
   dialogs/sections/rolled_family_display_test.cpp
@@ -10,6 +11,7 @@ list(APPEND ZOLM_CORE_TESTS
   dialogs/sections/welded_section_display_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  dialogs/sections/profile_dialogs_windows_test.cpp
   dialogs/sections/dimension_entry_windows_test.cpp
   dialogs/sections/profile_pictures_screen_test.cpp
   dialogs/sections/section_display_windows_test.cpp
