@@ -4,6 +4,7 @@
 // (so each segment starts b / 25 above where the one before ended, as the page has always shown it).
 #include "dialogs/buckling/valid_diagrams.h"
 
+#include <cstddef>
 #include <vector>
 
 #include "app/main_window_steel_commands.h"
@@ -88,6 +89,16 @@ const std::vector<const char*> second_text_norwegian = {
     "Diagrammene 3.1- 3.4", "representerer ubelastede", "felt med eller uten ",
     "stagpunkter og bare",  "start og ende momenter,",  "ifølge Tabell B.3 i NS3472",
 };
+
+// The row of valid_diagram_label in a table of diagrams, or nullptr.
+template <typename Diagram, std::size_t n>
+const Diagram* diagram_labelled(const Diagram (&table)[n])
+{
+    for (const Diagram& d : table)
+        if (valid_diagram_label == d.label)
+            return &d;
+    return nullptr;
+}
 
 // Each line printed at x; the position ends one line below the last.
 void print_lines(Picture& p, const std::vector<const char*>& lines, double x)
@@ -208,10 +219,7 @@ void Draw_valid_diagrams(Picture& p)
 
 void Draw_diagram_1x_2x(Picture& p, float& x, float& y, float& width)
 {
-    const Parabolic_diagram* d = nullptr;
-    for (const Parabolic_diagram& candidate : parabolic)
-        if (valid_diagram_label == candidate.label)
-            d = &candidate;
+    const Parabolic_diagram* d = diagram_labelled(parabolic);
     if (!d)
         return;
     const float w = width;
@@ -237,10 +245,7 @@ void Draw_diagram_1x_2x(Picture& p, float& x, float& y, float& width)
 
 void Draw_diagram_3x(Picture& p, float& x, float& y, float& width)
 {
-    const Linear_diagram* d = nullptr;
-    for (const Linear_diagram& candidate : linear)
-        if (valid_diagram_label == candidate.label)
-            d = &candidate;
+    const Linear_diagram* d = diagram_labelled(linear);
     if (!d)
         return;
     const float w = width;
