@@ -229,7 +229,7 @@ void picsupport_Click()
     Stiffener_form().set_visible("picsupport", false);
 }
 
-void cmd_OK_Click()
+void Stiffener_cmd_OK_Click()
 {
     Stiffener_form().hide_window();
     Unload_window(self);

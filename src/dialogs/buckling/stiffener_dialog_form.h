@@ -41,7 +41,7 @@ void iweba_KeyPress(int16_t& key);
 void Picture_Click();
 void picsupport_Click();
 // OK: hides and unloads the dialog; nothing else, every entry having been applied.
-void cmd_OK_Click();
+void Stiffener_cmd_OK_Click();
 
 // Registers the load handler.
 void Register_stiffener_dialog_load_handler();

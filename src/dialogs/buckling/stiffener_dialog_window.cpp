@@ -38,7 +38,7 @@ public:
             {"oendstiff0", oendstiff0_Click},       {"oendstiff1", oendstiff1_Click},
             {"cmd_webstiff0", cmd_webstiff0_Click}, {"cmd_webstiff1", cmd_webstiff1_Click},
             {"Picture", Picture_Click},             {"picsupport", picsupport_Click},
-            {"Cmd_OK", cmd_OK_Click},
+            {"Cmd_OK", Stiffener_cmd_OK_Click},
         };
         for (const auto& c : clicks)
             Connect_click(control(c.control), c.handler);
@@ -81,7 +81,7 @@ protected:
             return;
         }
         event->ignore();
-        cmd_OK_Click();
+        Stiffener_cmd_OK_Click();
     }
 
 private:
