@@ -113,6 +113,8 @@ protected:
     void while_open(const std::function<void()>& inside)
     {
         bool ran = false;
+        // The main window active before the timer is set: activating it runs pending timers.
+        Activate_by_user(*main().window());
         QTimer::singleShot(0, qApp, [&] {
             EXPECT_TRUE(QTest::qWaitFor([] {
                 return Window_loaded(stiffener_dialog_name) && dialog().window()->isActiveWindow();
@@ -124,7 +126,6 @@ protected:
             if (Window_loaded(stiffener_dialog_name))
                 click("Cmd_OK");
         });
-        Activate_by_user(*main().window());
         Click_through_window(*main().widget("cbuttsupport"));
         EXPECT_TRUE(ran);
         EXPECT_FALSE(Window_loaded(stiffener_dialog_name));
@@ -231,6 +232,10 @@ TEST_F(StiffenerDialogWindow, NorwegianMessagesOfTheSpacingBox)
         EXPECT_EQ(dialog().caption(), "Ende og stegstivere, felt :    1");
         EXPECT_EQ(dialog().text("Lbl_actuell"), "(Aktuelll kapasitet)");
         EXPECT_EQ(dialog().text("fra_web_stiff"), "Vertikale steg stivere ");
+        // The refused box keeps the focus: a click on a span does nothing until the box holds a spacing.
+        click("Optspanweb_1");
+        EXPECT_EQ(buck_input_span, 1);
+        type_spacing("2000");
         click("Optspanweb_1");
         EXPECT_EQ(dialog().caption(), "Ende og stegstivere, felt :    2");
     });

@@ -33,6 +33,10 @@ protected:
         Register_buckling_pictures();
         Register_valid_diagrams_window();
         start_program_under("Euc");
+        // The button is usable while the buckling check is on.
+        Activate_by_user(*main().window());
+        Click_through_window(*main().widget("Check_vipping"));
+        ASSERT_EQ(main().value("Check_vipping"), 1);
     }
     void TearDown() override
     {
@@ -45,6 +49,8 @@ protected:
     void while_up(const std::string& suffix, const std::function<void(Qt_form&)>& look, bool by_close_box)
     {
         bool ran = false;
+        // The main window active before the timer is set: activating it runs pending timers.
+        Activate_by_user(*main().window());
         QTimer::singleShot(0, qApp, [&] {
             EXPECT_TRUE(QTest::qWaitFor([] {
                 return Window_loaded(valid_diagrams_window_name) &&
@@ -63,7 +69,6 @@ protected:
             else
                 Click_through_window(*f.widget("Cmdok"));
         });
-        Activate_by_user(*main().window());
         Click_through_window(*main().widget("Cmd_acc_moment"));
         EXPECT_TRUE(ran);
         EXPECT_FALSE(Window_loaded(valid_diagrams_window_name));
