@@ -14,6 +14,8 @@
 #include "dialogs/buckling/buckling_dialog_window.h"
 #include "diagrams/results_grid_screen.h"
 #include "dialogs/buckling/buckling_pictures.h"
+#include "dialogs/buckling/stiffener_dialog_window.h"
+#include "dialogs/buckling/valid_diagrams_window.h"
 #include "dialogs/sections/dimension_entry_drawings.h"
 #include "dialogs/sections/dimension_entry_window.h"
 #include "dialogs/sections/profile_pictures.h"
@@ -45,6 +47,8 @@ int main(int argc, char** argv)
     Register_about_box();
     Register_load_dialogs();
     Register_buckling_dialog();
+    Register_stiffener_dialog();
+    Register_valid_diagrams_window();
     Register_annex_info_windows();
     Register_setup_dialog();
     Register_print_options_dialog();

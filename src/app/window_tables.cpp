@@ -13,6 +13,9 @@
 #include "diagrams/results_grid_window.h"
 #include "dialogs/buckling/buckling_dialog_controls.h"
 #include "dialogs/buckling/buckling_dialog_form.h"
+#include "dialogs/buckling/stiffener_dialog_controls.h"
+#include "dialogs/buckling/stiffener_dialog_form.h"
+#include "dialogs/buckling/valid_diagrams.h"
 #include "dialogs/sections/dimension_entry_dialog_controls.h"
 #include "dialogs/sections/dimension_entry_dialog.h"
 #include "dialogs/sections/table_pick_dialog.h"
@@ -47,16 +50,11 @@ void Register_window_control_tables()
     for (const char* window : {"p27"})
         Register_control_table(window, no_controls);
 
-    // The windows the steel and result commands open that are still to be built: the stiffener dialog with
-    // the two controls the main window fills before showing it.
-    static const Control_table stiffener_controls_filled_by_main = {
-        {"iweba", Control_kind::text, "", "", 0, 0, 0, 0},
-        {"Lbl_vpl_2", Control_kind::label, "", "", 0, 0, 0, 0},
-    };
-    Register_control_table(stiffener_dialog_name, stiffener_controls_filled_by_main);
-    Register_control_table(valid_diagrams_window_name, no_controls);
     Register_control_table(results_grid_window_name, Results_grid_window_controls());
     Register_window_load_handler(results_grid_window_name, Results_grid_form_load);
+    Register_control_table(stiffener_dialog_name, Stiffener_dialog_controls());
+    Register_stiffener_dialog_load_handler();
+    Register_valid_diagrams_window_table();
     Register_beam_input_window_tables();
     Register_combination_window_tables();
 }

@@ -11,8 +11,13 @@ list(APPEND ZOLM_CORE_SOURCES
   dialogs/buckling/buckling_span_selector.cpp
   dialogs/buckling/load_level_pictures.cpp
   dialogs/buckling/span_settings_reset.cpp
+  dialogs/buckling/stiffener_dialog_controls.cpp
+  dialogs/buckling/stiffener_dialog_form.cpp
   dialogs/buckling/stiffener_pictures.cpp
+  dialogs/buckling/valid_diagrams.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
   dialogs/buckling/buckling_dialog_window.cpp
+  dialogs/buckling/stiffener_dialog_window.cpp
+  dialogs/buckling/valid_diagrams_window.cpp
 )

@@ -1,0 +1,372 @@
+// The stiffener dialog on screen (offscreen), opened from the main window's "Input" of the web stiffeners as
+// the user opens it: spacings typed into `iweba` and left with Tab, the model, the messages and the passes
+// after each; the two web-stiffener buttons, the support-stiffener option, the span buttons and the two
+// resistances; both languages, a comma system, Esc and a close request, and screenshots in the build folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/main_window_menus.h"
+#include "app/main_window_steel_commands.h"
+#include "dialogs/buckling/buckling_pictures.h"
+#include "dialogs/buckling/stiffener_dialog_controls.h"
+#include "dialogs/buckling/stiffener_dialog_window.h"
+#include "model/model.h"
+#include "model/section_types.h"
+#include "platform/colors.h"
+#include "platform/messages.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_picture.h"
+#include "platform/qt/qt_windows.h"
+#include "platform/windows.h"
+#include "support/comma_system.h"
+#include "support/main_window_fixture.h"
+#include "support/qt_test_windows.h"
+#include "support/temp_config_folder.h"
+
+namespace {
+// IPE 300 in the IPE list (IPE 80 is row 0).
+constexpr int16_t row_ipe_300 = 10;
+
+class StiffenerDialogWindow : public Main_window_fixture {
+protected:
+    void SetUp() override
+    {
+        Main_window_fixture::SetUp();
+        Register_buckling_pictures();
+        Register_stiffener_dialog();
+        start_program_under("Euc");
+        Activate_by_user(*main().window());
+        Recorded_message_log().shown.clear();
+    }
+    void TearDown() override
+    {
+        Main_window_fixture::TearDown();
+        // Other tests open the dialog's recorded form.
+        Register_qt_window(stiffener_dialog_name, nullptr);
+    }
+
+    static Qt_form& dialog() { return Screen_form(stiffener_dialog_name); }
+    static QWidget& control(const std::string& name)
+    {
+        QWidget* widget = dialog().widget(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return *widget;
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    static void click(const std::string& name)
+    {
+        Activate_by_user(*dialog().window());
+        Click_through_window(control(name));
+        settle();
+    }
+    // The user clicks into the box, selects its text and types over it, then leaves it with Tab.
+    static void type_spacing(const std::string& text)
+    {
+        click("iweba");
+        Key_into_window(*dialog().window(), Qt::Key_A, Qt::ControlModifier);
+        if (text.empty())
+            Key_into_window(*dialog().window(), Qt::Key_Delete);
+        Type_into_window(*dialog().window(), text);
+        Key_into_window(*dialog().window(), Qt::Key_Tab);
+        settle();
+    }
+    static std::vector<std::string> messages()
+    {
+        std::vector<std::string> texts;
+        for (const Recorded_messages::Entry& entry : Recorded_message_log().shown)
+            texts.push_back(entry.text);
+        return texts;
+    }
+    static std::string focused()
+    {
+        QWidget* widget = dialog().window()->focusWidget();
+        return widget ? widget->objectName().toStdString() : "";
+    }
+
+    // The length of span 1 typed into the main window.
+    void type_first_span_length(const std::string& metres)
+    {
+        Activate_by_user(*main().window());
+        Click_through_window(*main().widget("Txtfelt_0"));
+        Key_into_window(*main().window(), Qt::Key_A, Qt::ControlModifier);
+        Type_into_window(*main().window(), metres);
+        Key_into_window(*main().window(), Qt::Key_Tab);
+        settle();
+    }
+
+    // Clicks the main window's button and runs `inside` once the dialog is up and active; the dialog is
+    // closed with OK unless `inside` closed it.
+    void while_open(const std::function<void()>& inside)
+    {
+        bool ran = false;
+        // The main window active before the timer is set: activating it runs pending timers.
+        Activate_by_user(*main().window());
+        QTimer::singleShot(0, qApp, [&] {
+            EXPECT_TRUE(QTest::qWaitFor([] {
+                return Window_loaded(stiffener_dialog_name) && dialog().window()->isActiveWindow();
+            }));
+            settle();
+            EXPECT_TRUE(dialog().window()->isModal());
+            inside();
+            ran = true;
+            if (Window_loaded(stiffener_dialog_name))
+                click("Cmd_OK");
+        });
+        Click_through_window(*main().widget("cbuttsupport"));
+        EXPECT_TRUE(ran);
+        EXPECT_FALSE(Window_loaded(stiffener_dialog_name));
+    }
+
+    Temp_config_folder config;
+};
+
+struct Spacing_case {
+    const char* label;
+    std::vector<const char*> typed;  // one after the other
+    const char* message;             // each refusal's, or none
+    std::optional<float> spacing;    // afterwards; none: unchanged
+    std::optional<int16_t> flag;
+    int passes;                      // per entry
+};
+
+// Span 1 of 4 m, IPE 300 (h = 300 mm); web stiffeners chosen at a = 1500 before each row.
+const Spacing_case spacing_cases[] = {
+    {"a 1500", {"1500"}, nullptr, 1500.0f, 1, 1},
+    {"a equal to h", {"300"}, nullptr, 300.0f, 1, 1},
+    {"a equal to the span: one panel", {"4000"}, nullptr, 4000.0f, 0, 1},
+    {"a below h", {"250"}, " h < a < l ", std::nullopt, std::nullopt, 0},
+    {"a beyond the span", {"4500"}, " h < a < l ", std::nullopt, std::nullopt, 0},
+    {"a below 0.001", {"0.0005"}, "Input string mismatch ", std::nullopt, std::nullopt, 0},
+    {"empty", {""}, "Input string mismatch ", std::nullopt, std::nullopt, 0},
+    {"no number", {"abc"}, "Input string mismatch ", std::nullopt, std::nullopt, 0},
+    {"the span, then 1500: stiffeners on again", {"4000", "1500"}, nullptr, 1500.0f, 1, 1},
+};
+}
+
+TEST_F(StiffenerDialogWindow, SpacingsTypedOnAFourMetreIpe300Span)
+{
+    type_first_span_length("4");
+    ASSERT_FLOAT_EQ(span_length[1], 4.0f);
+    section_type = section_ipe;
+    row_ipe = row_ipe_300;
+    while_open([&] {
+        ASSERT_FLOAT_EQ(sec_h, 300.0f);
+        // Web stiffeners chosen: the default spacing (the span, 4000) is one panel, so they stay off until a
+        // smaller spacing is typed.
+        int passes = recalculation_pass_count;
+        click("cmd_webstiff1");
+        EXPECT_EQ(recalculation_pass_count, passes + 1);
+        EXPECT_EQ(dialog().text("iweba"), "4000");
+        EXPECT_EQ(focused(), "iweba");
+        EXPECT_EQ(web_stiffener_flag[1], 0);
+        Key_into_window(*dialog().window(), Qt::Key_Tab);
+        settle();
+        EXPECT_EQ(web_stiffener_flag[1], 0);
+        EXPECT_FLOAT_EQ(web_stiffener_spacing[1], 4000.0f);
+        EXPECT_EQ(recalculation_pass_count, passes + 1);
+
+        for (const Spacing_case& c : spacing_cases) {
+            type_spacing("1500");
+            ASSERT_EQ(web_stiffener_flag[1], 1) << c.label;
+            Recorded_message_log().shown.clear();
+            for (const char* typed : c.typed) {
+                passes = recalculation_pass_count;
+                type_spacing(typed);
+                EXPECT_EQ(recalculation_pass_count, passes + c.passes) << c.label << " " << typed;
+                if (c.message) {
+                    EXPECT_EQ(messages(), std::vector<std::string>{c.message}) << c.label;
+                    EXPECT_EQ(Recorded_message_log().shown.front().icon, Msg_icon::warning) << c.label;
+                    EXPECT_EQ(dialog().text("iweba"), typed) << c.label;
+                    EXPECT_EQ(focused(), "iweba") << c.label;
+                    EXPECT_EQ(dialog().back_color("iweba"), color_bright_green) << c.label;
+                } else {
+                    EXPECT_TRUE(messages().empty()) << c.label;
+                    EXPECT_EQ(dialog().back_color("iweba"), color_white) << c.label;
+                    EXPECT_EQ(dialog().text("iweba"), typed) << c.label;
+                    EXPECT_TRUE(control("iweba").isVisible()) << c.label;
+                }
+            }
+            EXPECT_FLOAT_EQ(web_stiffener_spacing[1], c.spacing.value_or(1500.0f)) << c.label;
+            EXPECT_EQ(web_stiffener_flag[1], c.flag.value_or(1)) << c.label;
+        }
+        // A refused box leaves the check with the spacing it had: stored 1500, the span verified.
+        type_spacing("1500");
+        EXPECT_FLOAT_EQ(web_stiffener_spacing[1], 1500.0f);
+    });
+}
+
+// The mismatch of a spacing read as 0 speaks Norwegian under "Nor"; a text that is no number does not.
+TEST_F(StiffenerDialogWindow, NorwegianMessagesOfTheSpacingBox)
+{
+    Cmd_nor_Click();
+    while_open([&] {
+        click("cmd_webstiff1");
+        const struct {
+            const char* typed;
+            const char* message;
+        } cases[] = {{"0.0005", "Ikke akseptabel karakter "}, {"", "Ikke akseptabel karakter "},
+                     {"abc", "Input string mismatch "}};
+        for (const auto& c : cases) {
+            Recorded_message_log().shown.clear();
+            const int passes = recalculation_pass_count;
+            type_spacing(c.typed);
+            EXPECT_EQ(messages(), std::vector<std::string>{c.message}) << c.typed;
+            EXPECT_FLOAT_EQ(web_stiffener_spacing[1], 5000.0f) << c.typed;
+            EXPECT_EQ(web_stiffener_flag[1], 0) << c.typed;
+            EXPECT_EQ(recalculation_pass_count, passes) << c.typed;
+        }
+        EXPECT_EQ(dialog().caption(), "Ende og stegstivere, felt :    1");
+        EXPECT_EQ(dialog().text("Lbl_actuell"), "(Aktuelll kapasitet)");
+        EXPECT_EQ(dialog().text("fra_web_stiff"), "Vertikale steg stivere ");
+        // The refused box keeps the focus: a click on a span does nothing until the box holds a spacing.
+        click("Optspanweb_1");
+        EXPECT_EQ(buck_input_span, 1);
+        type_spacing("2000");
+        click("Optspanweb_1");
+        EXPECT_EQ(dialog().caption(), "Ende og stegstivere, felt :    2");
+    });
+}
+
+// Without stiffeners the span is one panel of its length (5 m: 5000 mm) and the spacing row is hidden; a span
+// with stiffeners, once chosen, shows its spacing "#0" with the focus in the box; the stiff option sets the
+// end post, which the sketch then draws.
+TEST_F(StiffenerDialogWindow, ButtonsSpansAndSupportStiffener)
+{
+    web_stiffener_flag[2] = 1;
+    web_stiffener_spacing[2] = 1250.0f;
+    while_open([&] {
+        ASSERT_EQ(buck_input_span, 1);
+        EXPECT_FALSE(control("iweba").isVisible());
+        click("cmd_webstiff1");
+        type_spacing("2000");
+        ASSERT_EQ(web_stiffener_flag[1], 1);
+        int passes = recalculation_pass_count;
+        click("cmd_webstiff0");
+        EXPECT_EQ(recalculation_pass_count, passes + 1);
+        EXPECT_FLOAT_EQ(web_stiffener_spacing[1], 5000.0f);
+        EXPECT_EQ(web_stiffener_flag[1], 0);
+        for (const char* hidden : {"iweba", "Label1", "Label4"})
+            EXPECT_FALSE(control(hidden).isVisible()) << hidden;
+
+        click("Optspanweb_1");
+        EXPECT_EQ(buck_input_span, 2);
+        EXPECT_EQ(dialog().caption(), "Support and Webstiffener, member :    2");
+        EXPECT_TRUE(control("iweba").isVisible());
+        EXPECT_EQ(dialog().text("iweba"), "1250");
+        EXPECT_EQ(focused(), "iweba");
+        EXPECT_EQ(web_stiffener_flag[2], 1);
+
+        auto* sketch = dynamic_cast<Qt_picture*>(main().widget("Picbuck"));
+        ASSERT_NE(sketch, nullptr);
+        const QImage before = sketch->pixmap().toImage();
+        passes = recalculation_pass_count;
+        click("oendstiff1");
+        EXPECT_EQ(end_stiffener_type[2], 1);
+        EXPECT_EQ(end_stiffener_type[1], 0);
+        EXPECT_EQ(recalculation_pass_count, passes + 1);
+        EXPECT_NE(sketch->pixmap().toImage(), before);
+    });
+}
+
+// HEA 200 in S355 with a stocky web: Vpl,z,Rd = Av fy / sqrt 3 = 1805 x 355 / 1.732 / 1000 = 369.95 kN in both
+// rows, for every span. Two spans: only "1" and "2". The dialog's size and the client area that holds the
+// capacity frame; Esc does nothing, a close request does what OK does.
+TEST_F(StiffenerDialogWindow, CapacitiesSizeEscAndClose)
+{
+    while_open([&] {
+        for (const char* span : {"Optspanweb_0", "Optspanweb_1"}) {
+            click(span);
+            EXPECT_EQ(dialog().text("lbl_vb_2"), "370.0") << span;
+            EXPECT_EQ(dialog().text("Lbl_vpl_2"), "370.0") << span;
+        }
+        EXPECT_EQ(dialog().text("Lbl_vpl_1"), "Vpl,z,Rd =");
+        EXPECT_EQ(dialog().text("Lbl_vb"), "Vb,z,Rd =");
+        EXPECT_EQ(dialog().text("Lbl_actuell"), "(Actual capacity)");
+        EXPECT_EQ(dialog().caption(), "Support and Webstiffener, member :    2");
+        EXPECT_TRUE(control("Optspanweb_1").isVisible());
+        for (int i = 2; i < 5; ++i)
+            EXPECT_FALSE(control(Control_name("Optspanweb", i)).isVisible()) << i;
+        // 5415 twips wide, 0.47 x 11116.8 high; the client area reaches 120 twips (8 px) below the
+        // capacity frame (3840 + 1095 twips down).
+        EXPECT_NEAR(dialog().width(stiffener_dialog_name), 5415, 0.01);
+        EXPECT_NEAR(dialog().height(stiffener_dialog_name), 5224.896, 0.01);
+        QWidget& window = *dialog().window();
+        EXPECT_GE(window.rect().height(), control("Fra_capasitet").geometry().bottom() + 1 + 8);
+        EXPECT_EQ(control("oendstiff1").toolTip().toStdString(), "Minimum two webstiffeners at the support");
+
+        click("Picture");
+        EXPECT_TRUE(control("picsupport").isVisible());
+        click("picsupport");
+        EXPECT_FALSE(control("picsupport").isVisible());
+
+        const int passes = recalculation_pass_count;
+        Key_into_window(window, Qt::Key_Escape);
+        settle();
+        EXPECT_TRUE(Window_loaded(stiffener_dialog_name));
+        EXPECT_FALSE(window.close());
+        EXPECT_FALSE(Window_loaded(stiffener_dialog_name));
+        EXPECT_EQ(recalculation_pass_count, passes);
+    });
+}
+
+namespace {
+// The program on a system whose decimal mark is a comma, made before the main window and ended after it.
+class StiffenerDialogOnCommaSystem : public StiffenerDialogWindow {
+protected:
+    StiffenerDialogOnCommaSystem() : system_(QLocale::NorwegianBokmal, QLocale::Norway) {}
+    void SetUp() override
+    {
+        ASSERT_TRUE(system_.active());
+        StiffenerDialogWindow::SetUp();
+    }
+
+private:
+    Number_system_for_test system_;
+};
+}
+
+// Either decimal mark is read on a comma system; the box then shows the whole millimetres.
+TEST_F(StiffenerDialogOnCommaSystem, SpacingWithEitherMark)
+{
+    while_open([&] {
+        click("cmd_webstiff1");
+        for (const char* typed : {"2250,4", "2250.4"}) {
+            web_stiffener_spacing[1] = 5000;
+            const int passes = recalculation_pass_count;
+            type_spacing(typed);
+            EXPECT_FLOAT_EQ(web_stiffener_spacing[1], 2250.4f) << typed;
+            EXPECT_EQ(web_stiffener_flag[1], 1) << typed;
+            EXPECT_EQ(dialog().text("iweba"), "2250") << typed;
+            EXPECT_EQ(recalculation_pass_count, passes + 1) << typed;
+        }
+    });
+}
+
+TEST_F(StiffenerDialogWindow, ScreenshotsOfBothLanguages)
+{
+    web_stiffener_flag[1] = 1;
+    web_stiffener_spacing[1] = 1500.0f;
+    for (const char* language : {"eng", "nor"}) {
+        if (std::string(language) == "nor")
+            Cmd_nor_Click();
+        while_open([&] {
+            settle();
+            const QString file = QString("%1/zolm-ec3-stiffener-dialog-%2.png").arg(ZOLM_TEST_BUILD_DIR, language);
+            EXPECT_TRUE(dialog().window()->grab().save(file));
+        });
+    }
+}
