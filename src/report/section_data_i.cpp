@@ -33,11 +33,7 @@ void Print_section_data_i(Printer_page& page, float x, float y, float pitch)
 
     block.begin_group(standard_group_2, Properties_heading(), true);
     block.data_line("A", equals_at, sec_area, whole_pattern, "   mm2");
-    block.data_line("Ix", equals_at, sec_it, property_pattern, " mm4");
-    block.data_line("Iy", equals_at, sec_iy, property_pattern, " mm4");
-    block.data_line("Iz", equals_at, sec_iz, property_pattern, " mm4");
-    block.data_line("Iw", equals_at, sec_iw, property_pattern, " mm6");
-    block.data_line("Wel,y", equals_at, sec_wel_y, property_pattern, " mm3");
+    Print_torsion_to_elastic_modulus(block);
     block.data_line("Weff,y", equals_at, sec_weff_y, property_pattern, " mm3");
     block.data_line("Wpl,y", equals_at, sec_wpl_y, property_pattern, " mm3");
 

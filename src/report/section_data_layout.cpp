@@ -1,6 +1,7 @@
 // One place for the grid, the headings and the data line of the section-data blocks.
 #include "report/section_data_layout.h"
 
+#include "model/model.h"
 #include "platform/number_format.h"
 #include "report/report_language.h"
 
@@ -71,4 +72,13 @@ void Section_data_block::data_line(const std::string& label, const char* equals,
     page_.text(x_of(column_.equals), y, equals);
     right_aligned(x_of(column_.edge), y, Format_number(value, pattern));
     page_.print(unit);
+}
+
+void Print_torsion_to_elastic_modulus(Section_data_block& block)
+{
+    block.data_line("Ix", equals_at, sec_it, property_pattern, " mm4");
+    block.data_line("Iy", equals_at, sec_iy, property_pattern, " mm4");
+    block.data_line("Iz", equals_at, sec_iz, property_pattern, " mm4");
+    block.data_line("Iw", equals_at, sec_iw, property_pattern, " mm6");
+    block.data_line("Wel,y", equals_at, sec_wel_y, property_pattern, " mm3");
 }

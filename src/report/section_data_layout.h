@@ -65,5 +65,8 @@ private:
     float line_y_;
 };
 
+// The lines Ix, Iy, Iz, Iw and Wel,y of the current section, "=" at the equals column.
+void Print_torsion_to_elastic_modulus(Section_data_block& block);
+
 // The class as a whole number in plain digits (a class left at 0 prints 0).
 std::string Section_class_text(float section_class);
