@@ -27,6 +27,7 @@
 #include "platform/termination_signals.h"
 #include "platform/windows.h"
 #include "report/print_options_dialog.h"
+#include "report/report_section_drawings.h"
 
 int main(int argc, char** argv)
 {
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
     Register_profile_pictures();
     Register_table_pick_drawings();
     Register_dimension_entry_drawings();
+    Register_report_section_drawings();
     Start_qt_platform();
     Register_main_window();
     Register_combination_windows();

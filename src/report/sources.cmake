@@ -11,11 +11,16 @@ list(APPEND ZOLM_CORE_SOURCES
   report/printed_beam.cpp
   report/printed_beam_drawing.cpp
   report/printed_load_rows.cpp
-  report/profile_chapter_stand_in.cpp
+  report/profile_chapter.cpp
   report/report_clock.cpp
   report/report_driver.cpp
   report/report_pages.cpp
+  report/report_section_drawings.cpp
   report/restraint_plot.cpp
+  report/section_data_blocks_stand_in.cpp
+  report/section_data_hollow.cpp
+  report/section_data_i.cpp
+  report/section_data_layout.cpp
   report/title_block.cpp
   report/values_along_beam.cpp
 )

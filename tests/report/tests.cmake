@@ -10,6 +10,7 @@ list(APPEND ZOLM_CORE_TESTS
   report/printed_beam_drawing_test.cpp
   report/printed_beam_test.cpp
   report/printed_load_rows_test.cpp
+  report/profile_chapter_test.cpp
   report/report_driver_test.cpp
   report/restraint_plot_test.cpp
   report/title_block_test.cpp
@@ -24,6 +25,7 @@ list(APPEND ZOLM_UI_TESTS
   report/print_options_dialog_test.cpp
   report/printed_beam_pdf_test.cpp
   report/printer_page_pdf_test.cpp
+  report/profile_chapter_pdf_test.cpp
   report/report_pdf_test.cpp
   report/values_along_beam_pdf_test.cpp
 )

@@ -225,3 +225,20 @@ void Draw_mono_i_drawing(Picture& p, const I_shape& s)
                     Arrow_tail::upper);
     Thickness_across(p, v.x(-s.tw / 2), v.x(s.tw / 2), v.y(0.25 * s.h), "tw", Label_side::right);
 }
+
+void Draw_welded_box_drawing(Picture& p, const Box_shape& s)
+{
+    Begin_section_drawing(p);
+    const Section_outline outside = Box_outside(s);
+    const Section_view v = Fit_section(Bounds_of(outside), 900, section_top, 2500, section_bottom);
+    Draw_outline(p, v, outside, section_line, welded_plate_fill);
+    Draw_outline(p, v, Box_hollow(s), section_line, color_white);
+
+    const double left = v.x(-s.b1 / 2), right = v.x(s.b1 / 2), top = v.y(0), bottom = v.y(s.h);
+    width_above(p, left, right, top, "b");
+    depth_right(p, right + dimension_offset, right, top, right, bottom);
+    Draw_section_axes(p, v.x(0), v.y(s.h / 2), axis_left, right + axis_overrun, top - axis_overrun, axis_bottom);
+    // tf over the hollow, where the flange spans between the webs; tw on the right web, clear of the axis z.
+    Thickness_along(p, v.x((s.web_right() - s.tw) / 2), top, v.y(s.tf1), "tf");
+    Thickness_across(p, v.x(s.web_right() - s.tw), v.x(s.web_right()), v.y(0.72 * s.h), "tw", Label_side::left);
+}

@@ -24,3 +24,5 @@ void Draw_hollow_drawing(Picture& p, double h, double b, double t, double r);
 // the y axis above the lower face. Only the top and bottom flanges of `s` are read, not its radii.
 void Draw_welded_i_drawing(Picture& p, const I_shape& s);
 void Draw_mono_i_drawing(Picture& p, const I_shape& s);
+// The welded box with equal flanges on the same card: its plates lettered b, h, tw and tf.
+void Draw_welded_box_drawing(Picture& p, const Box_shape& s);

@@ -1,0 +1,84 @@
+// One place for the grid, the headings and the data line of the section-data blocks.
+#include "report/section_data_layout.h"
+
+#include "model/model.h"
+#include "platform/number_format.h"
+#include "report/report_language.h"
+
+std::string Dimensions_heading()
+{
+    return In_report_language("Dimensions and weight:", "Dimensjoner og vekt:");
+}
+
+std::string Properties_heading()
+{
+    return In_report_language("Section property:", "Tverrsnittsdata:");
+}
+
+std::string Capacity_heading()
+{
+    return In_report_language("Capacity:", "Kapasiteter:");
+}
+
+std::string Section_class_label()
+{
+    return In_report_language("Section class:", "Tverrsnitts klasse:");
+}
+
+std::string Section_class_text(float section_class)
+{
+    return Format_number(section_class, "0");
+}
+
+Section_data_block::Section_data_block(Printer_page& page, float x, float y, float pitch)
+    : page_(page), x_(x), y_(y), pitch_(pitch), line_y_(y)
+{
+}
+
+Section_data_block::~Section_data_block()
+{
+    page_.set_font_bold(false);
+}
+
+void Section_data_block::begin_group(const Section_data_column& column, const std::string& heading, bool gap)
+{
+    column_ = column;
+    page_.set_current_x(x_of(column.left));
+    page_.set_current_y(y_);
+    page_.set_font_bold(true);
+    page_.print(heading);
+    page_.set_font_bold(false);
+    line_y_ = gap ? y_ - 1 : y_;
+}
+
+float Section_data_block::next_line()
+{
+    line_y_ -= pitch_;
+    return line_y_;
+}
+
+void Section_data_block::right_aligned(float x, float y, const std::string& text)
+{
+    page_.set_current_x(x - page_.text_width(text));
+    page_.set_current_y(y);
+    page_.print(text, Print_end::same_line);
+}
+
+void Section_data_block::data_line(const std::string& label, const char* equals, double value, const char* pattern,
+                                   const std::string& unit)
+{
+    const float y = next_line();
+    page_.text(x_of(column_.left), y, label);
+    page_.text(x_of(column_.equals), y, equals);
+    right_aligned(x_of(column_.edge), y, Format_number(value, pattern));
+    page_.print(unit);
+}
+
+void Print_torsion_to_elastic_modulus(Section_data_block& block)
+{
+    block.data_line("Ix", equals_at, sec_it, property_pattern, " mm4");
+    block.data_line("Iy", equals_at, sec_iy, property_pattern, " mm4");
+    block.data_line("Iz", equals_at, sec_iz, property_pattern, " mm4");
+    block.data_line("Iw", equals_at, sec_iw, property_pattern, " mm6");
+    block.data_line("Wel,y", equals_at, sec_wel_y, property_pattern, " mm3");
+}
