@@ -112,8 +112,9 @@ TEST_P(ClosedSectionFields, LeavingAFieldStoresOrRefuses)
         type_into(dialog, c.field, c.typed);
         leave(dialog);
         EXPECT_FLOAT_EQ(*c.global, c.stored);
-        if (c.other)
+        if (c.other) {
             EXPECT_FLOAT_EQ(*c.other, c.other_stored);
+        }
         EXPECT_EQ(box(dialog, c.field).text().toStdString(), c.shown);
         if (c.message) {
             ASSERT_EQ(messages(), std::vector<std::string>{c.message});
