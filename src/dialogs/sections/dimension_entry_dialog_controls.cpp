@@ -121,9 +121,9 @@ void add_property_columns(Control_table& c, std::initializer_list<Field_row> lef
     }
 }
 
-Control_table welded_i()
+// The doubly symmetric sections' properties and their one class, My,Rd and Vc,z,Rd.
+void add_one_class_properties_and_capacities(Control_table& c)
 {
-    Control_table c = drawing_and_fields({{"isth", "h ="}, {"istb1", "b ="}, {"isttw", "tw ="}, {"isttf", "tf ="}});
     add_property_columns(c,
                          {{"osta", "A ="}, {"ostiy", "Iy ="}, {"ostix", "Ix ="}, {"ostwely", "Wel,y ="},
                           {"ostwply", "Wpl,y ="}, {"ostweffy", "Weff,y ="}},
@@ -134,6 +134,12 @@ Control_table welded_i()
     c.push_back({"lbl_class_my", K::label, "fr4", "(My)", frame_caption_left + 2460, frame_first_row, 600, row_height});
     add_caption_and_value(c, "fr4", "My,Rd =", "omyd", frame_caption_left, frame_first_row + 300, 900, 1950);
     add_caption_and_value(c, "fr4", "Vc,z,Rd =", "ovzd", frame_caption_left, frame_first_row + 600, 900, 1950);
+}
+
+Control_table welded_i()
+{
+    Control_table c = drawing_and_fields({{"isth", "h ="}, {"istb1", "b ="}, {"isttw", "tw ="}, {"isttf", "tf ="}});
+    add_one_class_properties_and_capacities(c);
     return c;
 }
 
@@ -235,16 +241,7 @@ Control_table welded_box()
               {"Picture", K::graphic_button, "fra_weld", "", 2050, 280, glasses_size, glasses_size},
               {"Picture1", K::picture, "fra_weld", "", 150, 900, 2400, 700, drawing}});
     set_tab_order(c, {"isth", "ista", "isttw", "isttf", "istb1", "oweld0", "oweld1", "Picture", "Command1"});
-    add_property_columns(c,
-                         {{"osta", "A ="}, {"ostiy", "Iy ="}, {"ostix", "Ix ="}, {"ostwely", "Wel,y ="},
-                          {"ostwply", "Wpl,y ="}, {"ostweffy", "Weff,y ="}},
-                         {{"ostiz", "Iz ="}, {"ostiw", "Iw ="}});
-    c.push_back({"fr4", K::frame, "", "Capacity", 0, 0, frame_design_width, 1300, blue_caption});
-    add_caption_and_value(c, "fr4", "Cross Section Class: ", "osectionclass", frame_caption_left, frame_first_row,
-                          1800, 600);
-    c.push_back({"lbl_class_my", K::label, "fr4", "(My)", frame_caption_left + 2460, frame_first_row, 600, row_height});
-    add_caption_and_value(c, "fr4", "My,Rd =", "omyd", frame_caption_left, frame_first_row + 300, 900, 1950);
-    add_caption_and_value(c, "fr4", "Vc,z,Rd =", "ovzd", frame_caption_left, frame_first_row + 600, 900, 1950);
+    add_one_class_properties_and_capacities(c);
     // The table that explains the option lies over the dialog when shown.
     c.push_back({"picbox", K::picture, "", "", 0, 0, 5400, 3300, drawing | hidden});
     return c;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "annex/annex_pictures.h"
 #include "dialogs/sections/dimension_entry_dialog.h"
 #include "dialogs/sections/dimension_entry_drawings.h"
 #include "dialogs/sections/dimension_entry_window.h"
@@ -30,6 +31,7 @@ class ClosedSectionDialogs : public Main_window_fixture {
 protected:
     void SetUp() override
     {
+        Register_annex_pictures();  // the glasses of the explanation button
         Register_dimension_entry_drawings();
         Register_dimension_entry_dialogs();
         Main_window_fixture::SetUp();
