@@ -262,6 +262,8 @@ TEST_F(ClosedSectionDialogs, HatFlangeLoadingOptionAndKeys)
         EXPECT_FALSE(main().enabled("Check_vipping"));
         EXPECT_EQ(p24.caption(), "HSQ -  symmetric flanges");
         EXPECT_TRUE(p24.visible("frame_loading"));
+        // A = 300 x 25 + 540 x 15 + 2 x 6 x (300 - 40) = 7500 + 8100 + 3120 = 18720 mm2.
+        EXPECT_EQ(p24.text("osta"), "18720 mm2");
         int passes = recalculation_pass_count;
         Click_through_window(*p24.widget("opthsq1"));
         settle();
@@ -300,6 +302,8 @@ TEST_F(ClosedSectionDialogs, HatFlangeLoadingOptionAndKeys)
         EXPECT_TRUE(p25.value("opthsq1"));
         EXPECT_FALSE(p25.value("opthsq0"));
         EXPECT_FALSE(p25.visible("Pichsq"));
+        // A = 300 x 25 + 430 x 15 + 2 x 6 x (285 - 40) = 7500 + 6450 + 2940 = 16890 mm2.
+        EXPECT_EQ(p25.text("osta"), "16890 mm2");
         Save_dialog_screenshot(p25, "zolm-ec3-p25-hat-box.png");
     });
     EXPECT_EQ(messages(), std::vector<std::string>{});
