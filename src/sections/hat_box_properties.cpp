@@ -13,6 +13,19 @@
 #include "sections/plate_table.h"
 #include "sections/section_caption.h"
 
+bool Hat_box_plates_form_a_section(const Hat_box_plates& s, float r)
+{
+    const float hw = static_cast<float>(static_cast<double>(s.h) - s.tf1 - s.tf2);
+    const float d = static_cast<float>(hw - 2.0 * r);
+    const float w = static_cast<float>(s.b1 - 2.0 * (static_cast<double>(s.c) + s.tw));
+    return s.h > 0 && s.b2 > 0 && s.tw > 0 && s.tf1 > 0 && s.tf2 > 0 && s.c >= 0 && hw > 0 && d > 0 && w > 0;
+}
+
+float Hsq_weld_allowance()
+{
+    return Weld_allowance(hsq_tw);
+}
+
 namespace {
 struct Hat_box {
     float h, b1, b2, c, tw, tf1, tf2;
@@ -31,7 +44,7 @@ void hat_box_properties(const Hat_box& s)
     const float hw = static_cast<float>(static_cast<double>(s.h) - s.tf1 - s.tf2);
     const float d = static_cast<float>(hw - 2.0 * s.r);
     const float w = static_cast<float>(s.b1 - 2.0 * (static_cast<double>(s.c) + s.tw));
-    sec_valid = s.h > 0 && s.b2 > 0 && s.tw > 0 && s.tf1 > 0 && s.tf2 > 0 && s.c >= 0 && hw > 0 && d > 0 && w > 0;
+    sec_valid = Hat_box_plates_form_a_section({s.h, s.b1, s.b2, s.c, s.tw, s.tf1, s.tf2}, s.r);
     if (!sec_valid)
         return;
 
@@ -75,15 +88,15 @@ void hat_box_properties(const Hat_box& s)
 
 void Plate_properties_HSQ_symmetric()
 {
-    Hat_box s{hsq_h, hsq_b1, hsq_b2, hsq_c, hsq_tw, hsq_tf1, hsq_tf2, Weld_allowance(hsq_tw), 0, "  (Symm fl)"};
+    Hat_box s{hsq_h, hsq_b1, hsq_b2, hsq_c, hsq_tw, hsq_tf1, hsq_tf2, Hsq_weld_allowance(), 0, "  (Symm fl)"};
     s.c_out = static_cast<float>((static_cast<double>(s.b2) - s.b1) / 2.0 + s.c - s.r);
     hat_box_properties(s);
 }
 
 void Plate_properties_HSQ_nonsymmetric()
 {
-    // This family keeps a fixed weld allowance of 4 mm whatever the web thickness.
-    Hat_box s{hsq2_h, hsq2_b1, hsq2_b2, hsq2_c, hsq2_tw, hsq2_tf1, hsq2_tf2, 4.0f, 0, "  (Non symm fl)"};
-    s.c_out = static_cast<float>(static_cast<double>(s.b2) - s.b1 + s.c - 4.0);
+    Hat_box s{hsq2_h, hsq2_b1, hsq2_b2, hsq2_c, hsq2_tw, hsq2_tf1, hsq2_tf2, hsq2_weld_allowance, 0,
+              "  (Non symm fl)"};
+    s.c_out = static_cast<float>(static_cast<double>(s.b2) - s.b1 + s.c - hsq2_weld_allowance);
     hat_box_properties(s);
 }

@@ -10,3 +10,14 @@
 // the other outputs untouched.
 void Plate_properties_HSQ_symmetric();
 void Plate_properties_HSQ_nonsymmetric();
+
+// The plates of a hat-shaped box, mm.
+struct Hat_box_plates {
+    float h, b1, b2, c, tw, tf1, tf2;
+};
+// The test the computation makes before it computes, on any candidate plates with the weld allowance r.
+[[nodiscard]] bool Hat_box_plates_form_a_section(const Hat_box_plates& s, float r);
+// The weld allowance of each family: the symmetric one's follows its web, the other keeps 4 mm whatever the
+// web thickness.
+float Hsq_weld_allowance();
+inline constexpr float hsq2_weld_allowance = 4.0f;

@@ -235,6 +235,9 @@ void Display_section()
         {section_british_c, Show_dimensions_british_c, Show_properties_british_c},
         {section_welded_i, Show_dimensions_welded_i, Show_properties_welded_i},
         {section_mono_i, Show_dimensions_mono_i, Show_properties_mono_i},
+        {section_welded_box, Show_dimensions_box, Show_properties_box},
+        {section_hat_box_equal, Show_dimensions_hsq, Show_properties_hsq},
+        {section_hat_box_unequal, Show_dimensions_hsq2, Show_properties_hsq2},
     };
     for (const auto& display : displays)
         if (display.type == section_type) {

@@ -12,12 +12,18 @@
 #include "sections/section_caption.h"
 
 namespace {
-bool plates_form_a_box(float h, float b, float a, float tw, float tf, float d)
+float web_depth(float h, float tw, float tf)
+{
+    return static_cast<float>(h - 2.0 * (static_cast<double>(Weld_allowance(tw)) + tf));
+}
+}
+
+bool Welded_box_plates_form_a_box(float h, float b, float a, float tw, float tf)
 {
     // h > 3 tf keeps the compressed web depth h/2 - 1.5 tf of the box path positive; a < b/2 - tw keeps the
     // two webs apart, so the cell has a width.
-    return h > 0 && b > 0 && tw > 0 && tf > 0 && a >= 0 && a < b / 2 - tw && d > 0 && h > 3 * tf;
-}
+    return h > 0 && b > 0 && tw > 0 && tf > 0 && a >= 0 && a < b / 2 - tw && web_depth(h, tw, tf) > 0 &&
+           h > 3 * tf;
 }
 
 void Plate_properties_welded_box()
@@ -28,8 +34,8 @@ void Plate_properties_welded_box()
                         Format_general(tf));
 
     const float r = Weld_allowance(tw);
-    const float d = static_cast<float>(h - 2.0 * (static_cast<double>(r) + tf));
-    sec_valid = plates_form_a_box(h, b, a, tw, tf, d);
+    const float d = web_depth(h, tw, tf);
+    sec_valid = Welded_box_plates_form_a_box(h, b, a, tw, tf);
     if (!sec_valid)
         return;
 

@@ -7,3 +7,5 @@
 // compressed web depth because h <= 3 tf, or a dimension that is not positive) leave sec_valid false and
 // the other outputs untouched.
 void Plate_properties_welded_box();
+// The test the computation makes before it computes, on any candidate plates.
+[[nodiscard]] bool Welded_box_plates_form_a_box(float h, float b, float a, float tw, float tf);

@@ -2,6 +2,7 @@
 #include "dialogs/sections/dimension_entry_dialog.h"
 
 #include "analysis/recalculation.h"
+#include "dialogs/sections/closed_section_dialogs.h"
 #include "dialogs/sections/dimension_entry_dialog_controls.h"
 #include "dialogs/sections/section_dialog_frame.h"
 #include "diagrams/picture_symbols.h"
@@ -65,6 +66,9 @@ const std::vector<Dimension_entry_dialog>& dialogs()
                     thickness("isttf1", "tf1 =", []() -> float& { return mono_i_tf1; }, " tf1 >= 0.1 ", "isttf2"),
                     thickness("isttf2", "tf2 =", []() -> float& { return mono_i_tf2; }, " tf2 >= 0.1 ", "isth")},
          .computable = mono_i_computable},
+        Welded_box_dialog(),
+        Hat_box_dialog(true),
+        Hat_box_dialog(false),
     };
     return table;
 }
@@ -116,6 +120,8 @@ void Dimension_entry_Form_Load(const Dimension_entry_dialog& dialog)
     Form& form = Window(dialog.dialog);
     form.set_caption(dialog.caption);
     Size_section_dialog(form, dialog.dialog);
+    if (dialog.on_load)
+        dialog.on_load(dialog.dialog);
 }
 
 void Dimension_entry_Form_Activate(const Dimension_entry_dialog& dialog)
@@ -152,10 +158,23 @@ bool Dimension_field_LostFocus(const Dimension_entry_dialog& dialog, const Dimen
     const float value = *typed;
     form.set_text(field.field, Format_number(value, field.format));
     float& global = field.global();
-    if (!(value >= field.minimum)) {
+    std::optional<Field_refusal> refusal;
+    if (field.range)
+        refusal = field.range(value);
+    else if (!(value >= field.minimum))
+        refusal = Field_refusal{field.message};
+    if (refusal) {
         if (field.after_rejection)
             global = *field.after_rejection;
-        show_refusal(field.message);
+        if (field.also_after_rejection)
+            field.also_after_rejection();
+        if (refusal->message)
+            show_refusal(refusal->message);
+        // Sent on to another field, this one is done with: nothing stored, nothing computed.
+        if (refusal->focus_to) {
+            form.set_focus(refusal->focus_to);
+            return true;
+        }
         return false;
     }
     // A value may pass its own range and still leave no section to compute (a flange as deep as the I): it

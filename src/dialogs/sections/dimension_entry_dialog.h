@@ -22,6 +22,13 @@
 
 #include "platform/entry_step.h"
 
+// A value refused by a field's own range test: the message (nullptr: none is shown) and the field the focus
+// moves to (nullptr: it goes back to the field).
+struct Field_refusal {
+    const char* message;
+    const char* focus_to = nullptr;
+};
+
 // One row of a dialog's field table.
 struct Dimension_field {
     const char* field;    // the text box, "isth"
@@ -34,6 +41,18 @@ struct Dimension_field {
     std::optional<float> after_rejection;
     const char* enter_to;  // the next field of the dialog's Enter chain
     Entry_step entry = Entry_step::green_selected;
+    // A test with bounds taken from other fields, in place of the minimum test: the refusal, or nullopt when
+    // the value passes. The bounds are worked out in single precision from the stored values.
+    std::optional<Field_refusal> (*range)(float value) = nullptr;
+    // What else a refusal of the range resets (a hat section's refused web sets c to 0).
+    void (*also_after_rejection)() = nullptr;
+};
+
+// A control of a dialog beyond its fields and OK whose click runs a handler of its own (options, the
+// explanation button and its picture).
+struct Dimension_click {
+    const char* control;
+    void (*handler)(const char* dialog);
 };
 
 // What one dimension-entry dialog has of its own.
@@ -46,6 +65,9 @@ struct Dimension_entry_dialog {
     // The section library's own test that the family globals form a section it can compute (the same test
     // the computation makes before it computes).
     bool (*computable)();
+    std::vector<Dimension_click> clicks = {};
+    // What the dialog's load does besides caption and size (pictures of its own), or nullptr.
+    void (*on_load)(const char* dialog) = nullptr;
 };
 
 inline constexpr const char* no_valid_section_message = " No valid section with these dimensions ";

@@ -46,13 +46,6 @@ void add_capacity_frame(Control_table& c, std::initializer_list<const char*> lab
     c.push_back(frame("fr4", "", "Capacity"));
     add_labels(c, "fr4", labels);
 }
-// The capacity table of the singly symmetric I and the hat sections: a column for each flange in compression.
-void add_two_flange_capacity_frame(Control_table& c)
-{
-    add_capacity_frame(c, {"osectionclass2", "osectionclass1", "ostweffy2t", "ostweffy1t", "ostweffy2b",
-                           "ostweffy1b", "oMycRd2", "oMycRd1", "ovrzd"});
-}
-
 // The two I dialogs are laid out in full: the drawing, the fields in a column with OK beside them, mass and
 // surface under a dividing line (drawn by the activation), the properties in two columns and the capacities.
 // Places in twips; the activation sets the frames' widths and the picture box's place.
@@ -128,9 +121,9 @@ void add_property_columns(Control_table& c, std::initializer_list<Field_row> lef
     }
 }
 
-Control_table welded_i()
+// The doubly symmetric sections' properties and their one class, My,Rd and Vc,z,Rd.
+void add_one_class_properties_and_capacities(Control_table& c)
 {
-    Control_table c = drawing_and_fields({{"isth", "h ="}, {"istb1", "b ="}, {"isttw", "tw ="}, {"isttf", "tf ="}});
     add_property_columns(c,
                          {{"osta", "A ="}, {"ostiy", "Iy ="}, {"ostix", "Ix ="}, {"ostwely", "Wel,y ="},
                           {"ostwply", "Wpl,y ="}, {"ostweffy", "Weff,y ="}},
@@ -141,6 +134,12 @@ Control_table welded_i()
     c.push_back({"lbl_class_my", K::label, "fr4", "(My)", frame_caption_left + 2460, frame_first_row, 600, row_height});
     add_caption_and_value(c, "fr4", "My,Rd =", "omyd", frame_caption_left, frame_first_row + 300, 900, 1950);
     add_caption_and_value(c, "fr4", "Vc,z,Rd =", "ovzd", frame_caption_left, frame_first_row + 600, 900, 1950);
+}
+
+Control_table welded_i()
+{
+    Control_table c = drawing_and_fields({{"isth", "h ="}, {"istb1", "b ="}, {"isttw", "tw ="}, {"isttf", "tf ="}});
+    add_one_class_properties_and_capacities(c);
     return c;
 }
 
@@ -196,36 +195,104 @@ Control_table mono_i()
     return c;
 }
 
+// The closed sections put their options in a column right of the fields, under OK, in a wider frame.
+constexpr double closed_frame_width = 4800;
+constexpr double option_column_left = 1980;
+constexpr double option_column_width = 2700;
+constexpr double glasses_size = 450;
+
+Control_spec* control_in(Control_table& c, const char* name)
+{
+    for (Control_spec& spec : c)
+        if (spec.name == name)
+            return &spec;
+    Zolm_check(false, "no such control in the table being built");
+    return &c.front();
+}
+void widen_dimension_frame(Control_table& c)
+{
+    control_in(c, "fr2")->width = closed_frame_width;
+    control_in(c, "pic2")->width = 0.98 * closed_frame_width;
+}
+void set_tab_order(Control_table& c, std::initializer_list<const char*> names)
+{
+    int tab = 0;
+    for (const char* name : names)
+        control_in(c, name)->tab_index = tab++;
+}
+void place(Control_table& c, const char* name, double left, double top)
+{
+    Control_spec* spec = control_in(c, name);
+    spec->left = left;
+    spec->top = top;
+}
+
 Control_table welded_box()
 {
-    Control_table c = dimension_frame();
-    c.insert(c.end(), {field("isth", "pic2", 0), field("istb1", "pic2", 4), field("ista", "pic2", 1),
-                       field("isttw", "pic2", 2), field("isttf", "pic2", 3), option("oweld0", "pic2", "Yes", 5),
-                       option("oweld1", "pic2", "No", 6)});
-    add_property_frame(c, {"ostg", "ostf", "osta", "ostiy", "ostix", "ostwely", "ostwply", "ostweffy", "ostiz",
-                           "ostiw"});
-    add_capacity_frame(c, {"osectionclass", "omyd", "ovzd"});
+    Control_table c = drawing_and_fields(
+        {{"isth", "h ="}, {"istb1", "b ="}, {"ista", "a ="}, {"isttw", "tw ="}, {"isttf", "tf ="}});
+    widen_dimension_frame(c);
+    c.insert(c.end(),
+             {{"fra_weld", K::frame, "pic2", "Weldsize (buckling curves)", option_column_left, 600, option_column_width,
+               1700, blue_caption},
+              {"Label27", K::label, "fra_weld", "a>tw/2", 150, 300, 800, row_height},
+              {"oweld0", K::option, "fra_weld", "Yes", 1000, 280, 800, row_height, no_flags, "Based on Cold rolling"},
+              {"oweld1", K::option, "fra_weld", "No", 1000, 580, 800, row_height},
+              {"Picture", K::graphic_button, "fra_weld", "", 2050, 280, glasses_size, glasses_size},
+              {"Picture1", K::picture, "fra_weld", "", 150, 900, 2400, 700, drawing}});
+    set_tab_order(c, {"isth", "ista", "isttw", "isttf", "istb1", "oweld0", "oweld1", "Picture", "Command1"});
+    add_one_class_properties_and_capacities(c);
+    // The table that explains the option lies over the dialog when shown.
+    c.push_back({"picbox", K::picture, "", "", 0, 0, 5400, 3300, drawing | hidden});
     return c;
 }
 
 // The equal-flange hat section holds its flange-loading option directly in the dimension frame, with the
-// share of the load on one flange; the unequal one holds it in the picture box, without the share.
+// share of the load on one flange; the unequal one holds it in the picture box, without the share. Seven
+// fields leave no room for mass and surface under them: they go to the foot of the option column.
 Control_table hat_box(bool equal_flanges)
 {
-    Control_table c = dimension_frame();
-    c.insert(c.end(), {field("isth", "pic2", 0), field("istb1", "pic2", 1), field("istb2", "pic2", 2),
-                       field("istc", "pic2", 3), field("isttw", "pic2", 4), field("isttf1", "pic2", 5),
-                       field("isttf2", "pic2", 6)});
-    if (equal_flanges)
-        c.push_back(frame("Frame4", "fr2", "Consider flange loading (valid for q-load)"));
-    else
-        c.push_back(frame("Frame4", "pic2", "Consider flange loading (q-load)"));
-    c.insert(c.end(), {option("opthsq0", "Frame4", "Yes", 7), option("opthsq1", "Frame4", "No", 8)});
-    if (equal_flanges)
-        c.insert(c.end(), {{"frame_loading", K::frame, "Frame4", "", 0, 0, 0, 0}, field("iload", "frame_loading", 11)});
-    add_property_frame(c, {"ostg", "ostf", "osta", "ostiy", "ostwelyt", "ostwelyb", "ostwply", "ostezel",
-                           "ostezpl"});
-    add_two_flange_capacity_frame(c);
+    Control_table c = drawing_and_fields({{"isth", "h ="},
+                                          {"istb1", equal_flanges ? "b1 =" : "b1="},
+                                          {"istb2", equal_flanges ? "b2 =" : "b2="},
+                                          {"istc", "c ="},
+                                          {"isttw", "tw ="},
+                                          {"isttf1", "tf1 ="},
+                                          {"isttf2", "tf2 ="}});
+    widen_dimension_frame(c);
+    place(c, "lbl_ostg", option_column_left, 2500);
+    place(c, "ostg", option_column_left + caption_width, 2500);
+    place(c, "lbl_ostf", option_column_left, 2500 + field_pitch);
+    place(c, "ostf", option_column_left + caption_width, 2500 + field_pitch);
+    // In the frame, the option column starts where it does in the picture box.
+    const double frame4_left = equal_flanges ? option_column_left + 30 : option_column_left;
+    const double frame4_top = equal_flanges ? 760 : 600;
+    c.push_back({"Frame4", K::frame, equal_flanges ? "fr2" : "pic2",
+                 equal_flanges ? "Consider flange loading (valid for q-load)" : "Consider flange loading (q-load)",
+                 frame4_left, frame4_top, option_column_width, 1750, blue_caption | wraps});
+    c.insert(c.end(), {{"opthsq0", K::option, "Frame4", "Yes", 150, 480, 800, row_height},
+                       {"opthsq1", K::option, "Frame4", "No", 150, 780, 800, row_height},
+                       {"Picture", K::graphic_button, "Frame4", "", 2050, 450, glasses_size, glasses_size}});
+    if (equal_flanges) {
+        c.insert(c.end(),
+                 {{"frame_loading", K::frame, "Frame4", "", 60, 1080, option_column_width - 120, 620},
+                  {"lbl_iload", K::label, "frame_loading", "Max loading on one flange (%):", 60, 30, 2400, row_height,
+                   no_flags, " (50-90%) "},
+                  {"iload", K::text, "frame_loading", "", 60, 300, 700, field_height},
+                  {"lbl_iload_range", K::label, "frame_loading", "(50-90%)", 850, 330, 900, row_height, no_flags,
+                   " (50-90%) "}});
+        set_tab_order(c, {"isth", "istb1", "istb2", "istc", "isttw", "isttf1", "isttf2", "opthsq0", "opthsq1",
+                          "Picture", "Command1", "iload"});
+    } else {
+        set_tab_order(c, {"isth", "istb1", "istb2", "istc", "isttw", "isttf1", "isttf2", "opthsq0", "opthsq1",
+                          "Picture", "Command1"});
+    }
+    add_property_columns(c,
+                         {{"osta", "A ="}, {"ostiy", "Iy ="}, {"ostwelyt", "Wel,yt ="}, {"ostwelyb", "Wel,yb ="}},
+                         {{"ostwply", "Wply ="}, {"ostezel", "ez ="}, {"ostezpl", "ez ="}});
+    add_flange_capacity_grid(c);
+    // The explanation of the flange loading lies over the dialog when shown (378 x 316 pixels).
+    c.push_back({"Pichsq", K::picture, "", "", 0, 0, 378 * 15, 316 * 15, drawing | hidden});
     return c;
 }
 

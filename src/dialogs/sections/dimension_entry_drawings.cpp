@@ -1,6 +1,7 @@
 // The members the dimension-entry drawings show: proportions chosen to show each plate clearly.
 #include "dialogs/sections/dimension_entry_drawings.h"
 
+#include "dialogs/sections/closed_section_pictures.h"
 #include "dialogs/sections/profile_drawings.h"
 #include "dialogs/sections/section_drawing_parts.h"
 #include "platform/picture_registry.h"
@@ -14,4 +15,5 @@ void Register_dimension_entry_drawings()
 {
     Register_picture("pic21", welded_i_drawing, section_drawing_width, section_drawing_height);
     Register_picture("pic22", mono_i_drawing, section_drawing_width, section_drawing_height);
+    Register_closed_section_pictures();
 }

@@ -20,6 +20,8 @@ Dimension_entry_window::Dimension_entry_window(const Dimension_entry_dialog& dia
         Connect_key_press(*box, [d, f](int16_t& key) { Dimension_field_KeyPress(*d, *f, key); });
     }
     Connect_click(control("Command1"), [d] { Dimension_entry_Command1_Click(*d); });
+    for (const Dimension_click& click : dialog.clicks)
+        Connect_click(control(click.control), [d, handler = click.handler] { handler(d->dialog); });
 }
 
 void Dimension_entry_window::activate()

@@ -1,5 +1,7 @@
 # Files of this folder: core (no Qt) and windows.
 list(APPEND ZOLM_CORE_SOURCES
+  dialogs/sections/closed_section_dialogs.cpp
+  dialogs/sections/closed_section_pictures.cpp
   dialogs/sections/dimension_entry_dialog.cpp
   dialogs/sections/dimension_entry_dialog_controls.cpp
   dialogs/sections/dimension_entry_drawings.cpp

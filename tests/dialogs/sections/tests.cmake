@@ -12,6 +12,7 @@ list(APPEND ZOLM_CORE_TESTS
 )
 list(APPEND ZOLM_UI_TESTS
   dialogs/sections/profile_dialogs_windows_test.cpp
+  dialogs/sections/closed_section_windows_test.cpp
   dialogs/sections/dimension_entry_windows_test.cpp
   dialogs/sections/profile_pictures_screen_test.cpp
   dialogs/sections/section_display_windows_test.cpp

@@ -1,0 +1,347 @@
+// The dimension-entry dialogs of the closed sections, p23 (welded box), p24 and p25 (hat-shaped boxes), on
+// the real main window (offscreen): opened from the Profile menu after a real start-up, typed into and left
+// as a user does, with the model, the messages, the focus and the passes checked. Screenshots of p23 with
+// its weld-size table and of p24 with its flange-loading rule go to the build folder.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QLocale>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "annex/annex_pictures.h"
+#include "dialogs/sections/dimension_entry_dialog.h"
+#include "dialogs/sections/dimension_entry_drawings.h"
+#include "dialogs/sections/dimension_entry_window.h"
+#include "dialogs/sections/section_dialog_session.h"
+#include "model/model.h"
+#include "platform/colors.h"
+#include "platform/messages.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_windows.h"
+#include "platform/windows.h"
+#include "support/comma_system.h"
+#include "support/main_window_fixture.h"
+#include "support/qt_test_windows.h"
+#include "support/temp_config_folder.h"
+
+namespace {
+class ClosedSectionDialogs : public Main_window_fixture {
+protected:
+    void SetUp() override
+    {
+        Register_annex_pictures();  // the glasses of the explanation button
+        Register_dimension_entry_drawings();
+        Register_dimension_entry_dialogs();
+        Main_window_fixture::SetUp();
+    }
+    void TearDown() override
+    {
+        Main_window_fixture::TearDown();
+        for (const Dimension_entry_dialog& dialog : Dimension_entry_dialogs_built())
+            Register_qt_window(dialog.dialog, nullptr);
+    }
+    void start()
+    {
+        start_program_under("Euc");
+        Recorded_message_log().shown.clear();
+    }
+    void while_open(const char* dialog, const std::function<void(Qt_form&)>& inside)
+    {
+        const std::string item = std::string("mnu") + dialog;
+        While_section_dialog_open(dialog, [&] { Choose_menu_item(main(), item.c_str()); }, inside);
+    }
+    static QLineEdit& box(Qt_form& dialog, const char* field) { return *static_cast<QLineEdit*>(dialog.widget(field)); }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    static void type_into(Qt_form& dialog, const char* field, const std::string& text)
+    {
+        Click_through_window(box(dialog, field));
+        settle();
+        Key_into_window(*dialog.window(), Qt::Key_A, Qt::ControlModifier);
+        Type_into_window(*dialog.window(), text);
+    }
+    static void leave(Qt_form& dialog)
+    {
+        Key_into_window(*dialog.window(), Qt::Key_Tab);
+        settle();
+    }
+    static std::string focused(Qt_form& dialog)
+    {
+        QWidget* widget = dialog.window()->focusWidget();
+        return widget ? widget->objectName().toStdString() : "";
+    }
+    static std::vector<std::string> messages()
+    {
+        std::vector<std::string> texts;
+        for (const Recorded_messages::Entry& entry : Recorded_message_log().shown)
+            texts.push_back(entry.text);
+        return texts;
+    }
+
+    Temp_config_folder config;
+};
+
+struct Field_case {
+    const char* label;
+    const char* dialog;
+    const char* field;
+    const char* typed;
+    const char* shown;    // the field's text after leaving
+    const char* message;  // nullptr: accepted
+    float* global;
+    float stored;
+    float* other = nullptr;  // a second global the refusal resets
+    float other_stored = 0;
+};
+void PrintTo(const Field_case& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class ClosedSectionFields : public ClosedSectionDialogs, public testing::WithParamInterface<Field_case> {};
+
+TEST_P(ClosedSectionFields, LeavingAFieldStoresOrRefuses)
+{
+    const Field_case& c = GetParam();
+    start();
+    while_open(c.dialog, [&](Qt_form& dialog) {
+        const int passes = recalculation_pass_count;
+        type_into(dialog, c.field, c.typed);
+        leave(dialog);
+        EXPECT_FLOAT_EQ(*c.global, c.stored);
+        if (c.other) {
+            EXPECT_FLOAT_EQ(*c.other, c.other_stored);
+        }
+        EXPECT_EQ(box(dialog, c.field).text().toStdString(), c.shown);
+        if (c.message) {
+            ASSERT_EQ(messages(), std::vector<std::string>{c.message});
+            EXPECT_EQ(Recorded_message_log().shown.front().icon, Msg_icon::warning);
+            EXPECT_EQ(focused(dialog), c.field);
+            EXPECT_EQ(recalculation_pass_count, passes);
+        } else {
+            EXPECT_EQ(messages(), std::vector<std::string>{});
+            EXPECT_EQ(recalculation_pass_count, passes + 1);
+            EXPECT_EQ(dialog.back_color(c.field), color_white);
+        }
+    });
+}
+
+// Start-up plates: box 600 / 600 / 50 / 10 / 20 (h, b, a, tw, tf); hat 300 / 300 / 540 / 5 / 6 / 25 / 15 (h,
+// b1, b2, c, tw, tf1, tf2), the other one 285 / 300 / 430 / 5 / 6 / 25 / 15; share 50.
+// Box: b/2 - tw = 290, so a 289 passes and 290 does not. With a 50: b 120 gives 50 < 60 - 10 false, b 122
+// gives 50 < 51. tf 200: h = 3 tf (no compressed web); tf 199: d = 600 - 2 (199 + 4) = 194 and 600 > 597.
+// Hat: b1 - 2 tw = 288. c 150 is within b1/2 but the clear width 300 - 2 (150 + 6) = -12; c 140 leaves 8.
+// Weld allowance max(0.4 tw, 4) = 4: tf1 277 leaves d = 300 - 277 - 15 - 8 = 0, tf1 276 leaves 1.
+// Other hat: b2 - c = 425; b1 5 leaves a clear width 5 - 2 (5 + 6) < 0.
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ClosedSectionFields,
+    testing::Values(
+        Field_case{"box_a_289", "p23", "ista", "289", "289", nullptr, &box_a, 289},
+        Field_case{"box_a_290", "p23", "ista", "290", "290", " a < b/2-tw ", &box_a, 50},
+        Field_case{"box_a_minus_1", "p23", "ista", "-1", "-1", " a >= 0 ", &box_a, 50},
+        Field_case{"box_a_comma", "p23", "ista", "60,4", "60", nullptr, &box_a, 60.4f},
+        Field_case{"box_b_120", "p23", "istb1", "120", "120", no_valid_section_message, &box_b, 600},
+        Field_case{"box_b_122", "p23", "istb1", "122", "122", nullptr, &box_b, 122},
+        Field_case{"box_tf_200", "p23", "isttf", "200", "200.0", no_valid_section_message, &box_tf, 20},
+        Field_case{"box_tf_199", "p23", "isttf", "199", "199.0", nullptr, &box_tf, 199},
+        Field_case{"box_tw_0", "p23", "isttw", "0", "0.0", " tw >= 0.1 ", &box_tw, 0.1f},
+        Field_case{"hsq_b2_288", "p24", "istb2", "288", "288", nullptr, &hsq_b2, 288},
+        Field_case{"hsq_b2_287", "p24", "istb2", "287", "287", " b2 >= b1-2*tw ", &hsq_b2, 540},
+        Field_case{"hsq_b2_50", "p24", "istb2", "50", "50", " b2 > 50 ", &hsq_b2, 540},
+        Field_case{"hsq_c_150", "p24", "istc", "150", "150.0", no_valid_section_message, &hsq_c, 5},
+        Field_case{"hsq_c_140", "p24", "istc", "140", "140.0", nullptr, &hsq_c, 140},
+        Field_case{"hsq_c_150_1", "p24", "istc", "150.1", "150.1", " 0 <= c <= b1/2 ", &hsq_c, 0},
+        Field_case{"hsq_c_minus_1", "p24", "istc", "-1", "-1.0", " 0 <= c <= b1/2 ", &hsq_c, 0},
+        Field_case{"hsq_c_text", "p24", "istc", "x", "x", input_mismatch_message, &hsq_c, 5},
+        Field_case{"hsq_tw_0_05", "p24", "isttw", "0.05", "0.1", " tw >= 0.1 ", &hsq_tw, 0.1f, &hsq_c, 0},
+        Field_case{"hsq_tf1_277", "p24", "isttf1", "277", "277.0", no_valid_section_message, &hsq_tf1, 25},
+        Field_case{"hsq_tf1_276", "p24", "isttf1", "276", "276.0", nullptr, &hsq_tf1, 276},
+        Field_case{"share_90", "p24", "iload", "90", "90", nullptr, &hsq_load_share_pct, 90},
+        Field_case{"share_49", "p24", "iload", "49", "49", " 50% <= Load on one flange <= 90% ", &hsq_load_share_pct, 50},
+        Field_case{"share_90_4", "p24", "iload", "90.4", "90", " 50% <= Load on one flange <= 90% ", &hsq_load_share_pct,
+                   50},
+        Field_case{"hsq2_b1_425", "p25", "istb1", "425", "425", nullptr, &hsq2_b1, 425},
+        Field_case{"hsq2_b1_426", "p25", "istb1", "426", "426", " 5 < b1 < (b2-c) ", &hsq2_b1, 300},
+        Field_case{"hsq2_b1_4", "p25", "istb1", "4", "4", " 5 < b1 < (b2-c) ", &hsq2_b1, 300},
+        Field_case{"hsq2_b1_5", "p25", "istb1", "5", "5", no_valid_section_message, &hsq2_b1, 300},
+        Field_case{"hsq2_b2_5", "p25", "istb2", "5", "5", nullptr, &hsq2_b2, 5},
+        Field_case{"hsq2_b2_4_9", "p25", "istb2", "4.9", "5", " b2 >= 5 ", &hsq2_b2, 430},
+        Field_case{"hsq2_tw_0", "p25", "isttw", "0", "0.0", " tw >= 0.1 ", &hsq2_tw, 0.1f, &hsq2_c, 0}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A width left under 5 (as a project file may leave it) sends the user from a to the width, silently; with a
+// thin web the same a passes (4/2 - 0.1 = 1.9 > 0).
+TEST_F(ClosedSectionDialogs, BoxAWithANarrowWidthMovesToTheWidth)
+{
+    start();
+    box_b = 4;
+    box_tw = 10;
+    while_open("p23", [&](Qt_form& p23) {
+        const int passes = recalculation_pass_count;
+        type_into(p23, "ista", "0");
+        leave(p23);
+        settle();
+        EXPECT_EQ(messages(), std::vector<std::string>{});
+        EXPECT_EQ(focused(p23), "istb1");
+        EXPECT_EQ(recalculation_pass_count, passes);
+        EXPECT_FLOAT_EQ(box_a, 50);
+        box_tw = 0.1f;
+        type_into(p23, "ista", "0");
+        leave(p23);
+        EXPECT_EQ(messages(), std::vector<std::string>{});
+        EXPECT_FLOAT_EQ(box_a, 0);
+        EXPECT_EQ(recalculation_pass_count, passes + 1);
+    });
+}
+
+// "No" stores 1, runs one pass, and changes no property or capacity (no computation reads the option).
+// Opening sets the closed section; Tab follows the box's own order; the glasses show the table where its
+// rule puts it, and a click on it hides it.
+TEST_F(ClosedSectionDialogs, BoxWeldOptionTabOrderAndExplanation)
+{
+    start();
+    while_open("p23", [&](Qt_form& p23) {
+        EXPECT_EQ(section_type, section_welded_box);
+        EXPECT_TRUE(section_closed);
+        EXPECT_FALSE(main().enabled("Fra_lat_tor"));
+        EXPECT_FALSE(main().enabled("Check_vipping"));
+        EXPECT_EQ(p23.caption(), "Box - Double symmetric");
+        EXPECT_EQ(p23.icon("pic1"), "pic23");
+        EXPECT_FALSE(p23.visible("picbox"));
+        // A = 2 x 600 x 20 + 2 x 10 x 560 = 35200 mm2.
+        EXPECT_EQ(p23.text("osta"), "35200 mm2");
+        const std::vector<std::string> labels = {"osta", "ostiy", "ostwely", "ostwply", "omyd", "ovzd", "osectionclass"};
+        std::vector<std::string> before;
+        for (const std::string& l : labels)
+            before.push_back(p23.text(l));
+        const int passes = recalculation_pass_count;
+        Click_through_window(*p23.widget("oweld1"));
+        settle();
+        EXPECT_EQ(box_weld_option, 1);
+        EXPECT_EQ(recalculation_pass_count, passes + 1);
+        for (size_t i = 0; i < labels.size(); ++i)
+            EXPECT_EQ(p23.text(labels[i]), before[i]) << labels[i];
+
+        Click_through_window(box(p23, "isth"));
+        settle();
+        std::vector<std::string> order;
+        for (int i = 0; i < 8; ++i) {
+            order.push_back(focused(p23));
+            leave(p23);
+        }
+        EXPECT_EQ(order, (std::vector<std::string>{"isth", "ista", "isttw", "isttf", "istb1", "oweld1", "Picture",
+                                                   "Command1"}));
+
+        Click_through_window(*p23.widget("Picture"));
+        settle();
+        ASSERT_TRUE(p23.visible("picbox"));
+        const double w = p23.width("p23"), h = p23.height("p23");
+        EXPECT_NEAR(p23.left("picbox"), w / 2 - p23.width("picbox") / 2, 15);
+        EXPECT_NEAR(p23.top("picbox"), (h / 2 - p23.height("picbox") / 2) * 1.1, 15);
+        Save_dialog_screenshot(p23, "zolm-ec3-p23-welded-box.png");
+        Click_through_window(*p23.widget("picbox"));
+        settle();
+        EXPECT_FALSE(p23.visible("picbox"));
+        EXPECT_EQ(messages(), std::vector<std::string>{});
+    });
+}
+
+// "No" hides the share, "Yes" shows it again, one pass each; the choice is the other family's too. Enter in
+// tf2 and in the share goes to h.
+TEST_F(ClosedSectionDialogs, HatFlangeLoadingOptionAndKeys)
+{
+    start();
+    while_open("p24", [&](Qt_form& p24) {
+        EXPECT_EQ(section_type, section_hat_box_equal);
+        EXPECT_TRUE(section_closed);
+        EXPECT_FALSE(main().enabled("Check_vipping"));
+        EXPECT_EQ(p24.caption(), "HSQ -  symmetric flanges");
+        EXPECT_TRUE(p24.visible("frame_loading"));
+        // A = 300 x 25 + 540 x 15 + 2 x 6 x (300 - 40) = 7500 + 8100 + 3120 = 18720 mm2.
+        EXPECT_EQ(p24.text("osta"), "18720 mm2");
+        int passes = recalculation_pass_count;
+        Click_through_window(*p24.widget("opthsq1"));
+        settle();
+        EXPECT_EQ(hsq_flange_load_option, 1);
+        EXPECT_EQ(recalculation_pass_count, passes + 1);
+        EXPECT_FALSE(p24.visible("frame_loading"));
+        passes = recalculation_pass_count;
+        Click_through_window(*p24.widget("opthsq0"));
+        settle();
+        EXPECT_EQ(hsq_flange_load_option, 0);
+        EXPECT_EQ(recalculation_pass_count, passes + 1);
+        EXPECT_TRUE(p24.visible("frame_loading"));
+
+        for (const char* from : {"isttf2", "iload"}) {
+            Click_through_window(box(p24, from));
+            settle();
+            Key_into_window(*p24.window(), Qt::Key_Return);
+            settle();
+            EXPECT_EQ(focused(p24), "isth") << from;
+        }
+        Click_through_window(*p24.widget("Picture"));
+        settle();
+        ASSERT_TRUE(p24.visible("Pichsq"));
+        EXPECT_NEAR(p24.left("Pichsq"), p24.width("p24") / 2 - p24.width("Pichsq") / 2, 15);
+        EXPECT_NEAR(p24.top("Pichsq"), p24.height("p24") / 2 - 0.2 * p24.height("Pichsq"), 15);
+        Save_dialog_screenshot(p24, "zolm-ec3-p24-hat-box.png");
+        Click_through_window(*p24.widget("Pichsq"));
+        settle();
+        EXPECT_FALSE(p24.visible("Pichsq"));
+        Click_through_window(*p24.widget("opthsq1"));
+        settle();
+    });
+    while_open("p25", [&](Qt_form& p25) {
+        EXPECT_EQ(section_type, section_hat_box_unequal);
+        EXPECT_EQ(p25.caption(), "HSQ - Non symmetric flanges");
+        EXPECT_TRUE(p25.value("opthsq1"));
+        EXPECT_FALSE(p25.value("opthsq0"));
+        EXPECT_FALSE(p25.visible("Pichsq"));
+        // A = 300 x 25 + 430 x 15 + 2 x 6 x (285 - 40) = 7500 + 6450 + 2940 = 16890 mm2.
+        EXPECT_EQ(p25.text("osta"), "16890 mm2");
+        Save_dialog_screenshot(p25, "zolm-ec3-p25-hat-box.png");
+    });
+    EXPECT_EQ(messages(), std::vector<std::string>{});
+}
+
+// Numbers are read alike on a comma system, in either program language.
+class ClosedSectionOnComma : public ClosedSectionDialogs {
+protected:
+    ClosedSectionOnComma() : system_(QLocale::NorwegianBokmal, QLocale::Norway) {}
+    void SetUp() override
+    {
+        ASSERT_TRUE(system_.active());
+        ClosedSectionDialogs::SetUp();
+    }
+
+private:
+    Number_system_for_test system_;
+};
+}
+
+TEST_F(ClosedSectionOnComma, CAndShareTypedWithEitherMark)
+{
+    start();
+    for (const char* language : {"Cmd_eng", "Cmd_nor"}) {
+        QTest::mouseClick(main().widget(language), Qt::LeftButton);
+        while_open("p24", [&](Qt_form& p24) {
+            for (const char* typed : {"12,5", "12.5"}) {
+                hsq_c = 5;
+                type_into(p24, "istc", typed);
+                leave(p24);
+                EXPECT_FLOAT_EQ(hsq_c, 12.5f) << typed;
+                EXPECT_EQ(p24.text("istc"), "12,5") << typed;
+            }
+            type_into(p24, "iload", "60,4");
+            leave(p24);
+            EXPECT_FLOAT_EQ(hsq_load_share_pct, 60.4f);
+            EXPECT_EQ(p24.text("iload"), "60");
+            EXPECT_EQ(messages(), std::vector<std::string>{});
+        });
+    }
+}
