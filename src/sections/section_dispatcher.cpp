@@ -3,6 +3,7 @@
 
 #include "dialogs/sections/hollow_section_display.h"
 #include "dialogs/sections/rolled_family_display.h"
+#include "dialogs/sections/tube_and_general_display.h"
 #include "dialogs/sections/welded_section_display.h"
 #include "model/annex_settings.h"
 #include "model/beam.h"
@@ -229,11 +230,15 @@ void Display_section()
         {section_cfrhs, Show_dimensions_cfrhs, Show_properties_cfrhs},
         {section_welded_i, Show_dimensions_welded_i, Show_properties_welded_i},
         {section_mono_i, Show_dimensions_mono_i, Show_properties_mono_i},
+        {section_tube, Show_dimensions_tube, Show_properties_tube},
+        // The general section's dialog shows what was typed, no computed property.
+        {section_general, Show_dimensions_general, nullptr},
     };
     for (const auto& display : displays)
         if (display.type == section_type) {
             display.dimensions();
-            display.properties();
+            if (display.properties)
+                display.properties();
         }
 }
 
