@@ -20,13 +20,18 @@ constexpr float pi_single = 3.1415927f;
 constexpr int16_t highest_verified_class = 3;
 }
 
+// A wall of d / 2 or more leaves no bore: the formulas of Tube_properties would describe no tube.
+bool Tube_wall_leaves_a_bore(float d, float t)
+{
+    return d > 0 && t > 0 && t < d / 2;
+}
+
 void Tube_properties()
 {
     const float d = tube_d, t = tube_t;
     Clear_mono_symmetry_values();
     Set_section_caption("Tube " + Format_general(d) + "x" + Format_general(t));
-    // A wall of d / 2 or more leaves no bore: the formulas below would describe no tube.
-    sec_valid = d > 0 && t > 0 && t < d / 2;
+    sec_valid = Tube_wall_leaves_a_bore(d, t);
     if (!sec_valid)
         return;
 

@@ -2,6 +2,10 @@
 // properties, class by d / t, bending and shear resistances.
 #pragma once
 
+// Whether a wall t forms a tube of outside diameter d: both positive and a bore left (t < d / 2). The
+// test Tube_properties makes, callable with a candidate value before it is stored.
+bool Tube_wall_leaves_a_bore(float d, float t);
+
 // Writes the tube's properties, mass, surface, governing thickness and caption (not h, b, tf, r, c or hw,
 // which the tube does not have). A wall of half the diameter or more (no bore), or a dimension that is not
 // positive, leaves sec_valid false and the properties untouched.

@@ -4,6 +4,7 @@
 #include "dialogs/sections/hollow_section_display.h"
 #include "dialogs/sections/profile_dialog_display.h"
 #include "dialogs/sections/rolled_family_display.h"
+#include "dialogs/sections/tube_and_general_display.h"
 #include "dialogs/sections/welded_section_display.h"
 #include "model/annex_settings.h"
 #include "model/beam.h"
@@ -238,11 +239,15 @@ void Display_section()
         {section_welded_box, Show_dimensions_box, Show_properties_box},
         {section_hat_box_equal, Show_dimensions_hsq, Show_properties_hsq},
         {section_hat_box_unequal, Show_dimensions_hsq2, Show_properties_hsq2},
+        {section_tube, Show_dimensions_tube, Show_properties_tube},
+        // The general section's dialog shows what was typed, no computed property.
+        {section_general, Show_dimensions_general, nullptr},
     };
     for (const auto& display : displays)
         if (display.type == section_type) {
             display.dimensions();
-            display.properties();
+            if (display.properties)
+                display.properties();
         }
 }
 

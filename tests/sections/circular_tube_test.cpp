@@ -159,4 +159,14 @@ INSTANTIATE_TEST_SUITE_P(Sections, Bad_tube,
                                          Bad_tube_case{"WallThickerThanHalfTheDiameter", 100, 60},
                                          Bad_tube_case{"NoDiameter", 0, 10}),
                          [](const auto& info) { return info.param.name; });
+
+// The dialog asks the same test of a candidate wall: a bore is left while t < d / 2.
+TEST(Circular_tube, WallLeavesABoreBelowHalfTheDiameter)
+{
+    EXPECT_TRUE(Tube_wall_leaves_a_bore(300, 149.9f));
+    EXPECT_FALSE(Tube_wall_leaves_a_bore(300, 150));
+    EXPECT_TRUE(Tube_wall_leaves_a_bore(50, 0.1f));
+    EXPECT_FALSE(Tube_wall_leaves_a_bore(300, 0));
+    EXPECT_FALSE(Tube_wall_leaves_a_bore(-300, 10));
+}
 }

@@ -6,6 +6,7 @@
 #include "dialogs/sections/dimension_entry_dialog_controls.h"
 #include "dialogs/sections/section_dialog_frame.h"
 #include "diagrams/picture_symbols.h"
+#include "model/current_section.h"
 #include "model/program_state.h"
 #include "model/section_input.h"
 #include "model/section_types.h"
@@ -14,6 +15,8 @@
 #include "platform/number_format.h"
 #include "platform/number_input.h"
 #include "platform/windows.h"
+#include "platform/record_codec.h"
+#include "sections/circular_tube.h"
 #include "sections/mono_i_properties.h"
 #include "sections/welded_i_section.h"
 
@@ -48,6 +51,63 @@ bool mono_i_computable()
     return Mono_I_plates_form_an_I(mono_i_h, mono_i_b1, mono_i_b2, mono_i_tw, mono_i_tf1, mono_i_tf2);
 }
 
+// The tube: the smallest outside diameter; the wall must leave a bore. The forming option is shown and
+// saved; no computation reads it.
+constexpr float narrowest_tube = 50;
+bool tube_computable()
+{
+    return Tube_wall_leaves_a_bore(tube_d, tube_t);
+}
+void p31_opthot_Click()
+{
+    tube_hot_finished = 1;
+    Recalculate_all();
+}
+void p31_optcold_Click()
+{
+    tube_hot_finished = 0;
+    Recalculate_all();
+}
+
+// The general section is given by its properties, taken as typed (no value is compared with another).
+// Areas from 50 mm2, second moments, the warping constant and the moduli from 1000.
+constexpr float smallest_general_area = 50;
+constexpr float smallest_general_property = 1000;
+constexpr size_t general_ident_length = 7;
+Dimension_field general_area(const char* field, const char* label, float& (*global)(), const char* message,
+                             const char* enter_to)
+{
+    return {field, label, global, "##0", smallest_general_area, message, std::nullopt, enter_to};
+}
+Dimension_field general_property(const char* field, const char* label, float& (*global)(), const char* message,
+                                 const char* enter_to, Entry_step entry = Entry_step::green_selected)
+{
+    return {field, label, global, "0.000E+0", smallest_general_property, message, std::nullopt, enter_to, entry};
+}
+// The identification, left-aligned in its seven characters; the dialog's field keeps the typed text until
+// a pass writes the stored one.
+void store_general_ident(const std::string& text)
+{
+    general_ident = Fixed_length_text(text, general_ident_length);
+}
+// The class option is the section's class at once; each pass copies it again.
+void p41_opMy1_Click()
+{
+    general_class_option = 1;
+    sec_class = 1;
+    Recalculate_all();
+}
+void p41_opMy3_Click()
+{
+    general_class_option = 3;
+    sec_class = 3;
+    Recalculate_all();
+}
+void p41_Command1_Click()
+{
+    Main_form().set_text("obeam", "General profile");
+}
+
 const std::vector<Dimension_entry_dialog>& dialogs()
 {
     // The upper flange width of the singly symmetric I keeps the message of the doubly symmetric one's b.
@@ -69,6 +129,36 @@ const std::vector<Dimension_entry_dialog>& dialogs()
         Welded_box_dialog(),
         Hat_box_dialog(true),
         Hat_box_dialog(false),
+        {.dialog = "p31", .caption = "Tube", .type = section_tube, .drawing = "pic31",
+         .fields = {{"istd", "d =", []() -> float& { return tube_d; }, "##0.0", narrowest_tube, " d >= 50 ",
+                     std::nullopt, "isttw"},
+                    thickness("isttw", "t =", []() -> float& { return tube_t; }, " tw >= 0.1 ", "istd")},
+         .computable = tube_computable,
+         .layout = Dimension_layout::side_by_side,
+         .options = {{"opthot", p31_opthot_Click}, {"optcold", p31_optcold_Click}}},
+        // The Enter chain is open (it ends at Wpl,y) and passes over Iz, which has no entry step; Az keeps
+        // the message that names Ay.
+        {.dialog = "p41", .caption = "General profile (welded)", .type = section_general, .drawing = "pic41",
+         .fields = {{"iident", "Ident:", nullptr, nullptr, 0, nullptr, std::nullopt, "istax", Entry_step::green_only,
+                     store_general_ident},
+                    general_area("istax", "Ax =", []() -> float& { return general_a; }, " A >= 50 ", "istaz"),
+                    general_area("istaz", "Az =", []() -> float& { return general_az; }, " Ay >= 50 ", "istix"),
+                    general_property("istix", "Ix =", []() -> float& { return general_it; }, " Ix >= 1000 ", "istiy"),
+                    general_property("istiy", "Iy =", []() -> float& { return general_iy; }, " Iy >= 1000 ", "istiw"),
+                    general_property("istiz", "Iz =", []() -> float& { return general_iz; }, " Iz >= 1000 ", "istiw",
+                                     Entry_step::none),
+                    general_property("istiw", "Iw =", []() -> float& { return general_iw; }, " Iw >= 1000 ",
+                                     "istwely"),
+                    general_property("istwely", "Wel,y =", []() -> float& { return general_wely; }, " Wely >= 1000 ",
+                                     "istwply"),
+                    general_property("istwply", "Wpl,y =", []() -> float& { return general_wply; }, " 1000 < Wply ",
+                                     nullptr)},
+         .computable = nullptr,
+         .layout = Dimension_layout::designed,
+         .options = {{"opMy1", p41_opMy1_Click}, {"opMy3", p41_opMy3_Click}},
+         .before_unload = p41_Command1_Click,
+         .designed_width = general_dialog_width,
+         .designed_height = general_dialog_height},
     };
     return table;
 }
@@ -119,7 +209,14 @@ void Dimension_entry_Form_Load(const Dimension_entry_dialog& dialog)
 {
     Form& form = Window(dialog.dialog);
     form.set_caption(dialog.caption);
-    Size_section_dialog(form, dialog.dialog);
+    switch (dialog.layout) {
+    case Dimension_layout::stacked: Size_section_dialog(form, dialog.dialog); break;
+    case Dimension_layout::side_by_side: Size_side_by_side_section_dialog(form, dialog.dialog); break;
+    case Dimension_layout::designed:
+        form.set_width(dialog.dialog, dialog.designed_width);
+        form.set_height(dialog.dialog, dialog.designed_height);
+        break;
+    }
     if (dialog.on_load)
         dialog.on_load(dialog.dialog);
 }
@@ -128,7 +225,11 @@ void Dimension_entry_Form_Activate(const Dimension_entry_dialog& dialog)
 {
     Form& form = Window(dialog.dialog);
     Set_section_openness(dialog.type);
-    Lay_out_section_dialog(form, dialog.dialog);
+    switch (dialog.layout) {
+    case Dimension_layout::stacked: Lay_out_section_dialog(form, dialog.dialog); break;
+    case Dimension_layout::side_by_side: Lay_out_side_by_side_section_dialog(form, dialog.dialog); break;
+    case Dimension_layout::designed: break;
+    }
     draw_mass_line(form, dialog);
     section_type = dialog.type;
     Show_section_drawing(form, dialog.drawing);
@@ -141,7 +242,11 @@ void Dimension_field_KeyPress(const Dimension_entry_dialog& dialog, const Dimens
     if (key != enter)
         return;
     key = 0;
-    Window(dialog.dialog).set_focus(field.enter_to);
+    Form& form = Window(dialog.dialog);
+    if (field.store_text)
+        field.store_text(form.text(field.field));
+    if (field.enter_to)
+        form.set_focus(field.enter_to);
 }
 
 // Each refusal leaves the model as it was before the field was typed in (a thickness takes its stated
@@ -150,6 +255,10 @@ bool Dimension_field_LostFocus(const Dimension_entry_dialog& dialog, const Dimen
 {
     Form& form = Window(dialog.dialog);
     std::string text = form.text(field.field);
+    if (field.store_text) {
+        field.store_text(text);
+        return true;
+    }
     const std::optional<float> typed = Text_to_number(text);
     if (!typed) {
         show_refusal(input_mismatch_message);
@@ -181,9 +290,9 @@ bool Dimension_field_LostFocus(const Dimension_entry_dialog& dialog, const Dimen
     // is refused, unless the section was not computable before it either, so that a section from a project
     // file can be mended one field at a time.
     const float kept = global;
-    const bool was_computable = dialog.computable();
+    const bool was_computable = !dialog.computable || dialog.computable();
     global = value;
-    if (was_computable && !dialog.computable()) {
+    if (dialog.computable && was_computable && !dialog.computable()) {
         global = kept;
         show_refusal(no_valid_section_message);
         return false;
@@ -194,6 +303,8 @@ bool Dimension_field_LostFocus(const Dimension_entry_dialog& dialog, const Dimen
 
 void Dimension_entry_Command1_Click(const Dimension_entry_dialog& dialog)
 {
+    if (dialog.before_unload)
+        dialog.before_unload();
     Unload_window(dialog.dialog);
 }
 

@@ -11,6 +11,8 @@
 //   string mismatch " in English on every system, the typed text and the model kept;
 // - activation: the section's openness on the main window, the layout, the family code, the drawing and one
 //   recalculation, which fills the fields and labels; OK and the close box unload without a step of their own.
+// A dialog's row states where it departs: a text field, an open Enter chain, fields without entry step, its
+// own layout, its option buttons and a step of OK's own (the tube and the general section).
 //
 // Every handler acts on the dialog's Form by name (Window(name)), so it runs the same on screen and on a
 // recorded form. The window on screen (dimension_entry_window.h) calls them.
@@ -39,8 +41,11 @@ struct Dimension_field {
     const char* message;  // shown when the value is below minimum
     // A refused thickness stores this stated value; nullopt: the global keeps the value it had.
     std::optional<float> after_rejection;
-    const char* enter_to;  // the next field of the dialog's Enter chain
+    const char* enter_to;  // the next field of the dialog's Enter chain; nullptr: Enter is swallowed, no move
     Entry_step entry = Entry_step::green_selected;
+    // A text field (the general section's identification): Enter and leaving store the text through this,
+    // without reading a number, a test or a recalculation. nullptr: a number field.
+    void (*store_text)(const std::string& text) = nullptr;
     // A test with bounds taken from other fields, in place of the minimum test: the refusal, or nullopt when
     // the value passes. The bounds are worked out in single precision from the stored values.
     std::optional<Field_refusal> (*range)(float value) = nullptr;
@@ -55,19 +60,36 @@ struct Dimension_click {
     void (*handler)(const char* dialog);
 };
 
+// Where the activation places the frames, and the size Form_Load gives the dialog.
+enum class Dimension_layout {
+    stacked,       // the property frame over the capacity frame under the drawing
+    side_by_side,  // the two frames side by side under the drawing (the tube)
+    designed,      // no layout: the designed size and places (the general section)
+};
+
+// An option button of a dialog and its click handler (which stores the choice and recalculates).
+struct Dimension_option {
+    const char* option;
+    void (*click)();
+};
+
 // What one dimension-entry dialog has of its own.
 struct Dimension_entry_dialog {
     const char* dialog;   // window name, "p21"
     const char* caption;  // window caption
     int16_t type;         // section_type of the family
     const char* drawing;  // the family drawing (picture registry)
-    std::vector<Dimension_field> fields;  // in the order of the Enter chain
+    std::vector<Dimension_field> fields;  // in the order of the dialog's field table
     // The section library's own test that the family globals form a section it can compute (the same test
-    // the computation makes before it computes).
+    // the computation makes before it computes); nullptr: the family takes its values as given.
     bool (*computable)();
     std::vector<Dimension_click> clicks = {};
     // What the dialog's load does besides caption and size (pictures of its own), or nullptr.
     void (*on_load)(const char* dialog) = nullptr;
+    Dimension_layout layout = Dimension_layout::stacked;
+    std::vector<Dimension_option> options = {};
+    void (*before_unload)() = nullptr;  // OK's own step before the dialog unloads
+    double designed_width = 0, designed_height = 0;  // twips, outer: the size of a designed layout
 };
 
 inline constexpr const char* no_valid_section_message = " No valid section with these dimensions ";
@@ -84,13 +106,14 @@ const Dimension_field* Find_dimension_field(const Dimension_entry_dialog& dialog
 void Dimension_entry_Form_Load(const Dimension_entry_dialog& dialog);
 // Form_Activate, each time the dialog is shown: openness, layout, section_type, drawing, one recalculation.
 void Dimension_entry_Form_Activate(const Dimension_entry_dialog& dialog);
-// KeyPress of a field: Enter (13) is swallowed and moves the focus along the Enter chain; any other key
-// passes unchanged.
+// KeyPress of a field: Enter (13) is swallowed, a text field stores its text, and the focus moves along the
+// Enter chain (an open chain ends without a move); any other key passes unchanged.
 void Dimension_field_KeyPress(const Dimension_entry_dialog& dialog, const Dimension_field& field, int16_t& key);
 // LostFocus of an edited field: the leaving step. Returns true when the value was accepted (stored and
-// recalculated); false when it was refused, with its message shown and the model as described above.
+// recalculated; a text field: stored); false when it was refused, with its message shown and the model as
+// described above.
 [[nodiscard]] bool Dimension_field_LostFocus(const Dimension_entry_dialog& dialog, const Dimension_field& field);
-// Command1_Click, "OK": unloads the dialog; every accepted value is already computed.
+// Command1_Click, "OK": the dialog's own step, then unloads it; every accepted value is already computed.
 void Dimension_entry_Command1_Click(const Dimension_entry_dialog& dialog);
 
 // Registers the control tables of the built dialogs (with their load handlers); the other dimension-entry

@@ -79,8 +79,9 @@ struct Field_row {
     const char* caption;
 };
 
-// pic1 and the dimension frame: each field with its caption and "mm", OK, then mass and surface.
-Control_table drawing_and_fields(std::initializer_list<Field_row> fields)
+// pic1 and the dimension frame: each field with its caption and "mm", the options under them, OK, then mass
+// and surface. Tab goes through the fields, the options and OK.
+Control_table drawing_and_fields(std::initializer_list<Field_row> fields, std::initializer_list<Field_row> options = {})
 {
     Control_table c = {{"pic1", K::picture, "", "", 0, 0, section_drawing_width, section_drawing_height},
                        {"fr2", K::frame, "", "Dimension && Weight", 0, 0, dimension_frame_width,
@@ -94,6 +95,11 @@ Control_table drawing_and_fields(std::initializer_list<Field_row> fields)
                      row_height});
         c.push_back({f.name, K::text, "pic2", "", box_left, top, box_width, field_height, no_flags, {}, tab++});
         c.push_back({std::string("mm_") + f.name, K::label, "pic2", "mm", unit_left, label_top, unit_width, row_height});
+        top += field_pitch;
+    }
+    for (const Field_row& o : options) {
+        c.push_back({o.name, K::option, "pic2", o.caption, caption_left, top, box_left + box_width - caption_left,
+                     field_height, no_flags, {}, tab++});
         top += field_pitch;
     }
     c.push_back({"Command1", K::button, "pic2", "OK", ok_left, field_first_top, ok_width, ok_height, no_flags, {}, tab});
@@ -296,32 +302,72 @@ Control_table hat_box(bool equal_flanges)
     return c;
 }
 
+// The tube: d and t, the forming option under them; the properties in one column and the capacities beside
+// them (the activation sets the frames side by side).
 Control_table tube()
 {
-    Control_table c = dimension_frame();
-    c.insert(c.end(), {field("istd", "pic2", 0), field("isttw", "pic2", 1),
-                       option("opthot", "pic2", "Hot finished", 2), option("optcold", "pic2", "Cold formed", 3)});
-    add_labels(c, "pic2", {"ostg", "ostf"});
-    add_property_frame(c, {"osta", "ostix", "ostiy", "ostwely", "ostwply"});
-    add_capacity_frame(c, {"osectionclass", "omyd", "ovzd"});
+    Control_table c = drawing_and_fields({{"istd", "d ="}, {"isttw", "t ="}},
+                                         {{"opthot", "Hot finished"}, {"optcold", "Cold formed"}});
+    constexpr double frame_height = frame_first_row + 5 * property_pitch + 150;
+    c.push_back({"fr3", K::frame, "", "Section property", 0, 0, frame_design_width / 2, frame_height, blue_caption});
+    double top = frame_first_row;
+    for (const Field_row& r : {Field_row{"osta", "A ="}, Field_row{"ostix", "Ix ="}, Field_row{"ostiy", "Iy ="},
+                               Field_row{"ostwely", "Wel,y ="}, Field_row{"ostwply", "Wpl,y ="}}) {
+        add_caption_and_value(c, "fr3", r.caption, r.name, frame_caption_left, top, 900, 1950);
+        top += property_pitch;
+    }
+    c.push_back({"fr4", K::frame, "", "Capacity", 0, 0, frame_design_width / 2, frame_height, blue_caption});
+    add_caption_and_value(c, "fr4", "Sectionclass: ", "osectionclass", frame_caption_left, frame_first_row, 1200, 600,
+                          no_flags);
+    add_caption_and_value(c, "fr4", "My,Rd =", "omyd", frame_caption_left, frame_first_row + 300, 900, 1950);
+    add_caption_and_value(c, "fr4", "Vc,z,Rd =", "ovzd", frame_caption_left, frame_first_row + 600, 900, 1950);
     return c;
 }
 
-// Iz is reached last by Tab.
+// The general section: a column of properties, each with its caption and unit, the class option under them
+// and the drawing beside them. Iz is reached last by Tab; OK comes before the class option.
 Control_table general()
 {
-    return {field("iident", "", 0),
-            field("istax", "", 1),
-            field("istaz", "", 2),
-            field("istix", "", 3),
-            field("istiy", "", 4),
-            field("istiz", "", 11),
-            field("istiw", "", 5),
-            field("istwely", "", 6),
-            field("istwply", "", 7),
-            frame("Frame1", "", "Cross Section Class"),
-            option("opMy1", "Frame1", "1-2", 10),
-            option("opMy3", "Frame1", "3", 9)};
+    constexpr double first_top = 180, pitch = 360;
+    constexpr double caption_l = 120, caption_w = 780;
+    constexpr double box_l = 960, box_w = 1300;
+    constexpr double unit_l = 2340, unit_w = 480;
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* unit;
+        int tab_index;
+    } rows[] = {
+        {"iident", "Ident:", "", 0},     {"istax", "Ax =", "mm2", 1},       {"istaz", "Az =", "mm2", 2},
+        {"istix", "Ix =", "mm4", 3},     {"istiy", "Iy =", "mm4", 4},       {"istiz", "Iz =", "mm4", 11},
+        {"istiw", "Iw =", "mm6", 5},     {"istwely", "Wel,y =", "mm3", 6},  {"istwply", "Wpl,y =", "mm3", 7},
+    };
+    Control_table c;
+    double top = first_top;
+    for (const auto& r : rows) {
+        const double label_top = top + (field_height - row_height) / 2;
+        c.push_back({std::string("lbl_") + r.name, K::label, "", r.caption, caption_l, label_top, caption_w, row_height});
+        c.push_back({r.name, K::text, "", "", box_l, top, box_w, field_height, no_flags, {}, r.tab_index});
+        if (*r.unit)
+            c.push_back({std::string("unit_") + r.name, K::label, "", r.unit, unit_l, label_top, unit_w, row_height});
+        top += pitch;
+    }
+    constexpr double drawing_left = 3000;
+    c.push_back({"pic1", K::picture, "", "", drawing_left, first_top, section_drawing_width, section_drawing_height});
+    const double class_top = first_top + section_drawing_height + 120;
+    constexpr double class_width = 4500, class_height = 1260;
+    c.push_back({"Frame1", K::frame, "", "Cross Section Class", caption_l, class_top, class_width, class_height,
+                 blue_caption});
+    c.push_back({"lbl_my", K::label, "Frame1", "My:", 150, 330, 450, row_height});
+    // The option pair in a borderless inner frame of its own.
+    c.push_back({"fra_my_class", K::picture, "Frame1", "", 650, 300, 2400, field_height});
+    c.push_back({"opMy1", K::option, "fra_my_class", "1-2", 0, 0, 1000, field_height, no_flags, {}, 10});
+    c.push_back({"opMy3", K::option, "fra_my_class", "3", 1200, 0, 800, field_height, no_flags, {}, 9});
+    c.push_back({"lbl_class_note", K::label, "Frame1", "Only Cross Section Classes 1-3 is available for this profile",
+                 150, 720, class_width - 300, 2 * row_height, wraps});
+    c.push_back({"Command1", K::button, "", "OK", drawing_left + section_drawing_width - ok_width,
+                 class_top + class_height - ok_height, ok_width, ok_height, no_flags, {}, 8});
+    return c;
 }
 }
 

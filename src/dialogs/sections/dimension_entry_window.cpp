@@ -19,6 +19,8 @@ Dimension_entry_window::Dimension_entry_window(const Dimension_entry_dialog& dia
         Input_field::Attach(*box, [d, f](QLineEdit&) { return Dimension_field_LostFocus(*d, *f); }, field.entry);
         Connect_key_press(*box, [d, f](int16_t& key) { Dimension_field_KeyPress(*d, *f, key); });
     }
+    for (const Dimension_option& option : dialog.options)
+        Connect_click(control(option.option), option.click);
     Connect_click(control("Command1"), [d] { Dimension_entry_Command1_Click(*d); });
     for (const Dimension_click& click : dialog.clicks)
         Connect_click(control(click.control), [d, handler = click.handler] { handler(d->dialog); });

@@ -1,6 +1,7 @@
 // A dimension-entry dialog on screen: a section dialog (section_dialog_window.h) whose fields get the shared
 // input-field behaviour with the field table's entry step and the core's leaving step as their reader, and
-// the core's Enter chain as their key routine; "OK" runs Command1_Click. Its load handler is the core's,
+// the core's Enter chain as their key routine; the option buttons run their click handlers (a user's click:
+// the displays tick them inside a handler block); "OK" runs Command1_Click. Its load handler is the core's,
 // registered with its table.
 #pragma once
 #include "dialogs/sections/dimension_entry_dialog.h"

@@ -15,6 +15,13 @@ void Size_section_dialog(Form& dialog, const char* dialog_name);
 // drawing, one above the other. A dialog whose list box keeps its design place passes place_pic2 false.
 void Lay_out_section_dialog(Form& dialog, const char* dialog_name, bool place_pic2 = true);
 
+// The same with the property frame fr3 and the capacity frame fr4 side by side under the drawing (the tube):
+// Form_Load's size is 1.04 times the width of fr2 and pic1 and 1.13 times the height of pic1 and fr3; the
+// activation places pic1, fr2 and pic2 as above, fr3 0.97 W / 2 wide at 0.01 W and fr4 0.95 W / 2 wide at
+// 0.51 W, both with their tops at 1.03 times the height of pic1.
+void Size_side_by_side_section_dialog(Form& dialog, const char* dialog_name);
+void Lay_out_side_by_side_section_dialog(Form& dialog, const char* dialog_name);
+
 // pic1 shows the registered drawing and takes its design size ("sizes itself to its picture").
 void Show_section_drawing(Form& dialog, const char* drawing);
 

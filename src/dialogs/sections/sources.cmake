@@ -20,6 +20,7 @@ list(APPEND ZOLM_CORE_SOURCES
   dialogs/sections/table_pick_dialog_controls.cpp
   dialogs/sections/table_pick_drawings.cpp
   dialogs/sections/tube_and_general_display.cpp
+  dialogs/sections/tube_and_general_drawings.cpp
   dialogs/sections/welded_section_display.cpp
 )
 list(APPEND ZOLM_UI_SOURCES

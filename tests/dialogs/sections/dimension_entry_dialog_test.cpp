@@ -137,3 +137,17 @@ TEST_F(DimensionEntryHeadless, RefusedDepthIsNotComputedByALaterPass)
     Recalculate_all();
     EXPECT_FLOAT_EQ(sec_h, 600);
 }
+
+// The general section resets nothing: a refused property leaves the one it had, which the next pass
+// computes with (Az 3000 mm2 at the start: Vc,Rd = 3000 x 355 / (sqrt 3 x 1.0) / 1000 = 614.9 kN).
+TEST_F(DimensionEntryHeadless, GeneralSectionRefusedShearAreaIsNotComputedByALaterPass)
+{
+    section_type = section_general;
+    Recalculate_all();
+    const Dimension_entry_dialog* p41 = Find_dimension_entry_dialog("p41");
+    Window("p41").set_text("istaz", "49");
+    EXPECT_FALSE(Dimension_field_LostFocus(*p41, *Find_dimension_field(*p41, "istaz")));
+    EXPECT_FLOAT_EQ(general_az, 3000);
+    Recalculate_all();
+    EXPECT_NEAR(sec_v_rd, 614.9, 0.05);
+}

@@ -27,109 +27,12 @@
 #include "platform/qt/qt_windows.h"
 #include "platform/windows.h"
 #include "support/comma_system.h"
+#include "dialogs/sections/dimension_entry_fixture.h"
 #include "dialogs/sections/section_dialog_session.h"
 #include "support/main_window_fixture.h"
 #include "support/qt_test_windows.h"
 #include "support/temp_config_folder.h"
 
-namespace {
-class DimensionEntryDialogs : public Main_window_fixture {
-protected:
-    void SetUp() override
-    {
-        Register_dimension_entry_drawings();
-        Register_dimension_entry_dialogs();
-        Main_window_fixture::SetUp();
-    }
-    void TearDown() override
-    {
-        Main_window_fixture::TearDown();
-        for (const Dimension_entry_dialog& dialog : Dimension_entry_dialogs_built())
-            Register_qt_window(dialog.dialog, nullptr);
-    }
-
-    // The program as it starts, with the shipped defaults (annex "Euc", S355, gamma_M0 1.0).
-    void start()
-    {
-        start_program_under("Euc");
-        Recorded_message_log().shown.clear();
-    }
-
-    void while_open(const char* dialog, const std::function<void()>& open, const std::function<void(Qt_form&)>& inside)
-    {
-        While_section_dialog_open(dialog, open, inside);
-    }
-    void click_menu(const char* item) { Choose_menu_item(main(), item); }
-
-    static QLineEdit& box(Qt_form& dialog, const char* field) { return *static_cast<QLineEdit*>(dialog.widget(field)); }
-    // Lets the focus settle: a refused field takes it back, and its entry step selects its text.
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
-    // The user clicks into the field, selects its whole text and types `text` over it (an empty text: the
-    // selection deleted).
-    static void type_into(Qt_form& dialog, const char* field, const std::string& text)
-    {
-        Click_through_window(box(dialog, field));
-        settle();
-        Key_into_window(*dialog.window(), Qt::Key_A, Qt::ControlModifier);
-        if (text.empty())
-            Key_into_window(*dialog.window(), Qt::Key_Delete);
-        Type_into_window(*dialog.window(), text);
-    }
-    // Tab leaves the focused field.
-    static void leave(Qt_form& dialog)
-    {
-        Key_into_window(*dialog.window(), Qt::Key_Tab);
-        settle();
-    }
-    static std::string focused(Qt_form& dialog)
-    {
-        QWidget* widget = dialog.window()->focusWidget();
-        return widget ? widget->objectName().toStdString() : "";
-    }
-    static std::vector<std::string> messages()
-    {
-        std::vector<std::string> texts;
-        for (const Recorded_messages::Entry& entry : Recorded_message_log().shown)
-            texts.push_back(entry.text);
-        return texts;
-    }
-    // A refused field: its message alone, with the exclamation icon and the program title; the focus back in
-    // the field, green, its whole text selected.
-    void expect_refused(Qt_form& dialog, const char* field, const std::string& message)
-    {
-        ASSERT_EQ(messages(), std::vector<std::string>{message}) << field;
-        const Recorded_messages::Entry& shown = Recorded_message_log().shown.front();
-        EXPECT_EQ(shown.icon, Msg_icon::warning);
-        EXPECT_EQ(shown.title, program_title);
-        EXPECT_EQ(focused(dialog), field);
-        EXPECT_EQ(dialog.back_color(field), color_bright_green) << field;
-        EXPECT_EQ(box(dialog, field).selectedText(), box(dialog, field).text()) << field;
-    }
-    static void save_screenshot(Qt_form& dialog, const char* file) { Save_dialog_screenshot(dialog, file); }
-
-    Temp_config_folder config;
-};
-
-struct Field_case {
-    const char* label;
-    const char* dialog;
-    const char* field;
-    const char* typed;
-    const char* shown;    // the field's text after leaving
-    const char* message;  // nullptr: accepted
-    float* global;
-    float stored;
-};
-void PrintTo(const Field_case& c, std::ostream* os)
-{
-    *os << c.label;
-}
-
-class DimensionFields : public DimensionEntryDialogs, public testing::WithParamInterface<Field_case> {};
 
 // Each case types into one field of a dialog opened from the Profile menu on the start-up section and leaves
 // it with Tab. Accepted: stored, one pass, the field white. Refused: the model as told, no pass.
@@ -184,32 +87,6 @@ INSTANTIATE_TEST_SUITE_P(
         Field_case{"tf1_570_web_0_4", "p22", "isttf1", "570", "570.0", nullptr, &mono_i_tf1, 570}),
     [](const auto& info) { return std::string(info.param.label); });
 
-struct System_case {
-    const char* label;
-    QLocale::Language language;
-    QLocale::Territory territory;
-    const char* program_language;  // the language button pressed after start-up: "Cmd_eng" or "Cmd_nor"
-    const char* shown;
-};
-void PrintTo(const System_case& c, std::ostream* os)
-{
-    *os << c.label;
-}
-
-// The number system is switched before the fixture builds the main window, and back after it is gone.
-class DimensionOnSystem : public testing::WithParamInterface<System_case>, public DimensionEntryDialogs {
-protected:
-    DimensionOnSystem() : system_(GetParam().language, GetParam().territory) {}
-    void SetUp() override
-    {
-        ASSERT_TRUE(system_.active());
-        DimensionEntryDialogs::SetUp();
-    }
-
-private:
-    Number_system_for_test system_;
-};
-}
 
 // Either decimal mark is read on either system; the field then shows the system's own. The dialogs speak
 // English in both program languages.

@@ -18,4 +18,5 @@ list(APPEND ZOLM_UI_TESTS
   dialogs/sections/section_display_windows_test.cpp
   dialogs/sections/table_pick_drawings_test.cpp
   dialogs/sections/table_pick_windows_test.cpp
+  dialogs/sections/tube_and_general_windows_test.cpp
 )
