@@ -185,12 +185,6 @@ bool typed_k_left(const Flange_input& flange)
     return true;
 }
 
-const char* level_button(int level)
-{
-    constexpr const char* buttons[] = {"load1_level", "loadl2", "loadl3", "loadl4"};
-    return buttons[level - 1];
-}
-
 // The distance as the main window's summary shows it: the height the check uses for the level chosen.
 void show_distance(Form& dialog)
 {

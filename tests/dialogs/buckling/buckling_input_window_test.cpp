@@ -37,7 +37,7 @@ protected:
     explicit BucklingInputWindow(bool comma_system = false)
     {
         if (comma_system)
-            system_.emplace(QLocale::Norwegian, QLocale::Norway);
+            system_.emplace(QLocale::NorwegianBokmal, QLocale::Norway);
     }
     void SetUp() override
     {
