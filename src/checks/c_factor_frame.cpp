@@ -105,11 +105,6 @@ public:
         for (const char* box : flange.c_boxes)
             dialog_.set_enabled(box, enabled);
     }
-    void disable_load_level()
-    {
-        for (const char* control : {"load1_level", "loadl2", "loadl3", "loadl4", "Txt_zdist"})
-            dialog_.set_enabled(control, false);
-    }
     int box_value() const { return dialog_.value("Cfactor"); }
 
 private:
@@ -207,11 +202,10 @@ void Frame_ticked(Frame& frame, const Flange& top, const Flange& bottom, int spa
         frame.say(&Frame_texts::no_load);
         frame.offer_typing(false);
     }
+    // The load level stays as it is: a flange held at points is checked per segment with the load height.
     if (r.both_restrained()) {
         frame.say(&Frame_texts::restrained);
         frame.offer_typing(false);
-        if (span_loaded[span] && r.bot_continuous && r.top_points)
-            frame.disable_load_level();
     }
 }
 }

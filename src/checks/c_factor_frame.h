@@ -9,8 +9,8 @@
 // picture button `Cmd_pic_cvalues` are hidden where no factor can be typed, and the six factor boxes are
 // enabled only for a ticked box, a loaded span and a flange with neither restraint points nor continuous
 // restraint. A flange that can no longer take typed factors has its typed flag cleared (the bottom flange's
-// only, as the dialog has always done). Ticked with the bottom flange continuously restrained and the top
-// one held at points, the load-level input is disabled. A box value other than 0 and 1 changes nothing
+// only, as the dialog has always done). The load-level input is left as it is: a flange held at points is
+// checked segment by segment with the load height. A box value other than 0 and 1 changes nothing
 // here. Ends with Show_c_factors(span).
 void Show_c_factor_frame(int span);
 

@@ -25,19 +25,15 @@ const char* Level_button(int option)
     return option >= 1 && option <= 4 ? buttons[option - 1] : nullptr;
 }
 
-// Neither continuously restrained nor held at restraint points.
-bool Flange_free(int16_t continuously_restrained, int16_t restraint_points)
-{
-    return continuously_restrained == 0 && restraint_points <= 0;
-}
-
 }
 
 void Enable_load_level_input(int span)
 {
-    const bool top_free = Flange_free(top_flange_restrained[span], ltb_restraints_top[span]);
-    const bool bot_free = Flange_free(bot_flange_restrained[span], ltb_restraints_bot[span]);
-    if (!Span_carries_transverse_load(span) || !(top_free || bot_free))
+    // A flange held at restraint points is checked segment by segment with C2 zg for a segment under
+    // load, so the load level counts for every flange that is not continuously restrained.
+    const bool top_checked = top_flange_restrained[span] == 0;
+    const bool bot_checked = bot_flange_restrained[span] == 0;
+    if (!Span_carries_transverse_load(span) || !(top_checked || bot_checked))
         return;
 
     Form& dialog = Window(buckling_dialog);

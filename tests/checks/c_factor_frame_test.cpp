@@ -141,11 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
                    false, Boxes::disabled, Boxes::disabled, "", nor_bottom_note, true, true},
         Frame_case{"top_continuous_bottom_points_not_ticked", "Eng", 0, true, 0, 1, true, false, eng_restrained,
                    false, Boxes::disabled, Boxes::disabled, eng_top_note, "", true, true},
-        // Ticked with the same restraints: the same text, and the load level cannot be chosen.
+        // Ticked with the same restraints: the same text; the load level stays usable, since the top flange's
+        // segments are checked with the load height (C2 zg).
         Frame_case{"bottom_continuous_top_points_ticked", "Eng", 1, true, 3, 0, false, true, eng_restrained,
-                   false, Boxes::disabled, Boxes::disabled, "", "", false, false},
+                   false, Boxes::disabled, Boxes::disabled, "", "", false, true},
         Frame_case{"bottom_continuous_top_points_ticked", "Nor", 1, true, 3, 0, false, true, nor_restrained,
-                   false, Boxes::disabled, Boxes::disabled, "", "", false, false},
+                   false, Boxes::disabled, Boxes::disabled, "", "", false, true},
         // Ticked on an unloaded span the restraint text stands over the no-load text; the load level is left.
         Frame_case{"bottom_continuous_top_points_unloaded_ticked", "Eng", 1, false, 3, 0, false, true,
                    eng_restrained, false, Boxes::disabled, Boxes::disabled, "", "", false, true},

@@ -64,7 +64,7 @@ struct Availability_case {
 
 class Load_level_availability : public testing::TestWithParam<Availability_case> {};
 
-TEST_P(Load_level_availability, OnlyForALoadedSpanWithAFreeFlange)
+TEST_P(Load_level_availability, OnlyForALoadedSpanWithAFlangeNotContinuouslyRestrained)
 {
     // Given span 2 of an IPE section loaded at its top flange, with the windows' load-level input unavailable
     const Availability_case& c = GetParam();
@@ -94,8 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Availability_case{"self_weight_only", false, true, 0, 0, 0, 0, true},
                     Availability_case{"not_loaded", false, false, 0, 0, 0, 0, false},
                     Availability_case{"both_continuous", true, false, -1, 0, -1, 0, false},
-                    Availability_case{"both_with_points", true, false, 0, 1, 0, 6, false},
-                    Availability_case{"continuous_and_points", true, false, -1, 0, 0, 2, false}),
+                    // The segments between restraint points are checked with the load height (C2 zg).
+                    Availability_case{"both_with_points", true, false, 0, 1, 0, 6, true},
+                    Availability_case{"continuous_and_points", true, false, -1, 0, 0, 2, true},
+                    Availability_case{"unloaded_with_points", false, false, 0, 1, 0, 6, false}),
     [](const testing::TestParamInfo<Availability_case>& info) { return std::string(info.param.name); });
 
 struct Level_case {

@@ -2,16 +2,19 @@
 #include "dialogs/buckling/buckling_dialog_window.h"
 
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QString>
 #include <algorithm>
 
 #include "dialogs/buckling/buckling_dialog_controls.h"
 #include "dialogs/buckling/buckling_dialog_form.h"
+#include "dialogs/buckling/buckling_input_handlers.h"
 #include "dialogs/buckling/buckling_span_selector.h"
 #include "platform/control_table.h"
 #include "platform/invariant.h"
 #include "platform/qt/qt_control_events.h"
 #include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_input_field.h"
 #include "platform/qt/qt_window_placement.h"
 #include "platform/qt/qt_windows.h"
 #include "platform/twips.h"
@@ -39,14 +42,60 @@ Buckling_dialog_window::Buckling_dialog_window() : Qt_window(buckling_dialog_nam
         {"piclateralrestraint", piclateralrestraint_Click},
         {"piccfactor", piccfactor_Click},
         {"Cmdok", Buckling_dialog_ok},
+        {"Cbo_bot", Cbo_bot_Click},
+        {"cbo_top", cbo_top_Click},
+        {"Cmd_bot_novipp", Cmd_bot_novipp_Click},
+        {"Cmd_top_novipp", Cmd_top_novipp_Click},
+        {"latbuckl5_bot", latbuckl5_bot_Click},
+        {"latbuckl5_top", latbuckl5_top_Click},
+        {"load1_level", load1_level_Click},
+        {"loadl2", loadl2_Click},
+        {"loadl3", loadl3_Click},
+        {"loadl4", loadl4_Click},
+        {"Cfactor", Cfactor_Click},
     };
     for (const auto& c : clicks)
         connect_click(c.control, c.handler);
-    for (int i = 0; i < 5; ++i) {
-        QObject* span = findChild<QObject*>(QString::fromStdString(Control_name("Optspanbuck", i)));
-        Zolm_check(span != nullptr, "the buckling dialog without its span button");
-        Connect_click(*span, [i] { Optspanbuck_Click(i); });
+    const struct {
+        const char* array;
+        int count;
+        void (*handler)(int index);
+    } arrays[] = {{"Optspanbuck", 5, Optspanbuck_Click},
+                  {"latbuckl_bot", 4, latbuckl_bot_Click},
+                  {"latbuckl_top", 4, latbuckl_top_Click},
+                  {"Opt_mom", 2, Opt_mom_Click}};
+    for (const auto& a : arrays)
+        for (int i = 0; i < a.count; ++i) {
+            QObject* element = findChild<QObject*>(QString::fromStdString(Control_name(a.array, i)));
+            Zolm_check(element != nullptr, "the buckling dialog without an element of a control array");
+            Connect_click(*element, [handler = a.handler, i] { handler(i); });
+        }
+    attach_input_fields();
+}
+
+void Buckling_dialog_window::attach_input_fields()
+{
+    const struct {
+        const char* box;
+        bool (*reader)();
+        Entry_step entry;
+    } fields[] = {{"ik_bot", ik_bot_LostFocus, Entry_step::green_selected},
+                  {"ik_top", ik_top_LostFocus, Entry_step::green_selected},
+                  {"Txt_zdist", Txt_zdist_LostFocus, Entry_step::green_only}};
+    for (const auto& f : fields)
+        Input_field::Attach(line_edit(f.box), [reader = f.reader](QLineEdit&) { return reader(); }, f.entry);
+    for (C_box box : {C_box::c1_bot, C_box::c2_bot, C_box::c3_bot, C_box::c1_top, C_box::c2_top, C_box::c3_top}) {
+        QLineEdit& edit = line_edit(C_box_name(box));
+        Input_field::Attach(edit, [box](QLineEdit&) { return C_box_LostFocus(box); });
+        Connect_key_press(edit, [box](int16_t& key) { C_box_KeyPress(box, key); });
     }
+}
+
+QLineEdit& Buckling_dialog_window::line_edit(const char* name)
+{
+    auto* edit = findChild<QLineEdit*>(QString::fromLatin1(name));
+    Zolm_check(edit != nullptr, "the buckling dialog without one of its input fields");
+    return *edit;
 }
 
 void Buckling_dialog_window::connect_click(const std::string& control, void (*handler)())

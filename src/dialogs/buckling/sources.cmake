@@ -6,6 +6,7 @@ list(APPEND ZOLM_CORE_SOURCES
   dialogs/buckling/buckling_dialog_form.cpp
   dialogs/buckling/buckling_dialog_layout.cpp
   dialogs/buckling/buckling_explanations.cpp
+  dialogs/buckling/buckling_input_handlers.cpp
   dialogs/buckling/buckling_pictures.cpp
   dialogs/buckling/buckling_sketch.cpp
   dialogs/buckling/buckling_span_selector.cpp

@@ -27,76 +27,13 @@
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_windows.h"
 #include "platform/windows.h"
+#include "dialogs/buckling/buckling_dialog_fixture.h"
 #include "support/main_window_fixture.h"
 #include "support/qt_test_windows.h"
 #include "support/temp_config_folder.h"
 
 namespace {
-class BucklingDialogWindow : public Main_window_fixture {
-protected:
-    void SetUp() override
-    {
-        Main_window_fixture::SetUp();
-        Register_buckling_pictures();
-        Register_buckling_dialog();
-        Main_form_load();
-        Activate_by_user(*main().window());
-        // The dialog's button is usable while the buckling check is on.
-        click_on_main("Check_vipping");
-        ASSERT_EQ(main().value("Check_vipping"), 1);
-        ASSERT_TRUE(main().enabled("cmd_lat_buck"));
-        ASSERT_TRUE(main().widget("cmd_lat_buck")->isVisible());
-        // A modal opening that never returns fails the test instead of hanging it.
-        guard_.setSingleShot(true);
-        QObject::connect(&guard_, &QTimer::timeout, [] {
-            ADD_FAILURE() << "the buckling dialog opened from the main window was never hidden";
-            Window(buckling_dialog_name).hide_window();
-        });
-        guard_.start(20000);
-    }
-    // Other tests open the dialog's recorded form: the window on screen is this test's.
-    void TearDown() override
-    {
-        Main_window_fixture::TearDown();
-        Register_qt_window(buckling_dialog_name, nullptr);
-    }
-
-    void click_on_main(const std::string& name)
-    {
-        Activate_by_user(*main().window());
-        Click_through_window(*main().widget(name));
-    }
-
-    static Qt_form& dialog() { return Screen_form(buckling_dialog_name); }
-    static QWidget& control(const std::string& name)
-    {
-        QWidget* widget = dialog().widget(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return *widget;
-    }
-    static void click(const std::string& name)
-    {
-        Activate_by_user(*dialog().window());
-        Click_through_window(control(name));
-    }
-
-    // Clicks the main window's button and runs `inside` once the dialog waits for the user; `inside` ends
-    // by closing the dialog, and the click returns when the opening does.
-    void open_dialog(std::function<void()> inside)
-    {
-        Activate_by_user(*main().window());
-        QTimer::singleShot(0, qApp, [inside = std::move(inside)] {
-            EXPECT_TRUE(QTest::qWaitFor(
-                [] { return qobject_cast<Buckling_dialog_window*>(QApplication::activeWindow()) != nullptr; }));
-            inside();
-        });
-        Click_through_window(*main().widget("cmd_lat_buck"));
-        EXPECT_FALSE(Window_loaded(buckling_dialog_name));
-    }
-
-    Temp_config_folder config;
-    QTimer guard_;
-};
+class BucklingDialogWindow : public Buckling_dialog_fixture {};
 
 // Within a pixel of a place in twips (15 twips to the pixel offscreen).
 void expect_at(const QWidget& widget, double left_twips, double top_twips, const std::string& name)

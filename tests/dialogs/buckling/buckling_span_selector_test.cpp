@@ -23,8 +23,9 @@ protected:
         Unload_all_windows();
         Recalculate_default_project(2);
         language_code = "Eng";
-        // Both flanges held at a point unless a test says otherwise: the load-level input, which would
-        // take the focus, stays as it is.
+        // Both flanges held at a point unless a test says otherwise, and no load level that a button
+        // stands for: the load-level input, which would take the focus, selects nothing.
+        load_level_option = 0;
         for (int s = 1; s <= 2; ++s) {
             ltb_restraints_top[s] = ltb_restraints_bot[s] = 1;
             ltb_k_option_top[s] = ltb_k_option_bot[s] = 2;

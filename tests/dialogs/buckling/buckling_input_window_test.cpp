@@ -1,0 +1,418 @@
+// The buckling dialog's input on screen (offscreen), typed into the real boxes and left with Tab: two spans
+// of 6 m on simple supports with the new project's loads, IPE 300, the buckling check on, span 1 shown.
+// Span 1 has sagging moments (top flange compressed) and the hogging support moment (bottom flange
+// compressed), so both flanges are checked. Every test counts the passes run.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLocale>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/recalculation.h"
+#include "dialogs/buckling/buckling_dialog_fixture.h"
+#include "model/model.h"
+#include "model/section_types.h"
+#include "platform/colors.h"
+#include "app/main_window_menus.h"
+#include "platform/number_input.h"
+#include "support/comma_system.h"
+
+namespace {
+constexpr const char* k_range = " 0.5 <= k  <= 2.0 ";
+constexpr const char* mismatch = "Input string mismatch ";
+
+int16_t ipe_row(float depth)
+{
+    for (int16_t r = 0; r < static_cast<int16_t>(std::size(profile_table_ipe)); ++r)
+        if (profile_table_ipe[r][1] == depth)
+            return r;
+    return -1;
+}
+
+class BucklingInputWindow : public Buckling_dialog_fixture {
+protected:
+    explicit BucklingInputWindow(bool comma_system = false)
+    {
+        if (comma_system)
+            system_.emplace(QLocale::NorwegianBokmal, QLocale::Norway);
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(!system_ || system_->active());
+        Buckling_dialog_fixture::SetUp();
+        for (const char* span : {"Txtfelt_0", "Txtfelt_1"})
+            type_on_main(span, "6");
+        ASSERT_FLOAT_EQ(span_length[1], 6.0f);
+        ASSERT_FLOAT_EQ(span_length[2], 6.0f);
+        section_type = section_ipe;
+        row_ipe = ipe_row(300);
+        ASSERT_GE(row_ipe, 0);
+        Recalculate_all();
+        ASSERT_FLOAT_EQ(sec_h, 300.0f);
+    }
+    void TearDown() override
+    {
+        Buckling_dialog_fixture::TearDown();
+        system_.reset();
+    }
+
+    void type_on_main(const char* box, const char* text)
+    {
+        Activate_by_user(*main().window());
+        main().set_focus(box);
+        QCoreApplication::processEvents();
+        Key_into_window(*main().window(), Qt::Key_A, Qt::ControlModifier);
+        Type_into_window(*main().window(), text);
+        Key_into_window(*main().window(), Qt::Key_Tab);
+    }
+    // The user clicks into the box, replaces its text and, unless told not to, leaves it with Tab.
+    void type(const char* box, const std::string& text, bool leave = true)
+    {
+        click(box);
+        QCoreApplication::processEvents();
+        Key_into_window(*dialog().window(), Qt::Key_A, Qt::ControlModifier);
+        if (text.empty())
+            Key_into_window(*dialog().window(), Qt::Key_Backspace);
+        else
+            Type_into_window(*dialog().window(), text);
+        if (leave)
+            tab();
+    }
+    void tab() { Key_into_window(*dialog().window(), Qt::Key_Tab); }
+    void enter() { Key_into_window(*dialog().window(), Qt::Key_Return); }
+
+    std::optional<Number_system_for_test> system_;
+};
+
+struct K_case {
+    const char* label;
+    bool comma_system;
+    const char* typed;
+    const char* message;  // "" when accepted
+    float k;
+    const char* shown;
+};
+void PrintTo(const K_case& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class TypedK : public BucklingInputWindow, public testing::WithParamInterface<K_case> {
+protected:
+    TypedK() : BucklingInputWindow(GetParam().comma_system) {}
+};
+
+// After the typed-k button (k = 1.0 before), the bottom flange's k typed: the range 0.5 to 2.0 with both
+// ends, an empty box and a non-number refused with k 1.0 kept, either decimal mark read on either system.
+TEST_P(TypedK, BottomFlangeFactor)
+{
+    const K_case& c = GetParam();
+    open_dialog([&] {
+        click("latbuckl5_bot");
+        ASSERT_EQ(dialog().text("ik_bot"), c.comma_system ? "1,00" : "1.00");
+        const int passes = recalculation_pass_count;
+        {
+            Answered_message_boxes boxes;
+            type("ik_bot", c.typed);
+            const bool refused = *c.message != '\0';
+            EXPECT_EQ(boxes.texts, refused ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+            if (refused) {
+                EXPECT_EQ(boxes.titles, std::vector<std::string>{""});
+                EXPECT_EQ(boxes.icons, std::vector<Msg_icon>{Msg_icon::warning});
+            }
+            EXPECT_FLOAT_EQ(ltb_k_bot[1], c.k);
+            EXPECT_EQ(ltb_k_option_bot[1], 5);
+            EXPECT_EQ(dialog().text("ik_bot"), c.shown);
+            EXPECT_EQ(recalculation_pass_count, passes + (refused ? 0 : 1));
+            EXPECT_EQ(dialog().focused_control() == "ik_bot", refused);
+            EXPECT_EQ(dialog().back_color("ik_bot"), refused ? color_bright_green : color_white);
+            if (refused) {
+                // Fixed by the user, so that OK can close the dialog.
+                type("ik_bot", "1");
+            }
+        }
+        click("Cmdok");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, TypedK,
+    testing::Values(K_case{"lower_end", false, "0.5", "", 0.5f, "0.50"},
+                    K_case{"upper_end", false, "2.0", "", 2.0f, "2.00"},
+                    K_case{"just_below", false, "0.49", k_range, 1.0f, "0.49"},
+                    K_case{"just_above", false, "2.01", k_range, 1.0f, "2.01"},
+                    K_case{"empty", false, "", k_range, 1.0f, ""},
+                    K_case{"not_a_number", false, "abc", mismatch, 1.0f, "abc"},
+                    K_case{"comma_on_point_system", false, "1,25", "", 1.25f, "1.25"},
+                    K_case{"point_on_point_system", false, "1.25", "", 1.25f, "1.25"},
+                    K_case{"comma_on_comma_system", true, "1,25", "", 1.25f, "1,25"},
+                    K_case{"point_on_comma_system", true, "1.25", "", 1.25f, "1,25"},
+                    K_case{"not_a_number_on_comma_system", true, "abc", mismatch, 1.0f, "abc"}),
+    [](const testing::TestParamInfo<K_case>& info) { return std::string(info.param.label); });
+
+TEST_F(BucklingInputWindow, TypedKButtonThenBoxLeftUnchangedKeepsTheFactor)
+{
+    open_dialog([&] {
+        const int passes = recalculation_pass_count;
+        Answered_message_boxes boxes;
+        click("latbuckl5_bot");
+        EXPECT_EQ(dialog().focused_control(), "ik_bot");
+        EXPECT_EQ(dialog().back_color("ik_bot"), color_bright_green);
+        tab();
+        EXPECT_TRUE(boxes.texts.empty());
+        EXPECT_FLOAT_EQ(ltb_k_bot[1], 1.0f);
+        EXPECT_EQ(dialog().text("ik_bot"), "1.00");
+        EXPECT_EQ(recalculation_pass_count, passes + 1);
+        click("Cmdok");
+    });
+}
+
+// A refused factor counts as typed until one is accepted: Tab out again checks it again. A pass started
+// afterwards by anything checks with the factor in force, 1.0, and finds the same Mb,Rd.
+TEST_F(BucklingInputWindow, RefusedFactorIsCheckedAgainAndNeverReachesAPass)
+{
+    open_dialog([&] {
+        click("latbuckl5_bot");
+        const int comb = uf_ltb_max_bot_comb[1];
+        const float mb_rd_before = ltb_mbrd_bot[1][comb];
+        ASSERT_GT(mb_rd_before, 0.0f);
+        const int passes = recalculation_pass_count;
+        {
+            Answered_message_boxes boxes;
+            type("ik_bot", "0.49");
+            tab();
+            EXPECT_EQ(boxes.texts, (std::vector<std::string>{k_range, k_range}));
+            EXPECT_EQ(dialog().focused_control(), "ik_bot");
+            EXPECT_EQ(dialog().back_color("ik_bot"), color_bright_green);
+        }
+        EXPECT_EQ(recalculation_pass_count, passes);
+        Recalculate_all();
+        EXPECT_FLOAT_EQ(ltb_k_bot[1], 1.0f);
+        EXPECT_EQ(uf_ltb_max_bot_comb[1], comb);
+        EXPECT_FLOAT_EQ(ltb_mbrd_bot[1][comb], mb_rd_before);
+        type("ik_bot", "1");
+        click("Cmdok");
+    });
+}
+
+struct C_case {
+    const char* label;
+    const char* language;  // "Eng" or "Nor"
+    const char* typed;
+    const char* message;
+};
+void PrintTo(const C_case& c, std::ostream* os)
+{
+    *os << c.label << " " << c.language;
+}
+
+class TypedC1 : public BucklingInputWindow, public testing::WithParamInterface<C_case> {};
+
+// C1 of the bottom flange: 0.001 is the smallest taken; below it the factors and the typed flag stay.
+TEST_P(TypedC1, BottomFlange)
+{
+    const C_case& c = GetParam();
+    if (std::string(c.language) == "Nor")
+        Cmd_nor_Click();
+    c1_manual_bot[1] = 1.5f;
+    c2_manual_bot[1] = 0.25f;
+    open_dialog([&] {
+        click("Cfactor");
+        ASSERT_TRUE(control("Txt_c1_bot").isEnabled());
+        ASSERT_TRUE(control("Txt_c2_bot").isEnabled());
+        const std::string c2_shown = dialog().text("Txt_c2_bot");
+        const int passes = recalculation_pass_count;
+        {
+            Answered_message_boxes boxes;
+            type("Txt_c1_bot", c.typed);
+            const bool refused = *c.message != '\0';
+            EXPECT_EQ(boxes.texts, refused ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+            EXPECT_EQ(recalculation_pass_count, passes + (refused ? 0 : 1));
+            if (refused) {
+                EXPECT_FLOAT_EQ(c1_manual_bot[1], 1.5f);
+                EXPECT_FLOAT_EQ(c2_manual_bot[1], 0.25f);
+                EXPECT_FALSE(c_typed_bot[1]);
+                EXPECT_EQ(dialog().focused_control(), "Txt_c1_bot");
+                EXPECT_EQ(dialog().back_color("Txt_c1_bot"), color_bright_green);
+                EXPECT_EQ(dialog().text("Txt_c1_bot"), c.typed);
+                type("Txt_c1_bot", "1");
+            } else {
+                EXPECT_FLOAT_EQ(c1_manual_bot[1], 0.001f);
+                // C2 as its box showed it, "0.000" of the check's value.
+                std::string shown = c2_shown;
+                const std::optional<float> c2 = Text_to_number(shown);
+                ASSERT_TRUE(c2.has_value());
+                EXPECT_FLOAT_EQ(c2_manual_bot[1], *c2);
+                EXPECT_TRUE(c_typed_bot[1]);
+            }
+        }
+        click("Cmdok");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, TypedC1,
+    testing::Values(C_case{"below_smallest", "Eng", "0.0009", mismatch},
+                    C_case{"below_smallest", "Nor", "0.0009", "Ikke akseptabel karakter "},
+                    C_case{"not_a_number", "Nor", "x", mismatch},
+                    C_case{"smallest", "Eng", "0.001", ""}),
+    [](const testing::TestParamInfo<C_case>& info) {
+        return std::string(info.param.label) + "_" + info.param.language;
+    });
+
+// Entering a box to read it does not make the shown factors typed ones.
+TEST_F(BucklingInputWindow, PassingThroughACBoxTypesNothing)
+{
+    open_dialog([&] {
+        click("Cfactor");
+        ASSERT_TRUE(control("Txt_c2_top").isEnabled());
+        const int passes = recalculation_pass_count;
+        Answered_message_boxes boxes;
+        click("Txt_c2_top");
+        EXPECT_EQ(dialog().back_color("Txt_c2_top"), color_bright_green);
+        tab();
+        EXPECT_TRUE(boxes.texts.empty());
+        EXPECT_FALSE(c_typed_top[1]);
+        EXPECT_EQ(recalculation_pass_count, passes);
+        click("Cmdok");
+    });
+}
+
+// Level 4 is checked at once; the distance typed then is checked again and shown on the main window. Left
+// unchanged, the distance stays and no second pass runs.
+TEST_F(BucklingInputWindow, TypedLoadLevelDistance)
+{
+    load_level_z = 40;
+    open_dialog([&] {
+        int passes = recalculation_pass_count;
+        click("loadl4");
+        EXPECT_EQ(load_level_option, 4);
+        EXPECT_EQ(recalculation_pass_count, passes + 1);
+        EXPECT_EQ(dialog().focused_control(), "Txt_zdist");
+        EXPECT_TRUE(control("Txt_zdist").isVisible());
+        EXPECT_EQ(dialog().text("Txt_zdist"), "40");
+        EXPECT_EQ(main().text("Lbl_zdist_val"), "40");
+        passes = recalculation_pass_count;
+        tab();
+        EXPECT_FLOAT_EQ(load_level_z, 40.0f);
+        EXPECT_EQ(recalculation_pass_count, passes);
+
+        type("Txt_zdist", "150");
+        EXPECT_FLOAT_EQ(load_level_z, 150.0f);
+        EXPECT_EQ(main().text("Lbl_zdist_val"), "150");
+        EXPECT_EQ(recalculation_pass_count, passes + 1);
+        EXPECT_TRUE(main().visible("Pic_loadlevel4"));
+
+        // Back to the centroid: the box goes, only the centroid's picture shows on the main window.
+        click("loadl2");
+        EXPECT_EQ(load_level_option, 2);
+        EXPECT_FALSE(control("Txt_zdist").isVisible());
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(main().visible("Pic_loadlevel" + std::to_string(i)), i == 2) << i;
+        click("Cmdok");
+    });
+}
+
+TEST_F(BucklingInputWindow, MomentOptionOnTheMainWindowAndNothingWhileBusy)
+{
+    open_dialog([&] {
+        int passes = recalculation_pass_count;
+        click("Opt_mom_0");
+        EXPECT_TRUE(ltb_max_abs_moment);
+        EXPECT_TRUE(main().visible("lbl_maks_moment_0"));
+        EXPECT_FALSE(main().visible("lbl_maks_moment_1"));
+        EXPECT_EQ(recalculation_pass_count, passes + 1);
+        busy = true;
+        passes = recalculation_pass_count;
+        click("Opt_mom_1");
+        EXPECT_TRUE(ltb_max_abs_moment);
+        EXPECT_EQ(recalculation_pass_count, passes);
+        busy = false;
+        click("Cmdok");
+    });
+}
+
+// Unticking the box drops the factors typed for both flanges and checks the span again at once.
+TEST_F(BucklingInputWindow, UntickingManualFactorsDropsTypedOnes)
+{
+    open_dialog([&] {
+        click("Cfactor");
+        type("Txt_c1_bot", "1.2");
+        type("Txt_c1_top", "1.3");
+        ASSERT_TRUE(c_typed_bot[1]);
+        ASSERT_TRUE(c_typed_top[1]);
+        const int passes = recalculation_pass_count;
+        click("Cfactor");
+        EXPECT_FALSE(c_typed_bot[1]);
+        EXPECT_FALSE(c_typed_top[1]);
+        EXPECT_FALSE(c_manual_on[1]);
+        EXPECT_EQ(recalculation_pass_count, passes + 1);
+        click("Cmdok");
+    });
+}
+
+// The continuous restraint shows "0" in the list without running its handler and puts the note in place of
+// the factor rows; three points then clear it and bring the rows back.
+TEST_F(BucklingInputWindow, ContinuousRestraintThenThreePoints)
+{
+    open_dialog([&] {
+        std::vector<bool> list_runs;
+        click("Cmd_bot_novipp");
+        EXPECT_NE(bot_flange_restrained[1], 0);
+        EXPECT_EQ(dialog().list_index("Cbo_bot"), 0);
+        EXPECT_FALSE(control("Txt_c1_bot").isVisible());
+        EXPECT_TRUE(control("Lbl_nobuck_bot").isVisible());
+        EXPECT_EQ(dialog().text("Lbl_nobuck_bot"), " Bottom flange continuously supported, no lateral torsional buckling");
+
+        c_typed_bot[1] = true;
+        const int passes = recalculation_pass_count;
+        qobject_cast<QComboBox*>(&control("Cbo_bot"))->setCurrentIndex(3);
+        EXPECT_EQ(bot_flange_restrained[1], 0);
+        EXPECT_EQ(ltb_restraints_bot[1], 3);
+        EXPECT_FALSE(c_typed_bot[1]);
+        EXPECT_TRUE(control("Txt_c1_bot").isVisible());
+        EXPECT_FALSE(control("Lbl_nobuck_bot").isVisible());
+        EXPECT_EQ(recalculation_pass_count, passes + 1);
+        click("Cmdok");
+    });
+}
+
+// Enter moves along the factors that are read: for an IPE (no C3) from C2 of the bottom flange to C1 of the
+// top one, and past the last to the picture box.
+TEST_F(BucklingInputWindow, EnterChainOfTheFactorBoxes)
+{
+    open_dialog([&] {
+        click("Cfactor");
+        EXPECT_EQ(dialog().text("Txt_c3_bot"), "N/A");
+        EXPECT_FALSE(control("Txt_c3_bot").isEnabled());
+        click("Txt_c1_bot");
+        for (const char* next : {"Txt_c2_bot", "Txt_c1_top", "Txt_c2_top", "Pic_cap_top"}) {
+            enter();
+            EXPECT_EQ(dialog().focused_control(), next);
+        }
+        click("Cmdok");
+    });
+}
+
+// The default project (two 5 m spans, HEA 200): ticking the box enables C1 and C2 of both flanges, C3 "N/A".
+TEST_F(Buckling_dialog_fixture, ManualFactorsOfTheDefaultProjectAndAScreenshot)
+{
+    open_dialog([&] {
+        click("Cfactor");
+        for (const char* box : {"Txt_c1_bot", "Txt_c2_bot", "Txt_c1_top", "Txt_c2_top"})
+            EXPECT_TRUE(control(box).isEnabled()) << box;
+        for (const char* box : {"Txt_c3_bot", "Txt_c3_top"}) {
+            EXPECT_FALSE(control(box).isEnabled()) << box;
+            EXPECT_EQ(dialog().text(box), "N/A");
+        }
+        EXPECT_EQ(dialog().text("Lbl_cfactors"), "Only valid for loaded member and flanges with no restraints");
+        QCoreApplication::processEvents();
+        const QString file = QString("%1/zolm-ec3-buckling-input.png").arg(ZOLM_TEST_BUILD_DIR);
+        EXPECT_TRUE(dialog().window()->grab().save(file));
+        click("Cmdok");
+    });
+}
+}
