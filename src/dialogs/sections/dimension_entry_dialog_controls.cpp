@@ -13,39 +13,6 @@
 namespace {
 using K = Control_kind;
 
-Control_spec field(const char* name, const char* container, int tab_index)
-{
-    return {name, K::text, container, "", 0, 0, 0, 0, no_flags, {}, tab_index};
-}
-Control_spec option(const char* name, const char* container, const char* caption, int tab_index)
-{
-    return {name, K::option, container, caption, 0, 0, 0, 0, no_flags, {}, tab_index};
-}
-Control_spec frame(const char* name, const char* container, const char* caption)
-{
-    return {name, K::frame, container, caption, 0, 0, 0, 0, blue_caption};
-}
-void add_labels(Control_table& c, const char* container, std::initializer_list<const char*> names)
-{
-    for (const char* name : names)
-        c.push_back({name, K::label, container, "", 0, 0, 0, 0});
-}
-
-// The dimension frame with its picture box, which holds the fields.
-Control_table dimension_frame()
-{
-    return {frame("fr2", "", "Dimension && Weight"), {"pic2", K::picture, "fr2", "", 0, 0, 0, 0}};
-}
-void add_property_frame(Control_table& c, std::initializer_list<const char*> labels)
-{
-    c.push_back(frame("fr3", "", "Section property"));
-    add_labels(c, "fr3", labels);
-}
-void add_capacity_frame(Control_table& c, std::initializer_list<const char*> labels)
-{
-    c.push_back(frame("fr4", "", "Capacity"));
-    add_labels(c, "fr4", labels);
-}
 // The two I dialogs are laid out in full: the drawing, the fields in a column with OK beside them, mass and
 // surface under a dividing line (drawn by the activation), the properties in two columns and the capacities.
 // Places in twips; the activation sets the frames' widths and the picture box's place.

@@ -14,6 +14,7 @@
 #include "dialogs/sections/dimension_entry_dialog.h"
 #include "dialogs/sections/dimension_entry_drawings.h"
 #include "dialogs/sections/dimension_entry_window.h"
+#include "dialogs/sections/dimension_entry_fixture.h"
 #include "dialogs/sections/section_dialog_session.h"
 #include "model/model.h"
 #include "platform/colors.h"
@@ -27,66 +28,23 @@
 #include "support/temp_config_folder.h"
 
 namespace {
-class ClosedSectionDialogs : public Main_window_fixture {
+class ClosedSectionDialogs : public DimensionEntryDialogs {
 protected:
     void SetUp() override
     {
         Register_annex_pictures();  // the glasses of the explanation button
-        Register_dimension_entry_drawings();
-        Register_dimension_entry_dialogs();
-        Main_window_fixture::SetUp();
+        DimensionEntryDialogs::SetUp();
     }
-    void TearDown() override
-    {
-        Main_window_fixture::TearDown();
-        for (const Dimension_entry_dialog& dialog : Dimension_entry_dialogs_built())
-            Register_qt_window(dialog.dialog, nullptr);
-    }
-    void start()
-    {
-        start_program_under("Euc");
-        Recorded_message_log().shown.clear();
-    }
+    using DimensionEntryDialogs::while_open;
+    // The dialog opened from the Profile menu.
     void while_open(const char* dialog, const std::function<void(Qt_form&)>& inside)
     {
         const std::string item = std::string("mnu") + dialog;
-        While_section_dialog_open(dialog, [&] { Choose_menu_item(main(), item.c_str()); }, inside);
+        while_open(dialog, [&] { click_menu(item.c_str()); }, inside);
     }
-    static QLineEdit& box(Qt_form& dialog, const char* field) { return *static_cast<QLineEdit*>(dialog.widget(field)); }
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
-    static void type_into(Qt_form& dialog, const char* field, const std::string& text)
-    {
-        Click_through_window(box(dialog, field));
-        settle();
-        Key_into_window(*dialog.window(), Qt::Key_A, Qt::ControlModifier);
-        Type_into_window(*dialog.window(), text);
-    }
-    static void leave(Qt_form& dialog)
-    {
-        Key_into_window(*dialog.window(), Qt::Key_Tab);
-        settle();
-    }
-    static std::string focused(Qt_form& dialog)
-    {
-        QWidget* widget = dialog.window()->focusWidget();
-        return widget ? widget->objectName().toStdString() : "";
-    }
-    static std::vector<std::string> messages()
-    {
-        std::vector<std::string> texts;
-        for (const Recorded_messages::Entry& entry : Recorded_message_log().shown)
-            texts.push_back(entry.text);
-        return texts;
-    }
-
-    Temp_config_folder config;
 };
 
-struct Field_case {
+struct Closed_field_case {
     const char* label;
     const char* dialog;
     const char* field;
@@ -98,16 +56,16 @@ struct Field_case {
     float* other = nullptr;  // a second global the refusal resets
     float other_stored = 0;
 };
-void PrintTo(const Field_case& c, std::ostream* os)
+void PrintTo(const Closed_field_case& c, std::ostream* os)
 {
     *os << c.label;
 }
 
-class ClosedSectionFields : public ClosedSectionDialogs, public testing::WithParamInterface<Field_case> {};
+class ClosedSectionFields : public ClosedSectionDialogs, public testing::WithParamInterface<Closed_field_case> {};
 
 TEST_P(ClosedSectionFields, LeavingAFieldStoresOrRefuses)
 {
-    const Field_case& c = GetParam();
+    const Closed_field_case& c = GetParam();
     start();
     while_open(c.dialog, [&](Qt_form& dialog) {
         const int passes = recalculation_pass_count;
@@ -141,37 +99,37 @@ TEST_P(ClosedSectionFields, LeavingAFieldStoresOrRefuses)
 INSTANTIATE_TEST_SUITE_P(
     Fields, ClosedSectionFields,
     testing::Values(
-        Field_case{"box_a_289", "p23", "ista", "289", "289", nullptr, &box_a, 289},
-        Field_case{"box_a_290", "p23", "ista", "290", "290", " a < b/2-tw ", &box_a, 50},
-        Field_case{"box_a_minus_1", "p23", "ista", "-1", "-1", " a >= 0 ", &box_a, 50},
-        Field_case{"box_a_comma", "p23", "ista", "60,4", "60", nullptr, &box_a, 60.4f},
-        Field_case{"box_b_120", "p23", "istb1", "120", "120", no_valid_section_message, &box_b, 600},
-        Field_case{"box_b_122", "p23", "istb1", "122", "122", nullptr, &box_b, 122},
-        Field_case{"box_tf_200", "p23", "isttf", "200", "200.0", no_valid_section_message, &box_tf, 20},
-        Field_case{"box_tf_199", "p23", "isttf", "199", "199.0", nullptr, &box_tf, 199},
-        Field_case{"box_tw_0", "p23", "isttw", "0", "0.0", " tw >= 0.1 ", &box_tw, 0.1f},
-        Field_case{"hsq_b2_288", "p24", "istb2", "288", "288", nullptr, &hsq_b2, 288},
-        Field_case{"hsq_b2_287", "p24", "istb2", "287", "287", " b2 >= b1-2*tw ", &hsq_b2, 540},
-        Field_case{"hsq_b2_50", "p24", "istb2", "50", "50", " b2 > 50 ", &hsq_b2, 540},
-        Field_case{"hsq_c_150", "p24", "istc", "150", "150.0", no_valid_section_message, &hsq_c, 5},
-        Field_case{"hsq_c_140", "p24", "istc", "140", "140.0", nullptr, &hsq_c, 140},
-        Field_case{"hsq_c_150_1", "p24", "istc", "150.1", "150.1", " 0 <= c <= b1/2 ", &hsq_c, 0},
-        Field_case{"hsq_c_minus_1", "p24", "istc", "-1", "-1.0", " 0 <= c <= b1/2 ", &hsq_c, 0},
-        Field_case{"hsq_c_text", "p24", "istc", "x", "x", input_mismatch_message, &hsq_c, 5},
-        Field_case{"hsq_tw_0_05", "p24", "isttw", "0.05", "0.1", " tw >= 0.1 ", &hsq_tw, 0.1f, &hsq_c, 0},
-        Field_case{"hsq_tf1_277", "p24", "isttf1", "277", "277.0", no_valid_section_message, &hsq_tf1, 25},
-        Field_case{"hsq_tf1_276", "p24", "isttf1", "276", "276.0", nullptr, &hsq_tf1, 276},
-        Field_case{"share_90", "p24", "iload", "90", "90", nullptr, &hsq_load_share_pct, 90},
-        Field_case{"share_49", "p24", "iload", "49", "49", " 50% <= Load on one flange <= 90% ", &hsq_load_share_pct, 50},
-        Field_case{"share_90_4", "p24", "iload", "90.4", "90", " 50% <= Load on one flange <= 90% ", &hsq_load_share_pct,
+        Closed_field_case{"box_a_289", "p23", "ista", "289", "289", nullptr, &box_a, 289},
+        Closed_field_case{"box_a_290", "p23", "ista", "290", "290", " a < b/2-tw ", &box_a, 50},
+        Closed_field_case{"box_a_minus_1", "p23", "ista", "-1", "-1", " a >= 0 ", &box_a, 50},
+        Closed_field_case{"box_a_comma", "p23", "ista", "60,4", "60", nullptr, &box_a, 60.4f},
+        Closed_field_case{"box_b_120", "p23", "istb1", "120", "120", no_valid_section_message, &box_b, 600},
+        Closed_field_case{"box_b_122", "p23", "istb1", "122", "122", nullptr, &box_b, 122},
+        Closed_field_case{"box_tf_200", "p23", "isttf", "200", "200.0", no_valid_section_message, &box_tf, 20},
+        Closed_field_case{"box_tf_199", "p23", "isttf", "199", "199.0", nullptr, &box_tf, 199},
+        Closed_field_case{"box_tw_0", "p23", "isttw", "0", "0.0", " tw >= 0.1 ", &box_tw, 0.1f},
+        Closed_field_case{"hsq_b2_288", "p24", "istb2", "288", "288", nullptr, &hsq_b2, 288},
+        Closed_field_case{"hsq_b2_287", "p24", "istb2", "287", "287", " b2 >= b1-2*tw ", &hsq_b2, 540},
+        Closed_field_case{"hsq_b2_50", "p24", "istb2", "50", "50", " b2 > 50 ", &hsq_b2, 540},
+        Closed_field_case{"hsq_c_150", "p24", "istc", "150", "150.0", no_valid_section_message, &hsq_c, 5},
+        Closed_field_case{"hsq_c_140", "p24", "istc", "140", "140.0", nullptr, &hsq_c, 140},
+        Closed_field_case{"hsq_c_150_1", "p24", "istc", "150.1", "150.1", " 0 <= c <= b1/2 ", &hsq_c, 0},
+        Closed_field_case{"hsq_c_minus_1", "p24", "istc", "-1", "-1.0", " 0 <= c <= b1/2 ", &hsq_c, 0},
+        Closed_field_case{"hsq_c_text", "p24", "istc", "x", "x", input_mismatch_message, &hsq_c, 5},
+        Closed_field_case{"hsq_tw_0_05", "p24", "isttw", "0.05", "0.1", " tw >= 0.1 ", &hsq_tw, 0.1f, &hsq_c, 0},
+        Closed_field_case{"hsq_tf1_277", "p24", "isttf1", "277", "277.0", no_valid_section_message, &hsq_tf1, 25},
+        Closed_field_case{"hsq_tf1_276", "p24", "isttf1", "276", "276.0", nullptr, &hsq_tf1, 276},
+        Closed_field_case{"share_90", "p24", "iload", "90", "90", nullptr, &hsq_load_share_pct, 90},
+        Closed_field_case{"share_49", "p24", "iload", "49", "49", " 50% <= Load on one flange <= 90% ", &hsq_load_share_pct, 50},
+        Closed_field_case{"share_90_4", "p24", "iload", "90.4", "90", " 50% <= Load on one flange <= 90% ", &hsq_load_share_pct,
                    50},
-        Field_case{"hsq2_b1_425", "p25", "istb1", "425", "425", nullptr, &hsq2_b1, 425},
-        Field_case{"hsq2_b1_426", "p25", "istb1", "426", "426", " 5 < b1 < (b2-c) ", &hsq2_b1, 300},
-        Field_case{"hsq2_b1_4", "p25", "istb1", "4", "4", " 5 < b1 < (b2-c) ", &hsq2_b1, 300},
-        Field_case{"hsq2_b1_5", "p25", "istb1", "5", "5", no_valid_section_message, &hsq2_b1, 300},
-        Field_case{"hsq2_b2_5", "p25", "istb2", "5", "5", nullptr, &hsq2_b2, 5},
-        Field_case{"hsq2_b2_4_9", "p25", "istb2", "4.9", "5", " b2 >= 5 ", &hsq2_b2, 430},
-        Field_case{"hsq2_tw_0", "p25", "isttw", "0", "0.0", " tw >= 0.1 ", &hsq2_tw, 0.1f, &hsq2_c, 0}),
+        Closed_field_case{"hsq2_b1_425", "p25", "istb1", "425", "425", nullptr, &hsq2_b1, 425},
+        Closed_field_case{"hsq2_b1_426", "p25", "istb1", "426", "426", " 5 < b1 < (b2-c) ", &hsq2_b1, 300},
+        Closed_field_case{"hsq2_b1_4", "p25", "istb1", "4", "4", " 5 < b1 < (b2-c) ", &hsq2_b1, 300},
+        Closed_field_case{"hsq2_b1_5", "p25", "istb1", "5", "5", no_valid_section_message, &hsq2_b1, 300},
+        Closed_field_case{"hsq2_b2_5", "p25", "istb2", "5", "5", nullptr, &hsq2_b2, 5},
+        Closed_field_case{"hsq2_b2_4_9", "p25", "istb2", "4.9", "5", " b2 >= 5 ", &hsq2_b2, 430},
+        Closed_field_case{"hsq2_tw_0", "p25", "isttw", "0", "0.0", " tw >= 0.1 ", &hsq2_tw, 0.1f, &hsq2_c, 0}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A width left under 5 (as a project file may leave it) sends the user from a to the width, silently; with a
