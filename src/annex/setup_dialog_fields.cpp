@@ -3,6 +3,7 @@
 #include "annex/setup_dialog_fields.h"
 
 #include <iterator>
+#include <string>
 
 #include "analysis/load_factors.h"
 #include "analysis/message_catalogue.h"
@@ -118,6 +119,10 @@ bool Range_box_LostFocus(const Setup_range_box& box)
         return false;
     }
     store(box.global, *typed);
+    // The main window's box of the same name shows the strength the checks use; left alone, it would show
+    // the old one beside the new utilisations.
+    if (std::string(box.box) == "ifyk")
+        Main_form().set_text("ifyk", Format_number(steel_fy, "#00"));
     Recalculate_all();
     return true;
 }

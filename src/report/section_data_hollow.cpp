@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/model.h"
+#include "model/section_types.h"
 #include "report/section_data_blocks.h"
 #include "report/section_data_layout.h"
 
@@ -24,7 +25,7 @@ void Print_section_data_hollow(Printer_page& page, float x, float y, float pitch
         block.data_line("tf", equals_spaced, sec_tf, one_decimal_pattern, mm);
     if (box && box_a != 0)
         block.data_line("a", equals_spaced, box_a, one_decimal_pattern, mm);
-    if (section_type < 10)
+    if (!Is_welded(section_type))
         block.data_line("r", equals_spaced, sec_r, one_decimal_pattern, mm);
     block.data_line("g", equals_spaced, sec_mass, one_decimal_pattern, " kg/m");
     block.data_line("S", equals_spaced, sec_surface, three_decimals_pattern, " m2/m");

@@ -21,6 +21,7 @@
 #include "platform/colors.h"
 #include "platform/messages.h"
 #include "platform/number_format.h"
+#include "platform/windows.h"
 
 namespace {
 class SetupDialogFields : public Setup_dialog_fixture {
@@ -177,6 +178,20 @@ TEST_F(SetupDialogFields, RefusedFykShownAsFiftyIsTakenWhenLeftAgain)
         EXPECT_EQ(recalculation_pass_count, passes + 1);
         EXPECT_EQ(f.back_color("ifyk"), color_white);
         EXPECT_EQ(Recorded_message_log().shown.size(), 1u);
+    }));
+}
+
+// The strength typed here is the one the checks use from now on, so the main window's own fyk box
+// shows it too.
+TEST_F(SetupDialogFields, AcceptedFykIsShownOnTheMainWindow)
+{
+    start_user_defined();
+    EXPECT_TRUE(with_dialog([&](Qt_form& f) {
+        type_and_leave(f, "ifyk", "275.4");
+        EXPECT_FLOAT_EQ(steel_fy, 275.4f);
+        EXPECT_EQ(Main_form().text("ifyk"), "275");
+        type_and_leave(f, "ifyk", "2001");
+        EXPECT_EQ(Main_form().text("ifyk"), "275");
     }));
 }
 
