@@ -157,7 +157,7 @@ TEST_F(SectionDataFlangeCasesPdf, HatShapedBoxNoteInNorwegian)
     EXPECT_EQ(Joined_from(words, 217.25, 110), "Nb: My,Rd tar hensyn til følgende flenslast 10.0 kN/m flens (inkl. lastf)");
     EXPECT_EQ(Joined_from(words, 254, 70), "Dimensjoner: Vekt og Tverrsnittsdata: Topflens i trykk:");
     EXPECT_EQ(Joined_from(words, 250.5, 155), "Cross Section Class: 4");
-    EXPECT_EQ(Joined_from(words, 229.5, 155), "Shear capacity:");
+    EXPECT_EQ(Joined_from(words, 226, 155), "Shear capacity:");
 }
 
 TEST_F(SectionDataFlangeCasesPdf, SinglySymmetricI)

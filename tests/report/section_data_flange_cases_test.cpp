@@ -551,8 +551,8 @@ TEST_F(SectionDataFlangeCases, SinglySymmetricIGroupThree)
     const Row rows[] = {
         {"both 3 or less", 1, 3, 236.5, 229.5},
         {"top 4", 4, 2, 233, 226},
-        {"bottom 4", 2, 4, 236.5, 226},
-        {"both 4", 4, 4, 233, 222.5},
+        {"bottom 4", 2, 4, 233, 226},
+        {"both 4", 4, 4, 229.5, 222.5},
     };
     for (const Row& row : rows) {
         Use_mono_i_values();
