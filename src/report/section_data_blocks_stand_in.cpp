@@ -4,12 +4,6 @@
 
 void Print_section_data_channel(Printer_page&, float, float, float) {}
 
-void Print_section_data_hsq(Printer_page&, float, float, float) {}
-
-void Print_section_data_box2(Printer_page&, float, float, float) {}
-
-void Print_section_data_mono_i(Printer_page&, float, float, float) {}
-
 void Print_section_data_general(Printer_page&, float, float, float) {}
 
 void Print_section_data_tube(Printer_page&, float, float, float) {}

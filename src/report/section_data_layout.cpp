@@ -57,6 +57,26 @@ float Section_data_block::next_line()
     return line_y_;
 }
 
+void Section_data_block::begin_underlined_group(const Section_data_column& column, const std::string& heading)
+{
+    column_ = column;
+    line_y_ = y_;
+    page_.set_current_x(x_of(column.left));
+    page_.set_current_y(y_);
+    page_.set_font_underline(true);
+    page_.print(heading);
+    page_.set_font_underline(false);
+}
+
+void Section_data_block::underlined_line(const std::string& text)
+{
+    page_.set_current_x(x_of(column_.left));
+    page_.set_current_y(next_line());
+    page_.set_font_underline(true);
+    page_.print(text);
+    page_.set_font_underline(false);
+}
+
 void Section_data_block::right_aligned(float x, float y, const std::string& text)
 {
     page_.set_current_x(x - page_.text_width(text));
@@ -67,9 +87,15 @@ void Section_data_block::right_aligned(float x, float y, const std::string& text
 void Section_data_block::data_line(const std::string& label, const char* equals, double value, const char* pattern,
                                    const std::string& unit)
 {
+    data_line(label, equals, column_.equals, value, pattern, unit);
+}
+
+void Section_data_block::data_line(const std::string& label, const char* equals, float equals_offset, double value,
+                                   const char* pattern, const std::string& unit)
+{
     const float y = next_line();
     page_.text(x_of(column_.left), y, label);
-    page_.text(x_of(column_.equals), y, equals);
+    page_.text(x_of(equals_offset), y, equals);
     right_aligned(x_of(column_.edge), y, Format_number(value, pattern));
     page_.print(unit);
 }

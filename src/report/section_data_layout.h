@@ -2,7 +2,8 @@
 // weight, section properties, class and capacities), each with a bold heading on the block's first line, a
 // left column for the labels, an equals column and a value edge where the right-aligned values end. A line
 // that a family leaves out takes no room. The block prints in the font in force (Times New Roman at the body
-// size after the 2.0 heading) and changes only its bold attribute, off again at the end.
+// size after the 2.0 heading) and changes only its bold attribute (and the underline of the headings that
+// some families underline), off again at the end.
 #pragma once
 #include <string>
 
@@ -51,6 +52,15 @@ public:
                    const std::string& unit);
     // Moves to the group's next line and gives its y.
     float next_line();
+
+    // Starts a group whose heading, on the block's first line, is underlined instead of bold; its first line
+    // one pitch below. The groups that the blocks of the unequal flanges arrange by compressed flange.
+    void begin_underlined_group(const Section_data_column& column, const std::string& heading);
+    // The group's next line: `text` underlined at the left column.
+    void underlined_line(const std::string& text);
+    // A data line whose equals text stands at `equals_offset` from x instead of the group's equals column.
+    void data_line(const std::string& label, const char* equals, float equals_offset, double value,
+                   const char* pattern, const std::string& unit);
 
     Printer_page& page() { return page_; }
     float x_of(float offset) const { return x_ + offset; }
