@@ -32,6 +32,7 @@
 #include "platform/windows.h"
 #include "support/comma_system.h"
 #include "support/main_window_fixture.h"
+#include "support/shown_whole.h"
 #include "support/qt_test_windows.h"
 #include "support/temp_config_folder.h"
 
@@ -380,7 +381,8 @@ std::multiset<std::string> with(std::multiset<std::string> a, const std::multise
 }
 
 // Opening from the start-up section (an open I) marks the section closed and takes the lateral-torsional
-// buckling input away; each dialog shows its own texts, letter for letter, and Tab follows its own order.
+// buckling input away; each dialog shows its own texts, letter for letter and whole, and Tab follows its own
+// order.
 TEST_P(ClosedSectionActivation, OpeningClosesTheSectionAndShowsItsOwnTexts)
 {
     const Activation_case& c = GetParam();
@@ -399,6 +401,13 @@ TEST_P(ClosedSectionActivation, OpeningClosesTheSectionAndShowsItsOwnTexts)
         const Dialog_texts shown = texts_shown(dialog, c.value_labels);
         EXPECT_EQ(shown.captions, c.captions);
         EXPECT_EQ(shown.tool_tips, c.tool_tips);
+        // Each shown whole: no frame's title runs past its frame, no label is cut short.
+        for (QGroupBox* frame : dialog.window()->findChildren<QGroupBox*>())
+            EXPECT_TRUE(Frame_title_fits(*frame)) << frame->objectName().toStdString();
+        for (QLabel* label : dialog.window()->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty()) {
+                EXPECT_TRUE(Label_shows_whole(*label)) << label->objectName().toStdString();
+            }
         if (c.flange_loading_frame_in) {
             ASSERT_NE(dialog.widget("Frame4"), nullptr);
             EXPECT_EQ(dialog.widget("Frame4")->parentWidget()->objectName().toStdString(), c.flange_loading_frame_in);
