@@ -22,21 +22,24 @@ void text_at(Picture& p, double x, double y, const std::string& text)
     p.print(text);
 }
 
-// The box with the webs set in by a from the flange edges; the letters of the box's fields.
+// The drawings of the dialogs: the box with the webs set in by a from the flange edges; the hat-shaped boxes
+// with the marks of their top and bottom fibres, the second with its bottom flange flush on the left.
 void box_drawing(Picture& p)
 {
-    Draw_unequal_box_drawing(p, {.h = 500, .b1 = 420, .b2 = 420, .c = 60, .tw = 16, .tf1 = 28, .tf2 = 28,
-                                 .bottom_left = -210});
+    Draw_welded_box_set_in_drawing(p, {.h = 500, .b1 = 420, .b2 = 420, .c = 60, .tw = 16, .tf1 = 28, .tf2 = 28,
+                                       .bottom_left = -210});
 }
 void hat_equal_drawing(Picture& p)
 {
     Draw_unequal_box_drawing(p, {.h = 300, .b1 = 300, .b2 = 540, .c = 5, .tw = 6, .tf1 = 25, .tf2 = 15,
-                                 .bottom_left = -270});
+                                 .bottom_left = -270},
+                             Fibre_marks::top_and_bottom);
 }
 void hat_unequal_drawing(Picture& p)
 {
     Draw_unequal_box_drawing(p, {.h = 285, .b1 = 300, .b2 = 430, .c = 5, .tw = 6, .tf1 = 25, .tf2 = 15,
-                                 .bottom_left = -150});
+                                 .bottom_left = -150},
+                             Fibre_marks::top_and_bottom);
 }
 
 // A fillet weld of throat a in the corner between a flange (above) and the web tw.
@@ -114,10 +117,10 @@ void flange_loading_rule(Picture& p)
     text_at(p, 200, 150, "Flange loading");
     p.set_font("Arial", 8, false);
     double y = 550;
-    for (const char* row : {"My,Rd is reduced if mz > 0.2 mzd", "mz = q \xC2\xB7 e  (ULS)",
-                            "mzd = 1.75 \xC2\xB7 fy / \xCE\xB3M0 \xC2\xB7 tf2 \xC2\xB7 tf2 / 6",
-                            "My,Rd is reduced by the factor", "0.5 \xC2\xB7 (\xE2\x88\x9A(1 - mz/mzd) + 1.1)", "",
-                            "e is taken as 60 mm", "q includes any load factor"}) {
+    for (const char* row : {"My,Rd is reduced if mz > 0.2\xC2\xB7mzd", "mz = q\xC2\xB7" "e (ULS)",
+                            "mzd = 1.75\xC2\xB7" "fy/\xCE\xB3M0\xC2\xB7tf2\xC2\xB7tf2/6", "My,Rd is reduced by the factor",
+                            "0.5\xC2\xB7(\xE2\x88\x9A(1 \xE2\x88\x92 mz/mzd) + 1.1)", "", "e is taken as 60 mm",
+                            "q includes any load factor"}) {
         text_at(p, 200, y, row);
         y += line_pitch;
     }

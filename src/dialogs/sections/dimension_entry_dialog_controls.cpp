@@ -182,10 +182,10 @@ Control_spec* control_in(Control_table& c, const char* name)
     Zolm_check(false, "no such control in the table being built");
     return &c.front();
 }
-void widen_dimension_frame(Control_table& c)
+void widen_dimension_frame(Control_table& c, double width = closed_frame_width)
 {
-    control_in(c, "fr2")->width = closed_frame_width;
-    control_in(c, "pic2")->width = 0.98 * closed_frame_width;
+    control_in(c, "fr2")->width = width;
+    control_in(c, "pic2")->width = 0.98 * width;
 }
 void set_tab_order(Control_table& c, std::initializer_list<const char*> names)
 {
@@ -232,7 +232,10 @@ Control_table hat_box(bool equal_flanges)
                                           {"isttw", "tw ="},
                                           {"isttf1", "tf1 ="},
                                           {"isttf2", "tf2 ="}});
-    widen_dimension_frame(c);
+    // The longer caption of the equal-flange section's option frame needs a wider frame, and so a wider
+    // dimension frame round it.
+    const double frame4_width = equal_flanges ? option_column_width + 600 : option_column_width;
+    widen_dimension_frame(c, equal_flanges ? closed_frame_width + 600 : closed_frame_width);
     place(c, "lbl_ostg", option_column_left, 2500);
     place(c, "ostg", option_column_left + caption_width, 2500);
     place(c, "lbl_ostf", option_column_left, 2500 + field_pitch);
@@ -242,7 +245,7 @@ Control_table hat_box(bool equal_flanges)
     const double frame4_top = equal_flanges ? 760 : 600;
     c.push_back({"Frame4", K::frame, equal_flanges ? "fr2" : "pic2",
                  equal_flanges ? "Consider flange loading (valid for q-load)" : "Consider flange loading (q-load)",
-                 frame4_left, frame4_top, option_column_width, 1750, blue_caption | wraps});
+                 frame4_left, frame4_top, frame4_width, 1750, blue_caption | wraps});
     c.insert(c.end(), {{"opthsq0", K::option, "Frame4", "Yes", 150, 480, 800, row_height},
                        {"opthsq1", K::option, "Frame4", "No", 150, 780, 800, row_height},
                        {"Picture", K::graphic_button, "Frame4", "", 2050, 450, glasses_size, glasses_size}});

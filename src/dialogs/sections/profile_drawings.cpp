@@ -105,7 +105,7 @@ void Draw_channel_drawing(Picture& p, const Channel_member& m, Channel_radii rad
     Dimension_across(p, shear_centre, back, y, "es", Label_side::left);
 }
 
-void Draw_unequal_box_drawing(Picture& p, const Box_shape& s)
+void Draw_unequal_box_drawing(Picture& p, const Box_shape& s, Fibre_marks marks)
 {
     Begin_section_drawing(p);
     const Section_outline outside = Box_outside(s);
@@ -142,6 +142,12 @@ void Draw_unequal_box_drawing(Picture& p, const Box_shape& s)
     Thickness_across(p, v.x(s.web_right() - s.tw), v.x(s.web_right()), v.y(0.3 * s.h), "tw", Label_side::left);
     Thickness_along(p, (v.x(s.web_right()) + bottom_right) / 2, v.y(s.h - s.tf2), bottom, "tf2",
                     Arrow_tail::upper);
+    // The fibres the two compression cases of the capacities are named after: t left of the top flange, clear
+    // of the depth's extension line at its right end; b beyond the bottom flange's right end.
+    if (marks == Fibre_marks::top_and_bottom) {
+        Put_letter(p, left - 60, v.y(s.tf1 / 2), "t", Label_side::left);
+        Put_letter(p, bottom_right + 60, v.y(s.h - s.tf2 / 2), "b", Label_side::right);
+    }
 }
 
 void Draw_hollow_drawing(Picture& p, double h, double b, double t, double r)
@@ -226,7 +232,9 @@ void Draw_mono_i_drawing(Picture& p, const I_shape& s)
     Thickness_across(p, v.x(-s.tw / 2), v.x(s.tw / 2), v.y(0.25 * s.h), "tw", Label_side::right);
 }
 
-void Draw_welded_box_drawing(Picture& p, const Box_shape& s)
+namespace {
+// The welded box lettered b, h, tw and tf; the view it was drawn in, for the letters a dialog adds.
+Section_view welded_box_lettered(Picture& p, const Box_shape& s)
 {
     Begin_section_drawing(p);
     const Section_outline outside = Box_outside(s);
@@ -241,4 +249,22 @@ void Draw_welded_box_drawing(Picture& p, const Box_shape& s)
     // tf over the hollow, where the flange spans between the webs; tw on the right web, clear of the axis z.
     Thickness_along(p, v.x((s.web_right() - s.tw) / 2), top, v.y(s.tf1), "tf");
     Thickness_across(p, v.x(s.web_right() - s.tw), v.x(s.web_right()), v.y(0.72 * s.h), "tw", Label_side::left);
+    return v;
+}
+}
+
+void Draw_welded_box_drawing(Picture& p, const Box_shape& s)
+{
+    static_cast<void>(welded_box_lettered(p, s));
+}
+
+void Draw_welded_box_set_in_drawing(Picture& p, const Box_shape& s)
+{
+    const Section_view v = welded_box_lettered(p, s);
+    // a under the top flange's left overhang, from the flange's edge to the web's outer face, as the box
+    // dialog's field a is measured.
+    const double left = v.x(-s.b1 / 2), underside = v.y(s.tf1);
+    const double a_line = underside + 200;
+    Extension_line(p, left, underside, left, a_line + tick);
+    Dimension_across(p, left, v.x(s.web_left()), a_line, "a", Label_side::left);
 }

@@ -12,8 +12,10 @@ void Draw_i_section_drawing(Picture& p, const I_shape& s);
 enum class Channel_radii { root_only, root_and_toe };
 void Draw_channel_drawing(Picture& p, const Channel_member& m, Channel_radii radii);
 // The box with unequal flanges lettered b1, b2, c (from the top flange's edge to the web's outer face), tw,
-// tf1, tf2, h and ez (the centroid's height above the bottom face).
-void Draw_unequal_box_drawing(Picture& p, const Box_shape& s);
+// tf1, tf2, h and ez (the centroid's height above the bottom face); with the marks, t at the top flange and b
+// at the bottom flange too.
+enum class Fibre_marks { none, top_and_bottom };
+void Draw_unequal_box_drawing(Picture& p, const Box_shape& s, Fibre_marks marks = Fibre_marks::none);
 // A hollow section lettered h (the vertical side, also of a tube lying on its long side), b, t (the wall) and
 // r (the outer corner radius); the inner corners are rounded with r - t.
 void Draw_hollow_drawing(Picture& p, double h, double b, double t, double r);
@@ -26,3 +28,6 @@ void Draw_welded_i_drawing(Picture& p, const I_shape& s);
 void Draw_mono_i_drawing(Picture& p, const I_shape& s);
 // The welded box with equal flanges on the same card: its plates lettered b, h, tw and tf.
 void Draw_welded_box_drawing(Picture& p, const Box_shape& s);
+// The same box as its dialog letters it: a too, from a flange's edge to the outer face of the web under it
+// (the set-in c of `s`).
+void Draw_welded_box_set_in_drawing(Picture& p, const Box_shape& s);

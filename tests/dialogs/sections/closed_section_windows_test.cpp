@@ -1,12 +1,18 @@
 // The dimension-entry dialogs of the closed sections, p23 (welded box), p24 and p25 (hat-shaped boxes), on
 // the real main window (offscreen): opened from the Profile menu after a real start-up, typed into and left
-// as a user does, with the model, the messages, the focus and the passes checked. Screenshots of p23 with
-// its weld-size table and of p24 with its flange-loading rule go to the build folder.
+// as a user does, with the model, the messages, the focus and the passes checked; their texts as designed;
+// the flange loading with line loads typed into the load dialogs. Screenshots of p23 with its weld-size
+// table and of p24 with its flange-loading rule go to the build folder.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +22,8 @@
 #include "dialogs/sections/dimension_entry_window.h"
 #include "dialogs/sections/dimension_entry_fixture.h"
 #include "dialogs/sections/section_dialog_session.h"
+#include "input/load_dialog_fixture.h"
+#include "input/load_grids.h"
 #include "model/model.h"
 #include "platform/colors.h"
 #include "platform/messages.h"
@@ -24,6 +32,7 @@
 #include "platform/windows.h"
 #include "support/comma_system.h"
 #include "support/main_window_fixture.h"
+#include "support/shown_whole.h"
 #include "support/qt_test_windows.h"
 #include "support/temp_config_folder.h"
 
@@ -119,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         Closed_field_case{"hsq_tw_0_05", "p24", "isttw", "0.05", "0.1", " tw >= 0.1 ", &hsq_tw, 0.1f, &hsq_c, 0},
         Closed_field_case{"hsq_tf1_277", "p24", "isttf1", "277", "277.0", no_valid_section_message, &hsq_tf1, 25},
         Closed_field_case{"hsq_tf1_276", "p24", "isttf1", "276", "276.0", nullptr, &hsq_tf1, 276},
+        Closed_field_case{"share_50", "p24", "iload", "50", "50", nullptr, &hsq_load_share_pct, 50},
         Closed_field_case{"share_90", "p24", "iload", "90", "90", nullptr, &hsq_load_share_pct, 90},
         Closed_field_case{"share_49", "p24", "iload", "49", "49", " 50% <= Load on one flange <= 90% ", &hsq_load_share_pct, 50},
         Closed_field_case{"share_90_4", "p24", "iload", "90.4", "90", " 50% <= Load on one flange <= 90% ", &hsq_load_share_pct,
@@ -302,4 +312,279 @@ TEST_F(ClosedSectionOnComma, CAndShareTypedWithEitherMark)
             EXPECT_EQ(messages(), std::vector<std::string>{});
         });
     }
+}
+
+namespace {
+// What a dialog shows as its design stores it: the texts of every frame, label and button (value labels
+// aside), and each tool tip with the caption it belongs to. A frame's "&&" is one ampersand on screen.
+struct Dialog_texts {
+    std::multiset<std::string> captions;
+    std::multiset<std::string> tool_tips;  // "caption|tip"
+};
+Dialog_texts texts_shown(Qt_form& dialog, const std::set<std::string>& value_labels)
+{
+    Dialog_texts shown;
+    for (QWidget* w : dialog.window()->findChildren<QWidget*>()) {
+        if (value_labels.count(w->objectName().toStdString()))
+            continue;
+        QString caption;
+        if (auto* frame = qobject_cast<QGroupBox*>(w))
+            caption = frame->title();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            caption = button->text();
+        else if (auto* label = qobject_cast<QLabel*>(w))
+            caption = label->text();
+        else
+            continue;
+        if (!caption.isEmpty())
+            shown.captions.insert(caption.toStdString());
+        if (!w->toolTip().isEmpty())
+            shown.tool_tips.insert(caption.toStdString() + "|" + w->toolTip().toStdString());
+    }
+    return shown;
+}
+
+struct Activation_case {
+    const char* dialog;
+    int16_t type;
+    const char* caption;
+    const char* drawing;
+    std::set<std::string> value_labels;
+    std::multiset<std::string> captions;
+    std::multiset<std::string> tool_tips;
+    const char* flange_loading_frame_in;  // the container of Frame4; nullptr: the dialog has none
+    std::vector<std::string> tab_order;   // from h, the option ticked at start-up standing for the pair
+};
+void PrintTo(const Activation_case& c, std::ostream* os)
+{
+    *os << c.dialog;
+}
+
+class ClosedSectionActivation : public ClosedSectionDialogs, public testing::WithParamInterface<Activation_case> {};
+
+const std::set<std::string> box_values = {"ostg",     "ostf", "osta", "ostiy", "ostix",         "ostwely", "ostwply",
+                                          "ostweffy", "ostiz", "ostiw", "osectionclass", "omyd",    "ovzd"};
+const std::set<std::string> hat_values = {"ostg",       "ostf",       "osta",       "ostiy",      "ostwelyt",
+                                          "ostwelyb",   "ostwply",    "ostezel",    "ostezpl",    "osectionclass2",
+                                          "osectionclass1", "ostweffy2t", "ostweffy1t", "ostweffy2b", "ostweffy1b",
+                                          "oMycRd2",    "oMycRd1",    "ovrzd"};
+// The property and capacity captions the two hat sections share.
+const std::multiset<std::string> hat_result_captions = {
+    "Section property", "g =", "S =", "A =", "Iy =", "Wel,yt =", "Wel,yb =", "Wply =", "ez =", "ez =", "Capacity",
+    "Top flange in compression", "Bottom flange in compression", "Cross Section Class:", "Weff,yt =", "Weff,yb=",
+    "My,Rd =", "Vc,z,Rd ="};
+std::multiset<std::string> with(std::multiset<std::string> a, const std::multiset<std::string>& b)
+{
+    a.insert(b.begin(), b.end());
+    return a;
+}
+}
+
+// Opening from the start-up section (an open I) marks the section closed and takes the lateral-torsional
+// buckling input away; each dialog shows its own texts, letter for letter and whole, and Tab follows its own
+// order.
+TEST_P(ClosedSectionActivation, OpeningClosesTheSectionAndShowsItsOwnTexts)
+{
+    const Activation_case& c = GetParam();
+    start();
+    ASSERT_FALSE(section_closed);
+    ASSERT_TRUE(main().enabled("Fra_lat_tor"));
+    ASSERT_TRUE(main().enabled("Check_vipping"));
+    while_open(c.dialog, [&](Qt_form& dialog) {
+        EXPECT_EQ(section_type, c.type);
+        EXPECT_TRUE(section_closed);
+        EXPECT_FALSE(main().enabled("Fra_lat_tor"));
+        EXPECT_FALSE(main().enabled("Check_vipping"));
+        EXPECT_EQ(dialog.caption(), c.caption);
+        EXPECT_EQ(dialog.icon("pic1"), c.drawing);
+
+        const Dialog_texts shown = texts_shown(dialog, c.value_labels);
+        EXPECT_EQ(shown.captions, c.captions);
+        EXPECT_EQ(shown.tool_tips, c.tool_tips);
+        // Each shown whole: no frame's title runs past its frame, no label is cut short.
+        for (QGroupBox* frame : dialog.window()->findChildren<QGroupBox*>())
+            EXPECT_TRUE(Frame_title_fits(*frame)) << frame->objectName().toStdString();
+        for (QLabel* label : dialog.window()->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty()) {
+                EXPECT_TRUE(Label_shows_whole(*label)) << label->objectName().toStdString();
+            }
+        if (c.flange_loading_frame_in) {
+            ASSERT_NE(dialog.widget("Frame4"), nullptr);
+            EXPECT_EQ(dialog.widget("Frame4")->parentWidget()->objectName().toStdString(), c.flange_loading_frame_in);
+        }
+
+        Click_through_window(box(dialog, "isth"));
+        settle();
+        std::vector<std::string> order;
+        for (size_t i = 0; i < c.tab_order.size(); ++i) {
+            order.push_back(focused(dialog));
+            leave(dialog);
+        }
+        EXPECT_EQ(order, c.tab_order);
+        EXPECT_EQ(messages(), std::vector<std::string>{});
+    });
+}
+
+// Texts as the dialogs' designs store them: the box's five fields and its weld-size frame; the hat sections'
+// seven fields, p24 with "b1 =" and its share field in the frame of the dimension frame, p25 with "b1=",
+// "b2=" and its shorter frame inside the picture box of the fields. Value labels are filled by the displays.
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, ClosedSectionActivation,
+    testing::Values(
+        Activation_case{"p23", section_welded_box, "Box - Double symmetric", "pic23", box_values,
+                        {"Dimension && Weight", "h =", "b =", "a =", "tw =", "tf =", "mm", "mm", "mm", "mm", "mm", "OK",
+                         "Weldsize (buckling curves)", "a>tw/2", "Yes", "No", "Section property", "g =", "S =", "A =",
+                         "Iy =", "Ix =", "Wel,y =", "Wpl,y =", "Weff,y =", "Iz =", "Iw =", "Capacity",
+                         "Cross Section Class: ", "(My)", "My,Rd =", "Vc,z,Rd ="},
+                        {"Yes|Based on Cold rolling"},
+                        nullptr,
+                        {"isth", "ista", "isttw", "isttf", "istb1", "oweld0", "Picture", "Command1"}},
+        Activation_case{"p24", section_hat_box_equal, "HSQ -  symmetric flanges", "pic24", hat_values,
+                        with(hat_result_captions,
+                             {"Dimension && Weight", "h =", "b1 =", "b2 =", "c =", "tw =", "tf1 =", "tf2 =", "mm", "mm",
+                              "mm", "mm", "mm", "mm", "mm", "OK", "Consider flange loading (valid for q-load)", "Yes",
+                              "No", "Max loading on one flange (%):", "(50-90%)"}),
+                        {"Max loading on one flange (%):| (50-90%) ", "(50-90%)| (50-90%) "},
+                        "fr2",
+                        {"isth", "istb1", "istb2", "istc", "isttw", "isttf1", "isttf2", "opthsq0", "Picture",
+                         "Command1", "iload", "isth"}},
+        Activation_case{"p25", section_hat_box_unequal, "HSQ - Non symmetric flanges", "pic25", hat_values,
+                        with(hat_result_captions,
+                             {"Dimension && Weight", "h =", "b1=", "b2=", "c =", "tw =", "tf1 =", "tf2 =", "mm", "mm",
+                              "mm", "mm", "mm", "mm", "mm", "OK", "Consider flange loading (q-load)", "Yes", "No"}),
+                        {},
+                        "pic2",
+                        {"isth", "istb1", "istb2", "istc", "isttw", "isttf1", "isttf2", "opthsq0", "Picture",
+                         "Command1", "isth"}}),
+    [](const auto& info) { return std::string(info.param.dialog); });
+
+// Enter in the last field of p25's chain closes it at h, as in p24 (which has the share field besides).
+TEST_F(ClosedSectionDialogs, EnterInTf2OfTheOtherHatSectionMovesToH)
+{
+    start();
+    while_open("p25", [&](Qt_form& p25) {
+        Click_through_window(box(p25, "isttf2"));
+        settle();
+        Key_into_window(*p25.window(), Qt::Key_Return);
+        settle();
+        EXPECT_EQ(focused(p25), "isth");
+        EXPECT_EQ(messages(), std::vector<std::string>{});
+    });
+}
+
+namespace {
+// The flange-loading figures: S355 (fy 355 at the governing 25 mm), gamma_M0 1.0, tf2 15. The bottom flange
+// resists L = 1.75 x 355 / 1.0 x 15^2 / 6 = 23296.875 N mm / mm; a line load q (kN/m = N/mm) on the one
+// projection of type 25 acts with H = 60 q. 388 kN/m: H = 23280 <= L, the resistance reduced by
+// (sqrt(1 - 23280 / 23296.875) + 1.1) / 2 = (0.0269142 + 1.1) / 2 = 0.563457. 390 kN/m: H = 23400 > L.
+constexpr double reduction_at_388 = 0.563457;
+constexpr const char* overload_message = " Flange overloaded! Program removes flangeloading ";
+
+// The loads are typed into the load dialogs' grids as a user leaves them; the pass reads them back. Under
+// the user's annex with the 6.10a factor of G set to 1 the factored line load is the typed one exactly.
+class ClosedSectionFlangeLoading : public ClosedSectionDialogs {
+protected:
+    void start_with_unit_factor()
+    {
+        start_program_under("Use");
+        user_factor_g_uls_a = 1.0f;
+        ASSERT_FLOAT_EQ(gamma_m0_user, 1.0f);
+        Recorded_message_log().shown.clear();
+    }
+    // G of `q` on span 1 (and on span 2 unless `second_span_unloaded`); no variable load.
+    static void line_load(const char* q, bool second_span_unloaded = false)
+    {
+        Type_row(Load_case::g, Load_kind::uniform, 0, {"1", q});
+        if (second_span_unloaded)
+            Type_row(Load_case::g, Load_kind::uniform, 1, {"", ""});
+        else
+            Type_row(Load_case::g, Load_kind::uniform, 1, {"2", q});
+        for (int row = 0; row < 2; ++row)
+            Type_row(Load_case::q1, Load_kind::uniform, row, {"", ""});
+    }
+    void click_option(Qt_form& dialog, const char* option)
+    {
+        Click_through_window(*dialog.widget(option));
+        settle();
+    }
+    static double kilonewton_metres(Qt_form& dialog, const char* label)
+    {
+        std::string text = dialog.text(label);
+        std::replace(text.begin(), text.end(), ',', '.');
+        return std::stod(text);
+    }
+};
+}
+
+// "Yes" with an overloading line load: the pass warns once, no span is verified, and the user's choice stays.
+TEST_F(ClosedSectionFlangeLoading, YesWithAnOverloadWarnsOnceAndKeepsTheChoice)
+{
+    start_with_unit_factor();
+    while_open("p25", [&](Qt_form& p25) {
+        click_option(p25, "opthsq1");
+        ASSERT_EQ(hsq_flange_load_option, 1);
+        line_load("390");
+        Recorded_message_log().shown.clear();
+        const int passes = recalculation_pass_count;
+
+        click_option(p25, "opthsq0");
+
+        EXPECT_EQ(recalculation_pass_count, passes + 1);
+        ASSERT_EQ(messages(), std::vector<std::string>{overload_message});
+        EXPECT_EQ(Recorded_message_log().shown.front().icon, Msg_icon::warning);
+        EXPECT_FLOAT_EQ(hsq_line_load, 390);
+        EXPECT_EQ(hsq_flange_load_option, 0);
+        EXPECT_TRUE(p25.value("opthsq0"));
+        EXPECT_FALSE(p25.value("opthsq1"));
+        for (const char* label : {"Lbl_mom_0", "Lbl_mom_1", "Lbl_tau_0", "Lbl_tau_1"})
+            EXPECT_EQ(main().text(label), "n/v") << label;
+    });
+}
+
+// Just under the limit: no warning, and My,Rd of both compression cases is the unreduced one times the
+// reduction factor worked out by hand.
+TEST_F(ClosedSectionFlangeLoading, YesJustUnderTheLimitShowsTheReducedMomentResistance)
+{
+    start_with_unit_factor();
+    while_open("p25", [&](Qt_form& p25) {
+        line_load("388");
+        click_option(p25, "opthsq1");
+        ASSERT_EQ(messages(), std::vector<std::string>{});
+        const double top = kilonewton_metres(p25, "oMycRd2"), bottom = kilonewton_metres(p25, "oMycRd1");
+        ASSERT_GT(top, 0);
+        ASSERT_GT(bottom, 0);
+
+        click_option(p25, "opthsq0");
+
+        EXPECT_EQ(messages(), std::vector<std::string>{});
+        EXPECT_FLOAT_EQ(hsq_line_load, 388);
+        EXPECT_EQ(hsq_flange_load_option, 0);
+        EXPECT_TRUE(p25.value("opthsq0"));
+        // Each shown to 0.1 kNm.
+        EXPECT_NEAR(kilonewton_metres(p25, "oMycRd2"), reduction_at_388 * top, 0.1);
+        EXPECT_NEAR(kilonewton_metres(p25, "oMycRd1"), reduction_at_388 * bottom, 0.1);
+        for (const char* label : {"Lbl_mom_0", "Lbl_mom_1"})
+            EXPECT_NE(main().text(label), "n/v") << label;
+    });
+}
+
+// A span that carries only its self-weight does not switch the flange loading off: "Yes" stays with its share.
+TEST_F(ClosedSectionFlangeLoading, SelfWeightAloneLeavesTheOption)
+{
+    start_with_unit_factor();
+    if (!self_weight_on)
+        Click_through_window(*main().widget("Check_profilvekt"));
+    ASSERT_TRUE(self_weight_on);
+    line_load("10", true);
+    while_open("p24", [&](Qt_form& p24) {
+        click_option(p24, "opthsq1");
+        const int passes = recalculation_pass_count;
+        click_option(p24, "opthsq0");
+        EXPECT_EQ(recalculation_pass_count, passes + 1);
+        EXPECT_FALSE(span_loaded[2]);
+        EXPECT_EQ(messages(), std::vector<std::string>{});
+        EXPECT_EQ(hsq_flange_load_option, 0);
+        EXPECT_TRUE(p24.value("opthsq0"));
+        EXPECT_TRUE(p24.visible("frame_loading"));
+    });
 }

@@ -1,5 +1,6 @@
 # Test files of this folder: headless and windows.
 list(APPEND ZOLM_CORE_TESTS
+  dialogs/sections/closed_section_pictures_test.cpp
   dialogs/sections/dimension_entry_dialog_test.cpp
   dialogs/sections/hollow_section_display_test.cpp
   dialogs/sections/profile_dialog_test.cpp
