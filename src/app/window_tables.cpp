@@ -44,12 +44,6 @@ void Register_window_control_tables()
     Register_control_table(print_options_window_name, Print_options_controls());
     Register_detailed_results_window_table();
 
-    // The windows the menus open that are still to be built: known by name, with no control yet. Each one's
-    // own table takes the place of its empty one.
-    static const Control_table no_controls;
-    for (const char* window : {"p27"})
-        Register_control_table(window, no_controls);
-
     Register_control_table(results_grid_window_name, Results_grid_window_controls());
     Register_window_load_handler(results_grid_window_name, Results_grid_form_load);
     Register_control_table(stiffener_dialog_name, Stiffener_dialog_controls());

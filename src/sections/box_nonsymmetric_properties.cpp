@@ -11,6 +11,28 @@
 #include "sections/plate_table.h"
 #include "sections/section_caption.h"
 
+namespace {
+// The fixed weld allowance of this family at each end of a web.
+constexpr float weld_allowance = 4.0f;
+
+float width_between_webs(const Box_nonsymmetric_plates& s)
+{
+    return static_cast<float>(s.b1 - 2.0 * (static_cast<double>(s.tw) + s.c));
+}
+float web_height(const Box_nonsymmetric_plates& s)
+{
+    return static_cast<float>(static_cast<double>(s.h) - s.tf1 - s.tf2);
+}
+}
+
+bool Box_nonsymmetric_plates_form_a_box(const Box_nonsymmetric_plates& s)
+{
+    const float hw = web_height(s);
+    const float d = hw - 2 * weld_allowance;
+    return s.h > 0 && s.b2 > 0 && s.tw > 0 && s.tf1 > 0 && s.tf2 > 0 && s.c >= 0 && width_between_webs(s) > 0 &&
+           hw > 0 && d > 0;
+}
+
 void Plate_properties_box_nonsymmetric()
 {
     const float h = box2_h, b1 = box2_b1, b2 = box2_b2, c = box2_c, tw = box2_tw, tf1 = box2_tf1, tf2 = box2_tf2;
@@ -19,10 +41,11 @@ void Plate_properties_box_nonsymmetric()
                         Format_general(tw) + "x" + Format_general(tf1) + "/" + Format_general(tf2) +
                         " (Single sym)");
 
-    const float w_int = static_cast<float>(b1 - 2.0 * (static_cast<double>(tw) + c));
-    const float hw = static_cast<float>(static_cast<double>(h) - tf1 - tf2);
-    const float d = hw - 8.0f;
-    sec_valid = h > 0 && b2 > 0 && tw > 0 && tf1 > 0 && tf2 > 0 && c >= 0 && w_int > 0 && hw > 0 && d > 0;
+    const Box_nonsymmetric_plates plates{h, b1, b2, c, tw, tf1, tf2};
+    const float w_int = width_between_webs(plates);
+    const float hw = web_height(plates);
+    const float d = hw - 2 * weld_allowance;
+    sec_valid = Box_nonsymmetric_plates_form_a_box(plates);
     if (!sec_valid)
         return;
 
@@ -34,8 +57,8 @@ void Plate_properties_box_nonsymmetric()
     sec_tf1 = tf1;
     sec_tf2 = tf2;
     sec_c_top = w_int;
-    sec_c_bot = c - 4.0f;
-    sec_c_bot_out = static_cast<float>(c + (static_cast<double>(b2) - b1) / 2.0 - 4.0);
+    sec_c_bot = c - weld_allowance;
+    sec_c_bot_out = static_cast<float>(c + (static_cast<double>(b2) - b1) / 2.0 - weld_allowance);
     sec_hw = hw;
     sec_d = d;
 

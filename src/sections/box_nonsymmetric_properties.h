@@ -9,3 +9,12 @@
 // d = hw - 8, or a dimension that is not positive) leave sec_valid false and the other outputs untouched.
 // The steel strength for the governing thickness is set by the section dispatcher right after this.
 void Plate_properties_box_nonsymmetric();
+
+// The plates of a box with unequal flanges, mm.
+struct Box_nonsymmetric_plates {
+    float h, b1, b2, c, tw, tf1, tf2;
+};
+// The test the computation makes before it computes, on any candidate plates: the webs fit the top flange
+// (b1 - 2 (c + tw) > 0), the web has a depth beyond the welds (h - tf1 - tf2 - 8 > 0), c >= 0 and every other
+// dimension positive.
+[[nodiscard]] bool Box_nonsymmetric_plates_form_a_box(const Box_nonsymmetric_plates& s);

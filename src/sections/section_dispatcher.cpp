@@ -239,6 +239,7 @@ void Display_section()
         {section_welded_box, Show_dimensions_box, Show_properties_box},
         {section_hat_box_equal, Show_dimensions_hsq, Show_properties_hsq},
         {section_hat_box_unequal, Show_dimensions_hsq2, Show_properties_hsq2},
+        {section_box_unequal, Show_dimensions_box2, Show_properties_box2},
         {section_tube, Show_dimensions_tube, Show_properties_tube},
         // The general section's dialog shows what was typed, no computed property.
         {section_general, Show_dimensions_general, nullptr},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "model/model.h"
 #include "sections/box_nonsymmetric_properties.h"
@@ -80,3 +81,47 @@ TEST(BoxNonsymmetricProperties, PlatesThatCannotFormTheBoxAreNotComputed)
         EXPECT_FALSE(sec_valid) << c.why;
     }
 }
+
+namespace {
+struct Plates_case {
+    const char* label;
+    Box_nonsymmetric_plates plates;
+    bool forms_a_box;
+};
+void PrintTo(const Plates_case& c, std::ostream* os)
+{
+    *os << c.label;
+}
+class BoxNonsymmetricPlates : public testing::TestWithParam<Plates_case> {};
+}
+
+// The test a dialog asks of candidate plates is the one the computation makes: both agree on each case.
+TEST_P(BoxNonsymmetricPlates, FormABoxWhenTheWebsFitAndHaveDepth)
+{
+    const Plates_case& c = GetParam();
+    EXPECT_EQ(Box_nonsymmetric_plates_form_a_box(c.plates), c.forms_a_box);
+    model_reset();
+    const Box_nonsymmetric_plates& p = c.plates;
+    Set_box2(p.h, p.b1, p.b2, p.c, p.tw, p.tf1, p.tf2);
+    Plate_properties_box_nonsymmetric();
+    EXPECT_EQ(sec_valid, c.forms_a_box);
+}
+
+// Between the webs b1 - 2 (c + tw); the web depth h - tf1 - tf2 - 8 (a 4 mm weld at each end, whatever tw).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoxNonsymmetricPlates,
+    testing::Values(Plates_case{"start_up_plates", {600, 600, 600, 25, 10, 20, 20}, true},
+                    Plates_case{"webs_0_1_apart", {600, 70.1f, 600, 25, 10, 20, 20}, true},
+                    Plates_case{"webs_touch", {600, 70, 600, 25, 10, 20, 20}, false},
+                    Plates_case{"b1_40_over_b2_20", {600, 40, 20, 25, 10, 20, 20}, false},
+                    Plates_case{"web_depth_1", {69, 600, 600, 25, 10, 30, 30}, true},
+                    Plates_case{"web_depth_0", {68, 600, 600, 25, 10, 30, 30}, false},
+                    Plates_case{"thin_web_keeps_the_8_mm", {68, 600, 600, 25, 0.1f, 30, 30}, false},
+                    Plates_case{"h_50_under_flanges_of_30", {50, 600, 600, 25, 10, 30, 30}, false},
+                    Plates_case{"webs_flush_c_0", {600, 600, 600, 0, 10, 20, 20}, true},
+                    Plates_case{"c_negative", {600, 600, 600, -1, 10, 20, 20}, false},
+                    Plates_case{"b2_narrower_than_the_webs_span", {600, 600, 35, 25, 10, 20, 20}, true},
+                    Plates_case{"b2_zero", {600, 600, 0, 25, 10, 20, 20}, false},
+                    Plates_case{"tw_zero", {600, 600, 600, 25, 0, 20, 20}, false},
+                    Plates_case{"tf2_zero", {600, 600, 600, 25, 10, 20, 0}, false}),
+    [](const auto& info) { return std::string(info.param.label); });

@@ -1,4 +1,4 @@
-// The rows of the box and the hat-shaped boxes in the dimension-entry pattern, and their own handlers.
+// The rows of the boxes and the hat-shaped boxes in the dimension-entry pattern, and their own handlers.
 #include "dialogs/sections/closed_section_dialogs.h"
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "model/section_input.h"
 #include "model/section_types.h"
 #include "platform/windows.h"
+#include "sections/box_nonsymmetric_properties.h"
 #include "sections/hat_box_properties.h"
 #include "sections/welded_box.h"
 
@@ -84,6 +85,41 @@ std::optional<Field_refusal> load_share_range(float share)
     if (share < 50 || share > 90)
         return Field_refusal{" 50% <= Load on one flange <= 90% "};
     return std::nullopt;
+}
+
+// The box with unequal flanges. Its b2 message names the web distance c "a", as the box's own field does.
+// A top flange wider than the bottom one needs no 50 mm; it takes c out to its overhang where c was less.
+constexpr float narrowest_box2_flange = 50;
+float& box2_c_global()
+{
+    return box2_c;
+}
+std::optional<Field_refusal> box2_b1_range(float b1)
+{
+    if (b1 > box2_b2 || b1 >= narrowest_box2_flange)
+        return std::nullopt;
+    return Field_refusal{" b1 >= 50 "};
+}
+std::optional<Field_adjustment> box2_c_adjusted(float b1)
+{
+    if (!(b1 > box2_b2))
+        return std::nullopt;
+    const float overhang = (b1 - box2_b2) / 2;
+    if (!(overhang > box2_c))
+        return std::nullopt;
+    return Field_adjustment{box2_c_global, overhang, " c adjusted "};
+}
+std::optional<Field_refusal> box2_b2_range(float b2)
+{
+    const float limit = box2_tw + box2_c;
+    if (limit <= b2)
+        return std::nullopt;
+    return Field_refusal{" b2 >= (a+tw) "};
+}
+
+bool box2_computable()
+{
+    return Box_nonsymmetric_plates_form_a_box({box2_h, box2_b1, box2_b2, box2_c, box2_tw, box2_tf1, box2_tf2});
 }
 
 bool box_computable()
@@ -185,6 +221,26 @@ Dimension_entry_dialog Hat_box_dialog(bool bottom_flange_both_sides)
             .computable = hsq2_computable,
             .clicks = clicks,
             .on_load = hat_load};
+}
+
+// Sized a little taller than the other section dialogs and centred on the screen, as it always was.
+Dimension_entry_dialog Unequal_flange_box_dialog()
+{
+    Dimension_field b1 = ranged("istb1", "b1=", []() -> float& { return box2_b1; }, "##0", box2_b1_range, "istb2");
+    b1.adjust = box2_c_adjusted;
+    return {.dialog = "p27",
+            .caption = "BOX - Non symmetric flanges",
+            .type = section_box_unequal,
+            .drawing = "pic27",
+            .fields = {plain("isth", "h =", []() -> float& { return box2_h; }, "##0", shallowest, " h >= 50 ", "istb1"),
+                       b1, ranged("istb2", "b2=", []() -> float& { return box2_b2; }, "##0", box2_b2_range, "istc"),
+                       plain("istc", "c =", box2_c_global, "##0", 0, " c >= 0 ", "isttw"),
+                       thickness("isttw", "tw =", []() -> float& { return box2_tw; }, " tw >= 0.1 ", "isttf1"),
+                       thickness("isttf1", "tf1 =", []() -> float& { return box2_tf1; }, " tf1 >= 0.1 ", "isttf2"),
+                       thickness("isttf2", "tf2 =", []() -> float& { return box2_tf2; }, " tf2 >= 0.1 ", "isth")},
+            .computable = box2_computable,
+            .load_height_factor = 1.1,
+            .centred_on_screen = true};
 }
 
 const char* Explanation_picture_box(const char* dialog)

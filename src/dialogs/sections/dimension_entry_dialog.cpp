@@ -129,6 +129,7 @@ const std::vector<Dimension_entry_dialog>& dialogs()
         Welded_box_dialog(),
         Hat_box_dialog(true),
         Hat_box_dialog(false),
+        Unequal_flange_box_dialog(),
         {.dialog = "p31", .caption = "Tube", .type = section_tube, .drawing = "pic31",
          .fields = {{"istd", "d =", []() -> float& { return tube_d; }, "##0.0", narrowest_tube, " d >= 50 ",
                      std::nullopt, "isttw"},
@@ -178,7 +179,7 @@ void draw_mass_line(Form& form, const Dimension_entry_dialog& dialog)
     box.line(margin, y, form.width("pic2") - margin, y, color_grey);
 }
 
-void show_refusal(const char* message)
+void show_warning(const char* message)
 {
     Show_message(message, program_title, Msg_icon::warning);
 }
@@ -210,7 +211,7 @@ void Dimension_entry_Form_Load(const Dimension_entry_dialog& dialog)
     Form& form = Window(dialog.dialog);
     form.set_caption(dialog.caption);
     switch (dialog.layout) {
-    case Dimension_layout::stacked: Size_section_dialog(form, dialog.dialog); break;
+    case Dimension_layout::stacked: Size_section_dialog(form, dialog.dialog, dialog.load_height_factor); break;
     case Dimension_layout::side_by_side: Size_side_by_side_section_dialog(form, dialog.dialog); break;
     case Dimension_layout::designed:
         form.set_width(dialog.dialog, dialog.designed_width);
@@ -261,7 +262,7 @@ bool Dimension_field_LostFocus(const Dimension_entry_dialog& dialog, const Dimen
     }
     const std::optional<float> typed = Text_to_number(text);
     if (!typed) {
-        show_refusal(input_mismatch_message);
+        show_warning(input_mismatch_message);
         return false;
     }
     const float value = *typed;
@@ -278,7 +279,7 @@ bool Dimension_field_LostFocus(const Dimension_entry_dialog& dialog, const Dimen
         if (field.also_after_rejection)
             field.also_after_rejection();
         if (refusal->message)
-            show_refusal(refusal->message);
+            show_warning(refusal->message);
         // Sent on to another field, this one is done with: nothing stored, nothing computed.
         if (refusal->focus_to) {
             form.set_focus(refusal->focus_to);
@@ -288,15 +289,24 @@ bool Dimension_field_LostFocus(const Dimension_entry_dialog& dialog, const Dimen
     }
     // A value may pass its own range and still leave no section to compute (a flange as deep as the I): it
     // is refused, unless the section was not computable before it either, so that a section from a project
-    // file can be mended one field at a time.
+    // file can be mended one field at a time. A value that moves another global is judged with it.
+    const std::optional<Field_adjustment> adjustment = field.adjust ? field.adjust(value) : std::nullopt;
+    float* moved = adjustment ? &adjustment->global() : nullptr;
     const float kept = global;
+    const float moved_kept = moved ? *moved : 0;
     const bool was_computable = !dialog.computable || dialog.computable();
     global = value;
+    if (moved)
+        *moved = adjustment->value;
     if (dialog.computable && was_computable && !dialog.computable()) {
         global = kept;
-        show_refusal(no_valid_section_message);
+        if (moved)
+            *moved = moved_kept;
+        show_warning(no_valid_section_message);
         return false;
     }
+    if (adjustment)
+        show_warning(adjustment->message);
     Recalculate_all();
     return true;
 }

@@ -8,7 +8,8 @@
 //   family's own test of the section library; accepted: stored and one recalculation; refused: the field's
 //   message with the exclamation icon and the program title, the model keeps its value (a refused thickness
 //   stores its stated replacement 0.1) and the focus goes back; text that is not wholly a number: "Input
-//   string mismatch " in English on every system, the typed text and the model kept;
+//   string mismatch " in English on every system, the typed text and the model kept; a value that moves
+//   another field's value with it (its Field_adjustment) shows that field's message as it is taken;
 // - activation: the section's openness on the main window, the layout, the family code, the drawing and one
 //   recalculation, which fills the fields and labels; OK and the close box unload without a step of their own.
 // A dialog's row states where it departs: a text field, an open Enter chain, fields without entry step, its
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/sections/section_dialog_frame.h"
 #include "platform/entry_step.h"
 
 // A value refused by a field's own range test: the message (nullptr: none is shown) and the field the focus
@@ -29,6 +31,14 @@
 struct Field_refusal {
     const char* message;
     const char* focus_to = nullptr;
+};
+
+// What an accepted value moves with it in another field's global: the top flange of the box with unequal
+// flanges, typed wider than the bottom one, takes the web distance out to its overhang.
+struct Field_adjustment {
+    float& (*global)();   // the other global
+    float value;          // its new value
+    const char* message;  // shown as the value is taken
 };
 
 // One row of a dialog's field table.
@@ -51,6 +61,9 @@ struct Dimension_field {
     std::optional<Field_refusal> (*range)(float value) = nullptr;
     // What else a refusal of the range resets (a hat section's refused web sets c to 0).
     void (*also_after_rejection)() = nullptr;
+    // For a value that passes its test: what it moves in another global, or nullopt. The section library's
+    // test then judges both together, and a refusal keeps both.
+    std::optional<Field_adjustment> (*adjust)(float value) = nullptr;
 };
 
 // A control of a dialog beyond its fields and OK whose click runs a handler of its own (options, the
@@ -90,6 +103,10 @@ struct Dimension_entry_dialog {
     std::vector<Dimension_option> options = {};
     void (*before_unload)() = nullptr;  // OK's own step before the dialog unloads
     double designed_width = 0, designed_height = 0;  // twips, outer: the size of a designed layout
+    // Form_Load's height of a stacked layout over the frames and the drawing.
+    double load_height_factor = stacked_height_factor;
+    // Where the dialog opens the first time it is shown: centred on the screen, else on the main window.
+    bool centred_on_screen = false;
 };
 
 inline constexpr const char* no_valid_section_message = " No valid section with these dimensions ";

@@ -272,6 +272,86 @@ Control_table hat_box(bool equal_flanges)
     return c;
 }
 
+// The box with unequal flanges keeps its design places throughout (twips): the fields in one column of
+// the dimension frame with OK under their units, the properties in two columns of the property frame (mass
+// and surface at their head), and the capacities in a ruled table of two columns, one per flange in
+// compression, with the shear resistance under the rules. The rules are one-pixel bordered labels.
+Control_table box_unequal_flanges()
+{
+    constexpr double frame_width = 4890, frame_height = 3435;
+    constexpr double field_left = 675, field_width = 840;
+    constexpr double label_left = 135, label_width = 500;
+    constexpr double mm_left = 1620, mm_width = 360;
+    constexpr double label_drop = (field_height - row_height) / 2;
+    Control_table c = {{"pic1", K::picture, "", "", 0, 0, section_drawing_width, section_drawing_height},
+                       {"fr2", K::frame, "", "Dimension && Weight", 0, 0, frame_width, frame_height, blue_caption},
+                       {"pic2", K::picture, "fr2", "", 0, 0, 0.98 * frame_width, 0.9 * frame_height}};
+    const struct {
+        const char* name;
+        const char* caption;
+        double top;
+    } fields[] = {{"isth", "h =", 90},     {"istb1", "b1=", 465},    {"istb2", "b2=", 825},    {"istc", "c =", 1155},
+                  {"isttw", "tw =", 1500}, {"isttf1", "tf1 =", 1860}, {"isttf2", "tf2 =", 2190}};
+    int tab = 0;
+    for (const auto& f : fields) {
+        c.push_back({std::string("lbl_") + f.name, K::label, "pic2", f.caption, label_left, f.top + label_drop,
+                     label_width, row_height});
+        c.push_back({f.name, K::text, "pic2", "", field_left, f.top, field_width, field_height, no_flags, {}, tab++});
+        c.push_back({std::string("mm_") + f.name, K::label, "pic2", "mm", mm_left, f.top + label_drop, mm_width,
+                     row_height});
+    }
+    c.push_back({"Command1", K::button, "pic2", "OK", 2655, 2745, 1400, 330, no_flags, {}, tab});
+
+    c.push_back({"fr3", K::frame, "", "Section property", 0, 0, 9765, 2190, blue_caption});
+    const struct {
+        const char* caption;
+        const char* label;
+        double left, top;
+    } properties[] = {
+        {"g =", "ostg", 2070, 225},         {"A =", "osta", 2070, 540},         {"Iy =", "ostiy", 2070, 855},
+        {"Wel,yt =", "ostwelyt", 2070, 1170}, {"Wel,yb =", "ostwelyb", 2070, 1485}, {"Wply =", "ostwply", 2070, 1800},
+        {"S =", "ostf", 5265, 225},         {"ez =", "ostezel", 5265, 540},     {"ez =", "ostezpl", 5265, 855},
+    };
+    for (const auto& p : properties) {
+        const bool first_column = p.left < 5000;
+        const double value_left = first_column ? 2790 : 5760;
+        c.push_back({std::string("lbl_") + p.label, K::label, "fr3", p.caption, p.left, p.top, value_left - p.left,
+                     row_height});
+        c.push_back({p.label, K::label, "fr3", "", value_left, p.top, first_column ? 2400.0 : 2500.0, row_height});
+    }
+
+    c.push_back({"fr4", K::frame, "", "Capacity", 0, 0, 9765, 2295, blue_caption});
+    constexpr double caption_l = 720, caption_w = 1500;
+    constexpr double top_column = 2700, bottom_column = 5550;
+    c.insert(c.end(),
+             {{"lbl_top_flange", K::label, "fr4", "Top flange in compression", 2385, 180, 2300, row_height},
+              {"lbl_bottom_flange", K::label, "fr4", "Bottom flange in compression", 5040, 180, 2150, row_height},
+              {"rule_top_column", K::label, "fr4", "", 2250, 180, 15, 1755 - 180, bordered},
+              {"rule_bottom_column", K::label, "fr4", "", 4770, 180, 15, 1755 - 180, bordered},
+              {"rule_headings", K::label, "fr4", "", 720, 450, 7200 - 720, 15, bordered},
+              {"rule_last_row", K::label, "fr4", "", 675, 1755, 7140 - 675, 15, bordered}});
+    const struct {
+        const char* caption;
+        const char* top_flange;
+        const char* bottom_flange;
+        double top;
+    } rows[] = {
+        {"Cross Section Class:", "osectionclass2", "osectionclass1", 540},
+        {"Weff,yt =", "ostweffy2t", "ostweffy1t", 795},
+        {"Weff,yb=", "ostweffy2b", "ostweffy1b", 1095},
+        {"My,Rd =", "oMycRd2", "oMycRd1", 1395},
+    };
+    for (const auto& r : rows) {
+        c.push_back({std::string("lbl_") + r.top_flange, K::label, "fr4", r.caption, caption_l, r.top, caption_w,
+                     row_height});
+        c.push_back({r.top_flange, K::label, "fr4", "", top_column, r.top, 1900, row_height});
+        c.push_back({r.bottom_flange, K::label, "fr4", "", bottom_column, r.top, 1600, row_height});
+    }
+    c.push_back({"lbl_ovrzd", K::label, "fr4", "Vc,z,Rd =", caption_l, 1890, caption_w, row_height});
+    c.push_back({"ovrzd", K::label, "fr4", "", top_column, 1890, 1900, row_height});
+    return c;
+}
+
 // The tube: d and t, the forming option under them; the properties in one column and the capacities beside
 // them (the activation sets the frames side by side).
 Control_table tube()
@@ -344,7 +424,7 @@ Control_table general()
 const Control_table& Dimension_entry_dialog_controls(const char* dialog)
 {
     static const Control_table tables[] = {welded_i(), mono_i(), welded_box(), hat_box(true),
-                                           hat_box(false), tube(), general()};
+                                           hat_box(false), box_unequal_flanges(), tube(), general()};
     static_assert(std::size(tables) == std::size(dimension_entry_dialogs));
     for (size_t i = 0; i < std::size(dimension_entry_dialogs); ++i)
         if (std::string(dimension_entry_dialogs[i]) == dialog)

@@ -15,6 +15,7 @@ public:
 
 protected:
     void activate() override;
+    bool centred_on_screen() const override { return dialog_.centred_on_screen; }
 
 private:
     const Dimension_entry_dialog& dialog_;

@@ -6,10 +6,11 @@
 #include "platform/picture_registry.h"
 #include "platform/windows.h"
 
-void Size_section_dialog(Form& dialog, const char* dialog_name)
+void Size_section_dialog(Form& dialog, const char* dialog_name, double height_factor)
 {
     dialog.set_width(dialog_name, (dialog.width("fr2") + dialog.width("pic1")) * 1.04);
-    dialog.set_height(dialog_name, (dialog.height("fr3") + dialog.height("fr4") + dialog.height("pic1")) * 1.09);
+    dialog.set_height(dialog_name,
+                      (dialog.height("fr3") + dialog.height("fr4") + dialog.height("pic1")) * height_factor);
 }
 
 namespace {

@@ -6,9 +6,11 @@
 
 #include "platform/form.h"
 
-// Form_Load's size: 1.04 times the width of the dimension frame fr2 and the drawing pic1, 1.09 times the
-// height of the property frame fr3, the capacity frame fr4 and the drawing.
-void Size_section_dialog(Form& dialog, const char* dialog_name);
+// Form_Load's size: 1.04 times the width of the dimension frame fr2 and the drawing pic1, `height_factor`
+// times the height of the property frame fr3, the capacity frame fr4 and the drawing (1.09 for every
+// section dialog but the box with unequal flanges, which takes 1.1).
+inline constexpr double stacked_height_factor = 1.09;
+void Size_section_dialog(Form& dialog, const char* dialog_name, double height_factor = stacked_height_factor);
 
 // The activation's layout, as fractions of the dialog's outer width W and height H: pic1 at 0.01 W, 0.01 H;
 // fr2 as high as pic1 beside it, its picture box pic2 0.98 x 0.9 of it; fr3 and fr4 0.97 W wide under the

@@ -2,6 +2,7 @@
 #include "dialogs/sections/section_dialog_window.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include "platform/control_table.h"
 #include "platform/invariant.h"
@@ -38,8 +39,13 @@ void Section_dialog_window::form_activate()
 {
     if (!centred_) {
         centred_ = true;
-        if (const QWidget* owner = shown_main_window()) {
-            QRect frame = frameGeometry();
+        const QScreen* on = screen();
+        const QWidget* owner = shown_main_window();
+        QRect frame = frameGeometry();
+        if (centred_on_screen() && on) {
+            frame.moveCenter(on->geometry().center());
+            move(frame.topLeft());
+        } else if (owner) {
             frame.moveCenter(owner->frameGeometry().center());
             move(frame.topLeft());
         }

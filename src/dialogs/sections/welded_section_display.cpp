@@ -5,6 +5,7 @@
 #include "model/current_section.h"
 #include "model/section_input.h"
 #include "platform/windows.h"
+#include "sections/section_picture.h"
 
 namespace {
 // The capacity table of the singly symmetric I and the hat sections: column 1 holds the bottom flange in
@@ -50,7 +51,8 @@ Form& show_hat_dimensions(const char* dialog_name, const Hat_plates& plates)
     return dialog;
 }
 
-// The hat sections have no Iz, It or Iw: the section library does not compute them for these families.
+// The hat sections and the box with unequal flanges have no Iz, It or Iw: the section library does not
+// compute them for these families.
 void show_hat_properties(Form& dialog)
 {
     Show_section_values(dialog, {
@@ -171,4 +173,23 @@ void Show_dimensions_hsq2()
 void Show_properties_hsq2()
 {
     show_hat_properties(Window("p25"));
+}
+
+void Show_dimensions_box2()
+{
+    Show_values(Window("p27"), {
+                                   {"istb1", box2_b1, "##0", ""},
+                                   {"istb2", box2_b2, "##0", ""},
+                                   {"isttf1", box2_tf1, "##0.0", ""},
+                                   {"isttf2", box2_tf2, "##0.0", ""},
+                                   {"isth", box2_h, "##0", ""},
+                                   {"isttw", box2_tw, "##0.0", ""},
+                                   {"istc", box2_c, "##0", ""},
+                               });
+    Show_section_picture();
+}
+
+void Show_properties_box2()
+{
+    show_hat_properties(Window("p27"));
 }

@@ -1,5 +1,6 @@
 // The display procedures of the sections welded from plates: the doubly symmetric I (p21), the singly
-// symmetric I (p22), the box (p23) and the hat-shaped boxes with equal (p24) and unequal flanges (p25).
+// symmetric I (p22), the box (p23), the hat-shaped boxes with equal (p24) and unequal flanges (p25) and the
+// box with unequal flanges (p27).
 // The dimension displays write the stored plate dimensions into the dialog's fields, whole millimetres for
 // widths and depths and one decimal for thicknesses (the stored values keep their precision), and tick the
 // dialog's options; the property displays write the current section's properties, classes and resistances.
@@ -24,3 +25,8 @@ void Show_dimensions_hsq();
 void Show_properties_hsq();
 void Show_dimensions_hsq2();
 void Show_properties_hsq2();
+
+// The box with unequal flanges shows c in whole millimetres and ends by putting the family's icon on the
+// main window's section button; its properties are those of the hat sections.
+void Show_dimensions_box2();
+void Show_properties_box2();

@@ -1,6 +1,7 @@
 // The dimension-entry pattern headless: the section library's own test of the welded I plates, which the
 // dialogs ask of a candidate value, and the leaving step on the recorded p21 for a section that came from a
-// project file already not computable.
+// project file already not computable; the box with unequal flanges (p27): its size and activation, its
+// refusals kept out of the model, and the web distance its top flange widens.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/start_up.h"
 #include "dialogs/sections/dimension_entry_dialog.h"
 #include "model/model.h"
+#include "platform/control_table.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
 #include "sections/mono_i_properties.h"
@@ -150,4 +152,102 @@ TEST_F(DimensionEntryHeadless, GeneralSectionRefusedShearAreaIsNotComputedByALat
     EXPECT_FLOAT_EQ(general_az, 3000);
     Recalculate_all();
     EXPECT_NEAR(sec_v_rd, 614.9, 0.05);
+}
+
+namespace {
+class Box2Headless : public DimensionEntryHeadless {
+protected:
+    void SetUp() override
+    {
+        DimensionEntryHeadless::SetUp();
+        section_type = section_box_unequal;
+        Recalculate_all();
+        ASSERT_TRUE(sec_valid);
+        Recorded_message_log().shown.clear();
+    }
+    static bool leave_p27_with(const char* field, const char* text)
+    {
+        const Dimension_entry_dialog* p27 = Find_dimension_entry_dialog("p27");
+        Window("p27").set_text(field, text);
+        return Dimension_field_LostFocus(*p27, *Find_dimension_field(*p27, field));
+    }
+};
+}
+
+// Loaded, the dialog takes 1.04 (4890 + 3405) = 8626.8 by 1.1 (2190 + 2295 + 3420) = 8695.5 twips; shown, it
+// makes the closed box current with one pass, and every control lies within its container.
+TEST_F(Box2Headless, ActivationMakesTheClosedBoxCurrentWithOnePass)
+{
+    section_type = section_hea;
+    section_closed = false;
+    Main_form().set_enabled("Fra_lat_tor", true);
+    const int passes = recalculation_pass_count;
+    Recorded_form& p27 = Recorded_window("p27");
+    EXPECT_DOUBLE_EQ(p27.width("p27"), 8626.8);
+    EXPECT_DOUBLE_EQ(p27.height("p27"), 8695.5);
+    EXPECT_EQ(p27.caption(), "BOX - Non symmetric flanges");
+
+    Dimension_entry_Form_Activate(*Find_dimension_entry_dialog("p27"));
+    EXPECT_EQ(recalculation_pass_count, passes + 1);
+    EXPECT_EQ(section_type, section_box_unequal);
+    EXPECT_TRUE(section_closed);
+    EXPECT_FALSE(Main_form().enabled("Fra_lat_tor"));
+    EXPECT_FALSE(Main_form().enabled("Check_vipping"));
+    EXPECT_EQ(Main_form().icon("cmd_pic1a"), "pic_box2");
+    EXPECT_EQ(p27.icon("pic1"), "pic27");
+    // The layout's quirk kept: pic2's top from the frame's width, its left from the frame's height.
+    EXPECT_DOUBLE_EQ(p27.top("pic2"), 0.05 * 4890);
+    EXPECT_DOUBLE_EQ(p27.left("pic2"), 0.01 * 3420);
+    EXPECT_DOUBLE_EQ(p27.top("fr4"), 1.04 * 3420 + 2190);
+    for (const Control_spec& control : *Control_table_of("p27")) {
+        if (control.container.empty())
+            continue;
+        EXPECT_LE(p27.left(control.name) + p27.width(control.name), p27.width(control.container)) << control.name;
+        EXPECT_LE(p27.top(control.name) + p27.height(control.name), p27.height(control.container)) << control.name;
+    }
+}
+
+// A refused h, b1, b2 or c stays out of the model (the dialog shows what was typed): the next pass, started
+// from elsewhere, computes the plates as they were.
+TEST_F(Box2Headless, RefusedPlatesAreNotComputedByALaterPass)
+{
+    EXPECT_FALSE(leave_p27_with("isth", "49"));
+    EXPECT_FALSE(leave_p27_with("istb1", "40"));
+    EXPECT_FALSE(leave_p27_with("istb2", "34"));
+    EXPECT_FALSE(leave_p27_with("istc", "-1"));
+    EXPECT_EQ(Window("p27").text("istc"), "-1");
+    Recalculate_all();
+    EXPECT_FLOAT_EQ(sec_h, 600);
+    EXPECT_FLOAT_EQ(sec_b1, 600);
+    EXPECT_FLOAT_EQ(sec_b2, 600);
+    EXPECT_FLOAT_EQ(sec_c, 25);
+    EXPECT_EQ(Recorded_message_log().shown.size(), 4u);
+}
+
+// A top flange whose widening of c would leave no room between the webs is refused as a whole: with c 0,
+// tw 10 and b2 15, b1 100 would take c to 42.5 and leave 100 - 2 (42.5 + 10) = -5 between the webs; b1 and c
+// keep their values and " c adjusted " is not shown. b1 200 takes c to 92.5 and leaves 200 - 205 < 0 too;
+// b2 30 lets b1 100 through (c 35, 100 - 90 = 10).
+TEST_F(Box2Headless, AdjustedCThatLeavesNoBoxIsRefusedWithTheFlange)
+{
+    box2_c = 0;
+    box2_b2 = 15;
+    Recalculate_all();
+    ASSERT_TRUE(sec_valid);
+    Recorded_message_log().shown.clear();
+    EXPECT_FALSE(leave_p27_with("istb1", "100"));
+    EXPECT_FLOAT_EQ(box2_b1, 600);
+    EXPECT_FLOAT_EQ(box2_c, 0);
+    ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
+    EXPECT_EQ(Recorded_message_log().shown[0].text, no_valid_section_message);
+
+    Recorded_message_log().shown.clear();
+    box2_b2 = 30;
+    EXPECT_TRUE(leave_p27_with("istb1", "100"));
+    EXPECT_FLOAT_EQ(box2_b1, 100);
+    EXPECT_FLOAT_EQ(box2_c, 35);
+    ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
+    EXPECT_EQ(Recorded_message_log().shown[0].text, " c adjusted ");
+    EXPECT_EQ(Window("p27").text("istc"), "35");
+    EXPECT_TRUE(sec_valid);
 }

@@ -12,6 +12,7 @@ list(APPEND ZOLM_CORE_TESTS
   dialogs/sections/welded_section_display_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  dialogs/sections/box2_dialog_windows_test.cpp
   dialogs/sections/profile_dialogs_windows_test.cpp
   dialogs/sections/closed_section_windows_test.cpp
   dialogs/sections/dimension_entry_windows_test.cpp

@@ -1,4 +1,4 @@
-// The fields, options and labels of the welded-section dialogs p21 to p25: the start values and rounded
+// The fields, options and labels of the welded-section dialogs p21 to p25 and p27: the start values and rounded
 // dimensions on a point and a comma system, the two flange columns of the singly symmetric I and the hat
 // sections, the weld and flange-loading options, and a section that cannot be verified.
 #include <gtest/gtest.h>
@@ -66,6 +66,32 @@ TEST_F(WeldedDimensions, StartValuesShowWholeWidthsAndThicknessesWithOneDecimal)
                             {"isth", "285", "285"},
                             {"isttw", "6.0", "6,0"},
                             {"istc", "5.0", "5,0"}});
+    // The box with unequal flanges: h, b1, b2, c, tw, tf1, tf2 = 600, 600, 600, 25, 10, 20, 20; its c in
+    // whole millimetres.
+    Expect_texts_on_both_systems(Show_dimensions_box2, "p27",
+                           {{"istb1", "600", "600"},
+                            {"istb2", "600", "600"},
+                            {"isttf1", "20.0", "20,0"},
+                            {"isttf2", "20.0", "20,0"},
+                            {"isth", "600", "600"},
+                            {"isttw", "10.0", "10,0"},
+                            {"istc", "25", "25"}});
+}
+
+// The dimension display of the box with unequal flanges ends with the family's icon on the main window's
+// section button; its c of 24.5 shows as 25 and 123.6 as 124, the stored values unchanged.
+TEST_F(WeldedDimensions, BoxWithUnequalFlangesShowsItsIconAndWholeC)
+{
+    section_type = section_box_unequal;
+    box2_c = 24.5f;
+    box2_h = 123.6f;
+    Main_form().set_icon("cmd_pic1a", "pic_hea");
+    Show_dimensions_box2();
+    EXPECT_EQ(Main_form().icon("cmd_pic1a"), "pic_box2");
+    EXPECT_EQ(Recorded_window("p27").text("istc"), "25");
+    EXPECT_EQ(Recorded_window("p27").text("isth"), "124");
+    EXPECT_EQ(box2_c, 24.5f);
+    EXPECT_EQ(box2_h, 123.6f);
 }
 
 TEST_F(WeldedDimensions, TypedValuesShowRoundedAndStayWhole)
@@ -247,7 +273,8 @@ TEST(WeldedProperties, SinglySymmetricIShowsBothNeutralAxesTheShearCentreAndBoth
 TEST(WeldedProperties, HatSectionsShowNoTorsionOrWarpingConstant)
 {
     two_flange_section();
-    for (const Display_of& d : {Display_of{Show_properties_hsq, "p24"}, Display_of{Show_properties_hsq2, "p25"}}) {
+    for (const Display_of& d : {Display_of{Show_properties_hsq, "p24"}, Display_of{Show_properties_hsq2, "p25"},
+                                Display_of{Show_properties_box2, "p27"}}) {
         Expect_texts_on_both_systems(d.show, d.dialog,
                                {{"osta", "15680 mm2", "15680 mm2"},
                                 {"ostiy", "2.500E+6 mm4", "2,500E+6 mm4"},
@@ -289,7 +316,8 @@ TEST_P(FlangeColumns, ColumnTwoIsTheTopFlangeInCompressionAndColumnOneTheBottom)
 INSTANTIATE_TEST_SUITE_P(Dialogs, FlangeColumns,
                          testing::Values(Display_of{Show_properties_mono_i, "p22"},
                                          Display_of{Show_properties_hsq, "p24"},
-                                         Display_of{Show_properties_hsq2, "p25"}),
+                                         Display_of{Show_properties_hsq2, "p25"},
+                                         Display_of{Show_properties_box2, "p27"}),
                          [](const auto& info) { return std::string(info.param.dialog); });
 
 namespace {
@@ -346,5 +374,33 @@ INSTANTIATE_TEST_SUITE_P(
         Display_case{"p25", Show_dimensions_hsq2, Show_properties_hsq2, "isth", "285",
                      {"osta", "ostiy", "ostwelyt", "ostwelyb", "ostwply", "ostezel", "ostezpl", "ostg", "ostf",
                       "osectionclass1", "osectionclass2", "ostweffy2t", "ostweffy1t", "ostweffy1b", "ostweffy2b",
+                      "oMycRd1", "oMycRd2", "ovrzd"}},
+        Display_case{"p27", Show_dimensions_box2, Show_properties_box2, "istc", "25",
+                     {"osta", "ostiy", "ostwelyt", "ostwelyb", "ostwply", "ostezel", "ostezpl", "ostg", "ostf",
+                      "osectionclass1", "osectionclass2", "ostweffy2t", "ostweffy1t", "ostweffy1b", "ostweffy2b",
                       "oMycRd1", "oMycRd2", "ovrzd"}}),
     [](const auto& info) { return std::string(info.param.dialog); });
+
+// The property display of the box with unequal flanges with the effective moduli of the family's slender
+// example (h 1000, b1 800, b2 900, c 25, tw 8, tf1 10, tf2 20 in S355) set directly: with the top flange in
+// compression 6.8327E+6 at the top fibre and 1.7257E+7 at the bottom one, with the bottom flange in
+// compression 1.6807E+7 at the bottom fibre and 1.1221E+7 at the top one (worked out again by hand from the
+// plate rules); Weff,yt of the bottom-flange column is the top fibre's. The shear resistance the last code
+// check found, 250 kN, shows with one decimal.
+TEST(WeldedProperties, BoxWithUnequalFlangesShowsEachFibreInItsColumn)
+{
+    two_flange_section();
+    sec_weff_topc_1 = 6.8327e6f;
+    sec_weff_topc_2 = 1.7257e7f;
+    sec_weff_botc_1 = 1.6807e7f;
+    sec_weff_botc_2 = 1.1221e7f;
+    sec_z_elastic = 384.82f;
+    sec_vz_rd_shown = 250;
+    Expect_texts_on_both_systems(Show_properties_box2, "p27",
+                                 {{"ostweffy2t", "6.833E+6 mm3", "6,833E+6 mm3"},
+                                  {"ostweffy1t", "1.122E+7 mm3", "1,122E+7 mm3"},
+                                  {"ostweffy1b", "1.681E+7 mm3", "1,681E+7 mm3"},
+                                  {"ostweffy2b", "1.726E+7 mm3", "1,726E+7 mm3"},
+                                  {"ostezel", "384.8 mm (elastic)", "384,8 mm (elastic)"},
+                                  {"ovrzd", "250.0 kN", "250,0 kN"}});
+}
