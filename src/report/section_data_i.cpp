@@ -3,13 +3,10 @@
 #include <string>
 
 #include "model/model.h"
-#include "report/report_language.h"
 #include "report/section_data_blocks.h"
 #include "report/section_data_layout.h"
 
 namespace {
-// The Norwegian class label is longer: its class ends two units further right.
-constexpr float norwegian_class_shift = 2;
 constexpr const char* mm = " mm";
 
 bool has_root_radius(int type)
@@ -38,10 +35,7 @@ void Print_section_data_i(Printer_page& page, float x, float y, float pitch)
     block.data_line("Wpl,y", equals_at, sec_wpl_y, property_pattern, " mm3");
 
     block.begin_group(standard_group_3, Capacity_heading(), false);
-    const float class_y = block.next_line();
-    page.text(block.x_of(standard_group_3.left), class_y, Section_class_label());
-    const float class_edge = standard_group_3.edge + (language_code == "Nor" ? norwegian_class_shift : 0);
-    block.right_aligned(block.x_of(class_edge), class_y, Section_class_text(sec_class));
+    block.class_line(Class_edge_in_report_language(standard_group_3.edge), sec_class);
     block.data_line("My,Rd", equals_spaced, sec_my_rd, resistance_pattern, " kNm");
     block.data_line("Vc,z,Rd", equals_spaced, sec_vz_rd_shown, resistance_pattern, " kN");
 }

@@ -30,6 +30,12 @@ std::string Section_class_text(float section_class)
     return Format_number(section_class, "0");
 }
 
+float Class_edge_in_report_language(float edge)
+{
+    constexpr float norwegian_class_shift = 2;
+    return language_code == "Nor" ? edge + norwegian_class_shift : edge;
+}
+
 Section_data_block::Section_data_block(Printer_page& page, float x, float y, float pitch)
     : page_(page), x_(x), y_(y), pitch_(pitch), line_y_(y)
 {
@@ -98,6 +104,13 @@ void Section_data_block::data_line(const std::string& label, const char* equals,
     page_.text(x_of(equals_offset), y, equals);
     right_aligned(x_of(column_.edge), y, Format_number(value, pattern));
     page_.print(unit);
+}
+
+void Section_data_block::class_line(float edge, float section_class)
+{
+    const float y = next_line();
+    page_.text(x_of(column_.left), y, Section_class_label());
+    right_aligned(x_of(edge), y, Section_class_text(section_class));
 }
 
 void Print_torsion_to_elastic_modulus(Section_data_block& block)

@@ -50,6 +50,10 @@ public:
     // in `pattern` ending at the value edge, and `unit` directly behind it (with its own leading blanks).
     void data_line(const std::string& label, const char* equals, double value, const char* pattern,
                    const std::string& unit);
+    // The group's next line as a class line: the class label in the report's language at the left column,
+    // and `section_class` as a whole number ending at `edge` (an offset from x). The position stays behind
+    // the class, where some families go on with " My".
+    void class_line(float edge, float section_class);
     // Moves to the group's next line and gives its y.
     float next_line();
 
@@ -80,3 +84,6 @@ void Print_torsion_to_elastic_modulus(Section_data_block& block);
 
 // The class as a whole number in plain digits (a class left at 0 prints 0).
 std::string Section_class_text(float section_class);
+// Where the blocks that make room for the longer Norwegian class label end the class: two units right of
+// `edge` in Norwegian.
+float Class_edge_in_report_language(float edge);

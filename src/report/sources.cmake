@@ -17,13 +17,15 @@ list(APPEND ZOLM_CORE_SOURCES
   report/report_pages.cpp
   report/report_section_drawings.cpp
   report/restraint_plot.cpp
-  report/section_data_blocks_stand_in.cpp
+  report/section_data_channel.cpp
   report/section_data_flange_cases.cpp
+  report/section_data_general.cpp
   report/section_data_hat_box.cpp
   report/section_data_hollow.cpp
   report/section_data_i.cpp
   report/section_data_layout.cpp
   report/section_data_mono_i.cpp
+  report/section_data_tube.cpp
   report/title_block.cpp
   report/values_along_beam.cpp
 )

@@ -21,29 +21,13 @@
 #include "report/recalculated_default_project.h"
 #include "report/recorded_page_items.h"
 #include "report/report_section_drawings.h"
+#include "report/section_data_page.h"
 #include "sections/section_dispatcher.h"
 #include "support/comma_locale.h"
 #include "support/section_helpers.h"
 
 namespace {
-constexpr double tolerance = 1e-4;
-// The recorded metric: every character is 0.5 x 8 pt = 4 pt = 1.4111 mm wide at the body size 8.
-constexpr double char_mm = 4 * 25.4 / 72;
-constexpr float block_x = 70, block_y = 254, pitch = 3.5f;
-
-// The row of a profile table whose columns 1 to `count` hold `values`; -1 when none does.
-template <std::size_t rows, std::size_t columns>
-int16_t Row_of(const float (&table)[rows][columns], std::vector<float> values)
-{
-    for (std::size_t row = 0; row < rows; ++row) {
-        bool same = true;
-        for (std::size_t c = 0; c < values.size(); ++c)
-            same = same && table[row][c + 1] == values[c];
-        if (same)
-            return static_cast<int16_t>(row);
-    }
-    return -1;
-}
+constexpr double tolerance = block_tolerance;
 
 void Register_section_drawings()
 {
@@ -53,29 +37,14 @@ void Register_section_drawings()
     Register_report_section_drawings();
 }
 
-class ProfileChapter : public testing::Test {
+class ProfileChapter : public SectionDataPage {
 protected:
     void SetUp() override
     {
-        model_reset();
-        Start_with_tables(ZOLM_BUILD_DATA_DIR);
-        language_code = "Eng";
+        SectionDataPage::SetUp();
         Register_section_drawings();
-        fresh_page();
     }
-    void TearDown() override { decimal_comma = 0; }
 
-    void fresh_page()
-    {
-        page = Recorded_printer_page();
-        Set_report_scale(page);
-        page.set_font("Times New Roman", 8, false);
-    }
-    void print_block()
-    {
-        fresh_page();
-        Print_section_data(page, block_x, block_y, pitch);
-    }
     std::string designation()
     {
         fresh_page();
@@ -83,46 +52,6 @@ protected:
         const std::vector<std::string> texts = Texts_on(page);
         return texts.empty() ? std::string() : texts.front();
     }
-
-    // The text printed once, starting at x on y.
-    void expect_at(const std::string& text, double x, double y) const
-    {
-        const Page_item* item = Text_item(page, text);
-        ASSERT_NE(item, nullptr) << text;
-        EXPECT_NEAR(item->coords[0], x, tolerance) << text;
-        EXPECT_NEAR(item->coords[1], y, tolerance) << text;
-    }
-    // The text printed once, ending at x on y, and what follows it directly.
-    void expect_end(const std::string& text, double x, double y, const std::string& after = "") const
-    {
-        expect_at(text, x - static_cast<double>(text.size()) * char_mm, y);
-        if (after.empty())
-            return;
-        for (std::size_t i = 0; i + 1 < page.items.size(); ++i)
-            if (page.items[i].kind == "text" && page.items[i].text == text) {
-                EXPECT_EQ(page.items[i + 1].text, after) << text;
-                EXPECT_NEAR(page.items[i + 1].coords[0], x, tolerance) << text;
-                EXPECT_NEAR(page.items[i + 1].coords[1], y, tolerance) << text;
-            }
-    }
-    // Where the label stands on y (its first print), or -1.
-    double y_of(const std::string& label) const
-    {
-        for (const Page_item& item : Items_of_kind(page, "text"))
-            if (item.text == label)
-                return item.coords[1];
-        return -1;
-    }
-    std::vector<std::string> labels_at(double x) const
-    {
-        std::vector<std::string> labels;
-        for (const Page_item& item : Items_of_kind(page, "text"))
-            if (std::abs(item.coords[0] - x) < tolerance && std::abs(item.coords[1] - block_y) > tolerance)
-                labels.push_back(item.text);
-        return labels;
-    }
-
-    Recorded_printer_page page;
 };
 
 // A hot-finished SHS of class 1 with round values.

@@ -13,7 +13,9 @@ list(APPEND ZOLM_CORE_TESTS
   report/profile_chapter_test.cpp
   report/report_driver_test.cpp
   report/restraint_plot_test.cpp
+  report/section_data_channel_test.cpp
   report/section_data_flange_cases_test.cpp
+  report/section_data_tube_general_test.cpp
   report/title_block_test.cpp
   report/values_along_beam_test.cpp
 )
@@ -28,6 +30,8 @@ list(APPEND ZOLM_UI_TESTS
   report/printer_page_pdf_test.cpp
   report/profile_chapter_pdf_test.cpp
   report/report_pdf_test.cpp
+  report/section_data_channel_tube_general_pdf_test.cpp
   report/section_data_flange_cases_pdf_test.cpp
+  report/section_data_general_window_test.cpp
   report/values_along_beam_pdf_test.cpp
 )
