@@ -81,6 +81,19 @@ protected:
         if (leave)
             tab();
     }
+    // A welded I of unequal flanges (type 22), the one section whose C3 is read, 300 mm deep as the IPE.
+    static void use_singly_symmetric_i()
+    {
+        section_type = section_mono_i;
+        mono_i_h = 300;
+        mono_i_b1 = 200;
+        mono_i_b2 = 150;
+        mono_i_tw = 8;
+        mono_i_tf1 = 12;
+        mono_i_tf2 = 10;
+        Recalculate_all();
+        ASSERT_FLOAT_EQ(sec_h, 300.0f);
+    }
     void tab() { Key_into_window(*dialog().window(), Qt::Key_Tab); }
     void enter() { Key_into_window(*dialog().window(), Qt::Key_Return); }
 
@@ -203,6 +216,7 @@ struct C_case {
     const char* language;  // "Eng" or "Nor"
     const char* typed;
     const char* message;
+    bool singly_symmetric = false;  // type 22, whose C3 is read with C1 and C2
 };
 void PrintTo(const C_case& c, std::ostream* os)
 {
@@ -217,13 +231,22 @@ TEST_P(TypedC1, BottomFlange)
     const C_case& c = GetParam();
     if (std::string(c.language) == "Nor")
         Cmd_nor_Click();
+    if (c.singly_symmetric) {
+        ASSERT_NO_FATAL_FAILURE(use_singly_symmetric_i());
+    }
     c1_manual_bot[1] = 1.5f;
     c2_manual_bot[1] = 0.25f;
+    c3_manual_bot[1] = 0.75f;
     open_dialog([&] {
         click("Cfactor");
         ASSERT_TRUE(control("Txt_c1_bot").isEnabled());
         ASSERT_TRUE(control("Txt_c2_bot").isEnabled());
         const std::string c2_shown = dialog().text("Txt_c2_bot");
+        if (c.singly_symmetric) {
+            // Its box holds the check's C3, which a refused entry must not store either.
+            ASSERT_TRUE(control("Txt_c3_bot").isEnabled());
+            ASSERT_NE(dialog().text("Txt_c3_bot"), "0.750");
+        }
         const int passes = recalculation_pass_count;
         {
             Answered_message_boxes boxes;
@@ -234,6 +257,7 @@ TEST_P(TypedC1, BottomFlange)
             if (refused) {
                 EXPECT_FLOAT_EQ(c1_manual_bot[1], 1.5f);
                 EXPECT_FLOAT_EQ(c2_manual_bot[1], 0.25f);
+                EXPECT_FLOAT_EQ(c3_manual_bot[1], 0.75f);
                 EXPECT_FALSE(c_typed_bot[1]);
                 EXPECT_EQ(dialog().focused_control(), "Txt_c1_bot");
                 EXPECT_EQ(dialog().back_color("Txt_c1_bot"), color_bright_green);
@@ -246,6 +270,8 @@ TEST_P(TypedC1, BottomFlange)
                 const std::optional<float> c2 = Text_to_number(shown);
                 ASSERT_TRUE(c2.has_value());
                 EXPECT_FLOAT_EQ(c2_manual_bot[1], *c2);
+                // The IPE's C3 box shows "N/A" and is not read.
+                EXPECT_FLOAT_EQ(c3_manual_bot[1], 0.75f);
                 EXPECT_TRUE(c_typed_bot[1]);
             }
         }
@@ -257,6 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, TypedC1,
     testing::Values(C_case{"below_smallest", "Eng", "0.0009", mismatch},
                     C_case{"below_smallest", "Nor", "0.0009", "Ikke akseptabel karakter "},
+                    C_case{"below_smallest_singly_symmetric", "Eng", "0.0009", mismatch, true},
                     C_case{"not_a_number", "Nor", "x", mismatch},
                     C_case{"smallest", "Eng", "0.001", ""}),
     [](const testing::TestParamInfo<C_case>& info) {
