@@ -407,22 +407,63 @@ TEST_F(BucklingInputWindow, ContinuousRestraintThenThreePoints)
     });
 }
 
-// Enter moves along the factors that are read: for an IPE (no C3) from C2 of the bottom flange to C1 of the
-// top one, and past the last to the picture box.
-TEST_F(BucklingInputWindow, EnterChainOfTheFactorBoxes)
+struct Enter_case {
+    const char* label;
+    bool singly_symmetric;            // the welded I of unequal flanges (type 22), else the IPE 300
+    bool top_restrained;              // a restraint point on the top flange: its boxes are disabled
+    std::vector<const char*> chain;   // the focus after each Enter, from Txt_c1_bot on
+};
+void PrintTo(const Enter_case& c, std::ostream* os)
 {
+    *os << c.label;
+}
+
+class EnterChain : public BucklingInputWindow, public testing::WithParamInterface<Enter_case> {};
+
+// Enter moves along the factors that are read: C3 only for the singly symmetric I, the top row only while
+// its boxes are enabled, and past the last to the picture box. The boxes are passed through unchanged, so
+// nothing is read and no pass runs.
+TEST_P(EnterChain, MovesAlongTheFactorsThatAreRead)
+{
+    const Enter_case& c = GetParam();
+    if (c.singly_symmetric) {
+        ASSERT_NO_FATAL_FAILURE(use_singly_symmetric_i());
+    }
     open_dialog([&] {
         click("Cfactor");
-        EXPECT_EQ(dialog().text("Txt_c3_bot"), "N/A");
-        EXPECT_FALSE(control("Txt_c3_bot").isEnabled());
+        if (c.top_restrained) {
+            qobject_cast<QComboBox*>(&control("cbo_top"))->setCurrentIndex(1);
+            ASSERT_EQ(ltb_restraints_top[1], 1);
+        }
+        EXPECT_EQ(control("Txt_c1_top").isEnabled(), !c.top_restrained);
+        for (const char* box : {"Txt_c3_bot", "Txt_c3_top"})
+            if (!c.singly_symmetric) {
+                EXPECT_EQ(dialog().text(box), "N/A") << box;
+                EXPECT_FALSE(control(box).isEnabled()) << box;
+            }
+        EXPECT_EQ(control("Txt_c3_bot").isEnabled(), c.singly_symmetric);
+        const int passes = recalculation_pass_count;
+        Answered_message_boxes boxes;
         click("Txt_c1_bot");
-        for (const char* next : {"Txt_c2_bot", "Txt_c1_top", "Txt_c2_top", "Pic_cap_top"}) {
+        for (const char* next : c.chain) {
             enter();
             EXPECT_EQ(dialog().focused_control(), next);
         }
+        EXPECT_TRUE(boxes.texts.empty());
+        EXPECT_EQ(recalculation_pass_count, passes);
         click("Cmdok");
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, EnterChain,
+    testing::Values(
+        Enter_case{"ipe", false, false, {"Txt_c2_bot", "Txt_c1_top", "Txt_c2_top", "Pic_cap_top"}},
+        Enter_case{"singly_symmetric",
+                   true,
+                   false,
+                   {"Txt_c2_bot", "Txt_c3_bot", "Txt_c1_top", "Txt_c2_top", "Txt_c3_top", "Pic_cap_top"}}),
+    [](const testing::TestParamInfo<Enter_case>& info) { return std::string(info.param.label); });
 
 // The default project (two 5 m spans, HEA 200): ticking the box enables C1 and C2 of both flanges, C3 "N/A".
 TEST_F(Buckling_dialog_fixture, ManualFactorsOfTheDefaultProjectAndAScreenshot)
