@@ -459,10 +459,12 @@ INSTANTIATE_TEST_SUITE_P(
     Sections, EnterChain,
     testing::Values(
         Enter_case{"ipe", false, false, {"Txt_c2_bot", "Txt_c1_top", "Txt_c2_top", "Pic_cap_top"}},
+        Enter_case{"ipe_top_restrained", false, true, {"Txt_c2_bot", "Pic_cap_top"}},
         Enter_case{"singly_symmetric",
                    true,
                    false,
-                   {"Txt_c2_bot", "Txt_c3_bot", "Txt_c1_top", "Txt_c2_top", "Txt_c3_top", "Pic_cap_top"}}),
+                   {"Txt_c2_bot", "Txt_c3_bot", "Txt_c1_top", "Txt_c2_top", "Txt_c3_top", "Pic_cap_top"}},
+        Enter_case{"singly_symmetric_top_restrained", true, true, {"Txt_c2_bot", "Txt_c3_bot", "Pic_cap_top"}}),
     [](const testing::TestParamInfo<Enter_case>& info) { return std::string(info.param.label); });
 
 // The default project (two 5 m spans, HEA 200): ticking the box enables C1 and C2 of both flanges, C3 "N/A".
