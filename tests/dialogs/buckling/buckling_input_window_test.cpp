@@ -4,7 +4,9 @@
 // compressed), so both flanges are checked. Every test counts the passes run.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QComboBox>
+#include <QImage>
 #include <QLocale>
 #include <iterator>
 #include <optional>
@@ -16,6 +18,7 @@
 #include "model/model.h"
 #include "model/section_types.h"
 #include "platform/colors.h"
+#include "platform/qt/qt_picture.h"
 #include "app/main_window_menus.h"
 #include "platform/number_input.h"
 #include "support/comma_system.h"
@@ -382,9 +385,17 @@ TEST_F(BucklingInputWindow, UntickingManualFactorsDropsTypedOnes)
 }
 
 // The continuous restraint shows "0" in the list without running its handler and puts the note in place of
-// the factor rows; three points then clear it and bring the rows back.
+// the factor rows; three points then clear it and bring the rows back, and the main window's sketch shows
+// them as black dots on the bottom flange (y 30 of 100 from the picture's bottom) at L/4, L/2 and 3L/4 of
+// span 1: x = 1.5 + 48.65 x (0.25, 0.5, 0.75) of 100 across (each 6 m span 97.3 / 2 = 48.65 wide).
 TEST_F(BucklingInputWindow, ContinuousRestraintThenThreePoints)
 {
+    const auto sketch_pixel = [this](double x, double y) {
+        const QImage image = dynamic_cast<Qt_picture*>(main().widget("Picbuck"))->pixmap().toImage();
+        return image.pixelColor(static_cast<int>(image.width() / 100.0 * x),
+                                static_cast<int>(image.height() - image.height() / 100.0 * y));
+    };
+    const double dots_x[] = {13.6625, 25.825, 37.9875};
     open_dialog([&] {
         std::vector<bool> list_runs;
         click("Cmd_bot_novipp");
@@ -393,6 +404,8 @@ TEST_F(BucklingInputWindow, ContinuousRestraintThenThreePoints)
         EXPECT_FALSE(control("Txt_c1_bot").isVisible());
         EXPECT_TRUE(control("Lbl_nobuck_bot").isVisible());
         EXPECT_EQ(dialog().text("Lbl_nobuck_bot"), " Bottom flange continuously supported, no lateral torsional buckling");
+        // The 30 small dots of the continuous restraint (at k L / 31) leave the middle of the span blue.
+        EXPECT_NE(sketch_pixel(dots_x[1], 30), QColor(Qt::black));
 
         c_typed_bot[1] = true;
         const int passes = recalculation_pass_count;
@@ -403,6 +416,8 @@ TEST_F(BucklingInputWindow, ContinuousRestraintThenThreePoints)
         EXPECT_TRUE(control("Txt_c1_bot").isVisible());
         EXPECT_FALSE(control("Lbl_nobuck_bot").isVisible());
         EXPECT_EQ(recalculation_pass_count, passes + 1);
+        for (double x : dots_x)
+            EXPECT_EQ(sketch_pixel(x, 30), QColor(Qt::black)) << x;
         click("Cmdok");
     });
 }
