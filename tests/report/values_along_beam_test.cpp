@@ -300,7 +300,8 @@ TEST_F(ValuesAlongBeam, NumbersFollowTheProgramsDecimalMarkOnly)
     ASSERT_TRUE(comma.active());
 
     print_forces();
-    const Forces_row* row = Row_at(forces_rows(), "1.50");
+    const std::vector<Forces_row> rows = forces_rows();
+    const Forces_row* row = Row_at(rows, "1.50");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->cells[2], "3.11");
     EXPECT_EQ(row->cells[5], "-14.00");
