@@ -152,14 +152,22 @@ bool Open_project_file(const std::string& path)
 namespace {
 bool save_record(const std::string& path, Save_command command)
 {
+    const File_command_message failed =
+        command == Save_command::save ? File_command_message::save_failed : File_command_message::save_as_failed;
     Project_record record;
-    std::optional<std::vector<uint8_t>> bytes;
-    if (Write_project_model_part(record, command) && Write_project_steel_part(record, command))
-        bytes = Encode_project_record(record);
+    // A writer that fails has told the user why; a second box saying the same in other words would only
+    // make the user click twice. Save As's steel writer is the one that leaves the telling to its command.
+    if (!Write_project_model_part(record, command))
+        return false;
+    if (!Write_project_steel_part(record, command)) {
+        if (command == Save_command::save_as)
+            Show_file_command_message(failed);
+        return false;
+    }
+    const std::optional<std::vector<uint8_t>> bytes = Encode_project_record(record);
     if (bytes && Write_file_bytes_atomic(path, *bytes))
         return true;
-    Show_file_command_message(command == Save_command::save ? File_command_message::save_failed
-                                                            : File_command_message::save_as_failed);
+    Show_file_command_message(failed);
     return false;
 }
 }

@@ -26,11 +26,12 @@ void File_menu_command(int16_t index);
 bool Open_project_file(const std::string& path);
 
 // Writes the current model to `path` as one record of exactly 5059 bytes, replacing the file only when the
-// whole record was written (a failure leaves the old file byte for byte). Any failure, a record too long
-// for its length among them, is reported ("Error encountered while trying to Savefile rutine.") after a
-// writer's own message, if it has one, and false comes back.
+// whole record was written (a failure leaves the old file byte for byte); false on any failure, with one
+// message: a writer that fails reports it in its own words, and every other failure (a record too long for
+// its length, a file that cannot be written) as "Error encountered while trying to Savefile rutine.".
 [[nodiscard]] bool Save_project_file(const std::string& path);
-// The same with the Save As writers and "Error encountered while trying to saveasfile rutine".
+// The same with the Save As writers and "Error encountered while trying to saveasfile rutine", which also
+// reports the failure of the Save As steel writer (that writer has no message of its own).
 [[nodiscard]] bool Save_project_file_as(const std::string& path);
 
 // True when no file of that name exists (nor the folder it would be in); a file that exists but cannot be

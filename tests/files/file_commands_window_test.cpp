@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 
 #include "analysis/recalculation.h"
@@ -301,6 +302,74 @@ TEST_F(FileMenu, FailedSaveAsKeepsFileNameCaptionAndRecentList)
     EXPECT_EQ(stored_recent(), std::vector<std::string>{earlier});
     EXPECT_EQ(main().text("mnurecentfile_1"), "1. " + earlier);
 }
+
+// A value the record cannot hold stops its writer. The user gets one message box, the writer's own (Save
+// As's steel writer has none, so its command speaks for it), the file on disk stays byte for byte, no
+// temporary file is left beside it, and nothing names the unwritten file as the current one.
+struct Writer_failure_case {
+    const char* label;
+    const char* item;  // Save or Save As, both onto an existing project file
+    Project_part part;
+    const char* text;
+    Msg_icon icon;
+};
+void PrintTo(const Writer_failure_case& c, std::ostream* os)
+{
+    *os << c.label;
+}
+class WriterFailure : public File_menu_fixture, public testing::WithParamInterface<Writer_failure_case> {};
+
+TEST_P(WriterFailure, ShowsOnlyTheWritersMessageAndKeepsTheFile)
+{
+    const Writer_failure_case& c = GetParam();
+    start();
+    const std::string current = path_of("current.zec3");
+    answer_dialog(current);
+    click("mnufileitem_3");
+    ASSERT_EQ(file_name, current);
+    const std::string other = project_file("other.zec3", "Other");
+    const std::string target = std::string(c.item) == "mnufileitem_2" ? current : other;
+    const std::vector<uint8_t> old_bytes = bytes_of(target);
+    ASSERT_EQ(old_bytes.size(), project_record_length);
+    const std::string caption = main().caption();
+    Recorded_message_log().shown.clear();
+    if (c.part == Project_part::model)
+        span_length[2] = std::numeric_limits<float>::infinity();
+    else
+        steel_e_input = 1e39;  // beyond the largest single, 3.4e38
+    const size_t dialogs_before = dialogs_shown().size();
+    const bool save_as = target == other;
+    if (save_as)
+        answer_dialog(other);
+
+    click(c.item);
+
+    EXPECT_EQ(dialogs_shown().size(), dialogs_before + (save_as ? 1 : 0));
+
+    ASSERT_EQ(shown_texts(), std::vector<std::string>{c.text});
+    EXPECT_EQ(shown()[0].icon, c.icon);
+    EXPECT_EQ(shown()[0].title, "");
+    EXPECT_EQ(bytes_of(target), old_bytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2)
+        << "the two project files and no temporary one";
+    EXPECT_EQ(file_name, current);
+    EXPECT_EQ(main().caption(), caption);
+    EXPECT_EQ(stored_recent(), std::vector<std::string>{current});
+    EXPECT_FALSE(busy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InfiniteLengthOrTooLargeE, WriterFailure,
+    testing::Values(Writer_failure_case{"SaveModelPart", "mnufileitem_2", Project_part::model,
+                                        "Error occurred trying to Use Save_bjelk  , please retry.", Msg_icon::warning},
+                    Writer_failure_case{"SaveAsModelPart", "mnufileitem_3", Project_part::model,
+                                        "Error occurred trying to Use SaveAs_bjelk  , please retry.",
+                                        Msg_icon::warning},
+                    Writer_failure_case{"SaveSteelPart", "mnufileitem_2", Project_part::steel,
+                                        "Error occurred during save_EC3 , please retry.", Msg_icon::warning},
+                    Writer_failure_case{"SaveAsSteelPart", "mnufileitem_3", Project_part::steel,
+                                        "Error encountered while trying to saveasfile rutine", Msg_icon::none}),
+    [](const testing::TestParamInfo<Writer_failure_case>& info) { return std::string(info.param.label); });
 
 // Files that hold no project of this program are refused: the model, file name and caption stay, `busy`
 // is clear, and the file the user chose is listed first all the same.

@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "analysis/recalculation.h"
 #include "dialogs/sections/dimension_entry_drawings.h"
 #include "dialogs/sections/profile_pictures.h"
 #include "dialogs/sections/table_pick_drawings.h"
 #include "model/model.h"
 #include "platform/picture_registry.h"
+#include "platform/windows.h"
 #include "report/chapter_headings.h"
 #include "report/profile_chapter.h"
 #include "report/recalculated_default_project.h"
@@ -378,6 +380,34 @@ TEST_F(ProfileChapter, ShearResistancePrintedIsTheOneTheDialogShows)
     sec_vz_rd_shown = 400;
     print_block();
     expect_end("400.0", 180, 243.5, " kN");
+}
+
+// The default project after its pass, on a point and on a comma system: the report's "Vc,z,Rd" is the figure
+// p01's "ovzd" shows, "370.0 kN" (Av fy / sqrt 3 = 1805 x 355 / 1.7321 / 1000 = 369.95 kN), value and unit.
+TEST_F(ProfileChapter, DefaultProjectPrintsTheShearResistanceP01Shows)
+{
+    Recalculate_default_project(2);
+    language_code = "Eng";
+    for (const auto& [comma, expected] : {std::pair{int16_t{0}, "370.0 kN"}, std::pair{int16_t{1}, "370,0 kN"}}) {
+        decimal_comma = comma;
+        Recalculate_all();
+        const std::string shown = Recorded_window("p01").text("ovzd");
+        EXPECT_EQ(shown, expected);
+        print_block();
+        const double y = y_of("Vc,z,Rd");
+        ASSERT_GT(y, 0) << shown;
+        const std::vector<Page_item> line = [&] {
+            std::vector<Page_item> on_line;
+            for (const Page_item& item : Items_of_kind(page, "text"))
+                if (std::abs(item.coords[1] - y) < tolerance && item.coords[0] >= 155 - tolerance)
+                    on_line.push_back(item);
+            return on_line;
+        }();
+        ASSERT_EQ(line.size(), 4u) << shown;
+        EXPECT_EQ(line[0].text, "Vc,z,Rd");
+        EXPECT_EQ(line[2].text + line[3].text, shown);
+        expect_end(line[2].text, 180, y, " kN");
+    }
 }
 
 TEST_F(ProfileChapter, NumbersOfEveryMagnitudeEndAtTheValueEdge)

@@ -4,7 +4,9 @@
 // compressed), so both flanges are checked. Every test counts the passes run.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QComboBox>
+#include <QImage>
 #include <QLocale>
 #include <iterator>
 #include <optional>
@@ -16,6 +18,7 @@
 #include "model/model.h"
 #include "model/section_types.h"
 #include "platform/colors.h"
+#include "platform/qt/qt_picture.h"
 #include "app/main_window_menus.h"
 #include "platform/number_input.h"
 #include "support/comma_system.h"
@@ -80,6 +83,19 @@ protected:
             Type_into_window(*dialog().window(), text);
         if (leave)
             tab();
+    }
+    // A welded I of unequal flanges (type 22), the one section whose C3 is read, 300 mm deep as the IPE.
+    static void use_singly_symmetric_i()
+    {
+        section_type = section_mono_i;
+        mono_i_h = 300;
+        mono_i_b1 = 200;
+        mono_i_b2 = 150;
+        mono_i_tw = 8;
+        mono_i_tf1 = 12;
+        mono_i_tf2 = 10;
+        Recalculate_all();
+        ASSERT_FLOAT_EQ(sec_h, 300.0f);
     }
     void tab() { Key_into_window(*dialog().window(), Qt::Key_Tab); }
     void enter() { Key_into_window(*dialog().window(), Qt::Key_Return); }
@@ -203,6 +219,7 @@ struct C_case {
     const char* language;  // "Eng" or "Nor"
     const char* typed;
     const char* message;
+    bool singly_symmetric = false;  // type 22, whose C3 is read with C1 and C2
 };
 void PrintTo(const C_case& c, std::ostream* os)
 {
@@ -217,13 +234,22 @@ TEST_P(TypedC1, BottomFlange)
     const C_case& c = GetParam();
     if (std::string(c.language) == "Nor")
         Cmd_nor_Click();
+    if (c.singly_symmetric) {
+        ASSERT_NO_FATAL_FAILURE(use_singly_symmetric_i());
+    }
     c1_manual_bot[1] = 1.5f;
     c2_manual_bot[1] = 0.25f;
+    c3_manual_bot[1] = 0.75f;
     open_dialog([&] {
         click("Cfactor");
         ASSERT_TRUE(control("Txt_c1_bot").isEnabled());
         ASSERT_TRUE(control("Txt_c2_bot").isEnabled());
         const std::string c2_shown = dialog().text("Txt_c2_bot");
+        if (c.singly_symmetric) {
+            // Its box holds the check's C3, which a refused entry must not store either.
+            ASSERT_TRUE(control("Txt_c3_bot").isEnabled());
+            ASSERT_NE(dialog().text("Txt_c3_bot"), "0.750");
+        }
         const int passes = recalculation_pass_count;
         {
             Answered_message_boxes boxes;
@@ -234,6 +260,7 @@ TEST_P(TypedC1, BottomFlange)
             if (refused) {
                 EXPECT_FLOAT_EQ(c1_manual_bot[1], 1.5f);
                 EXPECT_FLOAT_EQ(c2_manual_bot[1], 0.25f);
+                EXPECT_FLOAT_EQ(c3_manual_bot[1], 0.75f);
                 EXPECT_FALSE(c_typed_bot[1]);
                 EXPECT_EQ(dialog().focused_control(), "Txt_c1_bot");
                 EXPECT_EQ(dialog().back_color("Txt_c1_bot"), color_bright_green);
@@ -246,6 +273,8 @@ TEST_P(TypedC1, BottomFlange)
                 const std::optional<float> c2 = Text_to_number(shown);
                 ASSERT_TRUE(c2.has_value());
                 EXPECT_FLOAT_EQ(c2_manual_bot[1], *c2);
+                // The IPE's C3 box shows "N/A" and is not read.
+                EXPECT_FLOAT_EQ(c3_manual_bot[1], 0.75f);
                 EXPECT_TRUE(c_typed_bot[1]);
             }
         }
@@ -257,6 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, TypedC1,
     testing::Values(C_case{"below_smallest", "Eng", "0.0009", mismatch},
                     C_case{"below_smallest", "Nor", "0.0009", "Ikke akseptabel karakter "},
+                    C_case{"below_smallest_singly_symmetric", "Eng", "0.0009", mismatch, true},
                     C_case{"not_a_number", "Nor", "x", mismatch},
                     C_case{"smallest", "Eng", "0.001", ""}),
     [](const testing::TestParamInfo<C_case>& info) {
@@ -355,9 +385,17 @@ TEST_F(BucklingInputWindow, UntickingManualFactorsDropsTypedOnes)
 }
 
 // The continuous restraint shows "0" in the list without running its handler and puts the note in place of
-// the factor rows; three points then clear it and bring the rows back.
+// the factor rows; three points then clear it and bring the rows back, and the main window's sketch shows
+// them as black dots on the bottom flange (y 30 of 100 from the picture's bottom) at L/4, L/2 and 3L/4 of
+// span 1: x = 1.5 + 48.65 x (0.25, 0.5, 0.75) of 100 across (each 6 m span 97.3 / 2 = 48.65 wide).
 TEST_F(BucklingInputWindow, ContinuousRestraintThenThreePoints)
 {
+    const auto sketch_pixel = [this](double x, double y) {
+        const QImage image = dynamic_cast<Qt_picture*>(main().widget("Picbuck"))->pixmap().toImage();
+        return image.pixelColor(static_cast<int>(image.width() / 100.0 * x),
+                                static_cast<int>(image.height() - image.height() / 100.0 * y));
+    };
+    const double dots_x[] = {13.6625, 25.825, 37.9875};
     open_dialog([&] {
         std::vector<bool> list_runs;
         click("Cmd_bot_novipp");
@@ -366,6 +404,8 @@ TEST_F(BucklingInputWindow, ContinuousRestraintThenThreePoints)
         EXPECT_FALSE(control("Txt_c1_bot").isVisible());
         EXPECT_TRUE(control("Lbl_nobuck_bot").isVisible());
         EXPECT_EQ(dialog().text("Lbl_nobuck_bot"), " Bottom flange continuously supported, no lateral torsional buckling");
+        // The 30 small dots of the continuous restraint (at k L / 31) leave the middle of the span blue.
+        EXPECT_NE(sketch_pixel(dots_x[1], 30), QColor(Qt::black));
 
         c_typed_bot[1] = true;
         const int passes = recalculation_pass_count;
@@ -376,26 +416,71 @@ TEST_F(BucklingInputWindow, ContinuousRestraintThenThreePoints)
         EXPECT_TRUE(control("Txt_c1_bot").isVisible());
         EXPECT_FALSE(control("Lbl_nobuck_bot").isVisible());
         EXPECT_EQ(recalculation_pass_count, passes + 1);
+        for (double x : dots_x)
+            EXPECT_EQ(sketch_pixel(x, 30), QColor(Qt::black)) << x;
         click("Cmdok");
     });
 }
 
-// Enter moves along the factors that are read: for an IPE (no C3) from C2 of the bottom flange to C1 of the
-// top one, and past the last to the picture box.
-TEST_F(BucklingInputWindow, EnterChainOfTheFactorBoxes)
+struct Enter_case {
+    const char* label;
+    bool singly_symmetric;            // the welded I of unequal flanges (type 22), else the IPE 300
+    bool top_restrained;              // a restraint point on the top flange: its boxes are disabled
+    std::vector<const char*> chain;   // the focus after each Enter, from Txt_c1_bot on
+};
+void PrintTo(const Enter_case& c, std::ostream* os)
 {
+    *os << c.label;
+}
+
+class EnterChain : public BucklingInputWindow, public testing::WithParamInterface<Enter_case> {};
+
+// Enter moves along the factors that are read: C3 only for the singly symmetric I, the top row only while
+// its boxes are enabled, and past the last to the picture box. The boxes are passed through unchanged, so
+// nothing is read and no pass runs.
+TEST_P(EnterChain, MovesAlongTheFactorsThatAreRead)
+{
+    const Enter_case& c = GetParam();
+    if (c.singly_symmetric) {
+        ASSERT_NO_FATAL_FAILURE(use_singly_symmetric_i());
+    }
     open_dialog([&] {
         click("Cfactor");
-        EXPECT_EQ(dialog().text("Txt_c3_bot"), "N/A");
-        EXPECT_FALSE(control("Txt_c3_bot").isEnabled());
+        if (c.top_restrained) {
+            qobject_cast<QComboBox*>(&control("cbo_top"))->setCurrentIndex(1);
+            ASSERT_EQ(ltb_restraints_top[1], 1);
+        }
+        EXPECT_EQ(control("Txt_c1_top").isEnabled(), !c.top_restrained);
+        for (const char* box : {"Txt_c3_bot", "Txt_c3_top"})
+            if (!c.singly_symmetric) {
+                EXPECT_EQ(dialog().text(box), "N/A") << box;
+                EXPECT_FALSE(control(box).isEnabled()) << box;
+            }
+        EXPECT_EQ(control("Txt_c3_bot").isEnabled(), c.singly_symmetric);
+        const int passes = recalculation_pass_count;
+        Answered_message_boxes boxes;
         click("Txt_c1_bot");
-        for (const char* next : {"Txt_c2_bot", "Txt_c1_top", "Txt_c2_top", "Pic_cap_top"}) {
+        for (const char* next : c.chain) {
             enter();
             EXPECT_EQ(dialog().focused_control(), next);
         }
+        EXPECT_TRUE(boxes.texts.empty());
+        EXPECT_EQ(recalculation_pass_count, passes);
         click("Cmdok");
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, EnterChain,
+    testing::Values(
+        Enter_case{"ipe", false, false, {"Txt_c2_bot", "Txt_c1_top", "Txt_c2_top", "Pic_cap_top"}},
+        Enter_case{"ipe_top_restrained", false, true, {"Txt_c2_bot", "Pic_cap_top"}},
+        Enter_case{"singly_symmetric",
+                   true,
+                   false,
+                   {"Txt_c2_bot", "Txt_c3_bot", "Txt_c1_top", "Txt_c2_top", "Txt_c3_top", "Pic_cap_top"}},
+        Enter_case{"singly_symmetric_top_restrained", true, true, {"Txt_c2_bot", "Txt_c3_bot", "Pic_cap_top"}}),
+    [](const testing::TestParamInfo<Enter_case>& info) { return std::string(info.param.label); });
 
 // The default project (two 5 m spans, HEA 200): ticking the box enables C1 and C2 of both flanges, C3 "N/A".
 TEST_F(Buckling_dialog_fixture, ManualFactorsOfTheDefaultProjectAndAScreenshot)

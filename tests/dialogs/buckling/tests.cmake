@@ -4,6 +4,7 @@ list(APPEND ZOLM_CORE_TESTS
   dialogs/buckling/buckling_pictures_test.cpp
   dialogs/buckling/buckling_sketch_test.cpp
   dialogs/buckling/buckling_span_selector_test.cpp
+  dialogs/buckling/dialog_sketch_refresh_test.cpp
   dialogs/buckling/span_settings_reset_test.cpp
   dialogs/buckling/valid_diagrams_test.cpp
 )

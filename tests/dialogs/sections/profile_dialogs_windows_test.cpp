@@ -268,6 +268,52 @@ TEST_F(ProfileDialogs, ModelessBritishDialogLetsTheMainWindowWorkAndTakesTheSect
     Click_through_window(*p101.widget("Command1"));
 }
 
+namespace {
+struct Size_case {
+    const char* dialog;
+    const char* menu_item;  // the Profile menu's item that opens it
+    bool modal;
+    double width, height;   // twips, outside
+    QSize pixels;           // the same at 15 twips a pixel, to the nearest pixel
+};
+// 7940.4 / 15 = 529.36, 8486.4 / 15 = 565.76, 8221.2 / 15 = 548.08 across; 7946.1 / 15 = 529.74 down.
+const Size_case size_cases[] = {
+    {"p15", "mnup015", true, 7940.4, 7946.1, QSize(529, 530)},
+    {"p16", "mnup16", true, 8486.4, 7946.1, QSize(566, 530)},
+    {"p101", "mnuu", false, 8221.2, 7946.1, QSize(548, 530)},
+    {"p102", "mnuj", false, 8221.2, 7946.1, QSize(548, 530)},
+    {"p103", "mnuc", false, 8486.4, 7946.1, QSize(566, 530)},
+};
+}
+
+// Each dialog on the screen at its design size, outside, frame included: fixed, a dialog of the main window
+// (so no button of its own in the task bar), centred on the main window.
+TEST_F(ProfileDialogs, OuterSizeOfEachWindowOnTheScreen)
+{
+    start();
+    ASSERT_DOUBLE_EQ(Screen_twips_per_pixel_x(), 15);
+    const auto check = [this](Qt_form& dialog, const Size_case& c) {
+        EXPECT_DOUBLE_EQ(dialog.width(c.dialog), c.width) << c.dialog;
+        EXPECT_DOUBLE_EQ(dialog.height(c.dialog), c.height) << c.dialog;
+        QWidget& window = *dialog.window();
+        EXPECT_EQ(window.frameGeometry().size(), c.pixels) << c.dialog;
+        EXPECT_EQ(window.minimumSize(), window.maximumSize()) << c.dialog;
+        EXPECT_EQ(window.windowType(), Qt::Dialog) << c.dialog;
+        const QPoint centre = window.frameGeometry().center();
+        EXPECT_LE((centre - main().window()->frameGeometry().center()).manhattanLength(), 2) << c.dialog;
+    };
+    for (const Size_case& c : size_cases) {
+        if (c.modal) {
+            while_open(c.dialog, [&] { click_menu(c.menu_item); }, [&](Qt_form& dialog) { check(dialog, c); });
+        } else {
+            Qt_form& dialog = opened_modeless(c.menu_item, c.dialog);
+            check(dialog, c);
+            Click_through_window(*dialog.widget("Command1"));
+            EXPECT_FALSE(Window_loaded(c.dialog));
+        }
+    }
+}
+
 // A window whose client area would end above the capacity frame grows to the frame's bottom and 120 twips
 // (here made too low on purpose: at its own size the frame fits).
 TEST_F(ProfileDialogs, WindowGrowsToHoldTheCapacityFrame)
