@@ -272,17 +272,11 @@ TEST_F(ProfileChapter, NoPictureAndNoBlockForAFamilyOutsideTheTables)
 
 TEST_F(ProfileChapter, EveryNameOfThePictureTableHasADrawing)
 {
-    // The drawings of the hat-shaped boxes, the welded box with its overhang, the tube and the general section
-    // are their dialogs'; until those register them, they are the only names that may be missing.
-    const std::vector<std::string> dialogs_to_come = {"pic23", "pic24", "pic25", "pic31", "pic41"};
     for (const char* name : {"pic01", "pic02", "pic03", "pic04", "pic05", "pic06", "pic07", "pic07_90", "pic08",
                              "pic09", "pic09_90", "pic15", "pic16", "pic21", "pic22", "pic22a", "pic23", "pic23a",
                              "pic23b", "pic23c", "pic24", "pic25", "pic27", "pic31", "pic41", "picub", "picuc",
-                             "picubp", "picj", "picpfc", "picch"}) {
-        if (std::find(dialogs_to_come.begin(), dialogs_to_come.end(), name) != dialogs_to_come.end())
-            continue;
+                             "picubp", "picj", "picpfc", "picch"})
         EXPECT_NE(Find_registered_picture(name), nullptr) << name;
-    }
 }
 
 // HEA 200 of the default project after a whole pass: h 190, b 200, tw 6.5, tf 10, r 18 (EN 10365 table);
