@@ -26,8 +26,5 @@ void Print_section_data_general(Printer_page& page, float x, float y, float pitc
     block.data_line("Wel,y", equals_at, general_wely, property_pattern, " mm3");
     block.data_line("Wpl,y", equals_at, general_wply, property_pattern, " mm3");
 
-    block.begin_group(standard_group_3, Capacity_heading(), false);
-    block.class_line(Class_edge_in_report_language(standard_group_3.edge), sec_class);
-    block.data_line("My,Rd", equals_spaced, sec_my_rd, resistance_pattern, " kNm");
-    block.data_line("Vc,z,Rd", equals_spaced, sec_vz_rd_shown, resistance_pattern, " kN");
+    Print_capacity_group(block, Class_edge_in_report_language(standard_group_3.edge), sec_class);
 }

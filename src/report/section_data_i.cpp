@@ -34,8 +34,5 @@ void Print_section_data_i(Printer_page& page, float x, float y, float pitch)
     block.data_line("Weff,y", equals_at, sec_weff_y, property_pattern, " mm3");
     block.data_line("Wpl,y", equals_at, sec_wpl_y, property_pattern, " mm3");
 
-    block.begin_group(standard_group_3, Capacity_heading(), false);
-    block.class_line(Class_edge_in_report_language(standard_group_3.edge), sec_class);
-    block.data_line("My,Rd", equals_spaced, sec_my_rd, resistance_pattern, " kNm");
-    block.data_line("Vc,z,Rd", equals_spaced, sec_vz_rd_shown, resistance_pattern, " kN");
+    Print_capacity_group(block, Class_edge_in_report_language(standard_group_3.edge), sec_class);
 }

@@ -121,3 +121,11 @@ void Print_torsion_to_elastic_modulus(Section_data_block& block)
     block.data_line("Iw", equals_at, sec_iw, property_pattern, " mm6");
     block.data_line("Wel,y", equals_at, sec_wel_y, property_pattern, " mm3");
 }
+
+void Print_capacity_group(Section_data_block& block, float class_edge, float section_class)
+{
+    block.begin_group(standard_group_3, Capacity_heading(), false);
+    block.class_line(class_edge, section_class);
+    block.data_line("My,Rd", equals_spaced, sec_my_rd, resistance_pattern, " kNm");
+    block.data_line("Vc,z,Rd", equals_spaced, sec_vz_rd_shown, resistance_pattern, " kN");
+}

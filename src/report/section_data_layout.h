@@ -82,6 +82,10 @@ private:
 // The lines Ix, Iy, Iz, Iw and Wel,y of the current section, "=" at the equals column.
 void Print_torsion_to_elastic_modulus(Section_data_block& block);
 
+// Group 3 of the blocks with one class and nothing between the class and the resistances: the capacities'
+// heading, the class ending at `class_edge` (an offset from x), My,Rd and Vc,z,Rd with " = ".
+void Print_capacity_group(Section_data_block& block, float class_edge, float section_class);
+
 // The class as a whole number in plain digits (a class left at 0 prints 0).
 std::string Section_class_text(float section_class);
 // Where the blocks that make room for the longer Norwegian class label end the class: two units right of

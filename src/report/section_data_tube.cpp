@@ -24,8 +24,5 @@ void Print_section_data_tube(Printer_page& page, float x, float y, float pitch)
     block.data_line("Wply", equals_at, sec_wpl_y, property_pattern, " mm3");
 
     // The tube keeps its class apart from sec_class; it ends at the value edge in both languages.
-    block.begin_group(standard_group_3, Capacity_heading(), false);
-    block.class_line(standard_group_3.edge, tube_class);
-    block.data_line("My,Rd", equals_spaced, sec_my_rd, resistance_pattern, " kNm");
-    block.data_line("Vc,z,Rd", equals_spaced, sec_vz_rd_shown, resistance_pattern, " kN");
+    Print_capacity_group(block, standard_group_3.edge, tube_class);
 }

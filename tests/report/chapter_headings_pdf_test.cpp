@@ -33,27 +33,6 @@ void report_scale(Printer_page& page)
     Set_picture_scale(page, 0, 290, 200, 0);
 }
 
-// The words of page 1 whose top is on the line printed at y, left to right.
-std::vector<Pdf_word> words_on_line(const std::vector<Pdf_word>& words, double y)
-{
-    std::vector<Pdf_word> line;
-    for (const Pdf_word& w : words)
-        if (w.page == 1 && std::abs(w.y_min - A4_sheet_y(y)) < Points(1))
-            line.push_back(w);
-    std::sort(line.begin(), line.end(), [](const Pdf_word& a, const Pdf_word& b) { return a.x_min < b.x_min; });
-    return line;
-}
-
-// The texts of the words from x on, joined by one blank.
-std::string joined_from(const std::vector<Pdf_word>& line, double x)
-{
-    std::string text;
-    for (const Pdf_word& w : line)
-        if (w.x_min >= A4_sheet_x(x) - Points(placed_tolerance_mm))
-            text += (text.empty() ? "" : " ") + w.text;
-    return text;
-}
-
 // The rightmost edge of the words that begin left of x.
 double end_before(const std::vector<Pdf_word>& line, double x)
 {
@@ -67,7 +46,7 @@ double end_before(const std::vector<Pdf_word>& line, double x)
 // The one word with that text on the line at y.
 std::optional<Pdf_word> word_on_line(const std::vector<Pdf_word>& words, double y, const std::string& text)
 {
-    return Single_word(words_on_line(words, y), text);
+    return Single_word(Words_on_line(words, y), text);
 }
 
 void expect_starts_at(const std::optional<Pdf_word>& w, double x, double y)
@@ -122,8 +101,8 @@ TEST(ChapterHeadingsPdf, FactorLineByAnnexAndLanguage)
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(std::string(rows[i].annex) + " " + rows[i].language);
         const double y = 280 - 10 * static_cast<double>(i);
-        const std::vector<Pdf_word> line = words_on_line(words, y);
-        EXPECT_EQ(joined_from(line, 80), rows[i].line);
+        const std::vector<Pdf_word> line = Words_on_line(words, y);
+        EXPECT_EQ(Joined_from(line, 80), rows[i].line);
         // The heading itself ends before x = 80, and the factor line, where there is one, begins there.
         EXPECT_LT(end_before(line, 80), A4_sheet_x(80));
         if (std::string(rows[i].line).empty())
@@ -173,8 +152,8 @@ TEST(ChapterHeadingsPdf, ResultsHeadingByLanguageAnnexAndSituation)
     const std::vector<Pdf_word> words = Read_pdf_words(pdf);
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(std::string(rows[i].language) + " " + rows[i].annex + " " + rows[i].situation);
-        const std::vector<Pdf_word> line = words_on_line(words, 280 - 10 * static_cast<double>(i));
-        EXPECT_EQ(joined_from(line, 0), rows[i].heading);
+        const std::vector<Pdf_word> line = Words_on_line(words, 280 - 10 * static_cast<double>(i));
+        EXPECT_EQ(Joined_from(line, 0), rows[i].heading);
         if (!line.empty()) {
             EXPECT_NEAR(line.front().x_min, A4_sheet_x(15), Points(placed_tolerance_mm));
         }
@@ -210,15 +189,15 @@ TEST_F(GeneralDataPdf, GradeFyEAndFactorsRightAligned)
     expect_ends_at(word_on_line(words, 261, "S355"), 46);
     expect_starts_at(word_on_line(words, 261, "fy"), 63, 261);
     expect_ends_at(word_on_line(words, 261, "355"), 80);
-    const std::vector<Pdf_word> units = Words_with_text(words_on_line(words, 261), "MPa");
+    const std::vector<Pdf_word> units = Words_with_text(Words_on_line(words, 261), "MPa");
     ASSERT_EQ(units.size(), 2u);
     expect_starts_at(units[0], 82, 261);
     expect_starts_at(units[1], 124, 261);
     expect_starts_at(word_on_line(words, 261, "E"), 105, 261);
     expect_ends_at(word_on_line(words, 261, "2.10E+5"), 122);
 
-    const std::vector<Pdf_word> factors = words_on_line(words, 258);
-    EXPECT_EQ(joined_from(factors, 0), "gm0 / gm1 = 1.05 / 1.05");
+    const std::vector<Pdf_word> factors = Words_on_line(words, 258);
+    EXPECT_EQ(Joined_from(factors, 0), "gm0 / gm1 = 1.05 / 1.05");
     expect_starts_at(Single_word(factors, "gm0"), 15, 258);
     expect_starts_at(Single_word(factors, "="), 30, 258);
     const std::vector<Pdf_word> values = Words_with_text(factors, "1.05");
@@ -272,7 +251,7 @@ TEST_F(GeneralDataPdf, EveryGradeOfTheTableClearOfTheLabel)
     int long_names = 0;
     for (const Placed& g : grades) {
         SCOPED_TRACE(g.name);
-        const std::vector<Pdf_word> line = words_on_line(words, g.y);
+        const std::vector<Pdf_word> line = Words_on_line(words, g.y);
         const std::optional<Pdf_word> colon = Single_word(line, ":");
         const std::optional<Pdf_word> fy = Single_word(line, "fy");
         ASSERT_TRUE(colon && fy);
@@ -307,15 +286,15 @@ TEST_F(GeneralDataPdf, NotesOnTheirLineInBothLanguages)
         SCOPED_TRACE(language);
         language_code = language;
         const std::vector<Pdf_word> words = print(QString("general-data-notes-%1").arg(language));
-        const std::vector<Pdf_word> notes = words_on_line(words, 257);
+        const std::vector<Pdf_word> notes = Words_on_line(words, 257);
         if (std::string(language) == "Eng") {
-            EXPECT_EQ(joined_from(notes, 0),
+            EXPECT_EQ(Joined_from(notes, 0),
                       "Cross section Class 1-2: Elastic design Flange/web buckling not taken into account.");
             expect_starts_at(Single_word(notes, "Cross"), 63, 257);
             expect_starts_at(Single_word(notes, "Elastic"), 93, 257);
             expect_starts_at(Single_word(notes, "Flange/web"), 120, 257);
         } else {
-            EXPECT_EQ(joined_from(notes, 0), "Tverrsnittsklasse 1-2: Elastisk design Ingen flens eller steg buling.");
+            EXPECT_EQ(Joined_from(notes, 0), "Tverrsnittsklasse 1-2: Elastisk design Ingen flens eller steg buling.");
             expect_starts_at(Single_word(notes, "Tverrsnittsklasse"), 63, 257);
             expect_starts_at(Single_word(notes, "Elastisk"), 93, 257);
             expect_starts_at(Single_word(notes, "Ingen"), 120, 257);
@@ -363,16 +342,16 @@ TEST_P(ReportPageOnePdf, HeadingsAndGeneralDataOnPageOne)
     const std::vector<Pdf_word> words = Read_pdf_words(pdf);
 
     const bool english = std::string(c.language) == "Eng";
-    EXPECT_EQ(joined_from(words_on_line(words, 264), 0), english ? "1.0 General data" : "1.0 Generelle data");
-    EXPECT_EQ(joined_from(words_on_line(words, 261), 0).rfind("Material : S355 fy = 355 MPa E = 2.10E+5 MPa", 0), 0u);
-    const std::vector<Pdf_word> loads = words_on_line(words, 212);
-    EXPECT_EQ(joined_from(loads, 80), english ? "Psi0 (Q1) = 0.7 Psi0 (Q2) = 0.7"
+    EXPECT_EQ(Joined_from(Words_on_line(words, 264), 0), english ? "1.0 General data" : "1.0 Generelle data");
+    EXPECT_EQ(Joined_from(Words_on_line(words, 261), 0).rfind("Material : S355 fy = 355 MPa E = 2.10E+5 MPa", 0), 0u);
+    const std::vector<Pdf_word> loads = Words_on_line(words, 212);
+    EXPECT_EQ(Joined_from(loads, 80), english ? "Psi0 (Q1) = 0.7 Psi0 (Q2) = 0.7"
                                               : "Psi0 (Q1) = 0.7, Psi0 (Q2) = 0.7 Pålitighets klasse = 2");
     const double heading_end = end_before(loads, 80);
     EXPECT_GT(heading_end, A4_sheet_x(60));
     EXPECT_LT(heading_end, A4_sheet_x(80) - Points(1)) << "the 3.0 heading runs into its factor line";
     // The 3.1 heading 3 lower, on a line of its own.
-    expect_starts_at(Single_word(words_on_line(words, 209), "3.1"), 15, 209);
+    expect_starts_at(Single_word(Words_on_line(words, 209), "3.1"), 15, 209);
 
     // A closer look for a person: page 1 at 200 dots per inch beside the 100 dpi preview.
     EXPECT_FALSE(Render_pdf_page(pdf, 1, 200).isNull());

@@ -27,15 +27,10 @@ constexpr double placed_tolerance_mm = 0.1;
 // The frame of the title block spans x = 15 to 185; the chapter's lines stay inside it.
 constexpr double frame_right = 185;
 
-// The words of page `page` whose top lies on the text line printed at y.
-std::vector<Pdf_word> Words_on_line(const std::vector<Pdf_word>& words, double y, int page = 1)
+// The words of page `page` whose top lies on the text line printed at y, as closely as a left edge.
+std::vector<Pdf_word> Line_words(const std::vector<Pdf_word>& words, double y, int page = 1)
 {
-    std::vector<Pdf_word> line;
-    for (const Pdf_word& w : words)
-        if (w.page == page && std::abs(w.y_min - A4_sheet_y(y)) < Points(placed_tolerance_mm))
-            line.push_back(w);
-    std::sort(line.begin(), line.end(), [](const Pdf_word& a, const Pdf_word& b) { return a.x_min < b.x_min; });
-    return line;
+    return Words_on_line(words, y, page, placed_tolerance_mm);
 }
 
 std::vector<std::string> Texts(const std::vector<Pdf_word>& line)
@@ -92,28 +87,28 @@ TEST_F(MemberChecksPdf, SectionAndFlangeColumnsOnA4)
     ASSERT_FALSE(pdf.isEmpty());
     const std::vector<Pdf_word> words = Read_pdf_words(pdf);
 
-    const std::vector<Pdf_word> mpos = Words_on_line(words, 86);
+    const std::vector<Pdf_word> mpos = Line_words(words, 86);
     EXPECT_EQ(Texts(mpos), (std::vector<std::string>{"IR", "=", "My,Ed", "/", "My,Rd", "=", "120.4", "/", "146.8",
                                                      "=", "0.82", "<", "1.0", "(", "Ch.6.2.5)", "at", "xl", "=",
                                                      "0.50"}));
     Expect_word_at(mpos, "IR", 15);
     Expect_word_at(mpos, "120.4", 55);
     Expect_word_at(mpos, "0.82", 100);
-    const std::vector<Pdf_word> mneg = Words_on_line(words, 78);
+    const std::vector<Pdf_word> mneg = Line_words(words, 78);
     EXPECT_EQ(Texts(mneg), (std::vector<std::string>{"IR", "=", "My,Ed", "/", "MV,y,Rd", "=", "180.0", "/", "146.8",
                                                      "=", "1.23", ">=", "1.0", "(", "Ch.6.2.8)", "at", "xl", "=",
                                                      "5.00"}));
     Expect_word_at(mneg, "1.23", 100);
-    const std::vector<Pdf_word> shear = Words_on_line(words, 74);
+    const std::vector<Pdf_word> shear = Line_words(words, 74);
     Expect_word_at(shear, "-95.2", 55);
     Expect_word_at(shear, "0.26", 100);
-    const std::vector<Pdf_word> top = Words_on_line(words, 66);
+    const std::vector<Pdf_word> top = Line_words(words, 66);
     EXPECT_EQ(Texts(top), (std::vector<std::string>{"Top", "flange", ":", "IR", "=", "My,Ed/", "Md,Rd", "=",
                                                     "45.0/70.3", "=", "0.64", "<", "1.0", "(", "Ch", "6.3.2.1",
                                                     ")", "at", "segment", "2"}));
     Expect_word_at(top, "Top", 15);
     Expect_word_at(top, "0.64", 100);
-    const std::vector<Pdf_word> bottom = Words_on_line(words, 62);
+    const std::vector<Pdf_word> bottom = Line_words(words, 62);
     Expect_word_at(bottom, "0.50", 100);
     // Every word within the frame.
     for (const Pdf_word& w : words)
@@ -137,7 +132,7 @@ TEST_F(MemberChecksPdf, UnverifiableMemberInBothLanguages)
 
         const std::string first = language_code == "Nor" ? "kan" : "not";
         for (double y : {86.0, 78.0, 74.0, 66.0, 62.0}) {
-            const std::vector<Pdf_word> line = Words_on_line(words, y);
+            const std::vector<Pdf_word> line = Line_words(words, y);
             Expect_word_at(line, first, 100);
             EXPECT_EQ(Texts(line).back(), language_code == "Nor" ? "verifiseres" : "verifiable") << y;
         }
@@ -155,7 +150,7 @@ TEST(MemberChecksCantileverPdf, NoteWithinTheFrame)
         const QString pdf = Print_member_one(QString("member-checks-cantilever-%1").arg(language));
         ASSERT_FALSE(pdf.isEmpty());
 
-        const std::vector<Pdf_word> note = Words_on_line(Read_pdf_words(pdf), 58);
+        const std::vector<Pdf_word> note = Line_words(Read_pdf_words(pdf), 58);
         ASSERT_FALSE(note.empty());
         Expect_word_at(note, language_code == "Nor" ? "Utkrager:" : "Cantilever:", 15);
         EXPECT_EQ(Texts(note).back(), language_code == "Nor" ? "holdt)" : "held)");
@@ -195,20 +190,20 @@ TEST_F(MemberChecksReportPdf, DefaultProjectPageTwo)
             heading.push_back(w);
     ASSERT_EQ(heading.size(), 2u);  // members 1 and 2
     const double y = Line_y(heading.front());
-    const std::vector<Pdf_word> mpos = Words_on_line(words, y - 4, 2);
+    const std::vector<Pdf_word> mpos = Line_words(words, y - 4, 2);
     EXPECT_EQ(Texts(mpos), (std::vector<std::string>{"IR", "=", "My,Ed", "/", "My,Rd", "=", "21.6", "/", "152.5",
                                                      "=", "0.14", "<", "1.0", "(", "Ch.6.2.5)", "at", "xl", "=",
                                                      "5.00"}));
     Expect_word_at(mpos, "0.14", 100);
-    const std::vector<Pdf_word> mneg = Words_on_line(words, y - 12, 2);
+    const std::vector<Pdf_word> mneg = Line_words(words, y - 12, 2);
     EXPECT_EQ(Texts(mneg), (std::vector<std::string>{"IR", "=", "My,Ed", "/", "My,Rd", "=", "12.1", "/", "152.5",
                                                      "=", "0.08", "<", "1.0", "(", "Ch.6.2.5)", "at", "xl", "=",
                                                      "1.90"}));
-    const std::vector<Pdf_word> shear = Words_on_line(words, y - 16, 2);
+    const std::vector<Pdf_word> shear = Line_words(words, y - 16, 2);
     EXPECT_EQ(Texts(shear), (std::vector<std::string>{"IR", "=", "Vz,Ed", "/", "Vz,Rd", "=", "21.6", "/", "370.0",
                                                       "=", "0.06", "<", "1.0", "(", "Ch.", "6.2.6)", "at", "xl",
                                                       "=", "5.00"}));
-    EXPECT_EQ(Texts(Words_on_line(words, y - 24, 2)), (std::vector<std::string>{"No", "lateral", "buckling"}));
+    EXPECT_EQ(Texts(Line_words(words, y - 24, 2)), (std::vector<std::string>{"No", "lateral", "buckling"}));
     // Page 2 for a person to look at.
     EXPECT_FALSE(Render_pdf_page(pdf, 2, 150).isNull());
 }
@@ -225,9 +220,9 @@ TEST_F(MemberChecksReportPdf, FiveMembersReachPageThree)
     std::vector<std::string> members_on_3;
     for (const Pdf_word& w : Words_with_text(words, "Member"))
         if (w.page == 3)
-            members_on_3.push_back(Texts(Words_on_line(words, Line_y(w), 3)).back());
+            members_on_3.push_back(Texts(Line_words(words, Line_y(w), 3)).back());
     EXPECT_EQ(members_on_3, (std::vector<std::string>{"4", "5"}));
-    const std::vector<Pdf_word> member_4 = Words_on_line(words, 262, 3);
+    const std::vector<Pdf_word> member_4 = Line_words(words, 262, 3);
     Expect_word_at(member_4, "Member", 15);
     // " 4 " from x = 40: the blank is 512 / 2048 of 8 pt in Liberation Serif Bold, 2 pt.
     const std::optional<Pdf_word> four = Single_word(member_4, "4");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <QDir>
@@ -182,6 +183,32 @@ std::optional<Pdf_word> Single_word(const std::vector<Pdf_word>& words, const st
     if (found.size() != 1)
         return std::nullopt;
     return found[0];
+}
+
+std::vector<Pdf_word> Words_on_line(const std::vector<Pdf_word>& words, double y, int page, double band_mm)
+{
+    std::vector<Pdf_word> line;
+    for (const Pdf_word& w : words)
+        if (w.page == page && std::abs(w.y_min - A4_sheet_y(y)) < Points(band_mm))
+            line.push_back(w);
+    std::sort(line.begin(), line.end(), [](const Pdf_word& a, const Pdf_word& b) { return a.x_min < b.x_min; });
+    return line;
+}
+
+std::string Joined_from(const std::vector<Pdf_word>& line, double x)
+{
+    std::string text;
+    for (const Pdf_word& w : line)
+        if (w.x_min >= A4_sheet_x(x) - Points(0.1))
+            text += (text.empty() ? "" : " ") + w.text;
+    return text;
+}
+
+void Expect_end(const std::vector<Pdf_word>& words, const std::string& text, double edge)
+{
+    const std::optional<Pdf_word> word = Single_word(words, text);
+    ASSERT_TRUE(word) << text;
+    EXPECT_NEAR(A4_page_x(word->x_max), edge, 0.3) << text;
 }
 
 int Grey(const QImage& image, int column, int row)

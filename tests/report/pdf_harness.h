@@ -70,6 +70,20 @@ std::vector<Pdf_word> Words_with_text(const std::vector<Pdf_word>& words, const 
 // The one word with that text; nullopt, with a failure, when there is none or more than one.
 std::optional<Pdf_word> Single_word(const std::vector<Pdf_word>& words, const std::string& text);
 
+// Where a word of the sheet lies on the report's page: the inverse of A4_sheet_x.
+inline double A4_page_x(double sheet_x)
+{
+    return sheet_x / points_per_mm - a4_area_left_mm;
+}
+// The words of page `page` whose top lies within `band_mm` of the line printed at y, left to right.
+std::vector<Pdf_word> Words_on_line(const std::vector<Pdf_word>& words, double y, int page = 1, double band_mm = 1);
+// The texts of the words of a line that begin at x or right of it, joined by one blank. A word's left edge
+// lands within 0.1 mm of where the text was drawn.
+std::string Joined_from(const std::vector<Pdf_word>& line, double x);
+// The one word with that text ends at the page's x = edge. Right-aligned texts end within 0.3 mm of their
+// edge: the page measures with the printer's metric, pdftotext adds up the embedded font's advances.
+void Expect_end(const std::vector<Pdf_word>& words, const std::string& text, double edge);
+
 // The grey level (0 black to 255 white) of a pixel of a rendered page.
 int Grey(const QImage& image, int column, int row);
 

@@ -17,15 +17,6 @@
 #include "report/report_section_drawings.h"
 
 namespace {
-// Right-aligned texts end within this of their edge: the page measures with the printer's metric, pdftotext
-// adds up the embedded font's advances.
-constexpr double aligned_tolerance_mm = 0.3;
-
-double Page_x(double sheet_x)
-{
-    return sheet_x / points_per_mm - a4_area_left_mm;
-}
-
 void Print_chapter(Printer_page& page)
 {
     Set_picture_scale(page, 0, 290, 200, 0);
@@ -33,13 +24,6 @@ void Print_chapter(Printer_page& page)
     Print_profile_designation(page, 31, 254, 8);
     Print_section_picture(page, 15, 247, 31, 31);
     Print_section_data(page, 70, 254, 3.5f);
-}
-
-void Expect_end(const std::vector<Pdf_word>& words, const std::string& text, double edge)
-{
-    const std::optional<Pdf_word> word = Single_word(words, text);
-    ASSERT_TRUE(word) << text;
-    EXPECT_NEAR(Page_x(word->x_max), edge, aligned_tolerance_mm) << text;
 }
 
 // The section's drawing is ink inside (15, 247) to (46, 216) and none of the block's ink is left of x = 69.

@@ -330,10 +330,7 @@ TEST_F(ProfileChapter, IBlockInNorwegianMovesTheClassTwoUnitsRight)
     Recalculate_default_project(2);
     language_code = "Nor";
     print_block();
-    expect_at("Dimensjoner og vekt:", 70, 254);
-    expect_at("Tverrsnittsdata:", 110, 254);
-    expect_at("Kapasiteter:", 155, 254);
-    expect_at("Tverrsnitts klasse:", 155, 250.5);
+    expect_norwegian_headings_and_class_label();
     expect_end("2", 182, 250.5);
     expect_end("42.2", 90, 232, " kg/m");
 }

@@ -11,24 +11,13 @@
 #include "model/model.h"
 #include "platform/picture_scale.h"
 #include "report/pdf_harness.h"
+#include "report/section_data_examples.h"
 #include "report/section_data_blocks.h"
 
 namespace {
 // Right-aligned texts end within this of their edge: the page measures with the printer's metric, pdftotext
 // adds up the embedded font's advances.
 constexpr double aligned_tolerance_mm = 0.3;
-
-double Page_x(double sheet_x)
-{
-    return sheet_x / points_per_mm - a4_area_left_mm;
-}
-
-void Expect_end(const std::vector<Pdf_word>& words, const std::string& text, double edge)
-{
-    const std::optional<Pdf_word> word = Single_word(words, text);
-    ASSERT_TRUE(word) << text;
-    EXPECT_NEAR(Page_x(word->x_max), edge, aligned_tolerance_mm) << text;
-}
 
 // The block as the profile chapter prints it: Times New Roman 8 at (70, 254), pitch 3.5.
 std::vector<Pdf_word> Printed_words(const char* name, void (*block)(Printer_page&, float, float, float),
@@ -86,9 +75,9 @@ TEST_F(SectionDataPdf, ChannelWordingAndNumbers)
     const std::optional<Pdf_word> class_word = Single_word(words, "4");
     const std::optional<Pdf_word> my = Single_word(words, "My");
     ASSERT_TRUE(class_word && my);
-    EXPECT_NEAR(Page_x(class_word->x_max), 180, aligned_tolerance_mm);
-    EXPECT_GT(Page_x(my->x_min), 180.5);
-    EXPECT_LT(Page_x(my->x_min), 182.5);
+    EXPECT_NEAR(A4_page_x(class_word->x_max), 180, aligned_tolerance_mm);
+    EXPECT_GT(A4_page_x(my->x_min), 180.5);
+    EXPECT_LT(A4_page_x(my->x_min), 182.5);
 }
 
 // Tube 300 x 10 in Norwegian: "Wply" without its comma; the class ends at 180 behind the longer label.
@@ -122,15 +111,7 @@ TEST_F(SectionDataPdf, TubeInNorwegian)
 TEST_F(SectionDataPdf, GeneralSectionAtItsStartUpValues)
 {
     section_type = section_general;
-    general_a = 11000;
-    general_az = 3000;
-    general_ay = 8000;
-    general_it = 8.0e6f;
-    general_iy = 1.826e8f;
-    general_iz = 6.3e7f;
-    general_iw = 1.2e12f;
-    general_wely = 1.3e6f;
-    general_wply = 1.65e6f;
+    Use_general_start_up_values();
     sec_class = 3;
     std::string text;
     const std::vector<Pdf_word> words = Printed_words("section_data_general", Print_section_data_general, &text);

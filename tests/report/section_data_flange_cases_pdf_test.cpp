@@ -4,8 +4,6 @@
 // to look at.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,47 +11,14 @@
 #include "platform/picture_scale.h"
 #include "report/pdf_harness.h"
 #include "report/profile_chapter.h"
+#include "report/section_data_examples.h"
 
 namespace {
-// Right-aligned texts end within this of their edge: the page measures with the printer's metric, pdftotext
-// adds up the embedded font's advances.
-constexpr double aligned_tolerance_mm = 0.3;
-// A word's left edge lands where the text was drawn.
-constexpr double placed_tolerance_mm = 0.1;
-
 void Print_block(Printer_page& page)
 {
     Set_picture_scale(page, 0, 290, 200, 0);
     page.set_font("Times New Roman", 8, false);
     Print_section_data(page, 70, 254, 3.5f);
-}
-
-// The words whose top is on the line printed at y, left to right.
-std::vector<Pdf_word> Words_on_line(const std::vector<Pdf_word>& words, double y)
-{
-    std::vector<Pdf_word> line;
-    for (const Pdf_word& w : words)
-        if (std::abs(w.y_min - A4_sheet_y(y)) < Points(1))
-            line.push_back(w);
-    std::sort(line.begin(), line.end(), [](const Pdf_word& a, const Pdf_word& b) { return a.x_min < b.x_min; });
-    return line;
-}
-
-// The texts of the words of the line at y from x on, joined by one blank.
-std::string Joined_from(const std::vector<Pdf_word>& words, double y, double x)
-{
-    std::string text;
-    for (const Pdf_word& w : Words_on_line(words, y))
-        if (w.x_min >= A4_sheet_x(x) - Points(placed_tolerance_mm))
-            text += (text.empty() ? "" : " ") + w.text;
-    return text;
-}
-
-void Expect_end(const std::vector<Pdf_word>& words, double y, const std::string& text, double edge)
-{
-    const std::optional<Pdf_word> word = Single_word(Words_on_line(words, y), text);
-    ASSERT_TRUE(word) << text;
-    EXPECT_NEAR(word->x_max, A4_sheet_x(edge), Points(aligned_tolerance_mm)) << text;
 }
 
 // A row of the rendered sheet with no ink from x_from to x_to.
@@ -120,17 +85,17 @@ TEST_F(SectionDataFlangeCasesPdf, HatShapedBoxWithItsNote)
     const QString pdf = Print_to_pdf("section_data_hat_box_with_note", Print_block);
     ASSERT_FALSE(pdf.isEmpty());
     const std::vector<Pdf_word> words = Read_pdf_words(pdf);
-    EXPECT_EQ(Joined_from(words, 217.25, 110),
+    EXPECT_EQ(Joined_from(Words_on_line(words, 217.25), 110),
               "Note: My,Rd takes into account flange loading of 10.0 kN/m flange (incl. loadf)");
-    EXPECT_EQ(Joined_from(words, 254, 155), "Top flange in compression:");
-    EXPECT_EQ(Joined_from(words, 222.5, 155), "Vc,z,Rd = 700.0 kN");
-    Expect_end(words, 250.5, "285", 90);
-    Expect_end(words, 222.5, "90.0", 90);
-    Expect_end(words, 243.5, "16890", 140);
-    Expect_end(words, 229.5, "2.000E+6", 140);
-    Expect_end(words, 247, "1.200E+6", 187);
-    Expect_end(words, 233, "1.300E+6", 187);
-    Expect_end(words, 222.5, "700.0", 187);
+    EXPECT_EQ(Joined_from(Words_on_line(words, 254), 155), "Top flange in compression:");
+    EXPECT_EQ(Joined_from(Words_on_line(words, 222.5), 155), "Vc,z,Rd = 700.0 kN");
+    Expect_end(Words_on_line(words, 250.5), "285", 90);
+    Expect_end(Words_on_line(words, 222.5), "90.0", 90);
+    Expect_end(Words_on_line(words, 243.5), "16890", 140);
+    Expect_end(Words_on_line(words, 229.5), "2.000E+6", 140);
+    Expect_end(Words_on_line(words, 247), "1.200E+6", 187);
+    Expect_end(Words_on_line(words, 233), "1.300E+6", 187);
+    Expect_end(Words_on_line(words, 222.5), "700.0", 187);
 
     // The note is one line of its own: blank paper between it and group 3's last line, and below it.
     const QImage sheet = Render_pdf_page(pdf, 1, fine_dots_per_inch);
@@ -154,34 +119,17 @@ TEST_F(SectionDataFlangeCasesPdf, HatShapedBoxNoteInNorwegian)
     const QString pdf = Print_to_pdf("section_data_hat_box_with_note_nor", Print_block);
     ASSERT_FALSE(pdf.isEmpty());
     const std::vector<Pdf_word> words = Read_pdf_words(pdf);
-    EXPECT_EQ(Joined_from(words, 217.25, 110), "Nb: My,Rd tar hensyn til følgende flenslast 10.0 kN/m flens (inkl. lastf)");
-    EXPECT_EQ(Joined_from(words, 254, 70), "Dimensjoner: Vekt og Tverrsnittsdata: Topflens i trykk:");
-    EXPECT_EQ(Joined_from(words, 250.5, 155), "Cross Section Class: 4");
-    EXPECT_EQ(Joined_from(words, 226, 155), "Shear capacity:");
+    EXPECT_EQ(Joined_from(Words_on_line(words, 217.25), 110), "Nb: My,Rd tar hensyn til følgende flenslast 10.0 kN/m flens (inkl. lastf)");
+    EXPECT_EQ(Joined_from(Words_on_line(words, 254), 70), "Dimensjoner: Vekt og Tverrsnittsdata: Topflens i trykk:");
+    EXPECT_EQ(Joined_from(Words_on_line(words, 250.5), 155), "Cross Section Class: 4");
+    EXPECT_EQ(Joined_from(Words_on_line(words, 226), 155), "Shear capacity:");
 }
 
 TEST_F(SectionDataFlangeCasesPdf, SinglySymmetricI)
 {
-    section_type = section_mono_i;
-    mono_i_b1 = 200;
-    mono_i_b2 = 400;
-    sec_h = 600;
-    sec_tw = 12.5f;
-    sec_tf1 = 20;
-    sec_tf2 = 25;
+    Use_singly_symmetric_i_example();
     sec_z_elastic = 212.3f;
-    sec_z_plastic = 95.6f;
     sec_z_shear_centre = -151.2f;
-    sec_mass = 166.1f;
-    sec_surface = 2.4f;
-    sec_area = 21163;
-    sec_it = 2.7e6f;
-    sec_iy = 1.4e9f;
-    sec_iz = 1.467e8f;
-    sec_iw = 4.1e12f;
-    sec_wel_top = 3.6e6f;
-    sec_wel_bot = 6.6e6f;
-    sec_wpl_y = 5.1e6f;
     sec_class_topc = 4;
     sec_class_botc = 4;
     sec_weff_topc_1 = 3.0e6f;
@@ -194,16 +142,16 @@ TEST_F(SectionDataFlangeCasesPdf, SinglySymmetricI)
     const QString pdf = Print_to_pdf("section_data_mono_i", Print_block);
     ASSERT_FALSE(pdf.isEmpty());
     const std::vector<Pdf_word> words = Read_pdf_words(pdf);
-    EXPECT_EQ(Joined_from(words, 254, 151), "Topflange in compression:");
-    EXPECT_EQ(Joined_from(words, 247, 151), "Wyeffyt = 3.000E+6 mm3");
-    EXPECT_EQ(Joined_from(words, 233, 151), "Wyeffyb = 5.500E+6 mm3");
-    EXPECT_EQ(Joined_from(words, 222.5, 151), "Vc,z,Rd = 1400.0 kN");
-    EXPECT_EQ(Joined_from(words, 215.5, 70), "S = 2.400 m2/m");
-    Expect_end(words, 250.5, "600", 90);
-    Expect_end(words, 222.5, "-151.2", 90);
-    Expect_end(words, 236.5, "4.100E+12", 136);
-    Expect_end(words, 226, "5.100E+6", 136);
-    Expect_end(words, 247, "3.000E+6", 183);
-    Expect_end(words, 222.5, "1400.0", 183);
+    EXPECT_EQ(Joined_from(Words_on_line(words, 254), 151), "Topflange in compression:");
+    EXPECT_EQ(Joined_from(Words_on_line(words, 247), 151), "Wyeffyt = 3.000E+6 mm3");
+    EXPECT_EQ(Joined_from(Words_on_line(words, 233), 151), "Wyeffyb = 5.500E+6 mm3");
+    EXPECT_EQ(Joined_from(Words_on_line(words, 222.5), 151), "Vc,z,Rd = 1400.0 kN");
+    EXPECT_EQ(Joined_from(Words_on_line(words, 215.5), 70), "S = 2.400 m2/m");
+    Expect_end(Words_on_line(words, 250.5), "600", 90);
+    Expect_end(Words_on_line(words, 222.5), "-151.2", 90);
+    Expect_end(Words_on_line(words, 236.5), "4.100E+12", 136);
+    Expect_end(Words_on_line(words, 226), "5.100E+6", 136);
+    Expect_end(Words_on_line(words, 247), "3.000E+6", 183);
+    Expect_end(Words_on_line(words, 222.5), "1400.0", 183);
     EXPECT_FALSE(Render_pdf_page(pdf, 1, 200).isNull());
 }

@@ -15,36 +15,20 @@
 #include "model/model.h"
 #include "report/profile_chapter.h"
 #include "report/recorded_page_items.h"
+#include "report/section_data_examples.h"
+#include "report/section_data_page.h"
 #include "support/comma_locale.h"
 #include "support/default_project.h"
 
 namespace {
-constexpr double tolerance = 1e-4;
-// The recorded metric: every character is 0.5 x 8 pt = 4 pt = 1.4111 mm wide at the body size 8.
-constexpr double char_mm = 4 * 25.4 / 72;
-constexpr float block_x = 70, block_y = 254, pitch = 3.5f;
+constexpr double tolerance = block_tolerance;
 // Group 3's left column and value edge of the hat-shaped boxes and the box (x + 85, x + 117) and of the
 // singly symmetric I (x + 81, x + 113).
 constexpr double box_cases_x = 155, box_cases_edge = 187;
 constexpr double mono_cases_x = 151, mono_cases_edge = 183;
 
-class SectionDataFlangeCases : public testing::Test {
+class SectionDataFlangeCases : public SectionDataPage {
 protected:
-    void SetUp() override
-    {
-        model_reset();
-        language_code = "Eng";
-    }
-    void TearDown() override { decimal_comma = 0; }
-
-    void print_block()
-    {
-        page = Recorded_printer_page();
-        Set_report_scale(page);
-        page.set_font("Times New Roman", 8, false);
-        Print_section_data(page, block_x, block_y, pitch);
-    }
-
     // The texts that start at x, "text@y" in the order printed.
     std::vector<std::string> column_at(double x) const
     {
@@ -53,25 +37,6 @@ protected:
             if (std::abs(item.coords[0] - x) < tolerance)
                 texts.push_back(item.text + "@" + One_decimal(item.coords[1]));
         return texts;
-    }
-    // The text printed once, starting at x on y.
-    void expect_at(const std::string& text, double x, double y) const
-    {
-        const Page_item* item = Text_item(page, text);
-        ASSERT_NE(item, nullptr) << text;
-        EXPECT_NEAR(item->coords[0], x, tolerance) << text;
-        EXPECT_NEAR(item->coords[1], y, tolerance) << text;
-    }
-    // The text printed once, ending at x on y, with `after` directly behind it.
-    void expect_end(const std::string& text, double x, double y, const std::string& after = "") const
-    {
-        expect_at(text, x - static_cast<double>(text.size()) * char_mm, y);
-        for (std::size_t i = 0; i + 1 < page.items.size() && !after.empty(); ++i)
-            if (page.items[i].kind == "text" && page.items[i].text == text) {
-                EXPECT_EQ(page.items[i + 1].text, after) << text;
-                EXPECT_NEAR(page.items[i + 1].coords[0], x, tolerance) << text;
-                EXPECT_NEAR(page.items[i + 1].coords[1], y, tolerance) << text;
-            }
     }
     // The line at y, "text@x" in the order printed.
     std::vector<std::string> line_at(double y) const
@@ -87,8 +52,6 @@ protected:
         return std::vector<std::string>(texts.end() - static_cast<std::ptrdiff_t>(std::min(count, texts.size())),
                                         texts.end());
     }
-
-    Recorded_printer_page page;
 };
 
 // Round values of a hat-shaped box, class 1 in both cases.
@@ -126,26 +89,9 @@ void Use_hat_box_values(int16_t type)
 // Round values of the singly symmetric I 600x200/400x12.5x20/25, class 1 in both cases.
 void Use_mono_i_values()
 {
-    section_type = section_mono_i;
-    mono_i_b1 = 200;
-    mono_i_b2 = 400;
-    sec_h = 600;
-    sec_tw = 12.5f;
-    sec_tf1 = 20;
-    sec_tf2 = 25;
-    sec_z_elastic = 212.34f;
-    sec_z_plastic = 95.6f;
-    sec_z_shear_centre = -151.25f;
-    sec_mass = 166.1f;
-    sec_surface = 2.4f;
-    sec_area = 21163;
-    sec_it = 2.7e6f;
-    sec_iy = 1.4e9f;
-    sec_iz = 1.467e8f;
-    sec_iw = 4.1e12f;
-    sec_wel_top = 3.6e6f;
-    sec_wel_bot = 6.6e6f;
-    sec_wpl_y = 5.1e6f;
+    Use_singly_symmetric_i_example();
+    sec_z_elastic = 212.34f;        // prints 212.3
+    sec_z_shear_centre = -151.25f;  // half away from zero: -151.3
     sec_class_topc = 1;
     sec_class_botc = 1;
     sec_my_rd_topc = 1810.5f;

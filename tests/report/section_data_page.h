@@ -78,6 +78,15 @@ protected:
                 EXPECT_NEAR(page.items[i + 1].coords[1], y, block_tolerance) << text;
             }
     }
+    // The Norwegian headings of the blocks with dimensions and weight in group 1, and the class label under
+    // the capacities' heading.
+    void expect_norwegian_headings_and_class_label() const
+    {
+        expect_at("Dimensjoner og vekt:", 70, 254);
+        expect_at("Tverrsnittsdata:", 110, 254);
+        expect_at("Kapasiteter:", 155, 254);
+        expect_at("Tverrsnitts klasse:", 155, 250.5);
+    }
     // Where the label stands on y (its first print), or -1.
     double y_of(const std::string& label) const
     {

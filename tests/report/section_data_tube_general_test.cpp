@@ -10,25 +10,12 @@
 #include "analysis/recalculation.h"
 #include "model/model.h"
 #include "report/recorded_page_items.h"
+#include "report/section_data_examples.h"
 #include "report/section_data_page.h"
 #include "support/comma_locale.h"
 #include "support/default_project.h"
 
 namespace {
-// The general section's start-up properties (mm2, mm4, mm6, mm3).
-void Use_general_start_up_values()
-{
-    general_a = 11000;
-    general_az = 3000;
-    general_ay = 8000;
-    general_it = 8.0e6f;
-    general_iy = 1.826e8f;
-    general_iz = 6.3e7f;
-    general_iw = 1.2e12f;
-    general_wely = 1.3e6f;
-    general_wply = 1.65e6f;
-}
-
 class TubeAndGeneralBlocks : public SectionDataPage {
 protected:
     // The default project's beam with `type` as its section, through a whole pass.
@@ -95,10 +82,7 @@ TEST_F(TubeAndGeneralBlocks, TubeClassEndsAt180InNorwegianAndTheShearPrintsAsSto
     sec_vz_rd_shown = 400;
     language_code = "Nor";
     print_block();
-    expect_at("Dimensjoner og vekt:", 70, 254);
-    expect_at("Tverrsnittsdata:", 110, 254);
-    expect_at("Kapasiteter:", 155, 254);
-    expect_at("Tverrsnitts klasse:", 155, 250.5);
+    expect_norwegian_headings_and_class_label();
     expect_end("2", 180, 250.5);
     EXPECT_EQ(line(155, 250.5).back(), "2@" + One_decimal(180 - char_mm) + ",250.5");
     expect_end("400.0", 180, 243.5, " kN");

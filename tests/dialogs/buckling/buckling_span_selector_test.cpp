@@ -8,6 +8,7 @@
 #include "dialogs/buckling/buckling_dialog_controls.h"
 #include "dialogs/buckling/buckling_dialog_form.h"
 #include "dialogs/buckling/buckling_span_selector.h"
+#include "dialogs/buckling/recorded_buckling_dialog_fixture.h"
 #include "model/model.h"
 #include "platform/scratch_folder.h"
 #include "platform/windows.h"
@@ -15,14 +16,11 @@
 #include "support/comma_locale.h"
 
 namespace {
-class BucklingSpanSelector : public testing::Test {
+class BucklingSpanSelector : public Recorded_buckling_dialog_fixture {
 protected:
     void SetUp() override
     {
-        model_reset();
-        Unload_all_windows();
-        Recalculate_default_project(2);
-        language_code = "Eng";
+        Recorded_buckling_dialog_fixture::SetUp();
         // Both flanges held at a point unless a test says otherwise, and no load level that a button
         // stands for: the load-level input, which would take the focus, selects nothing.
         load_level_option = 0;
@@ -31,17 +29,6 @@ protected:
             ltb_k_option_top[s] = ltb_k_option_bot[s] = 2;
         }
     }
-    void TearDown() override
-    {
-        Unload_all_windows();
-        Remove_scratch_folder();
-    }
-
-    static Recorded_form& dialog()
-    {
-        Window(buckling_dialog_name);
-        return Recorded_window(buckling_dialog_name);
-    }
 };
 }
 
@@ -49,7 +36,7 @@ TEST_F(BucklingSpanSelector, StoredKOptionSelectsAndFocusesItsButton)
 {
     ltb_k_option_bot[2] = 3;
     ltb_k_option_top[2] = 5;
-    Recorded_form& form = dialog();
+    Recorded_form& form = buckling_dialog();
 
     Optspanbuck_Click(1);
 
@@ -67,7 +54,7 @@ TEST_F(BucklingSpanSelector, TypedKLeavesTheFourButtonsUnselectedAndShowsTheBox)
 {
     ltb_k_option_bot[2] = 5;
     ltb_k_bot[2] = 1.25f;
-    Recorded_form& form = dialog();
+    Recorded_form& form = buckling_dialog();
     Optspanbuck_Click(0);
     ASSERT_EQ(form.value("latbuckl_bot_1"), -1);
 
@@ -96,14 +83,14 @@ TEST_F(BucklingSpanSelector, TypedKShowsTheSystemsDecimalMarkUnderACommaLocale)
     for (const auto& m : marks) {
         decimal_comma = m.comma;
         Optspanbuck_Click(0);
-        EXPECT_EQ(dialog().text("ik_top"), m.shown) << m.comma;
+        EXPECT_EQ(buckling_dialog().text("ik_top"), m.shown) << m.comma;
     }
 }
 
 TEST_F(BucklingSpanSelector, ManualCFactorsTickTheBoxOfTheSpan)
 {
     c_manual_on[2] = true;
-    Recorded_form& form = dialog();
+    Recorded_form& form = buckling_dialog();
 
     Optspanbuck_Click(1);
     EXPECT_EQ(form.value("Cfactor"), 1);
@@ -119,7 +106,7 @@ TEST_F(BucklingSpanSelector, TypedTopFactorsShowZeroInTheTopListUnderItsLock)
     c_typed_top[1] = true;
     ltb_restraints_top[1] = 3;
     ltb_restraints_bot[1] = 4;
-    Recorded_form& form = dialog();
+    Recorded_form& form = buckling_dialog();
 
     Optspanbuck_Click(0);
 
@@ -134,7 +121,7 @@ TEST_F(BucklingSpanSelector, ContinuouslyRestrainedFlangesPressTheirButtons)
     bot_flange_restrained[2] = -1;
     top_flange_restrained[2] = -1;
     ltb_restraints_top[2] = 0;
-    Recorded_form& form = dialog();
+    Recorded_form& form = buckling_dialog();
 
     Optspanbuck_Click(1);
 
@@ -174,7 +161,7 @@ TEST_F(BucklingSpanSelector, CantileverDisablesTheShortLengthsButTheStoredOne)
         node_support_code[3] = c.end;
         ltb_k_option_bot[c.span] = static_cast<int16_t>(c.option_bot);
         ltb_k_option_top[c.span] = static_cast<int16_t>(c.option_top);
-        Recorded_form& form = dialog();
+        Recorded_form& form = buckling_dialog();
 
         Optspanbuck_Click(c.span - 1);
 
@@ -190,7 +177,7 @@ TEST_F(BucklingSpanSelector, CantileverDisablesTheShortLengthsButTheStoredOne)
 
 TEST_F(BucklingSpanSelector, EachSelectionEndsInOnePass)
 {
-    dialog();
+    buckling_dialog();
     const int passes = recalculation_pass_count;
 
     Optspanbuck_Click(1);
@@ -204,7 +191,7 @@ TEST_F(BucklingSpanSelector, EachSelectionEndsInOnePass)
 // outside 0..6 selects no item (and so runs no list handler), and a span button past the beam does nothing.
 TEST_F(BucklingSpanSelector, StoredValuesNoControlStandsForChangeNothing)
 {
-    Recorded_form& form = dialog();
+    Recorded_form& form = buckling_dialog();
     ltb_restraints_top[1] = 2;
     Optspanbuck_Click(0);
     ASSERT_EQ(form.value("latbuckl_bot_1"), -1);

@@ -15,6 +15,7 @@
 #include "dialogs/buckling/buckling_dialog_controls.h"
 #include "dialogs/buckling/buckling_input_handlers.h"
 #include "dialogs/buckling/buckling_span_selector.h"
+#include "dialogs/buckling/recorded_buckling_dialog_fixture.h"
 #include "dialogs/buckling/sketch_items.h"
 #include "dialogs/buckling/stiffener_dialog_form.h"
 #include "model/model.h"
@@ -34,14 +35,11 @@ constexpr double top_flange_y = 55;
 // The sketch's widths are singles: 97.3f / 10 x 5 is 48.65 within a few 1e-6.
 constexpr double place_tolerance = 1e-4;
 
-class DialogSketchRefresh : public testing::Test {
+class DialogSketchRefresh : public Recorded_buckling_dialog_fixture {
 protected:
     void SetUp() override
     {
-        model_reset();
-        Unload_all_windows();
-        Recalculate_default_project(2);
-        language_code = "Eng";
+        Recorded_buckling_dialog_fixture::SetUp();
         ltb_check_off = false;
         // Neither flange of either span held at all, each k 1.0.
         for (int s = 1; s <= 2; ++s) {
@@ -51,17 +49,6 @@ protected:
             ltb_k_top[s] = ltb_k_bot[s] = 1.0f;
         }
         Recalculate_all();
-    }
-    void TearDown() override
-    {
-        Unload_all_windows();
-        Remove_scratch_folder();
-    }
-
-    static Recorded_form& buckling_dialog()
-    {
-        Window(buckling_dialog_name);
-        return Recorded_window(buckling_dialog_name);
     }
     // The dots drawn, whatever their size, left to right.
     static std::vector<Item> dots()
