@@ -488,28 +488,10 @@ TEST(Recalculation, SpansWithoutStiffnessShowEverySpanNotVerifiable)
 // Hat-shaped box with unequal flanges (type 25, the new-project plates) in S355, gamma_M0 1.0, tf2 = 15 mm:
 // m_Rd = 355 x 1.75 / 1.0 x 15^2 / 6 = 23296.875 N mm / mm; with the lever arm of 60 mm the flange is
 // overloaded above q = 23296.875 / 60 = 388.28 kN/m of factored line load.
-void start_hat_box_project(const char* g_load)
-{
-    Start_default_project();
-    section_type = 25;
-    hsq2_h = 285;
-    hsq2_b1 = 300;
-    hsq2_b2 = 430;
-    hsq2_c = 5;
-    hsq2_tw = 6;
-    hsq2_tf1 = 25;
-    hsq2_tf2 = 15;
-    hsq_flange_load_option = 0;
-    for (int row = 0; row < 2; ++row) {
-        Type_row(Load_case::g, Load_kind::uniform, row, {std::to_string(row + 1), g_load});
-        Type_row(Load_case::q1, Load_kind::uniform, row, {"", ""});
-    }
-}
-
 TEST(Recalculation, FlangeLoadJustBelowTheLimitGivesNoMessage)
 {
     // 1.35 x 287.4 = 387.99 kN/m on both spans.
-    start_hat_box_project("287.4");
+    Start_hat_box_project("287.4");
     Recalculate_all();
     EXPECT_TRUE(Recorded_message_log().shown.empty());
     EXPECT_FALSE(hsq_flange_overloaded);
@@ -521,7 +503,7 @@ TEST(Recalculation, FlangeLoadJustBelowTheLimitGivesNoMessage)
 TEST(Recalculation, FlangeOverloadWarnsOncePerPassAndLeavesEverySpanNotVerifiable)
 {
     // 1.35 x 288.9 = 390.02 kN/m on both spans.
-    start_hat_box_project("288.9");
+    Start_hat_box_project("288.9");
 
     Recalculate_all();
 
@@ -541,7 +523,7 @@ TEST(Recalculation, FlangeLoadJustBelowTheLimitReducesTheMomentResistance)
 {
     // 1.35 x 287.4 = 387.99 kN/m: H = 60 x 387.99 = 23279.4 of L 23296.875, factor (sqrt(1 - H/L) + 1.1) / 2
     // = 0.5637 on the moment resistance.
-    start_hat_box_project("287.4");
+    Start_hat_box_project("287.4");
     Recalculate_all();
     ASSERT_TRUE(Recorded_message_log().shown.empty());
     const double q = 1.35 * 287.4;
@@ -555,7 +537,7 @@ TEST(Recalculation, FlangeLoadJustBelowTheLimitReducesTheMomentResistance)
 TEST(Recalculation, FlangeOverloadOnTheFirstSpanIsFoundThoughTheLastCarriesLess)
 {
     // Span 1: 1.35 x 288.9 = 390.02 kN/m overloads the flange; span 2: 1.35 x 74.1 = 100.04 kN/m does not.
-    start_hat_box_project("288.9");
+    Start_hat_box_project("288.9");
     Type_row(Load_case::g, Load_kind::uniform, 1, {"2", "74.1"});
     Recalculate_all();
     ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
@@ -585,7 +567,7 @@ TEST(Recalculation, ClassFourTubeLeavesEverySpanNotVerifiable)
 
 TEST(Recalculation, SelfWeightAloneOnASpanLeavesTheFlangeOptionAlone)
 {
-    start_hat_box_project("10");
+    Start_hat_box_project("10");
     Type_row(Load_case::g, Load_kind::uniform, 1, {"", ""});  // span 2 carries only its self-weight
     self_weight_on = true;
 
@@ -741,7 +723,7 @@ TEST(Recalculation, ResultsThatCannotBeReadBackAreNotCurrent)
 TEST(Recalculation, UnloadedSpanWithSelfWeightDoesNotSwitchTheOverloadCheckOff)
 {
     // Span 1 carries no dialog load, only its self-weight; span 2 carries 1.35 x 288.9 = 390.02 kN/m.
-    start_hat_box_project("288.9");
+    Start_hat_box_project("288.9");
     Type_row(Load_case::g, Load_kind::uniform, 0, {"2", "288.9"});
     Type_row(Load_case::g, Load_kind::uniform, 1, {"", ""});
     self_weight_on = true;

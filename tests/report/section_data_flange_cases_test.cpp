@@ -419,20 +419,7 @@ TEST_F(SectionDataFlangeCases, HatShapedBoxAfterAPass)
     // A hat-shaped box with unequal flanges as typed in its dialog, 285 x 300 / 430, c 5, tw 6, tf 25 / 15,
     // under G 40 kN/m on both 5 m spans: the factored line load is 1.35 x 40 = 54 kN/m (6.10a, "Euc"),
     // all of it on the bottom flange.
-    Start_default_project();
-    section_type = section_hat_box_unequal;
-    hsq2_h = 285;
-    hsq2_b1 = 300;
-    hsq2_b2 = 430;
-    hsq2_c = 5;
-    hsq2_tw = 6;
-    hsq2_tf1 = 25;
-    hsq2_tf2 = 15;
-    hsq_flange_load_option = 0;
-    for (int row = 0; row < 2; ++row) {
-        Type_row(Load_case::g, Load_kind::uniform, row, {std::to_string(row + 1), "40"});
-        Type_row(Load_case::q1, Load_kind::uniform, row, {"", ""});
-    }
+    Start_hat_box_project("40");
     Recalculate_all();
     ASSERT_TRUE(results_current);
     print_block();

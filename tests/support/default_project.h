@@ -10,6 +10,7 @@
 #include "analysis/calc_points.h"
 #include "input/load_dialog_fixture.h"
 #include "model/model.h"
+#include "model/section_types.h"
 #include "sections/material_table.h"
 #include "sections/profile_table_readers.h"
 
@@ -38,4 +39,24 @@ inline void Start_default_project()
         Type_row(Load_case::q1, Load_kind::uniform, row, {span, "4"});
     }
     busy = true;
+}
+
+// The default project with a hat-shaped box of unequal flanges as its dialog starts it (285 x 300 / 430, c 5,
+// tw 6, tf 25 / 15), flange loading on, and only G, of the given line load, on both spans.
+inline void Start_hat_box_project(const char* g_load)
+{
+    Start_default_project();
+    section_type = section_hat_box_unequal;
+    hsq2_h = 285;
+    hsq2_b1 = 300;
+    hsq2_b2 = 430;
+    hsq2_c = 5;
+    hsq2_tw = 6;
+    hsq2_tf1 = 25;
+    hsq2_tf2 = 15;
+    hsq_flange_load_option = 0;
+    for (int row = 0; row < 2; ++row) {
+        Type_row(Load_case::g, Load_kind::uniform, row, {std::to_string(row + 1), g_load});
+        Type_row(Load_case::q1, Load_kind::uniform, row, {"", ""});
+    }
 }
