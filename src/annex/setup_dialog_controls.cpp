@@ -97,9 +97,9 @@ Control_table setup_controls()
         "Cmd_user", "cbofyk", "ifyk", "Txt_emod", "Cmd_save", "Cmd_ok"};
     int index = 0;
     for (const char* name : tab_order)
-        for (Control_spec& spec : c)
-            if (spec.name == name)
-                spec.tab_index = index++;
+        for (Control_entry& entry : c)
+            if (entry.name == name)
+                entry.tab_index = index++;
     return c;
 }
 }

@@ -11,9 +11,9 @@ std::map<std::string, const Control_table*>& tables()
 }
 }
 
-const Control_spec* Find_control(const Control_table& table, const std::string& name)
+const Control_entry* Find_control(const Control_table& table, const std::string& name)
 {
-    for (const Control_spec& row : table)
+    for (const Control_entry& row : table)
         if (row.name == name)
             return &row;
     return nullptr;

@@ -43,7 +43,7 @@ enum Control_flags : unsigned {
     right_aligned = 1u << 9, // label or text box text against its right edge (a column of values)
 };
 
-struct Control_spec {
+struct Control_entry {
     std::string name;
     Control_kind kind;
     std::string container;  // empty: the window's client area (a menu or menu item: the menu bar)
@@ -54,10 +54,10 @@ struct Control_spec {
     int tab_index = -1;  // -1: none given
 };
 
-using Control_table = std::vector<Control_spec>;
+using Control_table = std::vector<Control_entry>;
 
 // The row of the control named `name`, or nullptr.
-const Control_spec* Find_control(const Control_table& table, const std::string& name);
+const Control_entry* Find_control(const Control_table& table, const std::string& name);
 
 // The tables by window name. A registered table must live as long as the program (a static).
 void Register_control_table(const std::string& window_name, const Control_table& table);

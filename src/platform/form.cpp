@@ -14,7 +14,7 @@ Recorded_form::Recorded_form(std::string window_name, const Control_table& table
     : window_name_(std::move(window_name)), from_table_(true)
 {
     controls_[window_name_];
-    for (const Control_spec& design : table) {
+    for (const Control_entry& design : table) {
         Control& control = controls_[design.name];
         control.kind = design.kind;
         control.text = design.caption;

@@ -25,7 +25,7 @@ std::map<std::string, std::string> texts_on_opening(const Annex_info_window& w)
     Form& f = Window(w.name);
     w.activate(f);
     std::map<std::string, std::string> texts = {{w.name, f.caption()}};
-    for (const Control_spec& control : *w.controls)
+    for (const Control_entry& control : *w.controls)
         texts[control.name] = f.text(control.name);
     Info_window_ok_Click(w.name);
     return texts;

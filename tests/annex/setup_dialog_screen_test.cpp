@@ -602,7 +602,7 @@ void expect_everything_shown(Qt_form& f, const std::string& where)
             EXPECT_LE(button->sizeHint().width(), button->width()) << where << " " << button->objectName().toStdString();
         }
     }
-    for (const Control_spec& control : Setup_dialog_controls()) {
+    for (const Control_entry& control : Setup_dialog_controls()) {
         const QWidget* w = f.widget(control.name);
         EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << where << " " << control.name;
     }

@@ -227,7 +227,7 @@ namespace {
 std::vector<std::string> designed_controls()
 {
     std::vector<std::string> names;
-    for (const Control_spec& control : Main_window_controls())
+    for (const Control_entry& control : Main_window_controls())
         names.push_back(control.name);
     return names;
 }

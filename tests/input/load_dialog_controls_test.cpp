@@ -29,7 +29,7 @@ TEST(LoadDialogControls, HundredAndEightFieldsThirteenHeadingsFourFramesThreeSke
     for (const Dialog_table& d : dialogs) {
         const Control_table& table = d.table();
         std::map<Control_kind, int> kinds;
-        for (const Control_spec& c : table)
+        for (const Control_entry& c : table)
             ++kinds[c.kind];
         EXPECT_EQ(table.size(), 130u) << d.window;
         EXPECT_EQ(kinds[Control_kind::text], 108) << d.window;
@@ -49,14 +49,14 @@ TEST(LoadDialogControls, HundredAndEightFieldsThirteenHeadingsFourFramesThreeSke
                       {"Txtfelt" + e + "_m_5", "Fra_mom", 240, 855},
                       {"Txtc" + e + "_9", "Fra_punkt", 1920, 975}};
         for (const auto& f : fields) {
-            const Control_spec* spec = Find_control(table, f.name);
-            ASSERT_NE(spec, nullptr) << f.name;
-            EXPECT_EQ(spec->container, f.frame) << f.name;
-            EXPECT_EQ(spec->left, f.left) << f.name;
-            EXPECT_EQ(spec->width, f.width) << f.name;
+            const Control_entry* entry = Find_control(table, f.name);
+            ASSERT_NE(entry, nullptr) << f.name;
+            EXPECT_EQ(entry->container, f.frame) << f.name;
+            EXPECT_EQ(entry->left, f.left) << f.name;
+            EXPECT_EQ(entry->width, f.width) << f.name;
         }
         EXPECT_EQ(Find_control(table, Control_name("Txtfelt" + e + "_j", 5)), nullptr) << "five uniform rows";
-        const Control_spec* heading = Find_control(table, "Lblq2_t");
+        const Control_entry* heading = Find_control(table, "Lblq2_t");
         ASSERT_NE(heading, nullptr);
         EXPECT_EQ(heading->width, d.q2_heading_width) << d.window;
         EXPECT_TRUE(heading->flags & bordered);

@@ -38,7 +38,7 @@ std::map<std::string, std::string> All_dialog_texts()
     std::map<std::string, std::string> texts;
     for (Load_case load_case : all_cases) {
         const std::string& window = Load_dialog_of(load_case).window_name;
-        for (const Control_spec& control : *Control_table_of(window))
+        for (const Control_entry& control : *Control_table_of(window))
             if (control.kind == Control_kind::text)
                 texts[window + "." + control.name] = Dialog(load_case).text(control.name);
     }

@@ -168,7 +168,7 @@ const std::vector<Dimension_entry_dialog>& dialogs()
 void draw_mass_line(Form& form, const Dimension_entry_dialog& dialog)
 {
     const Control_table* table = Control_table_of(dialog.dialog);
-    const Control_spec* mass = table ? Find_control(*table, "ostg") : nullptr;
+    const Control_entry* mass = table ? Find_control(*table, "ostg") : nullptr;
     if (!mass || mass->container != "pic2")
         return;
     constexpr double above_mass = 90;  // twips

@@ -174,11 +174,11 @@ constexpr double option_column_left = 1980;
 constexpr double option_column_width = 2700;
 constexpr double glasses_size = 450;
 
-Control_spec* control_in(Control_table& c, const char* name)
+Control_entry* control_in(Control_table& c, const char* name)
 {
-    for (Control_spec& spec : c)
-        if (spec.name == name)
-            return &spec;
+    for (Control_entry& entry : c)
+        if (entry.name == name)
+            return &entry;
     Zolm_check(false, "no such control in the table being built");
     return &c.front();
 }
@@ -195,9 +195,9 @@ void set_tab_order(Control_table& c, std::initializer_list<const char*> names)
 }
 void place(Control_table& c, const char* name, double left, double top)
 {
-    Control_spec* spec = control_in(c, name);
-    spec->left = left;
-    spec->top = top;
+    Control_entry* entry = control_in(c, name);
+    entry->left = left;
+    entry->top = top;
 }
 
 Control_table welded_box()

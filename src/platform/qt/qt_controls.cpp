@@ -31,7 +31,7 @@
 #include "platform/twips.h"
 
 namespace {
-QWidget* make(const Control_spec& design, QWidget* parent)
+QWidget* make(const Control_entry& design, QWidget* parent)
 {
     const QString caption = QString::fromStdString(design.caption);
     switch (design.kind) {
@@ -79,7 +79,7 @@ QWidget* make(const Control_spec& design, QWidget* parent)
 }
 
 // A menu or a menu item, on the menu bar or in the menu that holds it; the menu's own name is the QMenu's.
-void make_menu_entry(Qt_window& window, const Control_spec& design, std::map<std::string, QMenu*>& menus)
+void make_menu_entry(Qt_window& window, const Control_entry& design, std::map<std::string, QMenu*>& menus)
 {
     const QString caption = QString::fromStdString(design.caption);
     QMenu* holder = nullptr;
@@ -209,7 +209,7 @@ void Build_controls(Qt_window& window, const Control_table& controls)
     std::map<std::string, QWidget*> made;
     std::map<std::string, QMenu*> menus;
     bool has_tab_order = false;
-    for (const Control_spec& design : controls) {
+    for (const Control_entry& design : controls) {
         if (design.kind == Control_kind::menu || design.kind == Control_kind::menu_item) {
             make_menu_entry(window, design, menus);
             continue;

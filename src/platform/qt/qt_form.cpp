@@ -65,7 +65,7 @@ void set_option(QAbstractButton& option, bool on)
 Qt_form::Qt_form(Qt_window* window, const Control_table& table)
     : window_(window), window_name_(window ? s(window->objectName()) : std::string())
 {
-    for (const Control_spec& design : table)
+    for (const Control_entry& design : table)
         names_.insert(design.name);
 }
 

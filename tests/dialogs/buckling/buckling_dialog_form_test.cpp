@@ -136,7 +136,7 @@ TEST_F(BucklingDialogForm, EveryControlLiesWithinItsContainer)
 {
     Recorded_form& form = dialog();
     const double w = form.width(buckling_dialog_name), h = form.height(buckling_dialog_name);
-    for (const Control_spec& c : Buckling_dialog_controls()) {
+    for (const Control_entry& c : Buckling_dialog_controls()) {
         if (c.name == "picvipping")
             continue;  // placed at the dialog's own top until it is shown
         const double cw = c.container.empty() ? w : form.width(c.container);

@@ -315,7 +315,7 @@ TEST_F(Box2Dialog, SectionThatFormsNoBoxOpensNotVerifiable)
                                   "ostweffy1b", "ostweffy2b", "oMycRd1", "oMycRd2", "ovrzd"}) {
             EXPECT_EQ(p27.text(label), not_verifiable_section_text) << label;
         }
-        for (const Control_spec& control : *Control_table_of("p27")) {
+        for (const Control_entry& control : *Control_table_of("p27")) {
             const std::string text = p27.text(control.name);
             EXPECT_EQ(text.find("nan"), std::string::npos) << control.name;
             EXPECT_EQ(text.find("inf"), std::string::npos) << control.name;

@@ -199,7 +199,7 @@ TEST_F(Box2Headless, ActivationMakesTheClosedBoxCurrentWithOnePass)
     EXPECT_DOUBLE_EQ(p27.top("pic2"), 0.05 * 4890);
     EXPECT_DOUBLE_EQ(p27.left("pic2"), 0.01 * 3420);
     EXPECT_DOUBLE_EQ(p27.top("fr4"), 1.04 * 3420 + 2190);
-    for (const Control_spec& control : *Control_table_of("p27")) {
+    for (const Control_entry& control : *Control_table_of("p27")) {
         if (control.container.empty())
             continue;
         EXPECT_LE(p27.left(control.name) + p27.width(control.name), p27.width(control.container)) << control.name;

@@ -272,7 +272,7 @@ TEST_P(ProfileActivation, MakesItsFamilyCurrentWithOnePass)
     EXPECT_NE(dialog.text("sth"), "");
     // Everything lies inside its container, the capacity frame inside the window.
     EXPECT_LT(dialog.top("fr4") + dialog.height("fr4"), c.height);
-    for (const Control_spec& control : *Control_table_of(c.dialog)) {
+    for (const Control_entry& control : *Control_table_of(c.dialog)) {
         if (control.container.empty())
             continue;
         EXPECT_LE(dialog.left(control.name) + dialog.width(control.name), dialog.width(control.container))

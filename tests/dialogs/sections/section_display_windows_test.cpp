@@ -28,7 +28,7 @@
 #include "support/section_helpers.h"
 
 namespace {
-bool holds_controls(const Control_spec& c)
+bool holds_controls(const Control_entry& c)
 {
     return c.kind == Control_kind::frame || c.kind == Control_kind::picture;
 }
@@ -41,7 +41,7 @@ Control_table placed(const Control_table& table)
     Control_table out = table;
     std::function<double(const std::string&)> height_of = [&](const std::string& container) {
         double h = caption + margin;
-        for (const Control_spec& c : out)
+        for (const Control_entry& c : out)
             if (c.container == container)
                 h += (holds_controls(c) ? height_of(c.name) : row) + gap;
         return h;
@@ -49,13 +49,13 @@ Control_table placed(const Control_table& table)
     std::function<double(const std::string&)> width_of = [&](const std::string& container) {
         if (container.empty())
             return 6600.0;
-        for (const Control_spec& c : out)
+        for (const Control_entry& c : out)
             if (c.name == container)
                 return width_of(c.container) - 2 * margin;
         return 0.0;
     };
     std::map<std::string, double> next_top;
-    for (Control_spec& c : out) {
+    for (Control_entry& c : out) {
         double& top = next_top.try_emplace(c.container, c.container.empty() ? margin : caption).first->second;
         c.left = margin;
         c.top = top;

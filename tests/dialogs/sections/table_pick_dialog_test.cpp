@@ -106,7 +106,7 @@ TEST_F(TablePickDialog, SizeAndLayoutKeepEveryControlInside)
         EXPECT_DOUBLE_EQ(d.top("fr4"), d.top("fr3") + d.height("fr3")) << name;
         EXPECT_LT(d.left("fr2") + d.width("fr2"), w) << name;
         EXPECT_LT(d.top("fr4") + d.height("fr4"), h) << name;
-        for (const Control_spec& c : *Control_table_of(name)) {
+        for (const Control_entry& c : *Control_table_of(name)) {
             if (c.container.empty() || c.name == "tooltip")
                 continue;
             EXPECT_LE(d.left(c.name) + d.width(c.name), d.width(c.container)) << name << " " << c.name;
