@@ -101,11 +101,11 @@ void Print_flange(Picture& picture, int s, bool bottom)
     Print_result_line(picture, bottom ? detres_ltb_bot_line : detres_ltb_top_line, restraint_points);
 }
 
-// The statement of a built-in cantilever's root under the flange lines, broken at blanks into lines that
-// end left of the table (the note is about twice as wide as the room there), one text line apart.
-void Print_cantilever_root_note(Picture& picture)
+// A statement under the flange lines (a built-in cantilever's root, the span's solution), broken at blanks
+// into lines that end left of the table (the root's statement is about twice as wide as the room there),
+// one text line apart.
+void Print_note(Picture& picture, const std::string& note)
 {
-    const std::string note = Cantilever_root_note();
     if (note.empty())
         return;
     picture.set_font_bold(false);
@@ -215,7 +215,9 @@ void Print_ltb_result_text(Picture& picture, int s)
     Print_flange(picture, s, false);
     Print_flange(picture, s, true);
     if (Cantilever_root_note_due(s))
-        Print_cantilever_root_note(picture);
+        Print_note(picture, Cantilever_root_note());
+    else if (Span_solution_note_due(s))
+        Print_note(picture, Span_solution_note());
 }
 
 void Show_usage_factor_table(Picture& picture, int s)
