@@ -32,8 +32,9 @@ bool set_up_worst_case()
         ltb_k_bot[s] = 1.5f;
     }
     Recalculate_all();
-    bool every_span_checked = true;
-    for (int s = 1; s <= span_count; ++s)
+    // Both flanges of the spans between supports are compressed somewhere, the overhang's bottom flange.
+    bool every_span_checked = uf_ltb_max_bot[span_count] > 0;
+    for (int s = 1; s < span_count; ++s)
         every_span_checked = every_span_checked && uf_ltb_max_bot[s] > 0 && uf_ltb_max_top[s] > 0;
     return results_current && combination_count == 17 && load_combination_type == 2 && every_span_checked;
 }
@@ -41,8 +42,8 @@ bool set_up_worst_case()
 void Recalculate_all_worst_case(benchmark::State& state)
 {
     if (!set_up_worst_case()) {
-        state.SkipWithError("the worst-case project did not give a complete pass of 17 combinations with both "
-                            "flanges of every span checked");
+        state.SkipWithError("the worst-case project did not give a complete pass of 17 combinations with every "
+                            "span checked");
         return;
     }
     for (auto _ : state)

@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "checks/ltb_loaded_span.h"
+#include "checks/ltb_span_fixture.h"
 #include "checks/ritz_span_buckling.h"
 #include "checks/whole_beam_fixture.h"
 #include "model/model.h"
+#include "model/section_types.h"
 #include "platform/number_format.h"
 #include "platform/windows.h"
 
@@ -265,5 +268,68 @@ INSTANTIATE_TEST_SUITE_P(Levels, Restraint_segment_load_height,
                          [](const testing::TestParamInfo<Segment_level_case>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST(LoadedSpanSolution, MonoSymmetricSpanTakesTheWagnerTermOfEachFlange)
+{
+    // Singly symmetric I 600 x 200 / 400 x 12 x 20 / 20 (the smaller flange on top), a simply supported 8 m
+    // span under G 20 kN/m at the centroid, so z_sc below the shear centre: the sagging span compresses the
+    // smaller top flange, whose negative zj lowers Mcr. The Ritz solution with the section's Iz, It, Iw and
+    // zj of each compressed flange gives Mcr; the shown C1 with C3 and zj of the top flange in the
+    // three-factor formula over 8 m reproduces it.
+    Start_whole_beam({8}, "R", "R");
+    section_type = section_mono_i;
+    mono_i_h = 600;
+    mono_i_b1 = 200;
+    mono_i_b2 = 400;
+    mono_i_tw = 12;
+    mono_i_tf1 = 20;
+    mono_i_tf2 = 20;
+    load_level_option = 2;
+    Type_uniform_load(Load_case::g, 0, 1, "20");
+    Recalculate_whole_beam();
+    ASSERT_LT(sec_zj_topc, 0);
+    const double e = steel_e_modulus;
+    const ritz::Section section{e * sec_iz, e / 2.6 * sec_it, e * sec_iw, sec_zj_topc, sec_zj_botc};
+    const double reference = ritz::Span_mcr(ritz::Solve_beam({8}, {{1, 20}}), 1, section, -sec_z_shear_centre);
+    const double l = 8000;
+    const double x = sec_iw / sec_iz + l * l * e / 2.6 * sec_it / (ritz::pi * ritz::pi * e * sec_iz);
+    const double d = -ltb_c3_top[1][1] * sec_zj_topc;
+    const double shown = ltb_c1_top[1][1] * ritz::pi * ritz::pi * e * sec_iz / (l * l) * (std::sqrt(x + d * d) - d) / 1e6;
+    EXPECT_NEAR(shown, reference, 0.01 * reference);
+    // Without the Wagner term the span would buckle higher: the term counts.
+    const ritz::Section without{section.ei_z, section.gi_t, section.ei_w};
+    EXPECT_GT(ritz::Span_mcr(ritz::Solve_beam({8}, {{1, 20}}), 1, without, -sec_z_shear_centre), 1.05 * reference);
+}
+
+TEST(LoadedSpanSolution, NoBucklingBelowTheSearchLimitLeavesTheBendingResistance)
+{
+    // A simply supported 0.2 m span of the 400 x 180 with 200 kN at midspan on the top flange buckles above the
+    // search limit 100 W fy = 43 960 kNm (the three-factor formula with the pinned-pinned 1.35 and 0.59: pi^2
+    // E Iz / L^2 = 6.81e8 N, sqrt(X + 118^2) - 118 = 108.4 mm, Mcr about 99 600 kNm): chi_LT = 1 and Mb,Rd =
+    // My,Rd gamma_M0 / gamma_M1 = 439.60 / 1.1 = 399.6 kNm.
+    Start_beam({0.2f}, {{1, 0, 200, 0.1}}, 1);
+    gamma_m1_user = 1.1f;
+    Recalculate_whole_beam();
+    EXPECT_NEAR(ltb_mbrd_top[1][1], my_rd / 1.1, 2e-3 * my_rd);
+    EXPECT_TRUE(std::isfinite(ltb_c1_top[1][1]));
+    EXPECT_FALSE(ltb_top_not_verifiable[1]);
+}
+
+TEST(LoadedSpanSolution, ModelWithoutTorsionalStiffnessIsNotVerifiable)
+{
+    // A section that cannot resist twist (It = Iw = 0, only a damaged input holds it) gives the solver no
+    // stiffness to measure buckling against: the flange is not verifiable, with no figure made up.
+    Set_ipe_300_section();
+    sec_it = 0;
+    sec_iw = 0;
+    Set_span(1, 6, [](float x) { return -5 * x * (6 - x); });
+    for (int p = 1; p <= n_calc_points[1]; ++p)
+        readback_shear[1][p] = 15 - 5 * calc_point_x[1][p];
+    span_loaded[1] = true;
+    Ltb_loaded_top(1, 1, 2);
+    EXPECT_TRUE(ltb_top_not_verifiable[1]);
+    EXPECT_EQ(uf_ltb_top[1][1], 0);
+    EXPECT_TRUE(std::isfinite(ltb_c1_top[1][1]));
+}
 
 }
