@@ -11,7 +11,6 @@
 #include "checks/ltb_span_fixture.h"
 #include "checks/whole_beam_fixture.h"
 #include "model/model.h"
-#include "model/section_types.h"
 
 namespace {
 
@@ -146,13 +145,7 @@ TEST(CantileverSpan, MonoSymmetricFactorsReproduceTheCriticalMomentWithTheirZj)
     // downward load): the shown C1, with C3 and zj of the compressed flange in the three-factor formula over
     // the span length, gives back the solver's Mcr.
     Start_whole_beam({3}, "I", "F");
-    section_type = section_mono_i;
-    mono_i_h = 600;
-    mono_i_b1 = 200;
-    mono_i_b2 = 400;
-    mono_i_tw = 12;
-    mono_i_tf1 = 20;
-    mono_i_tf2 = 20;
+    Set_mono_i_600();
     load_level_option = 1;
     Type_point_load(Load_case::g, 0, 1, "50", "3");
     Recalculate_whole_beam();

@@ -15,7 +15,6 @@
 #include "checks/ritz_span_buckling.h"
 #include "checks/whole_beam_fixture.h"
 #include "model/model.h"
-#include "model/section_types.h"
 #include "platform/number_format.h"
 #include "platform/windows.h"
 
@@ -277,13 +276,7 @@ TEST(LoadedSpanSolution, MonoSymmetricSpanTakesTheWagnerTermOfEachFlange)
     // zj of each compressed flange gives Mcr; the shown C1 with C3 and zj of the top flange in the
     // three-factor formula over 8 m reproduces it.
     Start_whole_beam({8}, "R", "R");
-    section_type = section_mono_i;
-    mono_i_h = 600;
-    mono_i_b1 = 200;
-    mono_i_b2 = 400;
-    mono_i_tw = 12;
-    mono_i_tf1 = 20;
-    mono_i_tf2 = 20;
+    Set_mono_i_600();
     load_level_option = 2;
     Type_uniform_load(Load_case::g, 0, 1, "20");
     Recalculate_whole_beam();

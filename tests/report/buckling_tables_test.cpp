@@ -813,6 +813,17 @@ void PrintTo(const Root_case& c, std::ostream* os)
     *os << c.label;
 }
 class CantileverRoot : public CheckedFactors, public testing::WithParamInterface<Root_case> {};
+
+// The case's beam under G 10 kN/m on the top flange of every span, recalculated, in the case's language.
+void Recalculate_loaded_beam(const Root_case& c)
+{
+    Start_whole_beam(c.lengths, c.start, c.end);
+    load_level_option = 1;
+    for (int s = 1; s <= static_cast<int>(c.lengths.size()); ++s)
+        Type_uniform_load(Load_case::g, s - 1, s, "10");
+    Recalculate_whole_beam();
+    language_code = c.language;
+}
 }
 
 // A cantilever built in at a fixed support: one italic line at (69, yE - 0.5) within the table's 94, C2 of
@@ -821,12 +832,7 @@ class CantileverRoot : public CheckedFactors, public testing::WithParamInterface
 TEST_P(CantileverRoot, StatedUnderTheTable)
 {
     const Root_case& c = GetParam();
-    Start_whole_beam(c.lengths, c.start, c.end);
-    load_level_option = 1;
-    for (int s = 1; s <= static_cast<int>(c.lengths.size()); ++s)
-        Type_uniform_load(Load_case::g, s - 1, s, "10");
-    Recalculate_whole_beam();
-    language_code = c.language;
+    Recalculate_loaded_beam(c);
 
     print();
 
@@ -872,12 +878,7 @@ class SpanSolution : public CheckedFactors, public testing::WithParamInterface<R
 TEST_P(SpanSolution, StatedUnderTheTable)
 {
     const Root_case& c = GetParam();
-    Start_whole_beam(c.lengths, c.start, c.end);
-    load_level_option = 1;
-    for (int s = 1; s <= static_cast<int>(c.lengths.size()); ++s)
-        Type_uniform_load(Load_case::g, s - 1, s, "10");
-    Recalculate_whole_beam();
-    language_code = c.language;
+    Recalculate_loaded_beam(c);
 
     print();
 
