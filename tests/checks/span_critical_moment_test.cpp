@@ -130,8 +130,12 @@ TEST_P(Loaded_span_eigenvalue, CriticalMomentOfTheSpanAloneBetweenForks)
     const double mb_rd = Mb_rd(reference);
     EXPECT_NEAR((c.bottom ? ltb_mbrd_bot : ltb_mbrd_top)[s][1], mb_rd, 0.01 * mb_rd);
     EXPECT_NEAR((c.bottom ? uf_ltb_bot : uf_ltb_top)[s][1], c.med / mb_rd, 0.01 * c.med / mb_rd);
-    // and the diagram's label is green: the solved Mcr holds for any diagram
-    EXPECT_EQ(Recorded_window(main_window_name).fore_color(Control_name("Lbl_ok", s - 1)), 0xC000);
+    // and the diagram's label (1.x or 2.x) is green: the solved Mcr holds for any diagram, those the factor
+    // tables did not cover included
+    const Recorded_form& main = Recorded_window(main_window_name);
+    EXPECT_EQ(main.fore_color(Control_name("Lbl_ok", s - 1)), 0xC000);
+    const std::string label = main.text(Control_name("Lbl_ok", s - 1));
+    EXPECT_TRUE(label.size() >= 3 && (label[0] == '1' || label[0] == '2') && label[1] == '.') << label;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,7 +159,11 @@ INSTANTIATE_TEST_SUITE_P(
         Span_case{"point_load_near_a_support", {12, 6, 12}, {{2, 0, 40, 1.5}}, 3, 2, false, 34.23, 506.2},
         // A single span 7 m under 15 kN/m: M = 91.875 kNm; Mcr as the pinned-pinned factors gave it.
         Span_case{"single_span_top_flange_load", {7}, {{1, 15}}, 1, 1, false, 91.875, 141.4},
-        Span_case{"single_span_bottom_flange_load", {7}, {{1, 15}}, 3, 1, false, 91.875, 256.3}),
+        Span_case{"single_span_bottom_flange_load", {7}, {{1, 15}}, 3, 1, false, 91.875, 256.3},
+        // The same load upward on the bottom flange: the bottom flange compressed, the load 200 mm from the
+        // shear centre on the side it pulls towards, so it destabilises as the downward load on the top
+        // flange does (the sign of q carries the direction; nothing is flipped): Mcr 141.4 again.
+        Span_case{"single_span_upward_load_on_the_bottom_flange", {7}, {{1, -15}}, 3, 1, true, 91.875, 141.4}),
     [](const testing::TestParamInfo<Span_case>& info) { return std::string(info.param.name); });
 
 struct K_case {
