@@ -16,6 +16,7 @@
 #include "checks/whole_beam_fixture.h"
 #include "model/model.h"
 #include "platform/number_format.h"
+#include "platform/number_input.h"
 #include "platform/windows.h"
 
 namespace {
@@ -165,6 +166,22 @@ INSTANTIATE_TEST_SUITE_P(
         // flange does (the sign of q carries the direction; nothing is flipped): Mcr 141.4 again.
         Span_case{"single_span_upward_load_on_the_bottom_flange", {7}, {{1, -15}}, 3, 1, true, 91.875, 141.4}),
     [](const testing::TestParamInfo<Span_case>& info) { return std::string(info.param.name); });
+
+TEST(LoadedSpanSolution, PointLoadTypedWithADecimalComma)
+{
+    // The point load of the 12 / 6 / 12 m beam typed under a system decimal mark ',' ("1,500" m): the same
+    // span, the same Mcr 506.2 kNm of the Ritz solution.
+    Set_system_decimal_mark(',');
+    Detect_decimal_comma();
+    Start_beam({12, 6, 12}, {{2, 0, 40, 1.5}}, 3);
+    Recalculate_whole_beam();
+    Set_system_decimal_mark('.');
+    Detect_decimal_comma();
+    const ritz::Continuous_beam beam = ritz::Solve_beam({12, 6, 12}, {{2, 0, 40, 1.5}});
+    const double reference = Ritz_mcr(beam, 2, -half_depth);
+    EXPECT_NEAR(Shown_mcr(2, false), reference, 0.01 * reference);
+    EXPECT_NEAR(ltb_med_top[2][1], -34.23, 0.01);
+}
 
 struct K_case {
     const char* name;
