@@ -286,10 +286,12 @@ INSTANTIATE_TEST_SUITE_P(
         Unformable_case{"BritishUSubtypeZero", 101, [] { british_u_subtype = 0; row_ub = 0; }},
         Unformable_case{"JRowPastTheTable", 102, [] { row_j = 13; }},
         Unformable_case{"PfcRowPastTheTable", 103, [] { british_c_subtype = 1; row_pfc = 16; }},
-        // Welded box: webs that meet (a = b/2 - tw), no web depth (d = 20 - 2 (6 + 4) = 0), h = 3 tf.
+        // Welded box: webs that meet (a = b/2 - tw), no web depth (d = 20 - 2 (6 + 4) = 0), thick flanges and
+        // their welds filling the depth (d = 108 - 2 (50 + 4) = 0).
         Unformable_case{"BoxWebsMeet", 23, [] { box_h = 600, box_b = 600, box_a = 290, box_tw = 10, box_tf = 20; }},
         Unformable_case{"BoxNoWebDepth", 23, [] { box_h = 20, box_b = 600, box_a = 50, box_tw = 10, box_tf = 6; }},
-        Unformable_case{"BoxNoCompressedWeb", 23, [] { box_h = 150, box_b = 600, box_a = 50, box_tw = 10, box_tf = 50; }},
+        Unformable_case{"BoxThickFlangesFillTheDepth", 23,
+                        [] { box_h = 108, box_b = 300, box_a = 0, box_tw = 10, box_tf = 50; }},
         // Tube with t = d/2: no bore.
         Unformable_case{"TubeWallHalfTheDiameter", 31, [] { tube_d = 100, tube_t = 50; }},
         // Welded I: 2 tf = h, and a flange narrower than the web.
