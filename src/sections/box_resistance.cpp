@@ -65,7 +65,7 @@ void Effective_modulus_box()
     const double strip = (1 - rho_w) * bc;
     const float i0 = static_cast<float>(sec_iy + area * h * h / 4 - 2 * tw * strip * strip * strip / 12 - hole * zs * zs -
                                         lost * tf * tf * tf / 12 - lost * tf * (tf / 2) * (tf / 2));
-    sec_weff_y = static_cast<float>((i0 - a_eff * z_eff * z_eff) / z_eff);
+    sec_weff_y = Effective_modulus_capped((i0 - a_eff * z_eff * z_eff) / z_eff, sec_wel_y);
 }
 
 int16_t Classify_box_section()
