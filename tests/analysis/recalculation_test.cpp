@@ -519,6 +519,28 @@ TEST(Recalculation, FlangeOverloadWarnsOncePerPassAndLeavesEverySpanNotVerifiabl
     EXPECT_EQ(hsq_flange_load_option, 0);
 }
 
+// The line load of the flange check takes each load's own 6.10a factor. Euc with psi0 0.4 for Q1 and 0.7
+// for Q2: gamma_G = 1.35, gamma_Q psi0 = 1.5 x 0.4 = 0.6 for Q1 and 1.5 x 0.7 = 1.05 for Q2 (EN 1990 6.10a).
+// G 2, Q1 4 and Q2 3 kN/m on span 1: 1.35 x 2 + 0.6 x 4 + 1.05 x 3 = 2.7 + 2.4 + 3.15 = 8.25 kN/m. Q2 taken
+// with Q1's factor would give 2.7 + 2.4 + 0.6 x 3 = 6.90 kN/m.
+TEST(Recalculation, HatBoxLineLoadTakesTheFactorOfEachVariableLoad)
+{
+    Start_hat_box_project("2");
+    Type_row(Load_case::g, Load_kind::uniform, 1, {"", ""});
+    Type_row(Load_case::q1, Load_kind::uniform, 0, {"1", "4"});
+    Type_row(Load_case::q2, Load_kind::uniform, 0, {"1", "3"});
+    psi0_index_q1 = 2;
+    psi0_index_q2 = 5;
+
+    Recalculate_all();
+
+    EXPECT_FLOAT_EQ(psi0_q1, 0.4f);
+    EXPECT_FLOAT_EQ(psi0_q2, 0.7f);
+    EXPECT_NEAR(load_uniform_factored_sum[1], 8.25, 1e-5);
+    EXPECT_EQ(load_uniform_factored_sum[2], 0.0f);
+    EXPECT_NEAR(hsq_line_load, 8.25, 1e-5);
+}
+
 TEST(Recalculation, FlangeLoadJustBelowTheLimitReducesTheMomentResistance)
 {
     // 1.35 x 287.4 = 387.99 kN/m: H = 60 x 387.99 = 23279.4 of L 23296.875, factor (sqrt(1 - H/L) + 1.1) / 2
