@@ -125,8 +125,9 @@ void show_buckling_labels(Form& form)
     }
 }
 
-// The section cannot be verified, the spans cannot form a stiffness matrix, the analysis overflowed, or
-// the scratch files could not be used: no force of this input exists. The diagrams of the previous pass go,
+// The section has no stiffness of its own (plates or a table row that form no section), the spans cannot
+// form a stiffness matrix, the analysis overflowed, or the scratch files could not be used: no force of
+// this input exists. The diagrams of the previous pass go,
 // and every span of this input shows as not verifiable, so no utilisation of an earlier input stands
 // beside this one. A scratch-file failure is named once.
 void end_pass_unanalysed(Form& form)
@@ -171,7 +172,10 @@ void run_pass()
     settle_eta_on_this_sections_fy();
     set_span_inertia();
 
-    if (!sec_valid || !Prepare_scratch_folder() || !Prepare_stiffness()) {
+    // A section that cannot be verified but whose stiffness is known (a plate too thick for the material
+    // table, a class 4 tube) still gives the beam its forces, deflections and diagrams; the check then shows
+    // every span not verifiable.
+    if (!sec_stiffness_known || !Prepare_scratch_folder() || !Prepare_stiffness()) {
         end_pass_unanalysed(form);
         return;
     }

@@ -13,6 +13,7 @@
 #include "platform/invariant.h"
 #include "platform/number_format.h"
 #include "checks/cantilever_root_note.h"
+#include "checks/not_verifiable_reason.h"
 
 namespace {
 
@@ -291,6 +292,10 @@ void Print_member_heading(Printer_page& page, float x, float y0, int member)
     page.text(x, y0 - section_heading_row, In_language("Section Control: ", "Tverrsnitts kontroll: "));
     page.set_font_underline(false);
     page.set_font_bold(false);
+    // Every line of a member that could not be verified says so; the heading's row says why.
+    const std::string reason = span_not_verifiable[member] ? Not_verifiable_reason() : std::string();
+    if (!reason.empty())
+        page.text(x + values_column, y0 - section_heading_row, reason);
 }
 
 void Print_ltb_heading(Printer_page& page, float x, float y0)

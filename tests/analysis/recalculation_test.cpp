@@ -14,6 +14,7 @@
 #include "analysis/calc_points.h"
 #include "analysis/message_catalogue.h"
 #include "analysis/recalculation.h"
+#include "checks/not_verifiable_reason.h"
 #include "input/load_dialog_fixture.h"
 #include "model/model.h"
 #include "platform/colors.h"
@@ -512,6 +513,8 @@ TEST(Recalculation, FlangeOverloadWarnsOncePerPassAndLeavesEverySpanNotVerifiabl
     EXPECT_EQ(hsq_flange_load_option, 0);
     for (int k = 0; k < 2; ++k)
         EXPECT_EQ(main_window().text(Control_name("Lbl_mom", k)), "n/v") << k;
+    // The detailed results and the report say why.
+    EXPECT_EQ(Not_verifiable_reason(), "Not verifiable: the factored line load overloads the bottom flange");
 
     // The option keeps the user's choice, so the next pass checks and warns again.
     Recalculate_all();
@@ -585,6 +588,11 @@ TEST(Recalculation, ClassFourTubeLeavesEverySpanNotVerifiable)
         EXPECT_EQ(main_window().text(Control_name("Lbl_mom", k)), "n/v") << k;
         EXPECT_EQ(main_window().text(Control_name("Lbl_tau", k)), "n/v") << k;
     }
+    // Its stiffness is that of its wall: the beam is analysed and its diagrams drawn all the same.
+    EXPECT_TRUE(sec_stiffness_known);
+    EXPECT_TRUE(results_current);
+    EXPECT_FALSE(main_window().recorded_picture("Picresult").items.empty());
+    EXPECT_FALSE(main_window().recorded_picture("Picdisp").items.empty());
 }
 
 TEST(Recalculation, SelfWeightAloneOnASpanLeavesTheFlangeOptionAlone)
