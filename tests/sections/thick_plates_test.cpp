@@ -16,6 +16,7 @@
 #include "model/section_types.h"
 #include "platform/colors.h"
 #include "platform/recorded_picture.h"
+#include "support/comma_locale.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ bool Drawn_in(const std::vector<std::pair<std::string, int32_t>>& texts, const s
 // end reactions 3 q L / 8 = 22.5 kN; each span deflects as a propped cantilever, at most q L^4 / (184.6 E I).
 // Iy = 2 (400 x 90^3 / 12 + 400 x 90 x 455^2) + 20 x 820^3 / 12 = 1.5873347e10 mm4, so with E = 210000
 // N/mm2 the deflection is 10 x 6^4 / (184.6 x 2.1e8 x 1.5873347e-2) m = 0.02106 mm.
-TEST(ThickPlates, TableGradeBeyond80MmIsAnalysedAndSaysWhyItIsNotVerified)
+void Expect_thick_plate_beam_analysed()
 {
     Recalculate_two_spans([] { Welded_i(90); });
 
@@ -172,6 +173,19 @@ TEST(ThickPlates, TableGradeBeyond80MmIsAnalysedAndSaysWhyItIsNotVerified)
                 << language << " span " << s;
         }
     }
+}
+
+TEST(ThickPlates, TableGradeBeyond80MmIsAnalysedAndSaysWhyItIsNotVerified)
+{
+    Expect_thick_plate_beam_analysed();
+}
+
+// The C library on a comma changes no figure and no text of it.
+TEST(ThickPlates, TableGradeBeyond80MmUnderACommaLocale)
+{
+    const Locale_for_test comma(norwegian_locale);
+    ASSERT_TRUE(comma.active());
+    Expect_thick_plate_beam_analysed();
 }
 
 // A verifiable section draws no reason line.
