@@ -90,6 +90,8 @@ void load_level_frame(const Form_placer& p)
     p.f.set_height("Lbl_loadlevel", 400);
     p.place("Lbl_zdist", single(p.right("loadl4") + 200), row_top, p.width("Lbl_zdist"), 400);
     p.place("Txt_zdist", single(p.right("loadl4") + 500), p.bottom("load1_level"), p.width("Txt_zdist"), 300);
+    // The note wraps before the z box, which stands beside it when the typed level shows it.
+    p.f.set_width("Lbl_loadlevel", single(p.left("Txt_zdist") - p.left("Lbl_loadlevel") - 60));
 }
 
 void restraint_frame(const Form_placer& p)
