@@ -11,39 +11,22 @@
 #include <vector>
 
 #include "analysis/recalculation.h"
-#include "annex/annex_pictures.h"
-#include "annex/info_window_on_screen.h"
 #include "annex/info_windows.h"
 #include "annex/setup_dialog_controls.h"
-#include "annex/setup_dialog_on_screen.h"
-#include "app/about_box.h"
 #include "app/about_box_texts.h"
 #include "app/beam_input_windows.h"
 #include "app/main_window_menus.h"
 #include "app/main_window_steel_commands.h"
+#include "app/program_windows.h"
 #include "checks/detailed_results_controls.h"
-#include "checks/detailed_results_window_on_screen.h"
 #include "diagrams/combination_windows.h"
-#include "diagrams/combination_windows_on_screen.h"
-#include "diagrams/results_grid_screen.h"
 #include "diagrams/results_grid_window.h"
 #include "dialogs/buckling/buckling_dialog_controls.h"
-#include "dialogs/buckling/buckling_dialog_window.h"
-#include "dialogs/buckling/buckling_pictures.h"
-#include "dialogs/buckling/stiffener_dialog_window.h"
-#include "dialogs/buckling/valid_diagrams_window.h"
 #include "dialogs/sections/dimension_entry_dialog.h"
-#include "dialogs/sections/dimension_entry_drawings.h"
-#include "dialogs/sections/dimension_entry_window.h"
-#include "dialogs/sections/profile_pictures.h"
 #include "dialogs/sections/table_pick_dialog.h"
-#include "dialogs/sections/table_pick_drawings.h"
-#include "dialogs/sections/table_pick_window.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_windows.h"
 #include "report/print_options_controls.h"
-#include "report/print_options_dialog.h"
-#include "report/report_section_drawings.h"
 #include "support/label_overlaps.h"
 #include "model/model.h"
 #include "support/main_window_fixture.h"
@@ -84,25 +67,8 @@ protected:
     void SetUp() override
     {
         Main_window_fixture::SetUp();
-        Register_buckling_pictures();
-        Register_annex_pictures();
-        Register_profile_pictures();
-        Register_table_pick_drawings();
-        Register_dimension_entry_drawings();
-        Register_report_section_drawings();
-        Register_combination_windows();
-        Register_about_box();
-        Register_buckling_dialog();
-        Register_stiffener_dialog();
-        Register_valid_diagrams_window();
-        Register_annex_info_windows();
-        Register_setup_dialog();
-        Register_print_options_dialog();
-        Register_results_grid_window();
-        Register_table_pick_dialogs();
-        Register_detailed_results_window();
-        Register_profile_dialogs();
-        Register_dimension_entry_dialogs();
+        Register_program_pictures();
+        Register_program_windows();
         start_program_under("Euc");
     }
     // The other tests meet the recorded windows.

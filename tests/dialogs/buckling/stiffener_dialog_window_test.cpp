@@ -424,6 +424,17 @@ TEST_F(StiffenerDialogOnCommaSystem, SpacingWithEitherMark)
     });
 }
 
+// The plastic row with the system's decimal mark: IPE 300, 25.68e2 x 355 / sqrt 3 / 1000 = 526.3 kN.
+TEST_F(StiffenerDialogOnCommaSystem, PlasticRowWithTheSystemsComma)
+{
+    section_type = section_ipe;
+    row_ipe = row_ipe_300;
+    while_open([&] {
+        EXPECT_EQ(dialog().text("lbl_vb_2"), "526,3");
+        EXPECT_EQ(dialog().text("Lbl_vpl_2"), "526,3");
+    });
+}
+
 TEST_F(StiffenerDialogWindow, ScreenshotsOfBothLanguages)
 {
     web_stiffener_flag[1] = 1;

@@ -115,8 +115,8 @@ TEST_P(Box2Entries, EntryStoresAdjustsOrRefuses)
 }
 
 // b2 >= tw + c: 10 + 25 = 35. c adjusted: (400 - 300) / 2 = 50 > 25; (320 - 300) / 2 = 10 <= 25. b1 40 over
-// b2 20 passes the b1 rule (wider than b2, overhang 10 <= 25) but leaves b1 - 2 (c + tw) = 40 - 70 < 0 between
-// the webs. h 50 under tf1 = tf2 = 30 leaves no web: 50 - 60 - 8 < 0. The bottom flange reaches past each
+// b2 20 passes the b1 rule (wider than b2, overhang 10 <= 25) but leaves b1 - 2 (c + tw) = 40 - 60 < 0 between
+// the webs (tw 5, from the box b1 65: 65 - 60 = 5 between the webs, b2 20 >= 65 - 50). h 50 under tf1 = tf2 = 30 leaves no web: 50 - 60 - 8 < 0. The bottom flange reaches past each
 // web's outer face by c + (b2 - b1) / 2, which must not be negative: the rows that narrow b2 start from a
 // top flange it can reach (b1 350: b2 300 >= 350 - 50; b1 80: b2 35 >= 80 - 50), and with b1 400 and c 50
 // b2 300 is flush (50 + (300 - 400) / 2 = 0), b2 299 and c 49 leave the webs beside the bottom flange.
@@ -137,9 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"istc", "25"}}},
         Box2_row{"b1_40", {}, {{"istb1", "40", " b1 >= 50 ", true, 0}}, {{&box2_b1, 600}}, {{"istb1", "40"}}},
         Box2_row{"b1_40_over_b2_20_forms_no_box",
-                 {{&box2_b2, 20}},
+                 {{&box2_b1, 65}, {&box2_b2, 20}, {&box2_tw, 5}},
                  {{"istb1", "40", no_valid_section_message, true, 0}},
-                 {{&box2_b1, 600}, {&box2_b2, 20}, {&box2_c, 25}},
+                 {{&box2_b1, 65}, {&box2_b2, 20}, {&box2_c, 25}},
                  {{"istb1", "40"}}},
         Box2_row{"b2_35_then_34",
                  {{&box2_b1, 80}},
