@@ -96,6 +96,9 @@ TEST_F(LabelOverlaps, EveryLabelOfEveryWindowReadsWholeAndClear)
         for (const Shown_window& shown : every_window()) {
             const std::string& name = shown.name;
             SCOPED_TRACE(name + " " + language);
+            // The Setup dialog's annex choice takes the language back to English under "Euc".
+            if (std::string(language) == "nor" && language_code != "Nor")
+                Cmd_nor_Click();
             load_level_option = shown.typed_load_level ? 4 : 1;
             const auto check = [&](QWidget& window) {
                 for (int i = 0; i < 3; ++i)
