@@ -301,12 +301,15 @@ bool overlaps(const Area& a, const Area& b)
 
 class Label_place {
 public:
-    Label_place(const Picture& picture, float x0, int span) : span_left_(span_left(x0, span)),
-        span_right_(span_left_ + buck_sketch_span_width[span])
+    Label_place(const Picture& picture, float x0, int span)
+        : span_left_(span_left(x0, span)), span_right_(span_left_ + buck_sketch_span_width[span])
     {
+        // A picture without a size has no pixels to keep clear by; its labels stay at their places.
         const Pixel_point origin = picture.to_pixels(0, 0), unit = picture.to_pixels(1, 1);
-        unit_x_px_ = std::fabs(unit.x - origin.x);
-        unit_y_px_ = std::fabs(unit.y - origin.y);
+        if (std::fabs(unit.x - origin.x) > 0 && std::fabs(unit.y - origin.y) > 0) {
+            unit_x_px_ = std::fabs(unit.x - origin.x);
+            unit_y_px_ = std::fabs(unit.y - origin.y);
+        }
     }
     // A vertical line of `width_px` pixels at x from y1 to y2.
     void add_line(double x, double y1, double y2, double width_px)
@@ -325,6 +328,7 @@ public:
     // at (left, top) there.
     double offset(double left, double top, double width, double height) const
     {
+        // The band is at most 97.3 units wide: 100 steps each way cross any span.
         constexpr int most_steps = 200;
         for (int step = 0; step <= most_steps; ++step) {
             const double d = step % 2 == 1 ? (step + 1) / 2 : -(step / 2);
