@@ -97,9 +97,7 @@ void Box_class_and_resistance()
     sec_my_rd = in_force.my_rd;
 
     // The rolled tubes (from the tables) take A h / (h + b); the welded box its two webs, without eta.
-    const double av = Is_from_profile_table(section_type)
-                          ? static_cast<double>(sec_area) * sec_h / (static_cast<double>(sec_h) + sec_b)
-                          : 2.0 * sec_hw * sec_tw;
+    const double av = Stocky_web_shear_area();
     sec_shear_area = static_cast<float>(av);
     const double hw = sec_hw, tw = sec_tw, eps = sec_eps;
     if (!Web_buckles_in_shear(hw, tw, eps)) {

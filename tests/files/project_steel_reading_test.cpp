@@ -103,6 +103,29 @@ TEST_F(SteelReading, CheckOnShowsTheMomentOptionTheLevelAndZ)
     EXPECT_EQ(load_level_z, 150.4f);
 }
 
+// A beam held at points on both flanges has no loaded-span check, only segment checks: after the pass of
+// the Open, "Za=" shows the height they take, the top flange of the HEA 200, h / 2 = 190 / 2 = 95 mm (the
+// file's typed z, 0, belongs to the typed level only).
+TEST_F(SteelReading, ZaShowsTheHeightTheSegmentChecksTakeAfterOpen)
+{
+    ltb_check_off = false;
+    load_level_option = 1;
+    load_level_z = 0;
+    for (int s = 1; s <= span_count; ++s)
+        ltb_restraints_top[s] = ltb_restraints_bot[s] = 1;
+    const Project_record file = Saved_record();
+    Restart_program();
+    show_everything_of_the_summary();
+    ASSERT_TRUE(Read_project(file));
+    Recalculate_all();
+
+    ASSERT_TRUE(results_current);
+    ASSERT_EQ(section_type, section_hea);
+    ASSERT_FLOAT_EQ(sec_h, 190.0f);
+    ASSERT_EQ(ltb_restraints_top[1], 1);
+    EXPECT_EQ(Main_form().text("Lbl_zdist_val"), "95");
+}
+
 class ClosedSectionFile : public SteelReading, public testing::WithParamInterface<int16_t> {};
 
 TEST_P(ClosedSectionFile, HasNoBucklingCheckToOffer)
