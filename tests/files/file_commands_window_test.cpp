@@ -464,10 +464,7 @@ TEST_F(FileMenu, AFolderOrAFifoChosenIsUnreadableAtOnce)
 TEST_F(FileMenu, OneSpanFreeAndSimpleProjectShowsOnlyTheInputCheck)
 {
     start();
-    Set_beam({4.0f}, "F", "R");
-    Clear_load_lists();
-    Put_load(Load_case::g, Load_kind::uniform, 1, {2.0f});
-    const std::string path = project_file("unstable.zec3", "Unstable");
+    const std::string path = unstable_one_span_file();
     restart();
     answer_dialog(path);
 
@@ -580,10 +577,7 @@ protected:
 TEST_P(StaleResults, NoResultOfThePreviousProjectRemains)
 {
     start();
-    Set_beam({4.0f}, "F", "R");
-    Clear_load_lists();
-    Put_load(Load_case::g, Load_kind::uniform, 1, {2.0f});
-    const std::string path = project_file("unstable.zec3", "Unstable");
+    const std::string path = unstable_one_span_file();
     restart();
     store_recent({path});
     Load_recent_files_menu();
@@ -608,6 +602,7 @@ TEST_P(StaleResults, NoResultOfThePreviousProjectRemains)
 
     EXPECT_EQ(shown_texts(), std::vector<std::string>{"Data  missing, no executing of stiffness analysis"});
     EXPECT_EQ(file_name, path);
+    EXPECT_FALSE(busy);
     EXPECT_EQ(span_count, 1);
     EXPECT_TRUE(result_texts().empty()) << testing::PrintToString(result_texts());
     EXPECT_EQ(drawn("Picresult"), 0.0);

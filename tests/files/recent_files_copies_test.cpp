@@ -10,7 +10,6 @@
 #include <QStandardPaths>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <thread>
@@ -19,6 +18,7 @@
 #include "files/recent_files.h"
 #include "platform/qt/qt_settings.h"
 #include "platform/settings_store.h"
+#include "support/fixture_folder.h"
 
 extern char** environ;
 
@@ -90,35 +90,10 @@ TEST(RecentFilesCopy, DISABLED_PutsItsPathsFirst)
     }
 }
 
-// A folder in memory where the system has one: a change there takes far less than a millisecond, so the
-// copies meet far more often than on a disk. Removed with its files at the end.
-class Memory_folder {
-public:
-    Memory_folder()
-    {
-        const std::filesystem::path base =
-            std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "zolm-copies-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            path_ = pattern;
-    }
-    ~Memory_folder()
-    {
-        std::error_code ignored;
-        if (!path_.empty())
-            std::filesystem::remove_all(path_, ignored);
-    }
-    Memory_folder(const Memory_folder&) = delete;
-    Memory_folder& operator=(const Memory_folder&) = delete;
-    std::string path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 TEST(RecentFilesCopies, TwoCopiesAtOnceNeverListAFileTwice)
 {
-    const Memory_folder config;
+    // In memory: two changes there meet far more often than on a disk.
+    const Fixture_folder config(In_memory_folder_base());
     ASSERT_FALSE(config.path().empty());
     const std::string start = std::to_string(now_ms() + 500);
     std::vector<pid_t> copies;

@@ -38,12 +38,9 @@ TEST(QtSettings, RecentFilesOutliveTheStoreInTheConfigurationFolder)
 // copy of the program with the old values; so each change moves the file's time on.
 TEST(QtSettings, EveryChangeMovesTheFilesTimeOn)
 {
-    // In memory where the system has such a folder: there a change takes far less than a millisecond.
-    std::string pattern = (std::filesystem::exists("/dev/shm") ? std::string("/dev/shm")
-                                                                : std::filesystem::temp_directory_path().string()) +
-                          "/zolm-settings-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::string folder = pattern;
+    // In memory, where a change takes far less than a millisecond.
+    const Fixture_folder config(In_memory_folder_base());
+    const std::string folder = config.path();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder));
     Qt_settings store;
     const std::string file = folder + "/Zolm-NS3472.conf";
@@ -59,7 +56,6 @@ TEST(QtSettings, EveryChangeMovesTheFilesTimeOn)
         previous = ms;
     }
     EXPECT_EQ(store.value(recent_files_app, recent_files_section, "RecentFile1"), "/home/u/beam9.zec3");
-    std::filesystem::remove_all(folder);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
