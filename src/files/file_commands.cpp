@@ -70,6 +70,7 @@ void clear_previous_results()
     Form& main = Main_form();
     for (int k = 0; k < max_spans; ++k)
         main.set_text(Control_name("Lbl_ok", k), "");
+    Show_diagram_label_columns();
     main.picture("Picresult").clear();
     main.picture("Picdisp").clear();
     Unload_window(detailed_results_window_name);

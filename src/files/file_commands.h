@@ -24,8 +24,9 @@ void File_menu_command(int16_t index);
 // and one the project check refuses are reported and leave the model as it was: `file_name` goes back to
 // what it was, the caption to `saved_window_caption`, and `busy` is False. True when the project was read.
 // When the pass after the reading stops at an input error of the new project, the previous project's
-// results go from the screen: the utilisation labels and the diagrams' labels empty, the two diagrams
-// blank, the results windows unloaded and their buttons disabled.
+// results go from the screen: the utilisation labels and the diagrams' labels empty (the diagram table
+// with the new project's spans), the two diagrams blank, the results windows unloaded and their buttons
+// disabled.
 bool Open_project_file(const std::string& path);
 
 // Writes the current model to `path` as one record of exactly 5059 bytes, replacing the file only when the

@@ -550,6 +550,7 @@ TEST_F(SaveTarget, ALinkStaysALinkAndItsTargetTakesTheProject)
     EXPECT_EQ(saved_project_name(target), "Edited");
     EXPECT_EQ(bytes_of(target).size(), project_record_length);
     EXPECT_EQ(file_name, link);
+    EXPECT_NE(main().caption().find(link), std::string::npos) << main().caption();
     EXPECT_EQ(stored_recent(), std::vector<std::string>{link});
 }
 
@@ -577,6 +578,7 @@ protected:
 TEST_P(StaleResults, NoResultOfThePreviousProjectRemains)
 {
     start();
+    ltb_check_off = false;  // the file's buckling check on: its diagram table has the one span's column
     const std::string path = unstable_one_span_file();
     restart();
     store_recent({path});
@@ -611,6 +613,9 @@ TEST_P(StaleResults, NoResultOfThePreviousProjectRemains)
     EXPECT_FALSE(Main_form().enabled("Cmd_grid_krefter"));
     EXPECT_FALSE(Window_loaded(detailed_results_window_name));
     EXPECT_FALSE(Window_loaded(results_grid_window_name));
+    EXPECT_TRUE(main().visible("Lbl_span_no_0"));
+    EXPECT_FALSE(main().visible("Lbl_span_no_1")) << "the second span's column of the diagram table";
+    EXPECT_FALSE(main().visible("Lbl_ok_1"));
     ASSERT_TRUE(main().window()->grab().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-stale-results-" +
                                              GetParam() + ".png"));
 }
