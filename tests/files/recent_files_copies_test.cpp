@@ -99,8 +99,10 @@ TEST(RecentFilesCopies, TwoCopiesAtOnceNeverListAFileTwice)
     std::vector<pid_t> copies;
     for (const char* copy : {"a", "b"}) {
         std::vector<std::string> environment;
+        // The test run's own settings (repeat, shuffle, an output file) are not the copy's.
         for (char** variable = environ; *variable; ++variable)
-            environment.emplace_back(*variable);
+            if (std::string(*variable).rfind("GTEST_", 0) != 0)
+                environment.emplace_back(*variable);
         environment.push_back(std::string(copy_variable) + "=" + copy);
         environment.push_back(std::string(folder_variable) + "=" + config.path());
         environment.push_back(std::string(start_variable) + "=" + start);
