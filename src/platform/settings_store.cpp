@@ -49,7 +49,8 @@ void Recorded_settings::change_values(const std::string& app, const std::string&
             set_value(app, section, change.key, *change.value);
             continue;
         }
-        std::erase_if(entries, [&](const Entry& e) { return e.app == app && e.section == section && e.key == change.key; });
+        std::erase_if(entries,
+                      [&](const Entry& e) { return e.app == app && e.section == section && e.key == change.key; });
     }
 }
 

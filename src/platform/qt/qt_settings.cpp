@@ -64,7 +64,8 @@ void Qt_settings::change_values(const std::string& app, const std::string& secti
         milliseconds(after.st_mtim) > milliseconds(before.st_mtim))
         return;
     const int64_t later = milliseconds(before.st_mtim) + 1;
-    const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(later / 1000), static_cast<long>(later % 1000) * 1000000}};
+    const timespec modified = {static_cast<time_t>(later / 1000), static_cast<long>(later % 1000) * 1000000};
+    const timespec times[2] = {{0, UTIME_OMIT}, modified};
     static_cast<void>(::utimensat(AT_FDCWD, file.constData(), times, 0));
 }
 
