@@ -38,8 +38,6 @@ void set_captions()
     }
 }
 
-constexpr int max_buckling_label = 4;  // Lbl_span_no(0..4), Lbl_ok(0..4): one per span
-
 // A pass that cannot complete keeps the previous results on screen; the input handlers work again.
 void stop_pass()
 {
@@ -109,20 +107,6 @@ void set_span_inertia()
     // One section for the whole beam: mm4 to m4, the Single divided in double precision.
     for (int s = 1; s <= span_count; ++s)
         span_inertia[s] = static_cast<double>(sec_iy) / 1.0e12;
-}
-
-void show_buckling_labels(Form& form)
-{
-    const bool ticked = form.value("Check_vipping") == 1;
-    form.set_visible("lbl_m_acc_na", !ticked);
-    form.set_visible("Label8", ticked);
-    form.set_visible("Label11", ticked);
-    form.set_visible("Cmd_acc_moment", ticked);
-    for (int k = 0; k <= max_buckling_label; ++k) {
-        const bool span_shown = ticked && k < span_count;
-        form.set_visible(Control_name("Lbl_span_no", k), span_shown);
-        form.set_visible(Control_name("Lbl_ok", k), span_shown);
-    }
 }
 
 // The section has no stiffness of its own (plates or a table row that form no section), the spans cannot
@@ -195,7 +179,7 @@ void run_pass()
     moment_picture.clear();
     deflection_picture.clear();
     Draw_result_diagrams(moment_picture, deflection_picture);
-    show_buckling_labels(form);
+    Show_diagram_label_columns();
     // Forces that cannot be read back, or utilisations that overflowed, leave every span not verifiable;
     // the pass still ends as a complete one for the controls, but its results are not current.
     const Code_check_outcome checked = Code_check_all();

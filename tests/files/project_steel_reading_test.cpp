@@ -251,19 +251,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "index_" + std::to_string(info.param.stored_index) + "_fy_" +
                                   std::to_string(static_cast<int>(info.param.stored_fy)); });
 
-TEST_F(SteelReading, AYieldStrengthOf5ShowsTwoDigits)
+// The lowest yield strength a file may hold (a typed one below 50 N/mm2 is refused as the fields refuse it).
+TEST_F(SteelReading, TheLowestYieldStrengthShowsTwoDigits)
 {
-    steel_fy = 5.0f;
+    steel_fy = 50.0f;
     const Project_record file = Saved_record();
     Restart_program();
     ASSERT_TRUE(Read_project(file));
-    EXPECT_EQ(steel_fy, 5.0f);
-    EXPECT_EQ(Main_form().text("ifyk"), "05") << "format \"#00\"";
+    EXPECT_EQ(steel_fy, 50.0f);
+    EXPECT_EQ(Main_form().text("ifyk"), "50") << "format \"#00\"";
 
     // Open's pass writes the strength again with the three digits of every pass.
     Recalculate_all();
-    EXPECT_EQ(steel_fy, 5.0f) << "the user-defined grade keeps the file's fy";
-    EXPECT_EQ(Main_form().text("ifyk"), "005") << "format \"#000\"";
+    EXPECT_EQ(steel_fy, 50.0f) << "the user-defined grade keeps the file's fy";
+    EXPECT_EQ(Main_form().text("ifyk"), "050") << "format \"#000\"";
 }
 
 TEST_F(SteelReading, TheGeneralSectionsModuliComeOnlyFromAFileThatHoldsThem)
@@ -310,19 +311,22 @@ TEST_F(SteelReading, TheWeldedBoxTakesItsWeldOption)
     EXPECT_EQ(box_weld_option, 0);
 }
 
+// A flag of any other value is refused with the file: the box could not show it.
 TEST_F(SteelReading, TheElasticDesignBoxFollowsTheStoredFlag)
 {
     const struct {
         int16_t stored;
         int before, after;
-    } cases[] = {{-1, 0, 1}, {0, 1, 0}, {1, 0, 0}, {1, 1, 1}};
+        bool read;
+    } cases[] = {{-1, 0, 1, true}, {0, 1, 0, true}, {1, 0, 0, false}, {1, 1, 1, false}};
     for (const auto& c : cases) {
         option_elastic_design = c.stored;
         const Project_record file = Saved_record();
         Restart_program();
         Main_form().set_value("CheckElastic", c.before);
-        ASSERT_TRUE(Read_project(file));
-        EXPECT_EQ(option_elastic_design, c.stored);
+        const int16_t option_before = option_elastic_design;
+        EXPECT_EQ(Read_project(file), c.read) << "stored " << c.stored;
+        EXPECT_EQ(option_elastic_design, c.read ? c.stored : option_before);
         EXPECT_EQ(Main_form().value("CheckElastic"), c.after) << "stored " << c.stored << ", box " << c.before;
     }
 }
