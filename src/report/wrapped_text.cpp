@@ -2,6 +2,7 @@
 #include "report/wrapped_text.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 // Quarter points: fine enough that a text takes nearly the whole room, few enough tries to stay cheap.
@@ -20,21 +21,23 @@ std::string Trimmed_right(std::string text)
     return text;
 }
 
-std::vector<std::string> Words_of(const std::string& text)
+// The words of a text: where each begins and ends in it.
+struct Word_span {
+    size_t begin, end;
+};
+std::vector<Word_span> Words_of(const std::string& text)
 {
-    std::vector<std::string> words;
-    std::string word;
-    for (const char c : text) {
-        if (c == ' ') {
-            if (!word.empty())
-                words.push_back(word);
-            word.clear();
-        } else {
-            word += c;
-        }
+    std::vector<Word_span> words;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == ' ')
+            ++i;
+        const size_t begin = i;
+        while (i < text.size() && text[i] != ' ')
+            ++i;
+        if (i > begin)
+            words.push_back({begin, i});
     }
-    if (!word.empty())
-        words.push_back(word);
     return words;
 }
 
@@ -67,26 +70,28 @@ std::string With_ellipsis(const Picture& surface, const std::string& line, doubl
 
 std::vector<std::string> Wrapped_lines(const Picture& surface, const std::string& text, double width)
 {
+    // A line runs from the start of its first word to the end of its last, its blanks as typed.
     std::vector<std::string> lines;
-    std::string line;
-    for (std::string word : Words_of(text)) {
-        const std::string joined = line.empty() ? word : line + " " + word;
-        if (surface.text_width(joined) <= width) {
-            line = joined;
+    std::optional<size_t> line_begin;
+    size_t line_end = 0;
+    for (const Word_span& w : Words_of(text)) {
+        if (line_begin && surface.text_width(text.substr(*line_begin, w.end - *line_begin)) <= width) {
+            line_end = w.end;
             continue;
         }
-        if (!line.empty())
-            lines.push_back(line);
-        line.clear();
+        if (line_begin)
+            lines.push_back(text.substr(*line_begin, line_end - *line_begin));
+        std::string word = text.substr(w.begin, w.end - w.begin);
         while (surface.text_width(word) > width) {
             const size_t cut = Fitting_prefix(surface, word, width);
             lines.push_back(word.substr(0, cut));
             word.erase(0, cut);
         }
-        line = word;
+        line_begin = w.end - word.size();
+        line_end = w.end;
     }
-    if (!line.empty())
-        lines.push_back(line);
+    if (line_begin)
+        lines.push_back(text.substr(*line_begin, line_end - *line_begin));
     return lines;
 }
 

@@ -698,7 +698,11 @@ TEST_F(MemberChecks, FailingUtilisationPrintsDarkRedAndBold)
     page.set_fore_color(color_black);
     span_not_verifiable[1] = true;
     print();
-    const Page_item* words = Text_item(page, "not verifiable");
-    ASSERT_NE(words, nullptr);
-    EXPECT_EQ(words->color, color_dark_red);
+    int marked = 0;
+    for (const Page_item& item : Items_of_kind(page, "text"))
+        if (item.text == "not verifiable") {
+            ++marked;
+            EXPECT_EQ(item.color, color_dark_red);
+        }
+    EXPECT_GT(marked, 0);
 }

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLocale>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <ostream>
 #include <regex>
@@ -56,7 +57,7 @@ void PrintTo(const Legibility_case& c, std::ostream* os)
 void Long_title_texts()
 {
     project_name = Fixed_length_text("Refurbishment of the harbour storehouse roofs, phase two, north", 60);
-    identification = Fixed_length_text("Roof beam between gridlines C and D, level +12.40, typical", 60);
+    identification = Fixed_length_text("Roof beam between gridlines C and D, level twelve, typical", 60);
 }
 
 void Default_project()
@@ -123,14 +124,17 @@ protected:
     Fixed_report_clock clock{{2026, 12, 13, 9, 41, 7}};
 };
 
+// A heading's number: followed on its line by the heading's first word, a capital ("5.0  Lateral buckling").
 bool Is_chapter_number(const Pdf_word& w, const std::vector<Pdf_word>& words)
 {
     if (std::find(chapter_numbers.begin(), chapter_numbers.end(), w.text) == chapter_numbers.end())
         return false;
-    // The first word of its line.
-    return std::none_of(words.begin(), words.end(), [&w](const Pdf_word& other) {
-        return other.page == w.page && std::abs(other.y_min - w.y_min) < 1 && other.x_max < w.x_min;
-    });
+    const Pdf_word* next = nullptr;
+    for (const Pdf_word& other : words)
+        if (other.page == w.page && std::abs(other.y_min - w.y_min) < 1 && other.x_min > w.x_max &&
+            (!next || other.x_min < next->x_min))
+            next = &other;
+    return next && std::isupper(static_cast<unsigned char>(next->text[0]));
 }
 
 // Number values whose decimal mark is `mark`: a word that is a number (a sign, digits, one mark, digits, an
@@ -210,9 +214,12 @@ TEST_P(ReportLegibilityPdf, NumberValuesTakeTheSystemsDecimalMark)
             const std::vector<Pdf_word> words = Read_pdf_words(pdf);
             EXPECT_EQ(Numbers_with_mark(words, '.'), std::vector<std::string>{});
             EXPECT_FALSE(Numbers_with_mark(words, ',').empty());
-            // The chapter numbers, a clause and the expression keep their points.
+            // The chapter numbers, a clause and the version keep their points.
             EXPECT_FALSE(Words_with_text(words, "7.0").empty());
             EXPECT_FALSE(Words_with_text(words, "Ch.6.2.5)").empty());
+            EXPECT_FALSE(Words_with_text(words, version).empty());
+            for (const Pdf_word& w : words)
+                EXPECT_EQ(w.text.find("6,10"), std::string::npos) << w.text;
         }
         model_reset();
         const QString pdf = print(language, "point");

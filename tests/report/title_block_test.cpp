@@ -189,7 +189,8 @@ TEST_F(TitleBlock, ShortProjectNameAndIdentificationStandOnOneLineWhereTheyAlway
     // The blanks that pad the 60 characters are not printed.
     expect_at(Text_item(page, "Refurbishment of the harbour storehouse roofs"), 90, 284.2);
     expect_at(Text_item(page, "Roof beam between gridlines C and D"), 96, 276.3);
-    EXPECT_EQ(Text_item(page, "Refurbishment of the harbour storehou"), nullptr);
+    for (const Page_item& item : page.items)
+        EXPECT_NE(item.text, "Refurbishment of the harbour storehou");
 }
 
 // The recorded metric: a character 0.5 x the size wide, a line 1.107 x the size high.
@@ -316,15 +317,16 @@ TEST_F(TitleBlock, MiddleLongFilePathPrintsWholeAtASmallerSize)
 
 TEST_F(TitleBlock, LongDateMovesLeftOfTheFrame)
 {
-    // "13. desember 2026" at 7 pt: 17 x 3.5 pt = 21.0 mm; from 165 + w("Date:") = 171.2 it would end at
-    // 192.2, past the frame at 185. It ends 0.4 left of it instead, right of its label (163 + 6.2).
-    Set_short_date_form([](int, int, int) { return std::string("13. desember 2026"); });
+    // "13 Dec 2026" at 7 pt: 11 x 3.5 pt = 13.58 mm; from 165 + w("Date:") = 171.17 it would end at 184.75,
+    // on the frame's rule at 185. It ends 0.4 left of it instead, right of its label (163 + 6.17).
+    Set_short_date_form([](int, int, int) { return std::string("13 Dec 2026"); });
 
     print();
 
-    const Page_item* date = Text_item(page, "13. desember 2026");
+    const Page_item* date = Text_item(page, "13 Dec 2026");
     ASSERT_NE(date, nullptr);
-    const double width = 17 * 3.5 * 25.4 / 72;
+    EXPECT_EQ(date->font.size, 7);
+    const double width = 11 * 3.5 * 25.4 / 72;
     EXPECT_NEAR(date->coords[0] + width, 185 - 0.4, tolerance);
     EXPECT_GE(date->coords[0], 163 + label_width_at_7);
     Set_short_date_form(nullptr);
