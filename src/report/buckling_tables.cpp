@@ -16,6 +16,7 @@
 #include "platform/picture_registry.h"
 #include "checks/cantilever_root_note.h"
 #include "report/report_language.h"
+#include "report/wrapped_text.h"
 
 namespace {
 constexpr const char* table_font = "Times New Roman";
@@ -98,8 +99,6 @@ constexpr float banner_dx = 20;
 constexpr float banner_rise = 2;
 // The root statement stands just under the bottom rule.
 constexpr float note_drop = 0.5f;
-// A font size step small enough that the fitted statement keeps nearly the whole width.
-constexpr double note_size_step = 0.1;
 
 // ---- Load-level symbol.
 constexpr int load_level_top = 1;
@@ -231,23 +230,12 @@ bool Root_statement_due()
     return false;
 }
 
-// One italic line at (x, y), made smaller where it would run past `width`: beside the table stands the
-// load-level symbol.
+// An italic note under the table at (x, y), within `width` (beside the table stands the load-level symbol):
+// one line, smaller where it is long, or two where even the smallest legible size is too wide.
 void Print_fitted_note(Printer_page& page, float x, float y, float width, const std::string& note)
 {
-    const double size = page.font().size;
     page.set_font_italic(true);
-    const double full_width = page.text_width(note);
-    if (full_width > width) {
-        double fitted = size * width / full_width;
-        page.set_font_size(fitted);
-        while (page.text_width(note) > width && fitted > note_size_step) {
-            fitted -= note_size_step;
-            page.set_font_size(fitted);
-        }
-    }
-    page.text(x, y, note);
-    page.set_font_size(size);
+    Print_fitted_lines(page, x, y, Fit_note(page, note, width, page.text_height("0")));
     page.set_font_italic(false);
 }
 }

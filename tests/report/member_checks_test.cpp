@@ -590,7 +590,8 @@ TEST_F(MemberChecks, MembersOutsideTheBeamAreSkipped)
     EXPECT_EQ(Line_at(page, 98).front().text, "Member no. ");
 }
 
-// The program's decimal mark, not the process locale's; the criterion is a fixed text.
+// The program's decimal mark, not the process locale's; the criterion's limit is a number like the others,
+// its clause keeps its points.
 TEST_F(MemberChecks, NumbersFollowTheProgramsDecimalMarkOnly)
 {
     const Locale_for_test comma(norwegian_locale);
@@ -607,7 +608,7 @@ TEST_F(MemberChecks, NumbersFollowTheProgramsDecimalMarkOnly)
     print();
     EXPECT_EQ(Line_at(page, mpos_y),
               Section_line(false, "IR  =  My,Ed / My,Rd", "120,4 / 146,8", "0,82",
-                           "      <  1.0  ( Ch.6.2.5)     at   xl   =   0,50"));
+                           "      <  1,0  ( Ch.6.2.5)     at   xl   =   0,50"));
 }
 
 namespace {
@@ -753,3 +754,41 @@ TEST(MemberChecksReport, ThickPlateSectionSaysWhyNoMemberIsVerified)
         EXPECT_NE(item.text, "0.000");
 }
 
+// A failing utilisation stands out as on the screen: dark red (192) and bold; a passing one and the texts
+// around it stay black. "not verifiable" is no pass either and prints dark red too.
+TEST_F(MemberChecks, FailingUtilisationPrintsDarkRedAndBold)
+{
+    ltb_check_off = false;
+    // 180.0 / 146.8 = 1.226 fails; 95.24 / 369.9 = 0.257 passes.
+    Set_positive_moment(1, 3, {180.0f, 146.8f, 1.2262f, 7, false});
+    Set_shear(1, 1, {-95.24f, 369.9f, 0.2575f, 1, false});
+    Set_top_flange(1, 1, {-45.0f, 70.3f, -0.64f, 2.0f});
+    bot_flange_restrained[1] = true;
+    page.set_fore_color(color_black);
+
+    print();
+
+    const Page_item* failing = Text_item(page, "1.23");
+    ASSERT_NE(failing, nullptr);
+    EXPECT_EQ(failing->color, color_dark_red);
+    EXPECT_TRUE(failing->font.bold);
+    for (const char* passing : {"0.26", "0.64", "180.0 / 146.8"}) {
+        const Page_item* item = Text_item(page, passing);
+        ASSERT_NE(item, nullptr) << passing;
+        EXPECT_EQ(item->color, color_black) << passing;
+    }
+
+    page = Recorded_printer_page();
+    Set_report_scale(page);
+    page.set_font("Times New Roman", 8, false);
+    page.set_fore_color(color_black);
+    span_not_verifiable[1] = true;
+    print();
+    int marked = 0;
+    for (const Page_item& item : Items_of_kind(page, "text"))
+        if (item.text == "not verifiable") {
+            ++marked;
+            EXPECT_EQ(item.color, color_dark_red);
+        }
+    EXPECT_GT(marked, 0);
+}
