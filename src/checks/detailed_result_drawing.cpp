@@ -8,6 +8,7 @@
 
 #include "checks/cantilever_root_note.h"
 #include "checks/detailed_result_text.h"
+#include "checks/not_verifiable_reason.h"
 #include "model/model.h"
 #include "platform/number_format.h"
 
@@ -101,13 +102,10 @@ void Print_flange(Picture& picture, int s, bool bottom)
     Print_result_line(picture, bottom ? detres_ltb_bot_line : detres_ltb_top_line, restraint_points);
 }
 
-// A statement under the flange lines (a built-in cantilever's root, the span's solution), broken at blanks
-// into lines that end left of the table (the root's statement is about twice as wide as the room there),
-// one text line apart.
+// A note below the line before it, broken at blanks into lines that end left of the table (a note can be
+// about twice as wide as the room there), one text line apart.
 void Print_note(Picture& picture, const std::string& note)
 {
-    if (note.empty())
-        return;
     picture.set_font_bold(false);
     detres_line_y += 1.2f;
     const double room = left_text_end - detres_left_margin;
@@ -129,6 +127,27 @@ void Print_note(Picture& picture, const std::string& note)
         at = end + 1;
     }
     picture.text(detres_left_margin, detres_line_y, line);
+}
+
+// A statement under the flange lines (a built-in cantilever's root, the span's solution); none under a
+// language without it.
+void Print_statement(Picture& picture, const std::string& note)
+{
+    if (!note.empty())
+        Print_note(picture, note);
+}
+
+// Why no check of the span could be made, in dark red under the heading of the section control: every line
+// below then reads "not verifiable", and this one says why.
+void Print_not_verifiable_reason(Picture& picture, int s)
+{
+    const std::string reason = Not_verifiable_reason();
+    if (!span_not_verifiable[s] || reason.empty())
+        return;
+    picture.set_fore_color(color_dark_red);
+    Print_note(picture, reason);
+    picture.set_fore_color(color_black);
+    detres_line_y += 0.2f;
 }
 
 // One row of the table at y: position, bending and shear utilisation of point p. The utilisations of a span
@@ -172,6 +191,7 @@ void Show_detailed_result(Picture& picture, int span_index)
     picture.set_font_underline(true);
     Print_fixed(picture, x, detres_line_y, "Section Control: ", "Tverrsnitts kontroll: ");
     picture.set_font_underline(false);
+    Print_not_verifiable_reason(picture, s);
     detres_line_y += 1.2f;
     Print_section_result_text(picture);
 
@@ -215,9 +235,9 @@ void Print_ltb_result_text(Picture& picture, int s)
     Print_flange(picture, s, false);
     Print_flange(picture, s, true);
     if (Cantilever_root_note_due(s))
-        Print_note(picture, Cantilever_root_note());
+        Print_statement(picture, Cantilever_root_note());
     else if (Span_solution_note_due(s))
-        Print_note(picture, Span_solution_note());
+        Print_statement(picture, Span_solution_note());
 }
 
 void Show_usage_factor_table(Picture& picture, int s)
