@@ -1,4 +1,5 @@
-// The numbered messages: exact titles and texts, and numbers without an entry show nothing.
+// The numbered messages: exact titles and texts, numbers without an entry show nothing, and Norwegian
+// falls back on the English text where it has none.
 #include <gtest/gtest.h>
 
 #include "analysis/message_catalogue.h"
@@ -35,9 +36,22 @@ TEST(MessageCatalogue, NumbersWithoutEntryShowNothing)
         Show_message_eng(n);
         Show_message_nor(n);
     }
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
+}
+
+// Where Norwegian has no text of its own, its box shows the English title and text: a refused row always
+// says why.
+TEST(MessageCatalogue, NorwegianWithoutItsOwnTextShowsTheEnglishOne)
+{
     for (int16_t n : {int16_t(163), int16_t(166), int16_t(184)})
         Show_message_nor(n);
-    EXPECT_TRUE(Recorded_message_log().shown.empty());
+    const auto& shown = Recorded_message_log().shown;
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].title, "Point loads  ");
+    EXPECT_EQ(shown[0].text, "Span nr. > number of spans");
+    EXPECT_EQ(shown[1].text, "Non acceptable characters value of c");
+    EXPECT_EQ(shown[2].title, "Moment loads  ");
+    EXPECT_EQ(shown[2].text, "Span nr. > number of spans");
 }
 
 TEST(MessageCatalogue, EntryCountsAndBlanks)

@@ -14,6 +14,7 @@ list(APPEND ZOLM_UI_TESTS
   app/about_box_test.cpp
   app/beam_input_window_test.cpp
   app/main_layout_test.cpp
+  app/main_window_keys_test.cpp
   app/main_window_language_test.cpp
   app/main_window_menus_test.cpp
   app/main_window_pictures_test.cpp
