@@ -273,7 +273,8 @@ TEST_F(MainWindowKeys, SpaceOnCheckBoxesAndOptionsActsAsAClick)
 
 namespace {
 // Whether `differs` (width x height, row by row) holds a rectangular frame of at least 2 pixels' width,
-// every pixel of it differing, at least 6 x 6 pixels outside.
+// every pixel of it differing, at least half as wide and half as high as the control: around the control
+// or its caption, not a mark on the box or circle of an indicator.
 bool holds_two_pixel_frame(const std::vector<bool>& differs, int width, int height)
 {
     auto at = [&](int x, int y) { return differs[static_cast<size_t>(y * width + x)]; };
@@ -289,11 +290,12 @@ bool holds_two_pixel_frame(const std::vector<bool>& differs, int width, int heig
         }
     auto run_right = [&](int x, int y) { return right[static_cast<size_t>(y * width + x)]; };
     auto run_down = [&](int x, int y) { return down[static_cast<size_t>(y * width + x)]; };
-    constexpr int band = 2, smallest = 6;
-    for (int y0 = 0; y0 + smallest <= height; ++y0)
-        for (int x0 = 0; x0 + smallest <= width; ++x0)
-            for (int x1 = x0 + smallest - 1; x1 < width && x1 - x0 + 1 <= run_right(x0, y0); ++x1)
-                for (int y1 = y0 + smallest - 1; y1 < height && y1 - y0 + 1 <= run_down(x0, y0); ++y1) {
+    constexpr int band = 2;
+    const int least_width = std::max(3 * band, width / 2), least_height = std::max(3 * band, height / 2);
+    for (int y0 = 0; y0 + least_height <= height; ++y0)
+        for (int x0 = 0; x0 + least_width <= width; ++x0)
+            for (int x1 = x0 + least_width - 1; x1 < width && x1 - x0 + 1 <= run_right(x0, y0); ++x1)
+                for (int y1 = y0 + least_height - 1; y1 < height && y1 - y0 + 1 <= run_down(x0, y0); ++y1) {
                     const int w = x1 - x0 + 1, h = y1 - y0 + 1;
                     bool frame = true;
                     for (int b = 0; b < band && frame; ++b)
