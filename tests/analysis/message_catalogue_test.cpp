@@ -43,15 +43,20 @@ TEST(MessageCatalogue, NumbersWithoutEntryShowNothing)
 // says why.
 TEST(MessageCatalogue, NorwegianWithoutItsOwnTextShowsTheEnglishOne)
 {
-    for (int16_t n : {int16_t(163), int16_t(166), int16_t(184)})
-        Show_message_nor(n);
-    const auto& shown = Recorded_message_log().shown;
-    ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown[0].title, "Point loads  ");
-    EXPECT_EQ(shown[0].text, "Span nr. > number of spans");
-    EXPECT_EQ(shown[1].text, "Non acceptable characters value of c");
-    EXPECT_EQ(shown[2].title, "Moment loads  ");
-    EXPECT_EQ(shown[2].text, "Span nr. > number of spans");
+    const struct {
+        int16_t number;
+        const char *title, *text;
+    } english_only[] = {{163, "Point loads  ", "Span nr. > number of spans"},
+                        {166, "Point loads  ", "Non acceptable characters value of c"},
+                        {184, "Moment loads  ", "Span nr. > number of spans"}};
+    for (const auto& m : english_only) {
+        Recorded_message_log().shown.clear();
+        Show_message_nor(m.number);
+        const auto& shown = Recorded_message_log().shown;
+        ASSERT_EQ(shown.size(), 1u) << m.number;
+        EXPECT_EQ(shown[0].title, m.title) << m.number;
+        EXPECT_EQ(shown[0].text, m.text) << m.number;
+    }
 }
 
 TEST(MessageCatalogue, EntryCountsAndBlanks)

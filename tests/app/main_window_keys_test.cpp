@@ -173,6 +173,8 @@ class SpaceOnAButton : public MainWindowKeys, public testing::WithParamInterface
 TEST_P(SpaceOnAButton, OpensWhatItsClickOpens)
 {
     const Space_case& c = GetParam();
+    // The window as its recording, which tells the show it had (a test before may have put it on screen).
+    Forget_test_window(c.window);
     if (c.buckling_check_on)
         click("Check_vipping");
     const int passes = recalculation_pass_count;
