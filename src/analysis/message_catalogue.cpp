@@ -42,7 +42,7 @@ const std::map<int16_t, Catalogue_message> english = {
     {500, {"Stiffness analysis", "Data  missing, no executing of stiffness analysis"}},
 };
 
-// No Norwegian text exists for 163, 166 and 184: in Norwegian those rows are refused without a box.
+// No Norwegian text exists for 163, 166 and 184: Norwegian shows the English one (Show_message_nor).
 const std::map<int16_t, Catalogue_message> norwegian = {
     {102, {"Lasterfaktorer ", "Lastfaktor er 0 or negativ "}},
     {112, {"Jevnt fordelte laster", "Lastlinjer må fylles inn fortløpende"}},
@@ -91,7 +91,12 @@ const Catalogue_message* Find_message_eng(int16_t number) { return find(english,
 const Catalogue_message* Find_message_nor(int16_t number) { return find(norwegian, number); }
 
 void Show_message_eng(int16_t number) { show(Find_message_eng(number)); }
-void Show_message_nor(int16_t number) { show(Find_message_nor(number)); }
+void Show_message_nor(int16_t number)
+{
+    // A refusal is never silent: where Norwegian has no text of its own, the English one tells why.
+    const Catalogue_message* norwegian_text = Find_message_nor(number);
+    show(norwegian_text ? norwegian_text : Find_message_eng(number));
+}
 
 void Show_message_current(int16_t number)
 {

@@ -1,5 +1,6 @@
 // The numbered input and analysis messages in English and Norwegian. Callers pick the catalogue by
-// language_code; a number a catalogue has no entry for shows nothing.
+// language_code; a number neither catalogue has shows nothing, and a number only the English one has shows
+// its English text in Norwegian too.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -112,21 +112,6 @@ void Lay_out_main_beam_part()
     p.place("Picresult", 0.02 * wr, 0.044 * hr, 0.97 * wr, 0.37 * hr);
     p.place("Picdisp", 0.02 * wr, p.bottom("Picresult") + 20, 0.97 * wr, 0.15 * hr);
 
-    f.set_tab_index("txtprosjekt", 0);
-    f.set_tab_index("txtid", 1);
-    for (int i = 0; i <= 4; ++i) {
-        f.set_tab_index(Control_name("Optfelt", i), 2 + i);
-        f.set_tab_index(Control_name("Txtfelt", i), 7 + i);
-    }
-    f.set_tab_index("Cmd_start", 12);
-    f.set_tab_index("Cmd_end", 13);
-    f.set_tab_index("Cmdegenlast", 20);
-    f.set_tab_index("Cmdnyttelast", 21);
-    f.set_tab_index("Check_profilvekt", 22);
-    for (const char* c : {"Pic_loadings", "Picfelt", "Picegenlast", "Picnyttelast", "Picnyttelast_2",
-                          "Cmd_grid_krefter", "Picantfelt", "Opt_loadcomb1", "Opt_loadcomb2", "Cmd_loadcomb2"})
-        f.set_tab_stop(c, false);
-
     for (const char* picture : {"Picfelt", "Picegenlast", "Picnyttelast"})
         Set_picture_scale(f.picture(picture), 0, 100, 100, 0);
 }

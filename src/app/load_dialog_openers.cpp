@@ -1,6 +1,7 @@
 // Opening the load dialogs from the main window.
 #include "app/load_dialog_openers.h"
 
+#include "input/load_grids.h"
 #include "input/load_row_reading.h"
 #include "model/model.h"
 
@@ -10,6 +11,9 @@ void open(Load_case shown, Load_case hidden)
     if (span_input_error)
         return;
     Load_form(hidden).hide_window();
+    // Every opening starts at the first field of the dialog, green and selected, whatever had the focus
+    // when the dialog was last closed (its OK button, after a click on it).
+    Load_form(shown).set_focus(Load_grid_of(shown, Load_kind::uniform).span_field(0));
     // Modal to the main window only: a dialog that a failing reading shows meanwhile takes the input beside
     // this one, so its marked field can be corrected.
     Load_form(shown).show_window_modal_to_main();

@@ -10,6 +10,7 @@
 #include "dialogs/sections/rolled_family_display.h"
 #include "input/load_clearing.h"
 #include "input/load_grids.h"
+#include "input/support_placement.h"
 #include "model/model.h"
 #include "model/section_types.h"
 #include "platform/config_folder.h"
@@ -66,8 +67,8 @@ void supports_and_points(Form& main)
 {
     n_nodes = static_cast<int16_t>(span_count + 1);
     n_supported_nodes = n_nodes;
-    Set_equal_span_widths(3.0f);
-    Init_support_buttons(3.0f, 30.0f);
+    Set_equal_span_widths(sketch_span_margin);
+    Init_support_buttons(sketch_span_margin, support_button_top);
     Init_support_lists(static_cast<float>(main.width("Frafelt")));
     for (int i = 1; i <= n_supported_nodes; ++i)
         node_support_code[i] = "R";

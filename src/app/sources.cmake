@@ -12,6 +12,7 @@ list(APPEND ZOLM_CORE_SOURCES
   app/main_window_controls.cpp
   app/main_window_menus.cpp
   app/main_window_steel_commands.cpp
+  app/main_window_tab_order.cpp
   app/span_length_reading.cpp
   app/start_up.cpp
   app/steel_layout.cpp

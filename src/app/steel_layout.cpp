@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/form_placer.h"
+#include "app/main_window_tab_order.h"
 #include "model/model.h"
 #include "platform/windows.h"
 #include "sections/material_table.h"
@@ -114,19 +115,6 @@ void utilisation_table(const Form_placer& p)
     p.place("Cmd_grid_krefter", p.left("cmd_detres"), p.bottom("cmd_detres") + 50, 1400, 490);
     p.place("obeam", p.right("Lblcontrvipp") + 100, p.bottom("cmd_pic1a") + 200, 2400, 400);
 }
-
-void tab_order(Form& f)
-{
-    f.set_tab_index("cbofyk", 24);
-    f.set_tab_index("cmd_lat_buck", 28);
-    f.set_tab_index("cbuttsupport", 29);
-    f.set_tab_index("cmd_pic1a", 30);
-    f.set_tab_index("cmd_detres", 31);
-    f.set_tab_index("Cmd_grid_krefter", 32);
-    for (const char* c : {"ifyk", "Pic_loadlevel1", "Pic_loadlevel2", "Pic_loadlevel3", "Pic_loadlevel4",
-                          "Check_vipping", "Picresult", "Picdisp", "Picbuck"})
-        f.set_tab_stop(c, false);
-}
 }
 
 bool Lay_out_main_steel_part()
@@ -136,7 +124,8 @@ bool Lay_out_main_steel_part()
     steel_frames(p);
     buckling_summary(p);
     utilisation_table(p);
-    tab_order(f);
+    // Both parts placed: the Tab key now takes its way through the whole window.
+    Set_main_window_tab_order();
 
     const bool read = Read_material_table();
     f.list_clear("cbofyk");

@@ -37,6 +37,7 @@ File_dialog_request dialog_request(File_dialog_kind kind, const char* title)
     File_dialog_request request;
     request.kind = kind;
     request.filter = file_dialog_filter;
+    request.filter_name = "Zolm EC3 project";
     request.initial_name = file_dialog_filter;
     request.default_suffix = file_dialog_ext;
     request.initial_folder = last_folder;

@@ -19,9 +19,6 @@
 #include "platform/windows.h"
 
 namespace {
-// Where the support buttons stand in the beam sketch's user scale, and the margin the drawn spans take.
-constexpr float sketch_span_margin = 3.0f;
-constexpr float support_button_top = 30.0f;
 constexpr int16_t analysis_divisions = 50;
 constexpr int16_t table_divisions = 10;
 

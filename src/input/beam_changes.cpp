@@ -16,9 +16,6 @@
 namespace {
 constexpr float added_span_length = 3.0f;  // m, for a span the beam did not have
 constexpr size_t caption_title_length = 25;
-// Margin and top of the support buttons, and where the spans are drawn (sketch units).
-constexpr float button_margin = 3.0f;
-constexpr float button_top = 25.0f;
 
 // The project is no longer the file it was read from. The caption says "New File" in both languages
 // until the next pass writes it in the current one.
@@ -54,8 +51,8 @@ void Change_span_count()
     }
     Enable_combination_options();
     Reset_span_length_boxes(previous_span_count);
-    Set_equal_span_widths(button_margin);
-    Place_support_buttons(button_margin, button_top);
+    Set_equal_span_widths(sketch_span_margin);
+    Place_support_buttons(sketch_span_margin, support_button_top);
     Place_support_type_lists(static_cast<float>(main.width("Frafelt")));
     Reset_supports_simple();
     if (span_count < previous_span_count)

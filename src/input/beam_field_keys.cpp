@@ -54,8 +54,9 @@ void Span_length_key_press(int16_t index, int16_t& key)
     Zolm_check(index >= 0 && index < max_spans, "a span-length box that does not exist");
     if (index <= span_count - 2)
         Key_to_next_control(Main_form(), span_box(index + 1), key);
-    else if (index == span_count - 1)
+    else if (index == span_count - 1 && key == key_enter)
         Key_to_next_control(Main_form(), "Picfelt", key);
+    // Tab in the last box goes its way on to the support buttons, the next stops of the window.
 }
 
 void Identification_key_press(int16_t& key)

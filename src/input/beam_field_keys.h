@@ -12,8 +12,9 @@ void Span_count_key_press(int16_t index, int16_t& key);
 // The keys a span-count option passes to the first span box.
 bool Key_goes_to_first_span_box(int16_t key);
 
-// Enter or Tab in span box `index` (0..4): the focus to the next box, or from the last box of the current
-// spans to the beam sketch `Picfelt`; the key is swallowed. Other keys are left alone.
+// Enter or Tab in span box `index` (0..4): the focus to the next box, and the key is swallowed. From the
+// last box of the current spans Enter goes to the beam sketch `Picfelt` (swallowed), while Tab is let
+// through to the window's next stop, the support button. Other keys are left alone.
 void Span_length_key_press(int16_t index, int16_t& key);
 
 // Enter in the identification: the focus to the option of the current number of spans; swallowed.

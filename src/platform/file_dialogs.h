@@ -12,7 +12,8 @@ enum class File_dialog_kind { open, save };
 
 struct File_dialog_request {
     File_dialog_kind kind = File_dialog_kind::open;
-    std::string filter;          // "*.zec3": names ending in ".ZEC3" are listed too
+    std::string filter;          // "*.zec3": names ending in ".ZEC3" or ".Zec3" are listed too
+    std::string filter_name;     // "Zolm EC3 project": what the dialog's list of filters calls it
     std::string initial_name;    // the text of the file-name box
     std::string initial_folder;  // the folder shown first
     std::string title;

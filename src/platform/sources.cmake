@@ -32,6 +32,7 @@ list(APPEND ZOLM_CORE_SOURCES
 list(APPEND ZOLM_UI_SOURCES
   platform/qt/qt_colors.cpp
   platform/qt/qt_command_button.cpp
+  platform/qt/qt_focus_frame.cpp
   platform/qt/qt_control_events.cpp
   platform/qt/qt_controls.cpp
   platform/qt/qt_file_dialogs.cpp

@@ -1,4 +1,5 @@
-// The numbered messages: exact titles and texts, and numbers without an entry show nothing.
+// The numbered messages: exact titles and texts, numbers without an entry show nothing, and Norwegian
+// falls back on the English text where it has none.
 #include <gtest/gtest.h>
 
 #include "analysis/message_catalogue.h"
@@ -35,9 +36,27 @@ TEST(MessageCatalogue, NumbersWithoutEntryShowNothing)
         Show_message_eng(n);
         Show_message_nor(n);
     }
-    for (int16_t n : {int16_t(163), int16_t(166), int16_t(184)})
-        Show_message_nor(n);
     EXPECT_TRUE(Recorded_message_log().shown.empty());
+}
+
+// Where Norwegian has no text of its own, its box shows the English title and text: a refused row always
+// says why.
+TEST(MessageCatalogue, NorwegianWithoutItsOwnTextShowsTheEnglishOne)
+{
+    const struct {
+        int16_t number;
+        const char *title, *text;
+    } english_only[] = {{163, "Point loads  ", "Span nr. > number of spans"},
+                        {166, "Point loads  ", "Non acceptable characters value of c"},
+                        {184, "Moment loads  ", "Span nr. > number of spans"}};
+    for (const auto& m : english_only) {
+        Recorded_message_log().shown.clear();
+        Show_message_nor(m.number);
+        const auto& shown = Recorded_message_log().shown;
+        ASSERT_EQ(shown.size(), 1u) << m.number;
+        EXPECT_EQ(shown[0].title, m.title) << m.number;
+        EXPECT_EQ(shown[0].text, m.text) << m.number;
+    }
 }
 
 TEST(MessageCatalogue, EntryCountsAndBlanks)

@@ -138,8 +138,8 @@ TEST_F(BeamInputWindow, OneSpanFreeAtBothEndsIsRefusedWithoutAPass)
 }
 
 // With three spans Enter walks the project name, the identification, the option of the current count, the
-// three span boxes and on to the beam sketch; Tab in the last box goes there too. Nothing is read on the
-// way, so no pass runs.
+// three span boxes and on to the beam sketch; Tab in the last box goes on to the start support's button,
+// the next stop of the window. Nothing is read on the way, so no pass runs.
 TEST_F(BeamInputWindow, EnterWalksTheBeamFieldsToTheSketch)
 {
     click("Optfelt_2");
@@ -153,7 +153,7 @@ TEST_F(BeamInputWindow, EnterWalksTheBeamFieldsToTheSketch)
     }
     click("Txtfelt_2");
     press(Qt::Key_Tab);
-    EXPECT_EQ(main().focused_control(), "Picfelt");
+    EXPECT_EQ(main().focused_control(), "Cmd_start");
     EXPECT_EQ(recalculation_pass_count, passes);
     EXPECT_EQ(span_count, 3);
 }
@@ -206,7 +206,7 @@ TEST_F(BeamInputWindow, DigitsTypedOnTheChosenOptionMakeTheFirstLength)
     EXPECT_EQ(main().text("Txtfelt_0"), "75");
     press(Qt::Key_Tab);
     EXPECT_FLOAT_EQ(span_length[1], 75.0f);
-    EXPECT_EQ(main().focused_control(), "Picfelt");
+    EXPECT_EQ(main().focused_control(), "Cmd_start");
 }
 
 // The project name and the identification are stored in 60 characters (characters, not bytes) when left;

@@ -184,15 +184,23 @@ TEST_F(MainLayout, MissingMaterialTableLeavesTheGradeListEmpty)
     EXPECT_EQ(f.list_count("cbofyk"), 0);
 }
 
+// The controls numbered in the window's design keep their relative order among all the stops; the
+// combination type, its button and the results along the beam are stops too (they were taken out, which
+// left a keyboard user without them); the pictures are none.
 TEST_F(MainLayout, TabOrderOfTheBeamInput)
 {
     Qt_form& f = lay_out();
+    const char* const numbered[] = {"txtprosjekt", "txtid", "Optfelt_0", "Optfelt_4", "Txtfelt_0", "Txtfelt_4",
+                                    "Cmd_start", "Cmd_end", "Cmdegenlast", "Cmdnyttelast", "Check_profilvekt",
+                                    "cbofyk", "cmd_lat_buck", "cbuttsupport", "cmd_pic1a", "cmd_detres",
+                                    "Cmd_grid_krefter"};
     EXPECT_EQ(f.tab_index("txtprosjekt"), 0);
-    EXPECT_EQ(f.tab_index("Txtfelt_4"), 11);
-    EXPECT_EQ(f.tab_index("Cmd_grid_krefter"), 32);
-    EXPECT_FALSE(f.tab_stop("Cmd_grid_krefter"));
-    EXPECT_FALSE(f.tab_stop("Opt_loadcomb1"));
-    EXPECT_TRUE(f.tab_stop("txtid"));
+    for (size_t i = 1; i < std::size(numbered); ++i)
+        EXPECT_LT(f.tab_index(numbered[i - 1]), f.tab_index(numbered[i])) << numbered[i];
+    for (const char* stop : {"Cmd_grid_krefter", "Opt_loadcomb1", "Cmd_loadcomb2", "txtid"})
+        EXPECT_TRUE(f.tab_stop(stop)) << stop;
+    for (const char* picture : {"Picfelt", "Picegenlast", "Picresult", "Picbuck"})
+        EXPECT_FALSE(f.tab_stop(picture)) << picture;
     // The Tab key goes from the project name to the identification.
     const QWidget* next = f.widget("txtprosjekt")->nextInFocusChain();
     while (next && !(next->focusPolicy() & Qt::TabFocus))

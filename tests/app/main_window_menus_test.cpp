@@ -96,15 +96,31 @@ void PrintTo(const Seen_entry& e, std::ostream* os)
     *os << e.menu << " / " << e.name << " \"" << e.caption << "\"" << (e.shown ? "" : " hidden");
 }
 
+// The entries of `menu`, a submenu followed by its own entries. A separator is a line without text.
+void add_menu_entries(const QMenu& menu, std::vector<Seen_entry>& entries)
+{
+    const std::string holder = menu.objectName().toStdString();
+    for (QAction* a : menu.actions()) {
+        if (const QMenu* sub = a->menu()) {
+            entries.push_back({holder, sub->objectName().toStdString(), sub->title().toStdString(), a->isVisible()});
+            add_menu_entries(*sub, entries);
+            continue;
+        }
+        if (a->isSeparator()) {
+            EXPECT_TRUE(a->text().isEmpty()) << "a separator of " << holder << " reads " << a->text().toStdString();
+        }
+        entries.push_back({holder, a->objectName().toStdString(), a->isSeparator() ? "-" : a->text().toStdString(),
+                           a->isVisible()});
+    }
+}
+
 std::vector<Seen_entry> menu_bar_entries(QMenuBar& bar)
 {
     std::vector<Seen_entry> entries;
     for (QAction* top : bar.actions()) {
         if (QMenu* menu = top->menu()) {
             entries.push_back({"", menu->objectName().toStdString(), menu->title().toStdString(), top->isVisible()});
-            for (QAction* a : menu->actions())
-                entries.push_back({menu->objectName().toStdString(), a->objectName().toStdString(),
-                                   a->isSeparator() ? "-" : a->text().toStdString(), a->isVisible()});
+            add_menu_entries(*menu, entries);
         } else {
             entries.push_back({"", top->objectName().toStdString(), top->text().toStdString(), top->isVisible()});
         }
@@ -149,9 +165,9 @@ const std::vector<Menu_entry> design_menu_tree = {
     {"mnustiff", "mnup41", "&General"},
     {"mnustiff", nullptr, "-"},
     {"mnustiff", "mnup100", "&British profiles"},
-    {"mnustiff", "mnuu", "&U"},
-    {"mnustiff", "mnuj", "&J"},
-    {"mnustiff", "mnuc", "&C"},
+    {"mnup100", "mnuu", "&U"},
+    {"mnup100", "mnuj", "&J"},
+    {"mnup100", "mnuc", "&C"},
     {"", "mnuutskrift", "&Print"},
     {"", "mnuHjelp", "&Help"},
     {"mnuHjelp", "mnuhelpcontents", "&Contents"},
@@ -205,22 +221,37 @@ TEST_F(MainWindowMenus, AfterAnEnglishPassTheCaptionSetsReplaceDesignCaptionsAnd
     EXPECT_EQ(recalculation_pass_count, 1);
 }
 
-TEST_F(MainWindowMenus, BritishProfilesHeadingDoesNothing)
+// "British profiles" is a submenu holding U, J and C (it was a heading that did nothing, with the three
+// loose beside it). By keys: the Profile menu opened, Up to its last item, Right into the submenu, Down to
+// the family and Enter; each family's dialog opens beside the main window.
+TEST_F(MainWindowMenus, BritishProfilesOpensASubmenuOfTheThreeFamilies)
 {
     start("Euc");
-    section_type = 4;
-    section_series_name = "IPE";
-    const int passes = recalculation_pass_count;
+    QMenu* profile = main().window()->findChild<QMenu*>("mnustiff");
+    QMenu* british = main().window()->findChild<QMenu*>("mnup100");
+    ASSERT_NE(profile, nullptr);
+    ASSERT_NE(british, nullptr);
+    ASSERT_EQ(british->actions().size(), 3);
+    const struct {
+        const char *item, *dialog;
+    } families[] = {{"mnuu", "p101"}, {"mnuj", "p102"}, {"mnuc", "p103"}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(british->actions()[i]->objectName().toStdString(), families[i].item);
+        main().window()->menuBar()->setActiveAction(profile->menuAction());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return profile->isVisible(); })) << families[i].item;
+        QTest::keyClick(profile, Qt::Key_Up);
+        ASSERT_EQ(profile->activeAction(), british->menuAction());
+        QTest::keyClick(profile, Qt::Key_Right);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return british->isVisible(); })) << families[i].item;
+        for (int down = 0; down < i; ++down)
+            QTest::keyClick(british, Qt::Key_Down);
+        QTest::keyClick(british, Qt::Key_Return);
+        QCoreApplication::processEvents();
 
-    click("mnup100");
-    QCoreApplication::processEvents();
-
-    EXPECT_EQ(section_type, 4);
-    EXPECT_EQ(section_series_name, "IPE");
-    for (const char* dialog : {"p101", "p102", "p103", "p04"})
-        EXPECT_FALSE(Window_loaded(dialog)) << dialog;
-    EXPECT_TRUE(Recorded_message_log().shown.empty());
-    EXPECT_EQ(recalculation_pass_count, passes);
+        ASSERT_TRUE(Window_loaded(families[i].dialog)) << families[i].dialog;
+        EXPECT_TRUE(Recorded_window(families[i].dialog).window_visible()) << families[i].dialog;
+        EXPECT_FALSE(profile->isVisible());
+    }
 }
 
 namespace {

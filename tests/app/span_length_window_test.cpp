@@ -156,7 +156,7 @@ TEST_P(SpanLengthAccepted, ShowsTheLengthTurnsWhiteAndRunsOnePass)
     EXPECT_TRUE(boxes.texts.empty());
     EXPECT_EQ(main().text("Txtfelt_1"), GetParam().shown);
     EXPECT_EQ(main().back_color("Txtfelt_1"), color_white);
-    EXPECT_EQ(main().focused_control(), "Picfelt");
+    EXPECT_EQ(main().focused_control(), "Cmd_start");
     EXPECT_FALSE(span_input_error);
     EXPECT_FLOAT_EQ(span_length[2], 6.0f);
     EXPECT_EQ(recalculation_pass_count, passes + 1);

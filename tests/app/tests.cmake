@@ -15,6 +15,7 @@ list(APPEND ZOLM_UI_TESTS
   app/beam_input_window_test.cpp
   app/label_overlaps_window_test.cpp
   app/main_layout_test.cpp
+  app/main_window_keys_test.cpp
   app/main_window_language_test.cpp
   app/main_window_menus_test.cpp
   app/main_window_pictures_test.cpp

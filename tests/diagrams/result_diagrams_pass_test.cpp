@@ -7,6 +7,7 @@
 
 #include "app/start_up.h"
 #include "model/model.h"
+#include "platform/number_input.h"
 #include "platform/windows.h"
 #include "placed_texts.h"
 #include "recorded_items.h"
@@ -59,4 +60,23 @@ TEST_F(ResultDiagramsAfterAPass, ExampleProjectShowsTheTwoSpanBeamsClosedFormVal
     EXPECT_NEAR(ratios[0].coords[0], 2 + 9.6 * 2.1 + 3, 1e-3);
     EXPECT_NEAR(ratios[1].coords[0], 50 + 9.6 * 2.9 + 3, 1e-3);
     EXPECT_EQ(Items_of(deflection, "text").size(), 6u);
+}
+
+// On a system whose decimal mark is a comma the zero marks take it, as every other number of the window
+// does: "3,750" at 3 L / 4 of span 1 and "1,250" at L / 4 of span 2 (the places of the test above).
+TEST_F(ResultDiagramsAfterAPass, ZeroMarksTakeTheSystemsDecimalComma)
+{
+    struct Comma_system {
+        Comma_system() { Set_system_decimal_mark(','); }
+        ~Comma_system() { Set_system_decimal_mark('.'); }
+    } comma;
+    Main_form_load();
+    ASSERT_NE(decimal_comma, 0);
+
+    const Recorded_picture& moment = main_picture("Picresult");
+    EXPECT_EQ(Texts_reading(moment, "3,750").size(), 1u);
+    EXPECT_EQ(Texts_reading(moment, "1,250").size(), 1u);
+    EXPECT_TRUE(Texts_reading(moment, "3.750").empty());
+    // The utilisation labels beside them take the comma too.
+    EXPECT_NE(Recorded_window(main_window_name).text("Lbl_mom_0").find(','), std::string::npos);
 }

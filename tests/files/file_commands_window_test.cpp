@@ -59,6 +59,7 @@ TEST_P(FileMenuCancel, ReportsTheCancelAndChangesNothing)
     ASSERT_EQ(dialogs_shown().size(), 1u);
     EXPECT_EQ(dialogs_shown()[0].title, c.dialog_title);
     EXPECT_EQ(dialogs_shown()[0].filter, "*.zec3");
+    EXPECT_EQ(dialogs_shown()[0].filter_name, "Zolm EC3 project");
     EXPECT_EQ(dialogs_shown()[0].initial_name, "*.zec3");
     EXPECT_EQ(dialogs_shown()[0].default_suffix, "zec3");
     EXPECT_EQ(dialogs_shown()[0].initial_folder, folder_before);

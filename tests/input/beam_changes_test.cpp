@@ -251,8 +251,9 @@ TEST_P(Support_layout, ButtonsAndListsFollowTheSpans)
 
     EXPECT_NEAR(main.left("Cmd_start"), 3.0, 1e-3);
     EXPECT_NEAR(main.left("Cmd_end"), c.cmd_end_left, 1e-3);
-    EXPECT_EQ(main.top("Cmd_start"), 25.0);
-    EXPECT_EQ(main.top("Cmd_end"), 25.0);
+    // Top 30, where start-up and Open put them too: a span-count change does not move them up.
+    EXPECT_EQ(main.top("Cmd_start"), 30.0);
+    EXPECT_EQ(main.top("Cmd_end"), 30.0);
     EXPECT_TRUE(main.visible("Cmd_start"));
     EXPECT_TRUE(main.visible("Cmd_end"));
     EXPECT_NEAR(main.left("lst_opplegg_start"), 420.0, 1e-3);

@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpanLengthKeys,
                          testing::Values(Key_case{"enter_in_first", 0, enter, "Txtfelt_1", "", 0},
                                          Key_case{"tab_in_second", 1, tab, "Txtfelt_2", "", 0},
                                          Key_case{"enter_in_last", 2, enter, "Picfelt", "", 0},
-                                         Key_case{"tab_in_last", 2, tab, "Picfelt", "", 0},
+                                         // Tab goes its way on to the support button.
+                                         Key_case{"tab_in_last", 2, tab, nullptr, "", tab},
                                          Key_case{"digit_stays", 1, '4', nullptr, "", '4'},
                                          // A hidden box beyond the spans leads nowhere.
                                          Key_case{"enter_beyond_the_spans", 3, enter, nullptr, "", enter}),

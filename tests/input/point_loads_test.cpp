@@ -136,8 +136,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Point_row_checks,
                                          Point_row_case{"span_zero", {"0", "5", "2"}, "Number is  <= 0 "}),
                          [](const testing::TestParamInfo<Point_row_case>& info) { return std::string(info.param.label); });
 
-// The Norwegian catalogue has no message for a span beyond the beam: the field is still marked.
-TEST(Point_row_checks_norwegian, SpanCountMarksWithoutMessage)
+// The Norwegian catalogue has no message for a span beyond the beam: the refusal says why in English, and
+// the field is marked. (It was refused without a word before: a refusal is never silent now.)
+TEST(Point_row_checks_norwegian, SpanCountMarksWithTheEnglishMessage)
 {
     language_code = "Nor";
     Make_beam(1, 5.0f);
@@ -146,7 +147,10 @@ TEST(Point_row_checks_norwegian, SpanCountMarksWithoutMessage)
     Read_point_loads_g();
 
     EXPECT_TRUE(load_input_error);
-    EXPECT_TRUE(Recorded_message_log().shown.empty());
+    const auto& shown = Recorded_message_log().shown;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Point loads  ");
+    EXPECT_EQ(shown[0].text, "Span nr. > number of spans");
     EXPECT_EQ(Dialog(Load_case::g).focused_control(), "TxtfeltE_p_0");
 }
 

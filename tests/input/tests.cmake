@@ -18,5 +18,6 @@ list(APPEND ZOLM_CORE_TESTS
 )
 list(APPEND ZOLM_UI_TESTS
   input/load_dialog_commands_window_test.cpp
+  input/load_dialog_keys_window_test.cpp
   input/load_dialog_window_test.cpp
 )

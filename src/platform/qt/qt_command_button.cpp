@@ -5,6 +5,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "platform/qt/qt_focus_frame.h"
 #include "platform/qt/qt_registered_pictures.h"
 
 Qt_command_button::Qt_command_button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
@@ -20,6 +21,9 @@ void Qt_command_button::paintEvent(QPaintEvent*)
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
+    // Inside the bevel, around the caption or the picture.
+    constexpr int bevel = 3;
+    Paint_focus_frame(painter, *this, rect().adjusted(bevel, bevel, -bevel, -bevel));
 }
 
 void Qt_command_button::keyPressEvent(QKeyEvent* event)

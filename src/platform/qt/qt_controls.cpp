@@ -60,7 +60,11 @@ QWidget* make(const Control_entry& design, QWidget* parent)
     case Control_kind::button: return new Qt_command_button(caption, parent);
     case Control_kind::graphic_button: return new Qt_command_button(QString(), parent);
     case Control_kind::check: return new Qt_wrapping_check(caption, parent);
-    case Control_kind::option: return new Qt_wrapping_option(caption, parent);
+    case Control_kind::option: {
+        auto* option = new Qt_wrapping_option(caption, parent);
+        QObject::connect(option, &QAbstractButton::toggled, option, [option] { Keep_one_stop_per_option_group(*option); });
+        return option;
+    }
     case Control_kind::graphic_option: {
         // Exclusive among the graphic options of its container, as option buttons are among theirs.
         auto* option = new Qt_command_button(QString(), parent);
@@ -95,9 +99,12 @@ void make_menu_entry(Qt_window& window, const Control_entry& design, std::map<st
         menus[design.name] = menu;
         action = menu->menuAction();
     } else {
-        action = holder ? holder->addAction(caption) : window.menuBar()->addAction(caption);
+        // A separator is a line and nothing else: its "-" is no text to show.
+        const bool separator = design.caption == "-";
+        const QString text = separator ? QString() : caption;
+        action = holder ? holder->addAction(text) : window.menuBar()->addAction(text);
         action->setObjectName(QString::fromStdString(design.name));
-        action->setSeparator(design.caption == "-");
+        action->setSeparator(separator);
     }
     if (design.flags & hidden)
         action->setVisible(false);
@@ -158,6 +165,24 @@ void Chain_tab_order(QWidget& window)
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 1; i < ordered.size(); ++i)
         QWidget::setTabOrder(ordered[i - 1].second, ordered[i].second);
+}
+
+void Keep_one_stop_per_option_group(QAbstractButton& option)
+{
+    QWidget* container = option.parentWidget();
+    if (!container)
+        return;
+    std::vector<QRadioButton*> group;
+    for (QRadioButton* o : container->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (o->autoExclusive())
+            group.push_back(o);
+    if (group.empty())
+        return;
+    const auto set = std::find_if(group.begin(), group.end(), [](const QRadioButton* o) { return o->isChecked(); });
+    const QRadioButton* stop = set != group.end() ? *set : group.front();
+    for (QRadioButton* o : group)
+        if (!o->property("zolm_no_tab_stop").toBool())
+            o->setFocusPolicy(o == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 QString Button_caption(const QAbstractButton& button)
@@ -254,6 +279,8 @@ void Build_controls(Qt_window& window, const Control_table& controls)
     }
     if (has_tab_order)
         Chain_tab_order(window);
+    for (QRadioButton* option : window.findChildren<QRadioButton*>())
+        Keep_one_stop_per_option_group(*option);
     // Frames as the windows were designed with them: the border runs through the middle of the caption,
     // so the controls placed just below the caption stay clear of the border.
     static const char* const frame_style =

@@ -4,26 +4,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QPointer>
-#include <cctype>
 
 #include "platform/qt/qt_window_modality.h"
 
-std::string Case_blind_name_filter(const std::string& filter)
+QString Name_filter_shown(const File_dialog_request& request)
 {
-    // A letter becomes the class of its two cases: "*.zec3" gives "*.[zZ][eE][cC]3".
-    std::string pattern;
-    for (char c : filter) {
-        const auto u = static_cast<unsigned char>(c);
-        if (std::isalpha(u)) {
-            pattern += '[';
-            pattern += static_cast<char>(std::tolower(u));
-            pattern += static_cast<char>(std::toupper(u));
-            pattern += ']';
-        } else {
-            pattern += c;
-        }
-    }
-    return pattern;
+    const QString pattern = QString::fromStdString(request.filter);
+    if (request.filter_name.empty())
+        return pattern;
+    return QString::fromStdString(request.filter_name) + " (" + pattern + ")";
 }
 
 std::optional<std::string> Qt_file_dialogs::choose(const File_dialog_request& request)
@@ -33,7 +22,9 @@ std::optional<std::string> Qt_file_dialogs::choose(const File_dialog_request& re
                        QString::fromStdString(request.initial_folder));
     dialog.setObjectName("zolm_file_dialog");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(QString::fromStdString(Case_blind_name_filter(request.filter)));
+    dialog.setNameFilter(Name_filter_shown(request));
+    // The filter matches the extension in any letter case: "Beam.Zec3" is a project file as well.
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     dialog.setDefaultSuffix(QString::fromStdString(request.default_suffix));
     switch (request.kind) {
     case File_dialog_kind::open:

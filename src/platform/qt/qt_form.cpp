@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <algorithm>
 #include <vector>
@@ -129,9 +130,10 @@ void Qt_form::set_text(const std::string& control, const std::string& text)
         else
             combo->setCurrentIndex(combo->findText(q(text)));
     } else if (auto* action = qobject_cast<QAction*>(o)) {
-        // A menu item captioned "-" is a separator.
-        action->setSeparator(text == "-");
-        action->setText(q(text));
+        // A menu item captioned "-" is a separator, a line without text.
+        const bool separator = text == "-";
+        action->setSeparator(separator);
+        action->setText(separator ? QString() : q(text));
     } else if (auto* menu = qobject_cast<QMenu*>(o)) {
         menu->setTitle(q(text));
     }
@@ -153,7 +155,7 @@ std::string Qt_form::text(const std::string& control) const
     if (auto* list = qobject_cast<QListWidget*>(o))
         return list->currentItem() ? s(list->currentItem()->text()) : std::string();
     if (auto* action = qobject_cast<QAction*>(o))
-        return s(action->text());
+        return action->isSeparator() ? std::string("-") : s(action->text());
     if (auto* menu = qobject_cast<QMenu*>(o))
         return s(menu->title());
     return {};
@@ -329,6 +331,10 @@ void Qt_form::set_tab_index(const std::string& control, int index)
     if (!w)
         return;
     w->setProperty("zolm_tab_index", index);
+    // A control that took no focus at all (a picture box) joins the chain: it takes the focus by a click or
+    // from the program, though no Tab stops there, and Tab goes on from it in its order.
+    if (w->focusPolicy() == Qt::NoFocus)
+        w->setFocusPolicy(Qt::ClickFocus);
     Chain_tab_order(*window_);
 }
 
@@ -347,11 +353,19 @@ void Qt_form::set_tab_stop(const std::string& control, bool stop)
     if (!w)
         return;
     if (stop) {
-        // Back to the stop the kind of control has.
+        // Back to the stop the kind of control has (an option: its group's one stop).
+        w->setProperty("zolm_no_tab_stop", QVariant());
         const QVariant kept = w->property("zolm_focus_policy");
-        if (kept.isValid())
+        if (kept.isValid()) {
             w->setFocusPolicy(static_cast<Qt::FocusPolicy>(kept.toInt()));
-    } else if (w->focusPolicy() & Qt::TabFocus) {
+            w->setProperty("zolm_focus_policy", QVariant());
+        }
+        if (auto* option = qobject_cast<QRadioButton*>(w))
+            Keep_one_stop_per_option_group(*option);
+        return;
+    }
+    w->setProperty("zolm_no_tab_stop", true);
+    if (w->focusPolicy() & Qt::TabFocus) {
         w->setProperty("zolm_focus_policy", static_cast<int>(w->focusPolicy()));
         w->setFocusPolicy(Qt::ClickFocus);
     }

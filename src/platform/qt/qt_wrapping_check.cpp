@@ -3,6 +3,8 @@
 
 #include <QStylePainter>
 
+#include "platform/qt/qt_focus_frame.h"
+
 namespace {
 constexpr int wrap_flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
 
@@ -38,7 +40,12 @@ void Paint_wrapped_caption(QAbstractButton& button, QStyleOptionButton& option)
     area.setBottom(button.rect().bottom());
     painter.setPen(button.palette().color(button.isEnabled() ? QPalette::Active : QPalette::Disabled,
                                           QPalette::WindowText));
-    painter.drawText(area, wrap_flags, caption);
+    QRect drawn;
+    painter.drawText(area, wrap_flags, caption, &drawn);
+    // Around the caption, a little clear of its letters; around the whole control when it has none.
+    constexpr int margin = 2;
+    Paint_focus_frame(painter, button,
+                      caption.isEmpty() ? button.rect() : drawn.adjusted(-margin, -margin, margin, margin));
 }
 
 bool Wrapped_text_fits(const QFontMetrics& metrics, const QString& text, int width, int height)

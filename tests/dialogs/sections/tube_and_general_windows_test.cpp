@@ -216,8 +216,8 @@ TEST_F(TubeAndGeneralDialogs, P41IdentificationIsStoredInSevenCharactersWithoutA
 }
 
 // Enter: Iy to Iw (over Iz), Iz to Iw, Wpl,y nowhere. Iz has no entry step: its colour and selection stay as
-// they were; leaving it with an accepted value whitens it. Tab ends with OK, the class option pair (one stop)
-// and Iz.
+// they were; leaving it with an accepted value whitens it. Tab ends with OK, the class option pair (one stop:
+// its set option, "1-2") and Iz.
 TEST_F(TubeAndGeneralDialogs, P41EnterChainIsOpenAndIzHasNoEntryStep)
 {
     start();
@@ -255,7 +255,8 @@ TEST_F(TubeAndGeneralDialogs, P41EnterChainIsOpenAndIzHasNoEntryStep)
             order.push_back(focused(p41));
             leave(p41);
         }
-        EXPECT_EQ(order, (std::vector<std::string>{"istwely", "istwply", "Command1", "opMy3"}));
+        ASSERT_EQ(p41.value("opMy1"), -1);
+        EXPECT_EQ(order, (std::vector<std::string>{"istwely", "istwply", "Command1", "opMy1"}));
         EXPECT_EQ(focused(p41), "istiz");
     });
 }

@@ -25,6 +25,7 @@ File_dialog_request request_in(const std::string& folder, File_dialog_kind kind,
     File_dialog_request request;
     request.kind = kind;
     request.filter = "*.zec3";
+    request.filter_name = "Zolm EC3 project";
     request.initial_name = "*.zec3";
     request.initial_folder = folder;
     request.title = title;
@@ -78,13 +79,15 @@ TEST(QtFileDialogs, SaveAsListsProjectFilesOfEitherCaseAndAddsTheSuffix)
     Fixture_folder folder;
     folder.write_text("a.zec3", "a");
     folder.write_text("B.ZEC3", "b");
-    folder.write_text("c.txt", "c");
-    std::string title, shown_folder;
+    folder.write_text("Beam.Zec3", "c");
+    folder.write_text("c.txt", "d");
+    std::string title, shown_folder, filter;
     std::vector<std::string> names;
     when_the_dialog_is_up([&](QFileDialog& dialog) {
         title = dialog.windowTitle().toStdString();
         shown_folder = dialog.directory().absolutePath().toStdString();
-        names = listed_names(dialog, 2);
+        filter = dialog.selectedNameFilter().toStdString();
+        names = listed_names(dialog, 3);
         type_name(dialog, "girder");
         QMetaObject::invokeMethod(&dialog, "accept", Qt::DirectConnection);
     });
@@ -93,7 +96,9 @@ TEST(QtFileDialogs, SaveAsListsProjectFilesOfEitherCaseAndAddsTheSuffix)
 
     EXPECT_EQ(title, "Save As");
     EXPECT_EQ(shown_folder, folder.path());
-    EXPECT_EQ(names, (std::vector<std::string>{"B.ZEC3", "a.zec3"}));
+    // The filter reads as a user reads it, and still lists the extension in every letter case.
+    EXPECT_EQ(filter, "Zolm EC3 project (*.zec3)");
+    EXPECT_EQ(names, (std::vector<std::string>{"B.ZEC3", "Beam.Zec3", "a.zec3"}));
     EXPECT_EQ(chosen, std::optional<std::string>(folder.path() + "/girder.zec3"));
 }
 
