@@ -25,7 +25,7 @@ constexpr int axis_width = 3;
 // Shear" and the line of "Deformations", the deflection labels from there to the member checks' heading,
 // all over the beam from 15 to 185. A heading line is 3.2 high in size 8.
 constexpr float heading_line = 3.3f;
-constexpr float labels_bottom_drop = 65.5f;
+constexpr float labels_bottom_drop = 66.6f;
 constexpr float printed_right = 185;
 // The labels left out are listed on their heading's line, right of the heading.
 constexpr float left_out_x = 62;
