@@ -17,13 +17,13 @@ std::string Left_out_line(const std::vector<Left_out_label>& labels)
     return line;
 }
 
-void Place_screen_labels(Picture& picture, Label_layout& labels, double x, double y)
+void Place_labels_and_list_left_out(Picture& picture, Label_layout& labels, double x, double y, double right)
 {
     const std::string line = Left_out_line(labels.Place());
     if (line.empty())
         return;
     labels.set_group({});
-    Draw_label(picture, {y, 0, 100}, x, y, line);
+    Draw_label(picture, {y, x, right}, x, y, line);
     if (!labels.Place().empty())
         picture.text(x, y, line);
 }

@@ -9,7 +9,7 @@
 // The line, each label after its group's name; empty when every label was shown.
 std::string Left_out_line(const std::vector<Left_out_label>& labels);
 
-// Places the layout's labels on a picture of the screen (diagram units 0 to 100) and lists those left out
-// in the current font and fore colour, with the line's top-left corner at (x, y) or the first free place
-// along the picture from there; printed there all the same when the picture has no free place for it.
-void Place_screen_labels(Picture& picture, Label_layout& labels, double x, double y);
+// Places the layout's labels and lists those left out in the current font and fore colour, with the line's
+// top-left corner at (x, y) or the first free place from there to `right`; printed there all the same when
+// the drawing has no free place for it.
+void Place_labels_and_list_left_out(Picture& picture, Label_layout& labels, double x, double y, double right);

@@ -82,7 +82,7 @@ void draw_case(Picture& picture, float margin, float lowest_y, const Case_diagra
     picture.set_font_name("Arial");
     picture.set_font_size(label_size);
     picture.set_fore_color(color_blue);
-    Place_screen_labels(picture, labels, 1, picture.text_height("0"));
+    Place_labels_and_list_left_out(picture, labels, 1, picture.text_height("0"), 100);
     picture.set_fore_color(color_black);
 }
 }

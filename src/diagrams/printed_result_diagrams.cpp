@@ -21,13 +21,12 @@ constexpr float shear_axis_drop = 31;
 constexpr float deformation_heading_drop = 43;
 constexpr float deflection_axis_drop = 53;
 constexpr int axis_width = 3;
-// The labels' frames, below the caller's y: the moment and shear labels between the line of "Moment and
-// Shear" and the line of "Deformations", the deflection labels from there to the member checks' heading,
-// all over the beam from 15 to 185. A heading line is 3.2 high in size 8.
-constexpr float heading_line = 3.3f;
+// The labels' frames, below the caller's y: the moment and shear labels from the line of "Moment and
+// Shear" (clear of the heading itself) to the line of "Deformations", the deflection labels from there to
+// the member checks' heading, all over the beam from 15 to 185.
 constexpr float labels_bottom_drop = 66.6f;
 constexpr float printed_right = 185;
-// The labels left out are listed on their heading's line, right of the heading.
+// The labels left out are listed on their heading's line, right of the heading, where there is room.
 constexpr float left_out_x = 62;
 constexpr double left_out_size = 7;
 
@@ -72,14 +71,11 @@ void print_heading(Picture& printer, float x, float y, int16_t size, const char*
     printer.set_font_bold(false);
 }
 
-// The labels of a heading's diagrams that found no place, on the heading's line.
-void print_left_out(Picture& printer, float y, const std::vector<Left_out_label>& labels, int16_t size)
+// Places the labels of a heading's diagrams, and lists those that found no place on the heading's line.
+void place_labels(Picture& printer, Label_layout& labels, float y, int16_t size)
 {
-    const std::string line = Left_out_line(labels);
-    if (line.empty())
-        return;
     printer.set_font(printed_font, left_out_size, false);
-    printer.text(left_out_x, y, line);
+    Place_labels_and_list_left_out(printer, labels, left_out_x, y, printed_right);
     printer.set_font(printed_font, size, false);
 }
 }
@@ -90,7 +86,10 @@ void Print_result_diagrams(Picture& printer, float& x, float& y, int16_t& size)
     Print_moment_shear_heading(printer, x, y, size);
 
     std::optional<Label_layout> labels(std::in_place, printer);
-    labels->set_frame(printed_left, y - heading_line, printed_right, y - deformation_heading_drop);
+    labels->set_frame(printed_left, y, printed_right, y - deformation_heading_drop);
+    printer.set_font_bold(true);
+    labels->keep_clear_of_text(x, y, In_report_language("Moment and Shear", "Moment og Skjær"));
+    printer.set_font_bold(false);
     labels->set_group(In_report_language("Moment", "Moment"));
     float scale = Diagram_scale(env_moment_max, env_moment_min);
     float y0 = y - moment_axis_drop;
@@ -108,7 +107,7 @@ void Print_result_diagrams(Picture& printer, float& x, float& y, int16_t& size)
     Print_shear_envelope(printer, x, y0, env_shear_max, scale, size);
     Print_shear_envelope(printer, x, y0, env_shear_min, scale, size);
     Print_result_axis(printer, axis_x, y0);
-    print_left_out(printer, y, labels->Place(), size);
+    place_labels(printer, *labels, y, size);
     labels.reset();
 
     x = printed_left;
@@ -116,7 +115,10 @@ void Print_result_diagrams(Picture& printer, float& x, float& y, int16_t& size)
     Print_deformation_heading(printer, x, heading_y, size);
 
     labels.emplace(printer);
-    labels->set_frame(printed_left, heading_y - heading_line, printed_right, y - labels_bottom_drop);
+    labels->set_frame(printed_left, heading_y, printed_right, y - labels_bottom_drop);
+    printer.set_font_bold(true);
+    labels->keep_clear_of_text(x, heading_y, In_report_language("Deformations", "Deformasjoner"));
+    printer.set_font_bold(false);
     labels->set_group(In_report_language("Deflection", "Nedbøyning"));
     scale = Diagram_scale(env_deflection_max, env_deflection_min);
     x = printed_left;
@@ -124,7 +126,7 @@ void Print_result_diagrams(Picture& printer, float& x, float& y, int16_t& size)
     Print_deflection_envelope(printer, x, y0, env_deflection_max, scale, size);
     Print_deflection_envelope(printer, x, y0, env_deflection_min, scale, size);
     Print_result_axis(printer, axis_x, y0);
-    print_left_out(printer, heading_y, labels->Place(), size);
+    place_labels(printer, *labels, heading_y, size);
 }
 
 void Print_moment_shear_heading(Picture& printer, float& x, float& y, int16_t& size)

@@ -60,7 +60,7 @@ void place_labels(Picture& picture, Label_layout& labels)
     picture.set_font_name("Arial");
     picture.set_font_size(screen_style().label_size);
     picture.set_fore_color(color_red);
-    Place_screen_labels(picture, labels, 1, picture.text_height("0"));
+    Place_labels_and_list_left_out(picture, labels, 1, picture.text_height("0"), 100);
     picture.set_fore_color(color_black);
 }
 }
