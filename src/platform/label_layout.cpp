@@ -9,16 +9,18 @@
 #include <cmath>
 
 namespace {
-// Placement steps along x, and how close two things may come before they touch: a twentieth of a
-// millimetre, well under the 0.2 mm at which two printed words are read as overlapping. A line may run
+// Placement steps along x, and how far a label may reach past its frame or span edge before it leaves it: a
+// twentieth of a millimetre. A line may run
 // along a text's edge (a drop line stands on a label's left edge); a thousandth of a millimetre covers the
 // rounding of the way from the scale to pixels and back.
 constexpr double step_mm = 1;
 constexpr double touch_mm = 0.05;
 constexpr double edge_mm = 0.001;
 // Two texts overlap when they share more than this share of the lower one's height: a line's descent over
-// the next line's ascent does not hide a figure, a quarter of the height does.
+// the next line's ascent does not hide a figure, a quarter of the height does. Side by side they keep a
+// blank's width apart (0.25 em of 7 pt), or "1.00" and "3.0" read as "1.003.0".
 constexpr double overlap_height_share = 0.25;
+constexpr double side_gap_mm = 0.6;
 
 struct Rect {
     double left, top, right, bottom;
@@ -130,6 +132,7 @@ bool Label_layout::free_at(const Waiting& label, double dx, double dy) const
 {
     const double touch = touch_mm * surface_.pixels_per_millimetre();
     const double edge = edge_mm * surface_.pixels_per_millimetre();
+    const double gap = side_gap_mm * surface_.pixels_per_millimetre();
     double left = label.pieces.front().box.left + dx, right = label.pieces.front().box.right + dx;
     for (const Piece& p : label.pieces) {
         const Rect b{p.box.left + dx, p.box.top + dy, p.box.right + dx, p.box.bottom + dy};
@@ -145,7 +148,7 @@ bool Label_layout::free_at(const Waiting& label, double dx, double dy) const
             const double across = std::min(b.right, t.right) - std::max(b.left, t.left);
             const double down = std::min(b.bottom, t.bottom) - std::max(b.top, t.top);
             const double lower_height = b.bottom > t.bottom ? height : t.bottom - t.top;
-            if (across > touch && down > overlap_height_share * lower_height)
+            if (across > -gap && down > overlap_height_share * lower_height)
                 return false;
         }
         // Crossed by no line where its figures are.

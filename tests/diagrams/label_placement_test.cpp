@@ -73,6 +73,18 @@ TEST_F(LabelLayout, ATakenPlaceIsMirroredAcrossTheCurve)
     EXPECT_NEAR(text("13.0")->coords[1], 200 - (110 - line_mm), 1e-9);
 }
 
+// Side by side two labels keep a blank's width apart: "3.0" written 0.06 mm after "12.5" ends (20 + 5.64)
+// would read "12.53.0"; it is mirrored across its curve instead.
+TEST_F(LabelLayout, NeighboursKeepABlankApart)
+{
+    Label_layout labels(page);
+    Draw_label(page, {100, 10, 90}, 20, 110, "12.5");
+    Draw_label(page, {100, 10, 90}, 20 + 4 * character_mm + 0.06, 110, "3.0");
+    EXPECT_TRUE(labels.Place().empty());
+    ASSERT_NE(text("3.0"), nullptr);
+    EXPECT_NEAR(text("3.0")->coords[1], 200 - (110 - line_mm), 1e-9);
+}
+
 // A line through the figures of both places sends the label 1 mm steps right and left: the drop line at
 // x = 22.5 crosses "13.0" (4 characters, 5.64 mm) from 21 to 26.6 at either height, and one step right (22)
 // or left (20); two steps right, at 23 (the right step first), it is clear.

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -151,4 +152,36 @@ TEST(LegibleReportBaseline, DefaultProjectKeepsEveryWordWhereItWas)
     }
     for (size_t i = 0; i < words.size(); ++i)
         EXPECT_TRUE(matched[i]) << Described(words[i]) << " was not there";
+}
+
+// The trapezoids 0.1 m long (4.9 mm on the page) of the three short spans: the Part prints "1.00" at the
+// start and "3.0" 4 mm left of the end, 0.9 mm apart, where they ran together into one word "1.003.0". Each
+// of the three cases shows both ends of both trapezoids as words of their own.
+TEST(LegibleReportLabels, ShortTrapezoidEndsStandApart)
+{
+    for (const bool comma : {false, true}) {
+        const std::vector<Pdf_word>& words = Report_words({Project::short_three_spans, "Eng", comma});
+        const std::string one = comma ? "1,00" : "1.00", three = comma ? "3,0" : "3.0";
+        // Page 1 holds the load tables too: count the plots' words only, below the chapter's heading and off
+        // the cases' factor lines ("SLS = 1.00").
+        const std::optional<Pdf_word> heading = Single_word(words, "Plots");
+        ASSERT_TRUE(heading);
+        const std::vector<Pdf_word> factor_lines = Words_with_text(words, "SLS");
+        const auto on_factor_line = [&](const Pdf_word& w) {
+            for (const Pdf_word& f : factor_lines)
+                if (f.page == w.page && std::abs(f.y_min - w.y_min) < 1)
+                    return true;
+            return false;
+        };
+        int ones = 0, threes = 0;
+        for (const Pdf_word& w : words) {
+            if (w.page != 1 || w.y_min <= heading->y_max || on_factor_line(w))
+                continue;
+            ones += w.text == one;
+            threes += w.text == three;
+            EXPECT_EQ(w.text.find(one + (comma ? "3," : "3.")), std::string::npos) << w.text;
+        }
+        EXPECT_EQ(ones, 3) << "the first trapezoid's start in G, Q1 and Q2";
+        EXPECT_EQ(threes, 3) << "its end";
+    }
 }
