@@ -17,11 +17,14 @@
 #include <vector>
 
 #include "analysis/recalculation.h"
+#include "dialogs/sections/profile_pictures.h"
+#include "dialogs/sections/table_pick_drawings.h"
 #include "model/model.h"
 #include "platform/number_input.h"
 #include "report/fixed_report_clock.h"
 #include "report/pdf_harness.h"
 #include "report/report_driver.h"
+#include "report/report_section_drawings.h"
 #include "support/comma_locale.h"
 #include "support/default_project.h"
 #include "support/legibility_projects.h"
@@ -56,6 +59,10 @@ const std::vector<Pdf_word>& Report_words(const Report_case& c)
     if (const auto found = printed.find(name); found != printed.end())
         return found->second;
 
+    // The section picture of the profile chapter, as the program registers it at start-up.
+    Register_table_pick_drawings();
+    Register_profile_pictures();
+    Register_report_section_drawings();
     const Fixed_report_clock clock{{2026, 12, 13, 7, 5, 9}};
     const Locale_for_test comma(c.comma ? norwegian_locale : "C");
     EXPECT_TRUE(comma.active()) << "run ./setup.sh, which installs Debian's locales";
