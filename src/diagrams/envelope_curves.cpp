@@ -12,6 +12,7 @@
 #include "model/beam.h"
 #include "model/loads.h"
 #include "platform/invariant.h"
+#include "platform/label_layout.h"
 #include "platform/number_format.h"
 
 namespace {
@@ -53,14 +54,15 @@ bool is_maximum(Envelope_pen pen)
     return pen.side == Curve_side::maximum;
 }
 
-void label(Picture& surface, float x, float y, float value)
+// A value label of span c, mirrored across the curve's height `curve_y` where it must move.
+void label(Picture& surface, const Span_curve& c, float curve_y, float x, float y, float value)
 {
-    surface.text(x, y, Format_number(value, "##0.0"));
+    Draw_label(surface, {curve_y, c.x[1], c.x[c.p.n]}, x, y, Format_number(value, "##0.0"));
 }
 
-void label_at(Picture& surface, float x, float y, Label_offset offset, float value)
+void label_at(Picture& surface, const Span_curve& c, float x, float y, Label_offset offset, float value)
 {
-    label(surface, x + offset.dx, y + offset.dy, value);
+    label(surface, c, y, x + offset.dx, y + offset.dy, value);
 }
 
 void drop_line(Picture& surface, float x, float y0, float y)
@@ -78,7 +80,7 @@ void set_label_font(Picture& surface, const Envelope_style& style)
 void ratio(Picture& surface, float x, float y, Label_offset offset, int j, float v, const Envelope_style& style)
 {
     surface.set_fore_color(style.ratio_color);
-    surface.text(x + offset.dx, y + offset.dy, Format_number(std::fabs(1000 * span_length[j] / v), "0"));
+    Label_text(surface, x + offset.dx, y + offset.dy, Format_number(std::fabs(1000 * span_length[j] / v), "0"));
     surface.set_fore_color(color_black);
 }
 
@@ -156,8 +158,19 @@ std::optional<Moment_zero> Find_moment_zero(const Span_points& points, int16_t k
     return Moment_zero{*kind, (xk + xk1) / 2, (points.x[k] + points.x[k + 1]) / 2};
 }
 
+Label_span Span_at(float x0, const float* widths, float x)
+{
+    float xs = x0;
+    for (int i = 1; i <= span_count && i <= max_spans; ++i) {
+        if (x < xs + widths[i] || i == span_count)
+            return {xs, xs + widths[i]};
+        xs += widths[i];
+    }
+    return {x0, xs};
+}
+
 void Draw_zero_mark(Picture& surface, float xm, float y0, float position, Zero_mark kind,
-                    const Zero_mark_layout& layout)
+                    const Zero_mark_layout& layout, Label_span span)
 {
     surface.line(xm, y0 - 1, xm, y0 + 1, color_black);
     const bool over = kind == Zero_mark::over;
@@ -167,9 +180,10 @@ void Draw_zero_mark(Picture& surface, float xm, float y0, float position, Zero_m
         surface.set_font_name(layout.font);
     surface.set_fore_color(layout.color);
     surface.set_font_size(caption.size);
-    surface.text(xm + caption.at.dx, y0 + caption.at.dy, "x =");
+    Begin_label(surface, {y0, span.left, span.right});
+    Label_text(surface, xm + caption.at.dx, y0 + caption.at.dy, "x =");
     surface.set_font_size(value.size);
-    surface.text(xm + value.at.dx, y0 + value.at.dy, Format_number(position, "##0.000"));
+    Label_text(surface, xm + value.at.dx, y0 + value.at.dy, Format_number(position, "##0.000"));
     surface.set_fore_color(color_black);
 }
 
@@ -185,13 +199,13 @@ void Walk_moment_envelope(Picture& surface, float x0, float y0, const Point_tabl
         set_label_font(surface, style);
         // The span start; an interior support is labelled here, by the span to its right.
         if (k == 1 && has_sign(style, pen, c.v(1)) && c.a(2) < c.a(1)) {
-            label(surface, x[1], c.v(1) > 0 ? y[1] + r.above : y[2] + r.start_below, c.v(1));
+            label(surface, c, y[1], x[1], c.v(1) > 0 ? y[1] + r.above : y[2] + r.start_below, c.v(1));
             drop_line(surface, x[1], y0, y[1]);
         }
         if (k >= 2 && k <= n - 2) {
             const bool loaded = span_loaded[c.i] || (r.self_weight_counts && self_weight_on);
             if (has_sign(style, pen, c.v(k)) && loaded && c.extreme(k)) {
-                label(surface, x[k], c.v(k) > 0 ? y[k] + r.above : y[k] + r.interior_below, c.v(k));
+                label(surface, c, y[k], x[k], c.v(k) > 0 ? y[k] + r.above : y[k] + r.interior_below, c.v(k));
                 drop_line(surface, x[k], y0, y[k]);
             }
             if (span_loaded[c.i]) {
@@ -202,7 +216,7 @@ void Walk_moment_envelope(Picture& surface, float x0, float y0, const Point_tabl
         }
         if (k == n - 1 && c.i == span_count && has_sign(style, pen, c.v(n - 1)) &&
             c.a(n) > end_moment_threshold) {
-            label_at(surface, x[n], y[n], c.v(n) > 0 ? r.end_above : r.end_below, c.v(n));
+            label_at(surface, c, x[n], y[n], c.v(n) > 0 ? r.end_above : r.end_below, c.v(n));
             drop_line(surface, x[n], y0, y[n]);
         }
     });
@@ -227,9 +241,9 @@ void Walk_shear_envelope(Picture& surface, float x0, float y0, const Point_table
                 side_holds = is_maximum(pen) ? c.a(2) < c.a(1) : c.a(2) >= c.a(1);
             if (side_holds && c.a(1) > r.threshold) {
                 if (c.v(1) > 0)
-                    label_at(surface, x[1], y[1], r.start_above, c.v(1));
+                    label_at(surface, c, x[1], y[1], r.start_above, c.v(1));
                 else
-                    label_at(surface, x[1], y[2], r.start_below, c.v(1));
+                    label_at(surface, c, x[1], y[2], r.start_below, c.v(1));
             }
         }
         if (k == n - 1) {
@@ -241,9 +255,9 @@ void Walk_shear_envelope(Picture& surface, float x0, float y0, const Point_table
             if (side_holds && tested > r.threshold) {
                 // The side follows the last-but-one value; the text shows the last.
                 if (c.v(n - 1) > 0)
-                    label_at(surface, x[n], y[n - 1], r.end_above, c.v(n));
+                    label_at(surface, c, x[n], y[n - 1], r.end_above, c.v(n));
                 else
-                    label_at(surface, x[n], y[n], r.end_below, c.v(n));
+                    label_at(surface, c, x[n], y[n], r.end_below, c.v(n));
             }
         }
         if (r.line_after_labels)
@@ -266,21 +280,21 @@ void Walk_deflection_envelope(Picture& surface, float x0, float y0, const Point_
             drop_line(surface, x[1], y0, y[1]);
             if (has_sign(style, pen, c.v(1)) && c.a(1) > r.start_threshold) {
                 if (c.v(1) > 0)
-                    label_at(surface, x[1], y[1], r.start_above, c.v(1));
+                    label_at(surface, c, x[1], y[1], r.start_above, c.v(1));
                 else
-                    label_at(surface, x[1], y[2], r.start_below, c.v(1));
+                    label_at(surface, c, x[1], y[2], r.start_below, c.v(1));
                 if (c.v(1) < 0) {
                     const float text_y = r.start_ratio_text_from_tip ? y[1] : y[2];
-                    surface.text(x[1] + r.start_ratio_text.dx, text_y + r.start_ratio_text.dy, r.ratio_caption);
+                    Label_text(surface, x[1] + r.start_ratio_text.dx, text_y + r.start_ratio_text.dy, r.ratio_caption);
                     ratio(surface, x[1], y[2], r.start_ratio, 1, c.v(1), style);
                 }
             }
         }
         if (k >= 2 && k <= n - 2 && c.extreme(k)) {
             if (has_sign(style, pen, c.v(k)) && c.a(k) > r.interior_threshold) {
-                label_at(surface, x[k], y[k], c.v(k) > 0 ? r.interior_above : r.interior_below, c.v(k));
+                label_at(surface, c, x[k], y[k], c.v(k) > 0 ? r.interior_above : r.interior_below, c.v(k));
                 if (c.v(k) < 0) {
-                    surface.text(x[k] + r.interior_ratio_text.dx, y[k] + r.interior_ratio_text.dy, r.ratio_caption);
+                    Label_text(surface, x[k] + r.interior_ratio_text.dx, y[k] + r.interior_ratio_text.dy, r.ratio_caption);
                     ratio(surface, x[k], y[k], r.interior_ratio, c.i, c.v(k), style);
                 }
             }
@@ -291,12 +305,12 @@ void Walk_deflection_envelope(Picture& surface, float x0, float y0, const Point_
             const float tested = r.end_tested == End_value::last ? c.v(n) : c.v(n - 1);
             if (has_sign(style, pen, c.v(n - 1)) && std::fabs(tested) > r.end_threshold) {
                 if (tested > 0)
-                    label_at(surface, x[n - 1], y[n - 1], r.end_above, c.v(n));
+                    label(surface, c, y[n], x[n - 1] + r.end_above.dx, y[n - 1] + r.end_above.dy, c.v(n));
                 else
-                    label_at(surface, x[n - 1], y[n], r.end_below, c.v(n));
+                    label_at(surface, c, x[n - 1], y[n], r.end_below, c.v(n));
                 // The ratio of the tip, the value its label shows; a tip that has not moved has none.
                 if (c.v(n - 1) < 0 && c.v(n) != 0) {
-                    surface.text(x[n - 1] + r.end_ratio_text.dx, y[n] + r.end_ratio_text.dy, r.end_ratio_caption);
+                    Label_text(surface, x[n - 1] + r.end_ratio_text.dx, y[n] + r.end_ratio_text.dy, r.end_ratio_caption);
                     ratio(surface, x[n - 1], y[n], r.end_ratio, c.i, c.v(n), style);
                 }
             }

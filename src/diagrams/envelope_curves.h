@@ -47,6 +47,13 @@ enum class Shear_end_test {
     none,      // no comparison
 };
 
+// The left and right end of a span on the drawing.
+struct Label_span {
+    float left, right;
+};
+// The span that holds x of a beam drawn from x0 in the spans' widths (the last span beyond the beam's end).
+Label_span Span_at(float x0, const float* widths, float x);
+
 // Where a moment curve leaves or reaches zero: a tick on the axis and "x =" with the distance from the
 // span's left support, above the axis ("over") or below it ("under").
 enum class Zero_mark { over, under };
@@ -60,9 +67,10 @@ struct Zero_mark_layout {
     Bgr_color color;
     Zero_mark_text over_caption, over_value, under_caption, under_value;
 };
-// The tick from (xm, y0 - 1) to (xm, y0 + 1) in black and the two texts; the fore colour ends black.
+// The tick from (xm, y0 - 1) to (xm, y0 + 1) in black and the two texts, one label of the span; the fore
+// colour ends black.
 void Draw_zero_mark(Picture& surface, float xm, float y0, float position, Zero_mark kind,
-                    const Zero_mark_layout& layout);
+                    const Zero_mark_layout& layout, Label_span span);
 
 // Segment k of span i (2 <= k <= n - 2) of a loaded span: the routine marks it if the rule asks.
 using Zero_mark_routine = void (*)(int16_t i, Picture& surface, int16_t k, const Span_points& points, float xk,

@@ -1,18 +1,21 @@
 // The drivers of the three load diagrams.
 #include "diagrams/load_case_pictures.h"
 
+#include "diagrams/left_out_labels.h"
 #include "diagrams/load_case_rows.h"
 #include "diagrams/load_case_state.h"
 #include "diagrams/load_factor_captions.h"
 #include "model/analysis_results.h"
 #include "model/annex_settings.h"
 #include "model/loads.h"
+#include "platform/label_layout.h"
 #include "platform/picture_scale.h"
 
 Load_case_drawing_state load_case_drawing_state;
 
 namespace {
 constexpr float row_gap = 7;
+constexpr double label_size = 7;
 
 // What differs between the three diagrams.
 struct Case_diagram {
@@ -46,6 +49,7 @@ void draw_case(Picture& picture, float margin, float lowest_y, const Case_diagra
     set_diagram_units(picture);
     if (!Case_diagram_span_widths())
         return;
+    Label_layout labels(picture);
     if (annex_code != "Use")
         Draw_case_factor_caption(picture, margin, lowest_y, c.sls, c.uls_610a, c.uls_610b);
     else
@@ -75,6 +79,11 @@ void draw_case(Picture& picture, float margin, float lowest_y, const Case_diagra
     if (moment)
         Draw_case_moment_loads(picture, margin, lowest_y + below_moment * step, lists.moment);
     set_diagram_units(picture);
+    picture.set_font_name("Arial");
+    picture.set_font_size(label_size);
+    picture.set_fore_color(color_blue);
+    Place_labels_and_list_left_out(picture, labels, 1, picture.text_height("0"), 100);
+    picture.set_fore_color(color_black);
 }
 }
 

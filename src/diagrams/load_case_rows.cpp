@@ -9,6 +9,7 @@
 
 #include "analysis/extreme_values.h"
 #include "diagrams/load_case_state.h"
+#include "platform/label_layout.h"
 #include "platform/number_format.h"
 #include "platform/picture_scale.h"
 
@@ -24,6 +25,20 @@ constexpr double pi = 3.1415927;
 bool on_beam(int span)
 {
     return span >= 1 && span <= span_count;
+}
+
+// The span of the load being labelled and its row's base line, diagram units: a label that must move stays
+// over its span and is mirrored across the base line.
+struct Label_row {
+    float left = 0, right = 100, base = 0;
+};
+Label_row label_row;
+
+void set_label_row(float margin, int span, float y)
+{
+    label_row.left = Case_span_start(margin, span);
+    label_row.right = label_row.left + case_span_width[span];
+    label_row.base = y;
 }
 
 struct Pixels {
@@ -49,14 +64,19 @@ float row_scale(float largest)
     return largest > 0 ? case_row_height / largest : 0.0f;
 }
 
+// A label at (x, y) of the picture's current scale (diagram units or pixels).
 void print_label(Picture& picture, double x, double y, const std::string& text)
 {
     picture.set_font_name("Arial");
     picture.set_font_size(label_size);
     picture.set_fore_color(color_blue);
-    picture.set_current_x(x);
-    picture.set_current_y(y);
-    picture.print(text);
+    Label_spot spot{label_row.base, label_row.left, label_row.right};
+    if (picture.scale_mode() == Scale_mode::pixels) {
+        float per_x = 0, per_y = 0;
+        Picture_units_per_percent(picture, per_x, per_y);
+        spot = {picture.scale_height() - label_row.base * per_y, label_row.left * per_x, label_row.right * per_x};
+    }
+    Draw_label(picture, spot, x, y, text);
     picture.set_fore_color(color_black);
 }
 
@@ -227,6 +247,7 @@ void Draw_case_uniform_loads(Picture& picture, float margin, float y, const Unif
         const float x = Case_span_start(margin, span), width = case_span_width[span];
         const float height = std::fabs(loads.q[i]) * scale;
         draw_distributed_load(picture, x, y, width, height, height, loads.q[i] >= 0);
+        set_label_row(margin, span, y);
         Label_case_uniform_load(picture, loads.q[i], x, width, y);
     }
 }
@@ -247,6 +268,7 @@ void Draw_case_trapezoid_loads(Picture& picture, float margin, float y, const Tr
         const bool downward = loads.q1[i] + loads.q2[i] > 0;
         draw_distributed_load(picture, x, y, width, std::fabs(loads.q1[i]) * scale, std::fabs(loads.q2[i]) * scale,
                               downward);
+        set_label_row(margin, span, y);
         Label_case_trapezoid_end(picture, loads.q1[i], x - 0.5f, y);
         Label_case_trapezoid_end(picture, loads.q2[i], x + width - 4, y);
     }
@@ -263,6 +285,7 @@ void Draw_case_point_loads(Picture& picture, float margin, float y, const Point_
         Set_picture_scale(picture, 0, 100, 100, 0);
         // Every shaft is one row high whatever the load: the label gives the value.
         picture.line(x, y, x, y + case_row_height, color_black);
+        set_label_row(margin, span, y + case_row_height);
         Label_case_point_load(picture, loads.p[i], x, y);
     }
 }
@@ -289,6 +312,7 @@ void Draw_case_moment_loads(Picture& picture, float margin, float y, const Momen
         Draw_polygon_points(picture, case_polygon_points, count);
         picture.set_fill_style(Fill_style::transparent);
         picture.circle(centre_x, base_y - 3, arc_radius, color_black, 0, arc_end);
+        set_label_row(margin, span, y);
         Label_case_moment_load(picture, loads.m[i], x, y);
     }
 }

@@ -7,6 +7,7 @@
 #include "diagrams/pixel_polygon.h"
 #include "model/beam.h"
 #include "model/program_state.h"
+#include "platform/label_layout.h"
 #include "platform/number_format.h"
 
 namespace {
@@ -29,7 +30,7 @@ void write_item(Picture& picture, float x, float y, Bgr_color color, const std::
 {
     picture.set_fore_color(color);
     picture.set_font_size(item_size);
-    picture.text(x, y, text);
+    Fixed_text(picture, x, y, text);
 }
 
 void write_name(Picture& picture, float x, float y, const std::string& name_nor, const std::string& name_eng)
@@ -37,7 +38,7 @@ void write_name(Picture& picture, float x, float y, const std::string& name_nor,
     picture.set_fore_color(color_black);
     picture.set_font_size(name_size);
     picture.set_font_bold(false);
-    picture.text(x, y + name_above, language_code == "Eng" ? name_eng : name_nor);
+    Fixed_text(picture, x, y + name_above, language_code == "Eng" ? name_eng : name_nor);
 }
 
 bool situation_a()

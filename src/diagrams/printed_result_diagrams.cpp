@@ -2,9 +2,14 @@
 // axis and the driver.
 #include "diagrams/printed_result_diagrams.h"
 
+#include <optional>
+
+#include "diagrams/left_out_labels.h"
 #include "model/analysis_results.h"
 #include "model/program_state.h"
 #include "model/report_state.h"
+#include "platform/label_layout.h"
+#include "report/report_language.h"
 
 namespace {
 constexpr float printed_left = 15;
@@ -16,6 +21,14 @@ constexpr float shear_axis_drop = 31;
 constexpr float deformation_heading_drop = 43;
 constexpr float deflection_axis_drop = 53;
 constexpr int axis_width = 3;
+// The labels' frames, below the caller's y: the moment and shear labels from the line of "Moment and
+// Shear" (clear of the heading itself) to the line of "Deformations", the deflection labels from there to
+// the member checks' heading, all over the beam from 15 to 185.
+constexpr float labels_bottom_drop = 66.6f;
+constexpr float printed_right = 185;
+// The labels left out are listed on their heading's line, right of the heading, where there is room.
+constexpr float left_out_x = 62;
+constexpr double left_out_size = 7;
 
 const char* const printed_font = "Times New Roman";
 
@@ -57,6 +70,14 @@ void print_heading(Picture& printer, float x, float y, int16_t size, const char*
         printer.text(x, y, norwegian);
     printer.set_font_bold(false);
 }
+
+// Places the labels of a heading's diagrams, and lists those that found no place on the heading's line.
+void place_labels(Picture& printer, Label_layout& labels, float y, int16_t size)
+{
+    printer.set_font(printed_font, left_out_size, false);
+    Place_labels_and_list_left_out(printer, labels, left_out_x, y, printed_right);
+    printer.set_font(printed_font, size, false);
+}
 }
 
 void Print_result_diagrams(Picture& printer, float& x, float& y, int16_t& size)
@@ -64,6 +85,12 @@ void Print_result_diagrams(Picture& printer, float& x, float& y, int16_t& size)
     printer.set_fore_color(color_black);
     Print_moment_shear_heading(printer, x, y, size);
 
+    std::optional<Label_layout> labels(std::in_place, printer);
+    labels->set_frame(printed_left, y, printed_right, y - deformation_heading_drop);
+    printer.set_font_bold(true);
+    labels->keep_clear_of_text(x, y, In_report_language("Moment and Shear", "Moment og Skjær"));
+    printer.set_font_bold(false);
+    labels->set_group(In_report_language("Moment", "Moment"));
     float scale = Diagram_scale(env_moment_max, env_moment_min);
     float y0 = y - moment_axis_drop;
     float axis_x = printed_left;
@@ -73,23 +100,33 @@ void Print_result_diagrams(Picture& printer, float& x, float& y, int16_t& size)
     Print_moment_envelope(printer, x, y0, env_moment_min, scale, size);
     Print_result_axis(printer, axis_x, y0);
 
+    labels->set_group(In_report_language("Shear", "Skjær"));
     scale = Diagram_scale(env_shear_max, env_shear_min);
     y0 = y - shear_axis_drop;
     x = printed_left;
     Print_shear_envelope(printer, x, y0, env_shear_max, scale, size);
     Print_shear_envelope(printer, x, y0, env_shear_min, scale, size);
     Print_result_axis(printer, axis_x, y0);
+    place_labels(printer, *labels, y, size);
+    labels.reset();
 
     x = printed_left;
     float heading_y = y - deformation_heading_drop;
     Print_deformation_heading(printer, x, heading_y, size);
 
+    labels.emplace(printer);
+    labels->set_frame(printed_left, heading_y, printed_right, y - labels_bottom_drop);
+    printer.set_font_bold(true);
+    labels->keep_clear_of_text(x, heading_y, In_report_language("Deformations", "Deformasjoner"));
+    printer.set_font_bold(false);
+    labels->set_group(In_report_language("Deflection", "Nedbøyning"));
     scale = Diagram_scale(env_deflection_max, env_deflection_min);
     x = printed_left;
     y0 = y - deflection_axis_drop;
     Print_deflection_envelope(printer, x, y0, env_deflection_max, scale, size);
     Print_deflection_envelope(printer, x, y0, env_deflection_min, scale, size);
     Print_result_axis(printer, axis_x, y0);
+    place_labels(printer, *labels, heading_y, size);
 }
 
 void Print_moment_shear_heading(Picture& printer, float& x, float& y, int16_t& size)
@@ -140,5 +177,5 @@ void Label_printed_moment_zeros(int16_t, Picture& printer, int16_t k, const Span
 
 void Print_moment_zero_label(Picture& printer, float xm, float& y0, float position, Zero_mark kind)
 {
-    Draw_zero_mark(printer, xm, y0, position, kind, printed_zero_mark);
+    Draw_zero_mark(printer, xm, y0, position, kind, printed_zero_mark, Span_at(printed_left, print_span_width, xm));
 }

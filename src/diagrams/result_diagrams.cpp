@@ -1,9 +1,11 @@
 // The envelope diagrams of the main window: the screen's style of the envelope curves and the driver.
 #include "diagrams/result_diagrams.h"
 
+#include "diagrams/left_out_labels.h"
 #include "diagrams/picture_symbols.h"
 #include "model/analysis_results.h"
 #include "model/calc_points.h"
+#include "platform/label_layout.h"
 #include "platform/picture_scale.h"
 
 Result_diagram_state result_diagram_state;
@@ -50,6 +52,17 @@ Envelope_pen pen(bool maximum, Bgr_color maximum_color)
 {
     return maximum ? Envelope_pen{Curve_side::maximum, maximum_color} : Envelope_pen{Curve_side::minimum, color_blue};
 }
+
+// Places a picture's labels inside the picture and lists those left out along its bottom edge, each after
+// the symbol of its diagram (M, V or w, the same in both languages), in red.
+void place_labels(Picture& picture, Label_layout& labels)
+{
+    picture.set_font_name("Arial");
+    picture.set_font_size(screen_style().label_size);
+    picture.set_fore_color(color_red);
+    Place_labels_and_list_left_out(picture, labels, 1, picture.text_height("0"), 100);
+    picture.set_fore_color(color_black);
+}
 }
 
 void Draw_result_diagrams(Picture& moment_picture, Picture& deflection_picture)
@@ -59,24 +72,31 @@ void Draw_result_diagrams(Picture& moment_picture, Picture& deflection_picture)
     Set_picture_scale(moment_picture, 0, 100, 100, 0);
     Set_picture_scale(deflection_picture, 0, 100, 100, 0);
 
+    Label_layout moment_labels(moment_picture);
+    moment_labels.set_group("M");
     float scale = Diagram_scale(env_moment_max, env_moment_min);
     result_base_y = moment_axis_y;
     Draw_moment_envelope(moment_picture, result_margin, result_base_y, env_moment_max, scale, true);
     Draw_moment_envelope(moment_picture, result_margin, result_base_y, env_moment_min, scale, false);
     Draw_result_axis(moment_picture, result_margin, result_base_y);
 
+    moment_labels.set_group("V");
     scale = Diagram_scale(env_shear_max, env_shear_min);
     result_base_y = shear_axis_y;
     result_margin = 2;
     Draw_shear_envelope(moment_picture, result_margin, result_base_y, env_shear_max, scale, true);
     Draw_shear_envelope(moment_picture, result_margin, result_base_y, env_shear_min, scale, false);
     Draw_result_axis(moment_picture, result_margin, result_base_y);
+    place_labels(moment_picture, moment_labels);
 
+    Label_layout deflection_labels(deflection_picture);
+    deflection_labels.set_group("w");
     scale = Diagram_scale(env_deflection_max, env_deflection_min);
     result_base_y = deflection_axis_y;
     Draw_deflection_envelope(deflection_picture, result_margin, result_base_y, env_deflection_max, scale, true);
     Draw_deflection_envelope(deflection_picture, result_margin, result_base_y, env_deflection_min, scale, false);
     Draw_result_axis(deflection_picture, result_margin, result_base_y);
+    place_labels(deflection_picture, deflection_labels);
 }
 
 void Result_span_widths(float& margin)
@@ -143,5 +163,5 @@ void Label_moment_zeros(int16_t, Picture& picture, int16_t k, const Span_points&
 
 void Draw_moment_zero_label(Picture& picture, float xm, float& y0, float position, Zero_mark kind)
 {
-    Draw_zero_mark(picture, xm, y0, position, kind, screen_zero_mark);
+    Draw_zero_mark(picture, xm, y0, position, kind, screen_zero_mark, Span_at(result_margin, result_span_width, xm));
 }

@@ -6,6 +6,7 @@ list(APPEND ZOLM_CORE_SOURCES
   diagrams/combination_drawings.cpp
   diagrams/combination_windows.cpp
   diagrams/envelope_curves.cpp
+  diagrams/left_out_labels.cpp
   diagrams/load_case_pictures.cpp
   diagrams/load_case_rows.cpp
   diagrams/load_factor_captions.cpp

@@ -175,10 +175,41 @@ void Picture::clear()
     state_.y = scale_top();
 }
 
+double Picture::pixels_per_millimetre() const
+{
+    constexpr double millimetres_per_inch = 25.4;
+    return twips_per_inch / millimetres_per_inch / twips_per_pixel();
+}
+
+void Picture::sink_line(double x1, double y1, double x2, double y2)
+{
+    if (line_sink_)
+        line_sink_->push_back({to_pixels(x1, y1), to_pixels(x2, y2)});
+}
+
+void Picture::sink_circle(double x, double y, double radius, double start_angle, double end_angle)
+{
+    if (!line_sink_)
+        return;
+    constexpr double pi = 3.14159265358979;
+    constexpr double most_per_chord = pi / 12;
+    if (end_angle < start_angle)
+        end_angle += 2 * pi;
+    const Pixel_point centre = to_pixels(x, y);
+    const double r = std::fabs(to_pixels(x + radius, y).x - centre.x);
+    const int chords = std::max(1, static_cast<int>(std::ceil((end_angle - start_angle) / most_per_chord)));
+    // Counter-clockwise as the surface shows it: pixel y runs down.
+    const auto at = [&](double a) { return Pixel_point{centre.x + r * std::cos(a), centre.y - r * std::sin(a)}; };
+    for (int i = 0; i < chords; ++i)
+        line_sink_->push_back({at(start_angle + (end_angle - start_angle) * i / chords),
+                               at(start_angle + (end_angle - start_angle) * (i + 1) / chords)});
+}
+
 void Picture::line(double x1, double y1, double x2, double y2, Bgr_color color)
 {
     Zolm_check(Is_drawing_color(color), "a colour number that is no colour");
     const Point from = to_drawing(x1, y1), to = to_drawing(x2, y2);
+    sink_line(x1, y1, x2, y2);
     state_.x = x2;
     state_.y = y2;
     if (has_area())
@@ -199,6 +230,10 @@ void Picture::box(double x1, double y1, double x2, double y2, Bgr_color color, b
     else if (state_.fill_style == Fill_style::solid)
         fill = state_.fill;
     const Point corner1 = to_drawing(x1, y1), corner2 = to_drawing(x2, y2);
+    sink_line(x1, y1, x2, y1);
+    sink_line(x2, y1, x2, y2);
+    sink_line(x2, y2, x1, y2);
+    sink_line(x1, y2, x1, y1);
     state_.x = x2;
     state_.y = y2;
     // A box of zero size is no shape; a wide pen would print it as a dot.
@@ -219,6 +254,8 @@ void Picture::circle(double x, double y, double radius, Bgr_color color)
         fill = state_.fill;
     state_.x = x;
     state_.y = y;
+    if (radius != 0)
+        sink_circle(x, y, radius, 0, 2 * 3.14159265358979);
     if (has_area() && radius != 0)
         draw_circle(to_drawing(x, y), to_drawing_length(radius), color, std::nullopt, fill);
 }
@@ -228,6 +265,8 @@ void Picture::circle(double x, double y, double radius, Bgr_color color, double 
     Zolm_check(Is_drawing_color(color), "a colour number that is no colour");
     state_.x = x;
     state_.y = y;
+    if (radius != 0)
+        sink_circle(x, y, radius, start_angle, end_angle);
     if (has_area() && radius != 0)
         draw_circle(to_drawing(x, y), to_drawing_length(radius), color, Arc_angles{start_angle, end_angle}, std::nullopt);
 }
@@ -241,6 +280,10 @@ void Picture::polygon(const std::vector<Point>& points, Bgr_color color, bool fi
     drawn.reserve(points.size());
     for (const auto& [x, y] : points)
         drawn.push_back(to_drawing(x, y));
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Point& next = points[(i + 1) % points.size()];
+        sink_line(points[i].first, points[i].second, next.first, next.second);
+    }
     draw_polygon(drawn, color, filled ? std::optional<Bgr_color>(state_.fill) : std::nullopt);
 }
 

@@ -38,12 +38,16 @@ struct Pixel_point {
 int Round_to_pixel(double coordinate);
 
 class Picture;
+class Label_layout;
 // A drawing routine of its own: it sets its own scale and draws (see picture_registry.h).
 using Picture_drawing = void (*)(Picture&);
 
 class Picture {
 public:
     using Point = std::pair<double, double>;
+    struct Pixel_segment {
+        Pixel_point from, to;
+    };
 
     virtual ~Picture() = default;
 
@@ -117,6 +121,18 @@ public:
     // Size of a text at the current font, in units of the current scale (always positive).
     double text_width(const std::string& text) const;
     double text_height(const std::string& text) const;
+
+    // The point of the current scale at a pixel of the surface: the inverse of to_pixels.
+    Point from_surface_pixels(Pixel_point p) const { return from_pixels(p); }
+    // Pixels of the surface in a millimetre.
+    double pixels_per_millimetre() const;
+
+    // While a sink is set, every line, box, circle, arc and polygon drawn is also added to it as straight
+    // pieces in pixels of the surface (a circle or arc as chords of at most 15 degrees); a label layout keeps
+    // its labels clear of them. The layout that collects the surface's labels, if any (label_layout.h).
+    void set_line_sink(std::vector<Pixel_segment>* sink) { line_sink_ = sink; }
+    void set_label_layout(Label_layout* layout) { label_layout_ = layout; }
+    Label_layout* label_layout() const { return label_layout_; }
 
     // Paints a drawing routine designed for a size in twips into a rectangle of the current scale: (x, y) its
     // top-left corner, width to the right and height down the surface. The routine starts on a fresh state
@@ -198,5 +214,11 @@ private:
     // Changes the scale with the current position kept in its place on the surface.
     void change_scale(Scale_mode mode, Scale user);
 
+    // Adds the segment between two points of the current scale to the line sink, if one is set.
+    void sink_line(double x1, double y1, double x2, double y2);
+    void sink_circle(double x, double y, double radius, double start_angle, double end_angle);
+
     State state_;
+    std::vector<Pixel_segment>* line_sink_ = nullptr;
+    Label_layout* label_layout_ = nullptr;
 };

@@ -73,23 +73,37 @@ Recorded_picture::Item& Recorded_picture::add(std::string kind, std::vector<doub
     return items.back();
 }
 
+std::vector<double> Recorded_picture::in_pixels(const std::vector<Point>& points) const
+{
+    std::vector<double> pixels;
+    for (const Point& p : points) {
+        const Pixel_point q = drawing_to_pixels(p);
+        pixels.push_back(q.x);
+        pixels.push_back(q.y);
+    }
+    return pixels;
+}
+
 void Recorded_picture::draw_line(Point from, Point to, Bgr_color color)
 {
-    add("line", {from.first, from.second, to.first, to.second}, color, std::nullopt);
+    add("line", {from.first, from.second, to.first, to.second}, color, std::nullopt).pixels = in_pixels({from, to});
 }
 
 void Recorded_picture::draw_box(Point corner1, Point corner2, Bgr_color outline, std::optional<Bgr_color> fill)
 {
-    add("box", {corner1.first, corner1.second, corner2.first, corner2.second}, outline, fill);
+    add("box", {corner1.first, corner1.second, corner2.first, corner2.second}, outline, fill).pixels =
+        in_pixels({corner1, corner2});
 }
 
 void Recorded_picture::draw_circle(Point centre, double radius, Bgr_color outline, std::optional<Arc_angles> arc,
                                    std::optional<Bgr_color> fill)
 {
+    std::vector<double> pixels = in_pixels({centre});
+    pixels.push_back(drawing_length_to_pixels(radius));
     if (arc)
-        add("arc", {centre.first, centre.second, radius, arc->start, arc->end}, outline, fill);
+        add("arc", {centre.first, centre.second, radius, arc->start, arc->end}, outline, fill).pixels = pixels;
     else
-        add("circle", {centre.first, centre.second, radius}, outline, fill);
+        add("circle", {centre.first, centre.second, radius}, outline, fill).pixels = pixels;
 }
 
 void Recorded_picture::draw_polygon(const std::vector<Point>& points, Bgr_color outline, std::optional<Bgr_color> fill)
@@ -99,12 +113,16 @@ void Recorded_picture::draw_polygon(const std::vector<Point>& points, Bgr_color 
         coords.push_back(x);
         coords.push_back(y);
     }
-    add("polygon", std::move(coords), outline, fill);
+    add("polygon", std::move(coords), outline, fill).pixels = in_pixels(points);
 }
 
 void Recorded_picture::draw_text(Point top_left, const std::string& text)
 {
-    add("text", {top_left.first, top_left.second}, fore_color(), std::nullopt).text = text;
+    Item& item = add("text", {top_left.first, top_left.second}, fore_color(), std::nullopt);
+    item.text = text;
+    item.pixels = in_pixels({top_left});
+    item.pixels.push_back(text_width_pixels(text));
+    item.pixels.push_back(line_height_pixels());
 }
 
 double Recorded_picture::text_width_pixels(const std::string& text) const

@@ -28,6 +28,9 @@ public:
         Picture_font font;
         double x_after = 0, y_after = 0;  // the current position after the item
         int page = 1;                     // the printed page it is on (a picture on screen has one)
+        // The same place in pixels of the surface, whatever the scale: each (x, y) of coords (a circle's and an
+        // arc's centre, then its radius); a text's box, its width and height after its top-left corner.
+        std::vector<double> pixels;
     };
 
     void set_pixel_size(double width, double height);
@@ -62,6 +65,7 @@ protected:
 
 private:
     Item& add(std::string kind, std::vector<double> coords, Bgr_color color, std::optional<Bgr_color> fill);
+    std::vector<double> in_pixels(const std::vector<Point>& points) const;
 
     double width_ = 0, height_ = 0;  // pixels
     double pixels_per_inch_ = screen_pixels_per_inch;

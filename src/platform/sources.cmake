@@ -11,6 +11,7 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/mouse_pointer.cpp
   platform/number_format.cpp
   platform/number_input.cpp
+  platform/label_layout.cpp
   platform/picture.cpp
   platform/picture_registry.cpp
   platform/picture_scale.cpp

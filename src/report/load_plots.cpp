@@ -9,6 +9,8 @@
 #include "model/load_input.h"
 #include "model/loads.h"
 #include "model/report_state.h"
+#include "diagrams/left_out_labels.h"
+#include "platform/label_layout.h"
 #include "platform/number_format.h"
 #include "report/load_chapter.h"
 #include "report/printed_beam_drawing.h"
@@ -32,6 +34,14 @@ constexpr float axis_to_lowest_mark = 8;
 // The lowest mark of the fullest chapter 3.2 of the page plan: every kind of load in every case under tables
 // of at most five rows, heading at 115.
 constexpr float lowest_mark_y = 2;
+
+// The labels stay below the chapter heading's line (3.2 high in size 8), over the beam from x to x + 170
+// and above the foot of the page; those left out are listed on the heading's line from x + 85 (or the first
+// free place right of it), in the labels' size.
+constexpr float heading_line = 3.3f;
+constexpr float beam_length = 170;
+constexpr float left_out_dx = 85;
+constexpr double left_out_size = 7;
 
 // Along the caption line, from x.
 constexpr float sls_label_dx = 65;
@@ -132,24 +142,24 @@ std::string factor_text(float factor)
 void print_factor_caption(Printer_page& page, float x, float y, const Plot_case& c)
 {
     const bool situation_a = design_situation == "610a";
-    page.text(x + sls_label_dx, y, "SLS =");
+    Fixed_text(page, x + sls_label_dx, y, "SLS =");
     if (annex_code == "Use") {
-        page.text(x + sls_factor_dx, y, factor_text(situation_a ? c.user_sls_a : c.user_sls_b));
-        page.text(x + uls_label_dx, y, "ULS =");
-        page.text(x + uls_expression_dx, y, situation_a ? c.situation_a : c.situation_b);
-        page.text(x + user_uls_factor_dx, y, factor_text(situation_a ? c.user_uls_a : c.user_uls_b));
+        Fixed_text(page, x + sls_factor_dx, y, factor_text(situation_a ? c.user_sls_a : c.user_sls_b));
+        Fixed_text(page, x + uls_label_dx, y, "ULS =");
+        Fixed_text(page, x + uls_expression_dx, y, situation_a ? c.situation_a : c.situation_b);
+        Fixed_text(page, x + user_uls_factor_dx, y, factor_text(situation_a ? c.user_uls_a : c.user_uls_b));
     } else {
-        page.text(x + sls_factor_dx, y, factor_text(c.sls));
-        page.text(x + uls_label_dx, y, "ULS =");
-        page.text(x + uls_expression_dx, y, situation_a ? "Eq. 6.10a :" : "Eq. 6.10b :");
-        page.text(x + national_uls_factor_dx, y, factor_text(situation_a ? c.uls_610a : c.uls_610b));
+        Fixed_text(page, x + sls_factor_dx, y, factor_text(c.sls));
+        Fixed_text(page, x + uls_label_dx, y, "ULS =");
+        Fixed_text(page, x + uls_expression_dx, y, situation_a ? "Eq. 6.10a :" : "Eq. 6.10b :");
+        Fixed_text(page, x + national_uls_factor_dx, y, factor_text(situation_a ? c.uls_610a : c.uls_610b));
     }
 }
 
 void print_case_plot(Printer_page& page, float x, float& y, int16_t size, const Plot_case& c)
 {
     page.set_font(heading_font, size, true);
-    page.text(x, y, In_report_language(c.heading_eng, c.heading_nor));
+    Fixed_text(page, x, y, In_report_language(c.heading_eng, c.heading_nor));
     page.set_font_bold(false);
     print_factor_caption(page, x, y, c);
     y -= heading_to_rows;
@@ -195,15 +205,22 @@ void Print_factor_caption_q2(Printer_page& page, float x, float y)
 
 void Print_load_plots(Printer_page& page, float x, float y, int16_t size)
 {
+    const float heading_y = y;
+    Label_layout labels(page);
+    labels.set_frame(x, y - heading_line, x + beam_length, 0);
     for (Load_case load_case : cases_in_order) {
         const Plot_case c = plot_case(load_case);
         if (c.no_load)
             continue;
+        labels.set_group(load_case == Load_case::g ? "G" : load_case == Load_case::q1 ? "Q1" : "Q2");
         y -= c.heading_drop;
         print_case_plot(page, x, y, size, c);
     }
     y -= axis_drop;
     Print_beam_drawing(page, x, y);
+    page.set_font(heading_font, left_out_size, false);
+    labels.set_frame(x, heading_y, x + beam_length, 0);
+    Place_labels_and_list_left_out(page, labels, x + left_out_dx, heading_y, x + beam_length);
 }
 
 bool Load_plots_fit(float y)

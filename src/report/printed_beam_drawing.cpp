@@ -9,6 +9,7 @@
 #include "model/beam.h"
 #include "model/calc_points.h"
 #include "model/report_state.h"
+#include "platform/label_layout.h"
 #include "platform/number_format.h"
 #include "report/printed_beam.h"
 
@@ -58,10 +59,10 @@ void Print_span_dimensions(Printer_page& printer, float x, float y)
     printer.set_font(drawing_font, drawing_font_size, false);
     for (int i = 1; i <= spans(); ++i) {
         const float middle = Printed_node_x(x, i) + print_span_width[i] / 2;
-        printer.text(middle, yd + length_rise, Format_number(span_length[i], "##0.000"));
+        Fixed_text(printer, middle, yd + length_rise, Format_number(span_length[i], "##0.000"));
         printer.set_fill_style(Fill_style::transparent);
         printer.circle(middle - circle_left, yd + circle_rise, circle_radius, printer.fore_color());
-        printer.text(middle - number_left, yd + number_rise, Format_number(i, " 0 "));
+        Fixed_text(printer, middle - number_left, yd + number_rise, Format_number(i, " 0 "));
     }
 }
 
@@ -83,7 +84,7 @@ void Print_node_supports(Printer_page& printer, float x, float y)
 {
     for (int16_t k = 1; k <= n_nodes && k <= max_nodes; ++k) {
         const float xk = Printed_node_x(x, k);
-        printer.text(xk, y - node_number_drop, Format_printed_number(k));
+        Fixed_text(printer, xk, y - node_number_drop, Format_printed_number(k));
         const std::string& code = node_support_code[k];
         if (code == "R") {
             printer.set_current_x(xk);

@@ -10,6 +10,7 @@
 #include "analysis/extreme_values.h"
 #include "model/beam.h"
 #include "model/report_state.h"
+#include "platform/label_layout.h"
 #include "platform/number_format.h"
 #include "report/printed_beam.h"
 
@@ -49,10 +50,13 @@ float load_x(float x, int span, float position)
     return Printed_node_x(x, span) + print_length_scale * position;
 }
 
-void label(Printer_page& page, float x, float y, const std::string& text)
+// A value label of a load on span n of the row from `row_x`, at (x, y) or, where that is taken, mirrored
+// across the height mirror_y or moved along its span.
+void label(Printer_page& page, float row_x, int n, float x, float y, float mirror_y, const std::string& text)
 {
     page.set_font(label_font, label_size, false);
-    page.text(x, y, text);
+    const float left = Printed_node_x(row_x, n);
+    Draw_label(page, {mirror_y, left, left + print_span_width[n]}, x, y, text);
 }
 
 // A value that acts downward is positive.
@@ -152,7 +156,7 @@ void Print_uniform_loads(Printer_page& page, float x, float y, const Uniform_loa
         const float xb = xa + print_span_width[n];
         const float top = base + std::fabs(q) * k;
         Print_load_outline(page, xa, base, xb, base, xb, top, xa, top);
-        label(page, (xa + xb) / 2, y, Format_number(std::fabs(q), "##0.00"));
+        label(page, x, n, (xa + xb) / 2, y, base, Format_number(std::fabs(q), "##0.00"));
         for (int j = 1; j <= arrows_per_block; ++j)
             Print_load_arrow(page, xa + j * (xb - xa) / quarters, base, top, print_line_load_head, arrow_for(q));
     }
@@ -176,8 +180,8 @@ void Print_trapezoid_loads(Printer_page& page, float x, float y, const Trapezoid
         const float ta = y + std::fabs(q1) * k;
         const float tb = y + std::fabs(q2) * k;
         Print_load_outline(page, xa, y, xb, y, xb, tb, xa, ta);
-        label(page, xa, y - trap_label_drop, Format_number(q1, "##0.00"));
-        label(page, xb - trap_right_label_left, y - trap_label_drop, Format_number(q2, "##0.0"));
+        label(page, x, n, xa, y - trap_label_drop, y, Format_number(q1, "##0.00"));
+        label(page, x, n, xb - trap_right_label_left, y - trap_label_drop, y, Format_number(q2, "##0.0"));
         // The ends never have opposite signs, so their sum has the load's sign, also with one end 0.
         const Load_arrow direction = arrow_for(q1 + q2);
         // Each arrow reaches the sloping top: a quarter of the rise per quarter of the length.
@@ -197,7 +201,7 @@ void Print_point_loads(Printer_page& page, float x, float y, const Point_loads& 
             continue;
         const float xp = load_x(x, n, loads.x[i]);
         Print_load_arrow(page, xp, base, top, print_point_head, arrow_for(loads.p[i]));
-        label(page, xp - point_label_left, y + point_label_rise, Format_number(std::fabs(loads.p[i]), "0.00"));
+        label(page, x, n, xp - point_label_left, y + point_label_rise, top, Format_number(std::fabs(loads.p[i]), "0.00"));
     }
 }
 
@@ -215,6 +219,6 @@ void Print_moment_loads(Printer_page& page, float x, float y, const Moment_loads
         Print_moment_arrowhead(page, m > 0 ? xm + r : xm - r, y, print_moment_head);
         page.set_fill_style(Fill_style::transparent);
         page.circle(xm, y + h, r, page.fore_color(), 0, arc_end);
-        label(page, xm + moment_label_dx, y + moment_label_rise, Format_number(std::fabs(m), "0.00"));
+        label(page, x, n, xm + moment_label_dx, y + moment_label_rise, y + h, Format_number(std::fabs(m), "0.00"));
     }
 }

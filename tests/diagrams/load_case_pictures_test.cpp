@@ -13,6 +13,7 @@
 #include "model/model.h"
 #include "load_lists.h"
 #include "recorded_items.h"
+#include "support/label_clearance.h"
 
 namespace {
 void make_beam(const std::vector<float>& lengths)
@@ -132,16 +133,18 @@ TEST_P(TrapezoidRow, ArrowsAndLabels)
         else
             EXPECT_GT(corners[1].second, corners[0].second);
     }
-    // Labels: |q1| from x 2 - 0.5 (7.5 px) and |q2| from 2 + 48 - 4 = 46 (230 px), their tops one unit under
-    // the base line: y 19, 81 px.
+    // Labels: the Part puts |q1| from x 2 - 0.5 (7.5 px) and |q2| from 2 + 48 - 4 = 46 (230 px), their tops
+    // one unit under the base line: y 19, 81 px. The first starts half a unit left of its span and the second
+    // (6 characters of 3.5 pt, 28 px) ends 2 units past it: each moves into the span in 1 mm (3.78 px) steps,
+    // one to the right and three to the left, and no line crosses them there.
     const auto first = Texts_reading(picture, c.text1);
     const auto second = Texts_reading(picture, c.text2);
     ASSERT_EQ(first.size(), 1u);
     ASSERT_EQ(second.size(), 1u);
-    EXPECT_NEAR(first[0].coords[0], 7.5, 1e-3);
-    EXPECT_NEAR(first[0].coords[1], 81, 1e-3);
-    EXPECT_NEAR(second[0].coords[0], 230, 1e-3);
-    EXPECT_NEAR(second[0].coords[1], 81, 1e-3);
+    const double step = 96 / 25.4;
+    EXPECT_NEAR(first[0].coords[0], 7.5 + step, 1e-3);
+    EXPECT_NEAR(second[0].coords[0], 230 - 3 * step, 1e-3);
+    EXPECT_TRUE(Texts_crossed_by_lines(picture.items).empty());
     EXPECT_EQ(first[0].fore_color, color_blue);
 }
 
@@ -191,11 +194,14 @@ TEST_F(LoadDiagram, UpwardPointLoadHasItsHeadAtTheTopOfTheShaft)
     ASSERT_EQ(heads.size(), 1u);
     // The top of the shaft at 80 - 10 = 70 px; a 6 px head around it pointing up.
     EXPECT_EQ(Corners_of(heads[0]), (Corners{{450, 67}, {453, 73}, {447, 73}}));
-    // " #0.0" of 10 from (90 - 2, 20 + 10 + 7), diagram units.
+    // " #0.0" of 10 from (90 - 2, 20 + 10 + 7), diagram units, where the Part puts it; in this picture, one
+    // pixel a unit high, its text (10.3 px) reaches down over the upward head at 67 to 73 px, so it moves
+    // off the head and its shaft, within span 3 (82 to 98).
     const auto label = Texts_reading(picture, " 10.0");
     ASSERT_EQ(label.size(), 1u);
-    EXPECT_NEAR(label[0].coords[0], 88, 1e-4);
-    EXPECT_NEAR(label[0].coords[1], 37, 1e-4);
+    EXPECT_TRUE(Texts_crossed_by_lines(picture.items).empty());
+    EXPECT_GE(label[0].coords[0], 82);
+    EXPECT_LE(label[0].coords[0] + 5 * 3.5 * 96 / 72 / 5, 98);
     EXPECT_EQ(label[0].fore_color, color_blue);
 }
 
@@ -254,11 +260,13 @@ TEST_P(MomentRow, ArcWithItsHeadAndLabel)
     const auto heads = Polygons_filled(picture, color_black);
     ASSERT_EQ(heads.size(), 1u);
     EXPECT_EQ(Corners_of(heads[0]), c.head);
-    // From ((26 - 2) x 5 + 2, 100 - (10 + 10)) px.
+    // The Part's place, ((26 - 2) x 5 + 2, 100 - (10 + 10)) px, lies on the arc (72 to 87 px high) in this
+    // picture of one pixel a unit: the label moves off it, within span 1 (10 to 250 px).
     const auto label = Texts_reading(picture, c.text);
     ASSERT_EQ(label.size(), 1u);
-    EXPECT_NEAR(label[0].coords[0], 122, 1e-3);
-    EXPECT_NEAR(label[0].coords[1], 80, 1e-3);
+    EXPECT_TRUE(Texts_crossed_by_lines(picture.items).empty());
+    EXPECT_GE(label[0].coords[0], 10);
+    EXPECT_LE(label[0].coords[0], 250);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MomentRow,

@@ -76,13 +76,14 @@ TEST_F(PrintedResultDiagrams, SimpleSpanUnderHeadingsWithTheClosedFormValues)
     print();
 
     // Moment: -21.875 at x = 15 + 85 = 100, 7.5 below the axis at 187, labelled at the point. Shear: 17.5 at
-    // (15, 169 + 7.5 + 3); -17.5 at the right support, 7 left of it and 1 below (169 - 7.5 - 1).
+    // (15, 169 + 7.5 + 3); -17.5 at the right support, 7 left of it and 1 below (169 - 7.5 - 1), where its 5
+    // characters of 1.41 mm would end past the beam's end at 185: one 1 mm step to the left.
     // Deflection: -12.5 at (100, 147 - 7.5 - 1), "= L /  " 8 right, L / |w| = 5000 / 12.5 = 400 15 right.
     const std::vector<Recorded_item> texts = Items_of(page, "text");
     Expect_placed_texts(texts, {{"Moment and Shear", 15, 200},
                          {"-21.9", 100, 179.5},
                          {"17.5", 15, 179.5},
-                         {"-17.5", 178, 160.5},
+                         {"-17.5", 177, 160.5},
                          {"Deformations", 15, 157},
                          {"-12.5", 100, 138.5},
                          {"= L /  ", 108, 138.5},
@@ -189,12 +190,13 @@ TEST_F(PrintedResultDiagrams, FreeEndCarriesTheRatioOfTheTipItsLabelShows)
 {
     // Tip -20 mm, -19.47 at 1.96 m (x = 15 + 85 x 1.96 = 181.6); the tip 7.5 below the axis at 147. The label
     // 17 left of the last interior point and 2 below the tip, the ratio of the tip 2000 / 20 = 100 (that of
-    // the last interior point would read 103) 2 right of it.
+    // the last interior point would read 103) 2 right of it. The ratio's 3 characters of 1.41 mm would end at
+    // 187.8, past the beam's end at 185: the three texts move together 3 mm to the left.
     cantilever_tip(-20);
     print();
     const std::vector<Recorded_item> texts = Items_of(page, "text");
     ASSERT_EQ(texts.size(), 5u);
-    Expect_placed_texts({texts[2], texts[3], texts[4]}, {{"-20.0", 164.6, 137.5}, {"= L /  ", 176.6, 137.5}, {"100", 183.6, 137.5}});
+    Expect_placed_texts({texts[2], texts[3], texts[4]}, {{"-20.0", 161.6, 137.5}, {"= L /  ", 173.6, 137.5}, {"100", 180.6, 137.5}});
     EXPECT_NE(Find_line(page, 185, 147, 185, 139.5), nullptr);
 }
 
@@ -238,8 +240,10 @@ TEST_F(PrintedResultDiagrams, EachShearCurveIsLabelledAtTheEndOnPaper)
     EXPECT_TRUE(Texts_reading(screen_moment, "1.5").empty());
     const std::vector<Recorded_item> printed = Texts_reading(page, "1.5");
     ASSERT_EQ(printed.size(), 1u);
+    // 7 left of the support, and 2 above the curve where the Part puts it; the text is 3.124 high, so the flat
+    // curve would run through it: it stands on the curve instead.
     EXPECT_NEAR(printed[0].coords[0], 178, tolerance);
-    EXPECT_NEAR(printed[0].coords[1], 169 + 100 / 17.5 * 1.5 * 0.075 + 2, tolerance);
+    EXPECT_NEAR(printed[0].coords[1], 169 + 100 / 17.5 * 1.5 * 0.075 + 1.107 * 8 * 25.4 / 72, tolerance);
     EXPECT_EQ(Texts_reading(page, "-17.5").size(), 1u);
 }
 
@@ -277,10 +281,13 @@ TEST_P(PrintedZeroMarks, StandOverOrUnderTheAxisInSizeSeven)
     ASSERT_EQ(caption.size(), 1u);
     ASSERT_EQ(position.size(), 1u);
     // "over": 4 left and 4 above the axis, the position at xm; "under": 2 left and 2 below, the position 3 right.
+    // The curve leaves zero downwards through the "under" mark's place: it is mirrored across the axis at
+    // 187, its 7-point text 3.124 x 7 / 8 high standing 2 above it.
+    const double under_top = 187 + 2 + 1.107 * 7 * 25.4 / 72;
     EXPECT_NEAR(caption[0].coords[0], row.xm + (row.over ? -4 : -2), tolerance);
-    EXPECT_NEAR(caption[0].coords[1], row.over ? 191 : 185, tolerance);
+    EXPECT_NEAR(caption[0].coords[1], row.over ? 191 : under_top, tolerance);
     EXPECT_NEAR(position[0].coords[0], row.xm + (row.over ? 0 : 3), tolerance);
-    EXPECT_NEAR(position[0].coords[1], row.over ? 191 : 185, tolerance);
+    EXPECT_NEAR(position[0].coords[1], row.over ? 191 : under_top, tolerance);
     for (const auto* text : {&caption[0], &position[0]}) {
         EXPECT_EQ(text->font.size, 7);
         EXPECT_EQ(text->color, color_black);

@@ -276,13 +276,17 @@ TEST_F(ResultDiagrams, FreeStartIsLabelledWithItsRatio)
 
 TEST_F(ResultDiagrams, SmallTipDeflectionIsStillLabelledOnTheScreen)
 {
-    // A tip of -0.06 mm: above the screen's threshold of 0.01; ratio 2000 / 0.06 = 33333.
+    // A tip of -0.06 mm: above the screen's threshold of 0.01; ratio 2000 / 0.06 = 33333. At the Part's
+    // places the ratio (5 characters of 3.5 pt, 23.3 px or 3.89 units of the 600 px picture) would end at
+    // 98.97, past the beam's end at 98: the three texts move together two 1 mm steps (3.78 px, 0.63 units
+    // each) to the left, so that the ratio is not cut at the picture's edge.
     start_support_code = "I";
     end_support_code = "F";
     Make_result_span(1, 2, 50);
     Fill_table(env_deflection_min, 1, [](double x) { return Cantilever_deflection(-0.06, x / 2); });
     draw();
-    expect_texts(deflection, {{"-0.1", 84.08, 24}, {"= L /  ", 90.08, 24}, {"33333", 95.08, 24}});
+    const double shift = 2 * 96 / 25.4 / 6;
+    expect_texts(deflection, {{"-0.1", 84.08 - shift, 24}, {"= L /  ", 90.08 - shift, 24}, {"33333", 95.08 - shift, 24}});
 }
 
 TEST_F(ResultDiagrams, LevelTopOfTwoEqualValuesGetsNoLabelAndNoDropLine)
@@ -347,20 +351,24 @@ struct Zero_row {
     bool marked;
     bool over;
     double tick_x;  // 2 + (units per metre) x 1.25
+    // The mark's top: 8 above the axis at 75 ("over") or 5 below it ("under"), unless its own curve runs
+    // through it there (the curve leaves zero towards the mark's side): then it is mirrored across the axis,
+    // its text 3.444 units high (7 pt in 300 px for 100 units) coming to stand as far on the other side.
+    double top;
 };
 
 const Zero_row zero_rows[] = {
     // One span: 19.2 units per metre, the middle at 26.
-    {"OneSpanOneCombination", 1, 1, false, true, true, true, 26},
-    {"OneSpanPatternLoading", 1, 2, false, true, true, true, 26},
+    {"OneSpanOneCombination", 1, 1, false, true, true, true, 26, 83},
+    {"OneSpanPatternLoading", 1, 2, false, true, true, true, 26, 83},
     // Two spans of 5 m: 9.6 units per metre, the middle at 14.
-    {"TwoSpansOneCombination", 2, 1, false, true, true, true, 14},
-    {"TwoSpansPatternLoadingMinimum", 2, 2, false, true, true, false, 14},
-    {"TwoSpansPatternLoadingMaximum", 2, 2, true, true, true, true, 14},
+    {"TwoSpansOneCombination", 2, 1, false, true, true, true, 14, 83},
+    {"TwoSpansPatternLoadingMinimum", 2, 2, false, true, true, false, 14, 150 - (70 - 3.444)},
+    {"TwoSpansPatternLoadingMaximum", 2, 2, true, true, true, true, 14, 150 - (83 - 3.444)},
     // One combination marks only where a negative value leaves zero.
-    {"OneCombinationMaximumUnmarked", 1, 1, true, true, false, false, 26},
+    {"OneCombinationMaximumUnmarked", 1, 1, true, true, false, false, 26, 0},
     // The self-weight does not count here.
-    {"UnloadedSpanUnmarked", 1, 1, false, false, false, false, 26},
+    {"UnloadedSpanUnmarked", 1, 1, false, false, false, false, 26, 0},
 };
 
 class MomentZeroMarks : public ResultDiagrams, public testing::WithParamInterface<Zero_row> {};
@@ -394,9 +402,9 @@ TEST_P(MomentZeroMarks, ShowWhereTheMomentLeavesZero)
     // "over": 4 left and 8 above the axis, the position 1 left in size 6; "under": 2 left and 5 below, the
     // position 1 right, both in size 7.
     EXPECT_NEAR(caption.coords[0], row.tick_x + (row.over ? -4 : -2), tolerance);
-    EXPECT_NEAR(caption.coords[1], row.over ? 83 : 70, tolerance);
+    EXPECT_NEAR(caption.coords[1], row.top, tolerance);
     EXPECT_NEAR(position.coords[0], row.tick_x + (row.over ? -1 : 1), tolerance);
-    EXPECT_NEAR(position.coords[1], row.over ? 83 : 70, tolerance);
+    EXPECT_NEAR(position.coords[1], row.top, tolerance);
     EXPECT_EQ(caption.font.size, 7);
     EXPECT_EQ(position.font.size, row.over ? 6 : 7);
     for (const Recorded_item* text : {&caption, &position}) {

@@ -2,6 +2,7 @@
 list(APPEND ZOLM_CORE_TESTS
   diagrams/beam_sketch_test.cpp
   diagrams/case_beam_test.cpp
+  diagrams/label_placement_test.cpp
   diagrams/combination_windows_test.cpp
   diagrams/load_case_pictures_pass_test.cpp
   diagrams/load_case_pictures_test.cpp

@@ -211,6 +211,37 @@ void Expect_end(const std::vector<Pdf_word>& words, const std::string& text, dou
     EXPECT_NEAR(A4_page_x(word->x_max), edge, 0.3) << text;
 }
 
+std::vector<std::pair<Pdf_word, Pdf_word>> Overlapping_words(const std::vector<Pdf_word>& words)
+{
+    // Narrower than 0.2 mm is two words of a line that meet, as kerning may make them.
+    const double least_width = Points(0.2);
+    std::vector<std::pair<Pdf_word, Pdf_word>> pairs;
+    for (size_t i = 0; i < words.size(); ++i) {
+        for (size_t j = i + 1; j < words.size(); ++j) {
+            const Pdf_word& a = words[i];
+            const Pdf_word& b = words[j];
+            if (a.page != b.page)
+                continue;
+            const double width = std::min(a.x_max, b.x_max) - std::max(a.x_min, b.x_min);
+            const double height = std::min(a.y_max, b.y_max) - std::max(a.y_min, b.y_min);
+            const Pdf_word& lower = a.y_max > b.y_max ? a : b;
+            if (width > least_width && height > (lower.y_max - lower.y_min) / 3)
+                pairs.emplace_back(a, b);
+        }
+    }
+    return pairs;
+}
+
+std::vector<Pdf_word> Words_outside_frame(const std::vector<Pdf_word>& words)
+{
+    std::vector<Pdf_word> outside;
+    for (const Pdf_word& w : words)
+        if (w.x_min < A4_sheet_x(0) || w.x_max > A4_sheet_x(200) || w.y_min < A4_sheet_y(290) ||
+            w.y_max > A4_sheet_y(0))
+            outside.push_back(w);
+    return outside;
+}
+
 int Grey(const QImage& image, int column, int row)
 {
     return qGray(image.pixel(column, row));

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/printer_page.h"
@@ -83,6 +84,14 @@ std::string Joined_from(const std::vector<Pdf_word>& line, double x);
 // The one word with that text ends at the page's x = edge. Right-aligned texts end within 0.3 mm of their
 // edge: the page measures with the printer's metric, pdftotext adds up the embedded font's advances.
 void Expect_end(const std::vector<Pdf_word>& words, const std::string& text, double edge);
+
+// Every pair of words of one page whose boxes overlap, each pair once, in the order of the file: two boxes
+// overlap when their intersection is wider than 0.2 mm and taller than a third of the lower box's height
+// (the box lower on the sheet). Words of one line that touch, and a line's descenders over the next line's
+// ascenders, do not count; a number printed over another does.
+std::vector<std::pair<Pdf_word, Pdf_word>> Overlapping_words(const std::vector<Pdf_word>& words);
+// The words that do not lie wholly within the report's frame, x 0 to 200 and y 0 to 290 of the page scale.
+std::vector<Pdf_word> Words_outside_frame(const std::vector<Pdf_word>& words);
 
 // The grey level (0 black to 255 white) of a pixel of a rendered page.
 int Grey(const QImage& image, int column, int row);

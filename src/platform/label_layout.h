@@ -1,0 +1,112 @@
+// Labels of a drawing placed so that none is printed over another label, a drawn line or the drawing's
+// frame, on screen and on paper alike (DESIGN D24).
+//
+// While a Label_layout collects a surface, every line, box, circle, arc and polygon drawn on it is kept as
+// an obstacle, and every label the drawing writes through Begin_label / Label_text / End_label waits. Place()
+// then takes the labels in the order they were written, each at the first free place of: its usual
+// position, that position mirrored across its curve or axis, then 1 mm steps alternately right and left of
+// both (a label whose own curve runs through its box is also tried lifted clear of it on its own side,
+// before the mirror); a place is free when the label stays inside its frame and within its span or load, its text crosses
+// no label placed before it and no line. A label with no free place is not printed and is returned, so that
+// the drawing can list it. Where nothing is in the way every label keeps its usual position.
+//
+// Without a layout the same calls print each piece at once, where the drawing wrote it.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/picture.h"
+
+// Where a label may go: `mirror_y` the height of the curve point or axis it is mirrored across; `left` and
+// `right` its span or load along x, both in the current scale. A label no wider than its span stays within
+// it; a wider one covers it.
+struct Label_spot {
+    double mirror_y;
+    double left, right;
+};
+
+// A label that found no free place: its pieces' texts joined by blanks, and the group the drawing gave it
+// (which diagram or row it belongs to).
+struct Left_out_label {
+    std::string group;
+    std::string text;
+};
+
+class Label_layout {
+public:
+    // Collects the surface's shapes and labels from now until Place() or the end of the layout.
+    explicit Label_layout(Picture& surface);
+    ~Label_layout();
+    Label_layout(const Label_layout&) = delete;
+    Label_layout& operator=(const Label_layout&) = delete;
+
+    // The frame of the labels begun from now on (a rectangle of the current scale, its corners in any
+    // order), and the group they are listed under when left out.
+    void set_frame(double x1, double y1, double x2, double y2);
+    void set_group(std::string group) { group_ = std::move(group); }
+    // A text already on the surface (in the current font, its top-left corner at (x, y)) that labels keep
+    // clear of.
+    void keep_clear_of_text(double x, double y, const std::string& text);
+
+    // Places and prints the waiting labels; the surface's font and fore colour are as before afterwards.
+    // The labels that found no place, in their order.
+    std::vector<Left_out_label> Place();
+
+    // Used through Begin_label and Label_text.
+    void begin(const Label_spot& spot);
+    void piece(double x, double y, const std::string& text);
+
+    // The share of a text line's height, from its top, where the ink of digits, capitals and signs begins
+    // and ends: Liberation Sans and Serif have an ascent of 0.905 and 0.891 em, capitals and digits 0.716 and
+    // 0.676 em high, a line of 1.117 and 1.107 em, so their ink lies between 0.17 and 0.81 of the line. A
+    // line may pass through the rest of the line's box (above the figures, and the descent below them).
+    static constexpr double ink_top = 0.15;
+    static constexpr double ink_bottom = 0.82;
+
+private:
+    struct Box {
+        double left, top, right, bottom;  // pixels of the surface, y downwards
+    };
+    // The scale a piece was written in, which it is printed in: its recorded place reads as written.
+    struct Written_scale {
+        Scale_mode mode;
+        float left, top, width, height;
+    };
+    struct Piece {
+        Box box;  // at the usual position
+        std::string text;
+        Picture_font font;
+        Bgr_color color;
+        Written_scale scale;
+    };
+    struct Waiting {
+        std::vector<Piece> pieces;
+        double mirror_y;  // pixels
+        double left, right;
+        Box frame;
+        std::string group;
+    };
+
+    bool free_at(const Waiting& label, double dx, double dy) const;
+    void print(const Waiting& label, double dx, double dy);
+    Written_scale written_scale() const;
+    void set_scale(const Written_scale& scale);
+
+    Picture& surface_;
+    std::vector<Picture::Pixel_segment> lines_;
+    std::vector<Box> taken_;  // labels placed and texts to keep clear of
+    std::vector<Waiting> waiting_;
+    Box frame_;
+    std::string group_;
+};
+
+// A label of a drawing, of one or more pieces: queued in the surface's layout, or printed piece by piece at
+// once when no layout collects the surface. Each piece takes the current font and fore colour; a label ends
+// where the next one begins.
+void Begin_label(Picture& surface, const Label_spot& spot);
+void Label_text(Picture& surface, double x, double y, const std::string& text);
+// A label of one piece.
+void Draw_label(Picture& surface, const Label_spot& spot, double x, double y, const std::string& text);
+// A text that keeps its place (a heading, a caption, a number of the beam drawing): printed at once; the
+// labels of a layout that collects the surface keep clear of it.
+void Fixed_text(Picture& surface, double x, double y, const std::string& text);

@@ -1,0 +1,194 @@
+// Whole reports printed into PDF files and read back with pdftotext: the default project, three short spans
+// with every kind of load crowded together, and five spans with a free end, in English and Norwegian, on a
+// point and on a comma system. No two words overlap and no word leaves the frame; the default project's
+// words stay where they were printed before the labels were placed (a layout baseline kept beside this
+// file). Each PDF is printed once and shared by the tests; the PDFs and their page images stay in the build
+// folder's printed-pages folder for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/recalculation.h"
+#include "dialogs/sections/profile_pictures.h"
+#include "dialogs/sections/table_pick_drawings.h"
+#include "model/model.h"
+#include "platform/number_input.h"
+#include "report/fixed_report_clock.h"
+#include "report/pdf_harness.h"
+#include "report/report_driver.h"
+#include "report/report_section_drawings.h"
+#include "support/comma_locale.h"
+#include "support/default_project.h"
+#include "support/legibility_projects.h"
+
+namespace {
+enum class Project { default_two_spans, short_three_spans, five_spans_free_end };
+
+struct Report_case {
+    Project project;
+    const char* language;
+    bool comma;
+};
+
+std::string Name(const Report_case& c)
+{
+    const char* project = c.project == Project::default_two_spans   ? "default"
+                          : c.project == Project::short_three_spans ? "short-three-spans"
+                                                                    : "five-spans-free-end";
+    return std::string("legible-") + project + "-" + c.language + (c.comma ? "-comma" : "-point");
+}
+
+void PrintTo(const Report_case& c, std::ostream* os)
+{
+    *os << Name(c);
+}
+
+// The words of the report of a case, printed the first time a test asks for them.
+const std::vector<Pdf_word>& Report_words(const Report_case& c)
+{
+    static std::map<std::string, std::vector<Pdf_word>> printed;
+    const std::string name = Name(c);
+    if (const auto found = printed.find(name); found != printed.end())
+        return found->second;
+
+    // The section picture of the profile chapter, as the program registers it at start-up.
+    Register_table_pick_drawings();
+    Register_profile_pictures();
+    Register_report_section_drawings();
+    const Fixed_report_clock clock{{2026, 12, 13, 7, 5, 9}};
+    const Locale_for_test comma(c.comma ? norwegian_locale : "C");
+    EXPECT_TRUE(comma.active()) << "run ./setup.sh, which installs Debian's locales";
+    Set_system_decimal_mark(c.comma ? ',' : '.');
+    Detect_decimal_comma();
+    switch (c.project) {
+    case Project::default_two_spans: Start_default_project(); break;
+    case Project::short_three_spans: Enter_short_three_spans(); break;
+    case Project::five_spans_free_end: Enter_five_spans_free_end(); break;
+    }
+    Recalculate_all();
+    EXPECT_TRUE(results_current) << name;
+    language_code = c.language;
+    print_option = "max2";
+    const QString pdf = Print_to_pdf(QString::fromStdString(name), [](Printer_page& page) { EXPECT_TRUE(Print_report(page).ok); });
+    Set_system_decimal_mark('.');
+    Detect_decimal_comma();
+    return printed[name] = Read_pdf_words(pdf);
+}
+
+std::string Described(const Pdf_word& w)
+{
+    std::ostringstream out;
+    out << "\"" << w.text << "\" on page " << w.page << " at x " << A4_page_x(w.x_min) << " mm";
+    return out.str();
+}
+
+class LegibleReport : public testing::TestWithParam<Report_case> {};
+}
+
+TEST_P(LegibleReport, NoWordsOverlapAndNoneLeavesTheFrame)
+{
+    const std::vector<Pdf_word>& words = Report_words(GetParam());
+    ASSERT_FALSE(words.empty());
+    for (const auto& [a, b] : Overlapping_words(words))
+        ADD_FAILURE() << Described(a) << " overlaps " << Described(b);
+    for (const Pdf_word& w : Words_outside_frame(words))
+        ADD_FAILURE() << Described(w) << " leaves the frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThreeProjects, LegibleReport,
+    testing::Values(Report_case{Project::default_two_spans, "Eng", false}, Report_case{Project::default_two_spans, "Nor", false},
+                    Report_case{Project::default_two_spans, "Eng", true}, Report_case{Project::default_two_spans, "Nor", true},
+                    Report_case{Project::short_three_spans, "Eng", false}, Report_case{Project::short_three_spans, "Nor", false},
+                    Report_case{Project::short_three_spans, "Eng", true}, Report_case{Project::short_three_spans, "Nor", true},
+                    Report_case{Project::five_spans_free_end, "Eng", false},
+                    Report_case{Project::five_spans_free_end, "Nor", false},
+                    Report_case{Project::five_spans_free_end, "Eng", true},
+                    Report_case{Project::five_spans_free_end, "Nor", true}),
+    [](const testing::TestParamInfo<Report_case>& info) {
+        std::string name = Name(info.param);
+        for (char& ch : name)
+            if (ch == '-')
+                ch = '_';
+        return name;
+    });
+
+// The default project's report, English on a point system: every word where it was printed before the
+// labels were placed, its box within 0.01 pt. The baseline was read from the report of that time; set
+// ZOLM_WRITE_LAYOUT_BASELINE=1 to write it again after a deliberate change of the layout.
+TEST(LegibleReportBaseline, DefaultProjectKeepsEveryWordWhereItWas)
+{
+    const std::vector<Pdf_word>& words = Report_words({Project::default_two_spans, "Eng", false});
+    ASSERT_FALSE(words.empty());
+    const std::string path = std::string(ZOLM_TEST_SOURCE_DIR) + "/tests/report/default_report_words.txt";
+    if (std::getenv("ZOLM_WRITE_LAYOUT_BASELINE")) {
+        std::ofstream out(path);
+        out.precision(6);
+        out << std::fixed;
+        for (const Pdf_word& w : words)
+            out << w.page << ' ' << w.x_min << ' ' << w.y_min << ' ' << w.x_max << ' ' << w.y_max << ' ' << w.text << '\n';
+        return;
+    }
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << path;
+    std::vector<Pdf_word> baseline;
+    for (Pdf_word w; in >> w.page >> w.x_min >> w.y_min >> w.x_max >> w.y_max >> w.text;)
+        baseline.push_back(w);
+    // Matched as a set: the order pdftotext reads the words in may follow the order they were drawn in.
+    constexpr double tolerance_points = 0.01;
+    const auto same_place = [](const Pdf_word& a, const Pdf_word& b) {
+        return a.page == b.page && a.text == b.text && std::abs(a.x_min - b.x_min) <= tolerance_points &&
+               std::abs(a.y_min - b.y_min) <= tolerance_points && std::abs(a.x_max - b.x_max) <= tolerance_points &&
+               std::abs(a.y_max - b.y_max) <= tolerance_points;
+    };
+    std::vector<bool> matched(words.size(), false);
+    for (const Pdf_word& then : baseline) {
+        bool found = false;
+        for (size_t i = 0; i < words.size() && !found; ++i)
+            if (!matched[i] && same_place(words[i], then))
+                matched[i] = found = true;
+        EXPECT_TRUE(found) << Described(then) << " is no longer there";
+    }
+    for (size_t i = 0; i < words.size(); ++i)
+        EXPECT_TRUE(matched[i]) << Described(words[i]) << " was not there";
+}
+
+// The trapezoids 0.1 m long (4.9 mm on the page) of the three short spans: the Part prints "1.00" at the
+// start and "3.0" 4 mm left of the end, 0.9 mm apart, where they ran together into one word "1.003.0". Each
+// of the three cases shows both ends of both trapezoids as words of their own.
+TEST(LegibleReportLabels, ShortTrapezoidEndsStandApart)
+{
+    for (const bool comma : {false, true}) {
+        const std::vector<Pdf_word>& words = Report_words({Project::short_three_spans, "Eng", comma});
+        const std::string one = comma ? "1,00" : "1.00", three = comma ? "3,0" : "3.0";
+        // Page 1 holds the load tables too: count the plots' words only, below the chapter's heading and off
+        // the cases' factor lines ("SLS = 1.00").
+        const std::optional<Pdf_word> heading = Single_word(words, "Plots");
+        ASSERT_TRUE(heading);
+        const std::vector<Pdf_word> factor_lines = Words_with_text(words, "SLS");
+        const auto on_factor_line = [&](const Pdf_word& w) {
+            for (const Pdf_word& f : factor_lines)
+                if (f.page == w.page && std::abs(f.y_min - w.y_min) < 1)
+                    return true;
+            return false;
+        };
+        int ones = 0, threes = 0;
+        for (const Pdf_word& w : words) {
+            if (w.page != 1 || w.y_min <= heading->y_max || on_factor_line(w))
+                continue;
+            ones += w.text == one;
+            threes += w.text == three;
+            EXPECT_EQ(w.text.find(one + (comma ? "3," : "3.")), std::string::npos) << w.text;
+        }
+        EXPECT_EQ(ones, 3) << "the first trapezoid's start in G, Q1 and Q2";
+        EXPECT_EQ(threes, 3) << "its end";
+    }
+}

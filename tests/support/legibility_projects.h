@@ -1,0 +1,61 @@
+// Projects whose drawings crowd their labels, entered headless on the default project's section and annex:
+// three short spans with every kind of load packed together, and five spans with a free end. Shared by the
+// tests of the recorded drawings and of the printed report.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "analysis/calc_points.h"
+#include "model/model.h"
+#include "support/default_project.h"
+
+// Spans of the given lengths (m), simple supports; the calculation and table points made afresh.
+inline void Set_span_lengths(const std::vector<float>& lengths)
+{
+    Make_beam(static_cast<int>(lengths.size()), 1.0f);
+    for (size_t s = 0; s < lengths.size(); ++s)
+        span_length[s + 1] = lengths[s];
+    Make_calc_points(n_calc_points, 50, calc_point_x);
+    Make_calc_points(n_table_points, 10, table_point_x);
+}
+
+// Spans of 1.2, 0.8 and 1.5 m with the buckling check on. In every case a uniform load, two trapezoids
+// 0.1 m long end to end (1.00 to 3.0 and back), two point loads and two moments 0.05 m apart, G's
+// distributed loads on span 1, Q1's on span 2, Q2's on span 3 and the concentrated ones on the next span.
+inline void Enter_short_three_spans()
+{
+    Start_default_project();
+    Set_span_lengths({1.2f, 0.8f, 1.5f});
+    ltb_check_off = false;
+    const struct {
+        Load_case load_case;
+        const char* span;
+        const char* other;
+    } cases[] = {{Load_case::g, "1", "2"}, {Load_case::q1, "2", "3"}, {Load_case::q2, "3", "1"}};
+    for (const auto& c : cases) {
+        Type_row(c.load_case, Load_kind::uniform, 0, {c.span, "2"});
+        Type_row(c.load_case, Load_kind::uniform, 1, {"", ""});
+        Type_row(c.load_case, Load_kind::trapezoid, 0, {c.span, "1", "3", "0.3", "0.4"});
+        Type_row(c.load_case, Load_kind::trapezoid, 1, {c.span, "3", "1", "0.4", "0.5"});
+        Type_row(c.load_case, Load_kind::point, 0, {c.other, "5", "0.3"});
+        Type_row(c.load_case, Load_kind::point, 1, {c.other, "3", "0.35"});
+        Type_row(c.load_case, Load_kind::moment, 0, {c.other, "2", "0.3"});
+        Type_row(c.load_case, Load_kind::moment, 1, {c.other, "-1.5", "0.35"});
+    }
+}
+
+// Spans of 4, 5, 3, 6 and 2 m, the last one free at its end; G 2 kN/m on every span, Q1 4 kN/m on spans
+// 1, 3 and 4 and 3 kN at the tip.
+inline void Enter_five_spans_free_end()
+{
+    Start_default_project();
+    Set_span_lengths({4.0f, 5.0f, 3.0f, 6.0f, 2.0f});
+    end_support_code = "F";
+    node_support_code[n_nodes] = "F";
+    for (int row = 0; row < 5; ++row)
+        Type_row(Load_case::g, Load_kind::uniform, row, {std::to_string(row + 1), "2"});
+    Type_row(Load_case::q1, Load_kind::uniform, 0, {"1", "4"});
+    Type_row(Load_case::q1, Load_kind::uniform, 1, {"3", "4"});
+    Type_row(Load_case::q1, Load_kind::uniform, 2, {"4", "4"});
+    Type_row(Load_case::q1, Load_kind::point, 0, {"5", "3", "2"});
+}
