@@ -80,7 +80,8 @@ class Box2Entries : public Box2Dialog, public testing::WithParamInterface<Box2_r
 }
 
 // Each row starts from the start values h, b1, b2, c, tw, tf1, tf2 = 600, 600, 600, 25, 10, 20, 20, and
-// types its entries in one opening of the dialog. A refused entry runs no pass and keeps the dialog open.
+// types its entries in one opening of the dialog. A refused entry runs no pass and keeps the dialog open;
+// a number out of range gives way to the value kept, which the field then lets go unread.
 TEST_P(Box2Entries, EntryStoresAdjustsOrRefuses)
 {
     const Box2_row& row = GetParam();
@@ -121,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
     MustShow, Box2Entries,
     testing::Values(
         Box2_row{"c_0", {}, {{"istc", "0", nullptr, false, 1}}, {{&box2_c, 0}}, {{"istc", "0"}}},
-        Box2_row{"c_minus_1", {}, {{"istc", "-1", " c >= 0 ", true, 0}}, {{&box2_c, 25}}, {{"istc", "-1"}}},
+        Box2_row{"c_minus_1", {}, {{"istc", "-1", " c >= 0 ", true, 0}}, {{&box2_c, 25}}, {{"istc", "25"}}},
         Box2_row{"b1_400_adjusts_c",
                  {},
                  {{"istb2", "300", nullptr, false, 1}, {"istb1", "400", " c adjusted ", false, 1}},
@@ -132,37 +133,37 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"istb2", "300", nullptr, false, 1}, {"istb1", "320", nullptr, false, 1}},
                  {{&box2_b1, 320}, {&box2_c, 25}},
                  {{"istc", "25"}}},
-        Box2_row{"b1_40", {}, {{"istb1", "40", " b1 >= 50 ", true, 0}}, {{&box2_b1, 600}}, {{"istb1", "40"}}},
+        Box2_row{"b1_40", {}, {{"istb1", "40", " b1 >= 50 ", true, 0}}, {{&box2_b1, 600}}, {{"istb1", "600"}}},
         Box2_row{"b1_40_over_b2_20_forms_no_box",
                  {{&box2_b2, 20}},
                  {{"istb1", "40", no_valid_section_message, true, 0}},
                  {{&box2_b1, 600}, {&box2_b2, 20}, {&box2_c, 25}},
-                 {{"istb1", "40"}}},
+                 {{"istb1", "600"}}},
         Box2_row{"b2_35_then_34",
                  {},
                  {{"istb2", "35", nullptr, false, 1}, {"istb2", "34", " b2 >= (a+tw) ", true, 0}},
                  {{&box2_b2, 35}},
-                 {{"istb2", "34"}}},
+                 {{"istb2", "35"}}},
         Box2_row{"tw_0_04_then_0_1",
                  {},
                  {{"isttw", "0.04", " tw >= 0.1 ", true, 0}, {"isttw", "0.1", nullptr, false, 1}},
                  {{&box2_tw, 0.1f}},
                  {{"isttw", "0.1"}}},
-        Box2_row{"tw_0_04_left_twice",
+        Box2_row{"tw_0_04_then_left_unchanged",
                  {},
-                 {{"isttw", "0.04", " tw >= 0.1 ", true, 0}, {"isttw", nullptr, " tw >= 0.1 ", true, 0}},
-                 {{&box2_tw, 0.1f}},
-                 {{"isttw", "0.0"}}},
-        Box2_row{"h_empty", {}, {{"isth", "", " h >= 50 ", true, 0}}, {{&box2_h, 600}}, {{"isth", "0"}}},
+                 {{"isttw", "0.04", " tw >= 0.1 ", true, 0}, {"isttw", nullptr, nullptr, false, 0}},
+                 {{&box2_tw, 10}},
+                 {{"isttw", "10.0"}}},
+        Box2_row{"h_empty", {}, {{"isth", "", " h >= 50 ", true, 0}}, {{&box2_h, 600}}, {{"isth", "600"}}},
         Box2_row{"c_empty", {}, {{"istc", "", nullptr, false, 1}}, {{&box2_c, 0}}, {{"istc", "0"}}},
-        Box2_row{"tf1_empty", {}, {{"isttf1", "", " tf1 >= 0.1 ", true, 0}}, {{&box2_tf1, 0.1f}}, {{"isttf1", "0.0"}}},
+        Box2_row{"tf1_empty", {}, {{"isttf1", "", " tf1 >= 0.1 ", true, 0}}, {{&box2_tf1, 20}}, {{"isttf1", "20.0"}}},
         Box2_row{"h_50_under_flanges_of_30",
                  {},
                  {{"isttf1", "30", nullptr, false, 1},
                   {"isttf2", "30", nullptr, false, 1},
                   {"isth", "50", no_valid_section_message, true, 0}},
                  {{&box2_tf1, 30}, {&box2_tf2, 30}, {&box2_h, 600}},
-                 {{"isth", "50"}}}),
+                 {{"isth", "600"}}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Text that is not a number is refused in every field with the dialog's own message; the typed text and the
