@@ -14,4 +14,5 @@ list(APPEND ZOLM_UI_TESTS
   files/file_commands_window_test.cpp
   files/project_reading_window_test.cpp
   files/recent_files_window_test.cpp
+  files/unsaved_changes_window_test.cpp
 )
