@@ -55,7 +55,7 @@ Main_window::Main_window() : Qt_window(main_window_name)
 void Main_window::closeEvent(QCloseEvent* event)
 {
     const User_action action;
-    if (!Input_field::Finish_editing() || !Ask_to_save_changes()) {
+    if (!Input_field::Finish_editing(*this) || !Ask_to_save_changes()) {
         event->ignore();
         return;
     }

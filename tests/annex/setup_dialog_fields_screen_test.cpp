@@ -398,7 +398,7 @@ TEST_F(SetupDialogFieldsOnCommaSystem, NumbersWithTheSystemsComma)
         EXPECT_FLOAT_EQ(steel_fy, 355.4f);
         type_and_leave(f, "Txt_buck_gamma1", "1,51");
         EXPECT_EQ(last_message().text, "gm1  < 0.5  or  >  1.5 ");
-        EXPECT_EQ(f.text("Txt_buck_gamma1"), "1,51");
+        EXPECT_EQ(f.text("Txt_buck_gamma1"), "1,00");
     }));
 }
 

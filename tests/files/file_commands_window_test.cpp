@@ -398,10 +398,12 @@ TEST_P(DamagedFile, IsRefusedAndTheModelKept)
 
     click("mnufileitem_1");
 
-    ASSERT_EQ(shown().size(), 1u) << testing::PrintToString(shown_texts());
+    // The project name typed is a change: Open asks first (the recording answers as No).
+    ASSERT_EQ(shown().size(), 2u) << testing::PrintToString(shown_texts());
+    EXPECT_EQ(shown()[0].text, "Save changes to New File?");
     if (GetParam().incompatible_message) {
-        EXPECT_EQ(shown()[0].text, "Input file not compatible with Zolm Version   1.1.0");
-        EXPECT_EQ(shown()[0].title, "");
+        EXPECT_EQ(shown()[1].text, "Input file not compatible with Zolm Version   1.1.0");
+        EXPECT_EQ(shown()[1].title, "");
     }
     EXPECT_TRUE(Differing_offsets(before, Saved_record()).empty());
     EXPECT_EQ(project_shown().substr(0, 7), "Current");

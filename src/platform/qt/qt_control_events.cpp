@@ -169,9 +169,9 @@ void Connect_click(QObject& control, std::function<void()> handler)
     } else if (auto* action = qobject_cast<QAction*>(&control)) {
         // A menu takes the focus from no field: the field being edited is left first, and its refusal
         // keeps the command from acting on what the field showed (a length typed and not yet read).
-        QObject::connect(action, &QAction::triggered, action, [run] {
+        QObject::connect(action, &QAction::triggered, action, [run, window = QPointer<Qt_window>(window_of(*action))] {
             const User_action command;
-            if (Input_field::Finish_editing())
+            if (!window || Input_field::Finish_editing(*window))
                 run();
         });
     } else if (auto* picture = qobject_cast<Qt_picture*>(&control)) {

@@ -57,13 +57,10 @@ Input_field* Input_field::Attach(QLineEdit& field, Reader reader, Entry_step ent
     return new Input_field(field, std::move(reader), entry, refused);
 }
 
-bool Input_field::Finish_editing()
+bool Input_field::Finish_editing(QWidget& window)
 {
-    // A menu that has just closed may not have given the focus back yet: its window's focus then tells.
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused || focused->windowType() == Qt::Popup)
-        focused = QApplication::activeWindow() ? QApplication::activeWindow()->focusWidget() : nullptr;
-    auto* edit = qobject_cast<QLineEdit*>(focused);
+    // The window's own focus, which a menu that has just closed may not have given back yet.
+    auto* edit = qobject_cast<QLineEdit*>(window.focusWidget());
     Input_field* field = edit ? of(*edit) : nullptr;
     if (!field || field->reading_ || !field->edited_)
         return true;

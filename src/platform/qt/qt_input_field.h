@@ -44,10 +44,11 @@ public:
     void mark_edited();
     bool edited() const { return edited_; }
 
-    // The leaving step of the field that has the focus, run now for a command that is about to act: true
-    // when it has none, when its text is unchanged or when the text was accepted; false when it was refused
-    // (its message shown, the focus kept in the field), and the command must not act.
-    [[nodiscard]] static bool Finish_editing();
+    // The leaving step of the field that has the focus in `window`, run now for a command of that window
+    // that is about to act: true when it has none, when its text is unchanged or when the text was
+    // accepted; false when it was refused (its message shown, the focus kept in the field), and the command
+    // must not act. A field of another window is not the command's business.
+    [[nodiscard]] static bool Finish_editing(QWidget& window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
