@@ -15,6 +15,7 @@
 #include "checks/detailed_results_controls.h"
 #include "diagrams/results_grid_window.h"
 #include "files/file_menu_fixture.h"
+#include "files/unsaved_changes.h"
 #include "platform/record_codec.h"
 #include "support/comma_system.h"
 #include "support/picture_sheet.h"
@@ -595,6 +596,8 @@ TEST_P(StaleResults, NoResultOfThePreviousProjectRemains)
     ASSERT_GT(drawn("Picdisp"), 0.0);
     static_cast<void>(Window(detailed_results_window_name));
     ASSERT_TRUE(Window_loaded(detailed_results_window_name));
+    // Taken as just saved, so that Open asks no question before it reads the file.
+    Remember_project_as_saved();
     Recorded_message_log().shown.clear();
 
     if (std::string(GetParam()) == "OpenDialog") {
