@@ -2,7 +2,7 @@
 // no table of moment factors fits a span with a free end, whose load height and root matter most.
 #pragma once
 
-#include "checks/ltb_eigen_solver.h"
+#include "checks/span_buckling_model.h"
 
 enum class Cantilever_kind {
     none,      // not a cantilever span
@@ -13,16 +13,10 @@ enum class Cantilever_kind {
 // The span's place in the beam, as the moment factors of loaded spans see it.
 Cantilever_kind Cantilever_kind_of(int span);
 
-struct Cantilever_mcr {
-    Ltb_eigen_status status = Ltb_eigen_status::failed;
-    // N mm. With none_below_limit: the search limit, 100 W fy, at which chi_LT is 1 already.
-    double mcr = 0;
-};
-
 // Mcr of cantilever span `span` under the moments and loads of the combination read back: the load factor
 // of the solver times the largest |M| of the span. A built-in cantilever has lateral displacement, lateral
 // bending, twist and (when Iw > 0) warping held at its root; an overhang is modelled with its neighbouring
 // span held in forks at both its supports, whose moments and loads count only next to the shared support,
 // where its moment has the overhang's sign. Loads act at the load level of the span, the self-weight at the
 // centroid. `status` failed: no Mcr can be formed (the span cannot be verified).
-Cantilever_mcr Cantilever_critical_moment(int span);
+Eigen_mcr Cantilever_critical_moment(int span);

@@ -1,4 +1,5 @@
-// When the built-in cantilever's root is stated, and the words that state it.
+// When the built-in cantilever's root and the solution of a span between its supports are stated, and the
+// words that state them.
 #include "checks/cantilever_root_note.h"
 
 #include "checks/cantilever_critical_moment.h"
@@ -41,5 +42,28 @@ std::string Cantilever_root_note()
     if (language_code == "Nor")
         return "Utkrager: Mcr fra egenverdiløsning; innspent (sideforskyvning, sidebøyning, vridning og hvelving "
                "holdt)";
+    return {};
+}
+
+bool Flange_on_span_solution(int span, bool bottom)
+{
+    return Cantilever_kind_of(span) == Cantilever_kind::none && Free_of_restraint(span, bottom) &&
+           Span_carries_transverse_load(span) && !Flange_factors_typed(span, bottom);
+}
+
+bool Span_solution_note_due(int span)
+{
+    if (span_not_verifiable[span])
+        return false;
+    return (!ltb_top_not_verifiable[span] && Flange_on_span_solution(span, false)) ||
+           (!ltb_bot_not_verifiable[span] && Flange_on_span_solution(span, true));
+}
+
+std::string Span_solution_note()
+{
+    if (language_code == "Eng")
+        return "Mcr from an elastic eigenvalue solution of the span between its supports";
+    if (language_code == "Nor")
+        return "Mcr fra elastisk egenverdiløsning av feltet mellom oppleggene";
     return {};
 }

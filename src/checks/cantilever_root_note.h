@@ -1,6 +1,7 @@
-// The built-in cantilever's buckling figures rest on an assumption about its root that no table of factors
-// states: wherever such figures are shown (the detailed results, the report's flange lines and its table of
-// buckling parameters) the statement of the root goes with them.
+// Statements that go with buckling figures from the eigenvalue solution wherever they are shown (the
+// detailed results, the report's flange lines and its table of buckling parameters): the built-in
+// cantilever's figures rest on an assumption about its root that no table of factors states, and the
+// factors of a span between two supports are the equivalent of its solved Mcr, not table values.
 #pragma once
 #include <string>
 
@@ -15,3 +16,12 @@ bool Flange_on_built_in_root(int span, bool bottom);
 bool Cantilever_root_note_due(int span);
 // The statement of the root in English ("Eng") or Norwegian ("Nor"); empty under any other language.
 std::string Cantilever_root_note();
+// The flange of a span between two supports (not a cantilever) was checked with Mcr (and the equivalent C1)
+// from the eigenvalue solution of the span: a loaded span, no restraint points, no continuous restraint, no
+// typed factors.
+bool Flange_on_span_solution(int span, bool bottom);
+// The span shows figures of a flange from the span's solution: the span and that flange could be verified.
+bool Span_solution_note_due(int span);
+// The statement of the span's solution in English ("Eng") or Norwegian ("Nor"); empty under any other
+// language.
+std::string Span_solution_note();

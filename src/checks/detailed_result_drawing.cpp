@@ -129,10 +129,10 @@ void Print_note(Picture& picture, const std::string& note)
     picture.text(detres_left_margin, detres_line_y, line);
 }
 
-// The statement of a built-in cantilever's root under the flange lines.
-void Print_cantilever_root_note(Picture& picture)
+// A statement under the flange lines (a built-in cantilever's root, the span's solution); none under a
+// language without it.
+void Print_statement(Picture& picture, const std::string& note)
 {
-    const std::string note = Cantilever_root_note();
     if (!note.empty())
         Print_note(picture, note);
 }
@@ -235,7 +235,9 @@ void Print_ltb_result_text(Picture& picture, int s)
     Print_flange(picture, s, false);
     Print_flange(picture, s, true);
     if (Cantilever_root_note_due(s))
-        Print_cantilever_root_note(picture);
+        Print_statement(picture, Cantilever_root_note());
+    else if (Span_solution_note_due(s))
+        Print_statement(picture, Span_solution_note());
 }
 
 void Show_usage_factor_table(Picture& picture, int s)

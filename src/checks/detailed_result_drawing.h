@@ -20,8 +20,9 @@ void Show_detailed_result(Picture& picture, int span_index);
 void Print_section_result_text(Picture& picture);
 // The buckling part of span s: per flange its label and line, or the sentence of a continuously
 // restrained flange; a flange with restraint points ends its line with the governing segment. Below them,
-// where a flange's figures came from the built-in cantilever's eigenvalue solution, the statement of its
-// root (1.2 below the last line, broken into lines that end left of the table).
+// where a flange's figures came from the eigenvalue solution, its statement (1.2 below the last line,
+// broken into lines that end left of the table): the built-in cantilever's root, or the span's solution
+// between its supports.
 void Print_ltb_result_text(Picture& picture, int s);
 
 // The table of span s (1..5): the bending and shear utilisations along the span, the largest over all

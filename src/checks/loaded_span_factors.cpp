@@ -158,3 +158,9 @@ void C_factors_loaded_span(int span, int /*combination*/, float k, float& c1, fl
     Show_verdict(span, verdict != not_valid);
     C_factors_by_supports(span, k, c1, c2, c3);
 }
+
+void Show_solved_verdict(int span)
+{
+    ltb_diagram_invalid[span] = valid;
+    Show_verdict(span, true);
+}

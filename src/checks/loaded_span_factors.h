@@ -7,3 +7,5 @@
 // factor. Writes ltb_diagram_label, ltb_diagram_invalid(span) and the diag working values. The same moments
 // and settings always give the same factors, whatever span was classified before.
 void C_factors_loaded_span(int span, int combination, float k, float& c1, float& c2, float& c3);
+// The span's Mcr was solved: the diagram's label in green on the main window, and the verdict valid.
+void Show_solved_verdict(int span);

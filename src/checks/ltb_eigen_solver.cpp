@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
@@ -55,6 +56,8 @@ constexpr int max_inverse_iterations = 10;
 // the mode of a similar model the estimate is within a few per cent.
 constexpr double first_shift_share = 0.9;
 constexpr double warm_first_shift_share = 0.97;
+// Elastic stiffnesses kept for later models: five spans with three kinds of end conditions each.
+constexpr size_t kept_elastic_stiffnesses = 16;
 
 // Local freedoms of an element (0..7) that interpolate v and phi, in the order of the Hermite functions.
 constexpr int v_local[4] = {0, 1, 4, 5};
@@ -352,7 +355,9 @@ struct Factors {
 void Factorize(const Band& ke, const Band& kg, double sigma, Factors& f)
 {
     Band& m = f.ld;
-    m.resize(ke.n);
+    // Every entry is written below: no need to clear them first.
+    m.n = ke.n;
+    m.a.resize(ke.a.size());
     f.inverse_d.resize(static_cast<size_t>(ke.n));
     f.ld_row.assign(band_width, 0.0);
     f.negative_pivots = 0;
@@ -471,17 +476,26 @@ Ltb_eigen_result Smallest_buckling_load_factor(const Ltb_beam_model& model, doub
     const Ltb_eigen_result failed{Ltb_eigen_status::failed, 0};
     if (!Model_is_complete(model) || !(search_limit > 0) || !std::isfinite(search_limit))
         return failed;
-    // The elastic stiffness of the last model, which the next one usually shares, and buffers kept from one
-    // search to the next: a pass of the code check solves a model per load combination.
-    static Elastic_stiffness elastic;
+    // The elastic stiffnesses of the last models, which later ones usually share, and buffers kept from one
+    // search to the next: a pass of the code check solves the same few models (a span with its end
+    // conditions) in every load combination, in turn.
+    static std::array<Elastic_stiffness, kept_elastic_stiffnesses> kept;
+    static size_t next_replaced = 0;
     static Band kg;
     static Factors f;
     static std::vector<double> x, y, kg_x, kg_y;
-    if (!(elastic.section == model.section && elastic.node_x == model.node_x && elastic.hold == model.hold)) {
-        Assemble_elastic(model, elastic);
-        Factorize(elastic.ke, elastic.ke, 0, f);
-        elastic.positive_definite = elastic.n_free > 0 && !f.singular && f.negative_pivots == 0;
+    const auto same_beam = [&](const Elastic_stiffness& k) {
+        return k.section == model.section && k.node_x == model.node_x && k.hold == model.hold;
+    };
+    auto found = std::find_if(kept.begin(), kept.end(), same_beam);
+    if (found == kept.end()) {
+        found = kept.begin() + static_cast<std::ptrdiff_t>(next_replaced);
+        next_replaced = (next_replaced + 1) % kept.size();
+        Assemble_elastic(model, *found);
+        Factorize(found->ke, found->ke, 0, f);
+        found->positive_definite = found->n_free > 0 && !f.singular && f.negative_pivots == 0;
     }
+    const Elastic_stiffness& elastic = *found;
     // A model held too little (a mechanism) has no positive definite Ke to measure buckling against.
     if (!elastic.positive_definite)
         return failed;

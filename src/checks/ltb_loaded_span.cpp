@@ -10,7 +10,9 @@
 #include "analysis/extreme_values.h"
 #include "checks/cantilever_critical_moment.h"
 #include "checks/loaded_span_factors.h"
+#include "checks/moment_factors_loaded.h"
 #include "checks/ltb_resistance.h"
+#include "checks/span_critical_moment.h"
 #include "checks/span_load_readback.h"
 #include "model/model.h"
 #include "model/section_types.h"
@@ -47,20 +49,29 @@ bool Cantilever_support_moment(int span, float& moment)
     return false;
 }
 
-// A cantilever span takes Mcr from the buckling solver and shows it as the C1 that gives it by the
-// three-factor formula with C2 = 0 over the span length: the rest of the chain then runs unchanged. k does
-// not enter; C3 and the diagram's verdict are the table's at k = 1. False when no Mcr can be formed.
-bool Cantilever_factors(int span, int combination, int flange, float& length, float& c1, float& c2, float& c3)
+// A span checked as loaded takes Mcr from the buckling solver (a cantilever as modelled for it, any other
+// span alone between its supports with the flange's k) and shows it as the C1 that gives it by the
+// three-factor formula with C2 = 0 over the span length: the rest of the chain then runs unchanged. C3 is
+// the table's at k = 1. False when no Mcr can be formed.
+bool Solved_factors(int span, int combination, int flange, float k, float& length, float& c1, float& c2, float& c3)
 {
     C_factors_loaded_span(span, combination, 1.0f, c1, c2, c3);
+    // A diagram without a label has no table factors: C3 by the span's supports all the same.
+    if (ltb_diagram_invalid[span].empty())
+        C_factors_by_supports(span, 1.0f, c1, c2, c3);
     c2 = 0;
     length = span_length[span];
-    const Cantilever_mcr solved = Cantilever_critical_moment(span);
+    const Eigen_mcr solved = Cantilever_kind_of(span) != Cantilever_kind::none
+                                 ? Cantilever_critical_moment(span)
+                                 : Span_critical_moment(span, k, c3, flange);
     float per_c1 = 0;
     if (solved.status == Ltb_eigen_status::failed || !Ltb_critical_moment(length, 1, 0, c3, flange, 0, per_c1))
         return false;
     c1 = static_cast<float>(solved.mcr / per_c1);
-    return std::isfinite(c1) && c1 > 0;
+    if (!std::isfinite(c1) || !(c1 > 0))
+        return false;
+    Show_solved_verdict(span);
+    return true;
 }
 
 void Ltb_loaded_flange(int span, int combination, int flange)
@@ -86,10 +97,8 @@ void Ltb_loaded_flange(int span, int combination, int flange)
         c1 = (bottom ? c1_manual_bot : c1_manual_top)[span];
         c2 = (bottom ? c2_manual_bot : c2_manual_top)[span];
         c3 = (bottom ? c3_manual_bot : c3_manual_top)[span];
-    } else if (Cantilever_kind_of(span) != Cantilever_kind::none) {
-        factors_formed = Cantilever_factors(span, combination, flange, length, c1, c2, c3);
     } else {
-        C_factors_loaded_span(span, combination, k, c1, c2, c3);
+        factors_formed = Solved_factors(span, combination, flange, k, length, c1, c2, c3);
     }
     (bottom ? ltb_c1_bot : ltb_c1_top)[span][combination] = c1;
     (bottom ? ltb_c2_bot : ltb_c2_top)[span][combination] = c2;

@@ -1,12 +1,11 @@
 // Lateral-torsional buckling of a flange of a span with transverse load and without restraint points: the
-// buckling length k L, the design moment, the load level zg, the moment factors (from the diagram, typed by
-// the user, or for a cantilever span the equivalent of the buckling solver's Mcr) and Mb,Rd. Moments kNm,
-// load heights mm.
+// design moment, the load level zg, the moment factors (typed by the user, or the equivalent of the buckling
+// solver's Mcr for the flange's k) and Mb,Rd. Moments kNm, load heights mm.
 #pragma once
 
 // Check of the bottom (flange 1) or top (flange 2) flange of `span` in `combination`; writes the buckling
-// tables at (span, combination). A design moment of at most 0.01 kNm is not checked. A cantilever span
-// whose Mcr cannot be formed is not verifiable.
+// tables at (span, combination). A design moment of at most 0.01 kNm is not checked. A span whose Mcr
+// cannot be formed is not verifiable.
 void Ltb_loaded_bot(int span, int combination, int flange);
 void Ltb_loaded_top(int span, int combination, int flange);
 

@@ -3,7 +3,8 @@
 // A segment that carries transverse load has a curved diagram, which its end-moment ratio reads as linear
 // (C1 1.77 for half of a uniformly loaded span, where its own diagram gives 1.315 and the elastic critical
 // moment 1.34): it takes the smaller of the two C1, and the load height through C2 = 0.45 (both ends
-// pinned under a uniform load at k = 1) and the load level zg of the span.
+// pinned under a uniform load at k = 1) and the load level zg of the span when the load acts above the
+// shear centre (zg > 0); a stabilising load counts as at the shear centre.
 #include "checks/ltb_restrained_flange.h"
 
 #include <algorithm>
@@ -78,7 +79,9 @@ void Ltb_restrained_flange(int span, int combination, int flange)
     auto& checked = bottom ? restr_seg_checked_bot : restr_seg_checked_top;
     const float psi_f = bottom ? ltb_psi_f_bot : ltb_psi_f_top;
     Load_level_zg(span, bottom ? 100.0f : -100.0f);
-    const float zg = bottom ? load_level_zg_bot : load_level_zg_top;
+    // A load below the shear centre earns no credit: C2 0.45 of both ends pinned applied to a stabilising
+    // load overstates a segment's Mcr (28 % for a load on the bottom flange against the eigenvalue).
+    const float zg = std::max(bottom ? load_level_zg_bot : load_level_zg_top, 0.0f);
     bool all_formed = true;
 
     for (int j = 1; j <= n_segments; ++j) {

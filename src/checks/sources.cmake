@@ -25,6 +25,8 @@ list(APPEND ZOLM_CORE_SOURCES
   checks/restraint_segments.cpp
   checks/section_check.cpp
   checks/shear_resistance.cpp
+  checks/span_buckling_model.cpp
+  checks/span_critical_moment.cpp
   checks/span_load_readback.cpp
 )
 list(APPEND ZOLM_UI_SOURCES

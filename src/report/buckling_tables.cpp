@@ -222,10 +222,11 @@ void Print_flange_cells(Printer_page& page, const float (&cell_x)[3], float y, c
     page.set_font_underline(false);
 }
 
-bool Root_statement_due()
+// Whether any span of the table is due the statement.
+bool Statement_due(bool (*due)(int))
 {
     for (int s = 1; s <= Table_rows(); ++s)
-        if (Cantilever_root_note_due(s))
+        if (due(s))
             return true;
     return false;
 }
@@ -276,8 +277,15 @@ void Print_ltb_table(Printer_page& page, float x, float y, int16_t size)
     }
     const float ye = Current_y(page) - 1;
     page.line(x, ye, x + ltb_width, ye);
-    if (Root_statement_due())
-        Print_fitted_note(page, x, ye - note_drop, ltb_width, Cantilever_root_note());
+    // The factors of the spans with figures from the eigenvalue solution are its equivalents: the table
+    // says so under its bottom rule, the root's statement first, the spans' one line under it.
+    float note_y = ye - note_drop;
+    if (Statement_due(Cantilever_root_note_due)) {
+        Print_fitted_note(page, x, note_y, ltb_width, Cantilever_root_note());
+        note_y = Current_y(page);
+    }
+    if (Statement_due(Span_solution_note_due))
+        Print_fitted_note(page, x, note_y, ltb_width, Span_solution_note());
     Print_ltb_rules(page, x, y, ye, true);
 }
 

@@ -282,12 +282,19 @@ void Print_flange_line(Printer_page& page, float x, float y, const Ltb_line_text
                                line.note + line.segment_prefix + line.segment, line.not_verifiable, line.fails);
 }
 
-// The root of a built-in cantilever is stated under its flange lines wherever a flange that is printed with
-// figures came from the eigenvalue solution.
-bool Cantilever_note_due(int s, const Member_ltb_lines& lines)
+// The root of a built-in cantilever, or the solution of a span between its supports, is stated under the
+// flange lines wherever a flange that is printed with figures came from the eigenvalue solution.
+std::string Solution_note(int s, const Member_ltb_lines& lines)
 {
-    return (!lines.top.not_verifiable && Flange_on_built_in_root(s, false)) ||
-           (!lines.bottom.not_verifiable && Flange_on_built_in_root(s, true));
+    const auto due = [&](bool (*on_solution)(int, bool)) {
+        return (!lines.top.not_verifiable && on_solution(s, false)) ||
+               (!lines.bottom.not_verifiable && on_solution(s, true));
+    };
+    if (due(Flange_on_built_in_root))
+        return Cantilever_root_note();
+    if (due(Flange_on_span_solution))
+        return Span_solution_note();
+    return {};
 }
 
 void Print_member_heading(Printer_page& page, float x, float y0, int member)
@@ -335,8 +342,9 @@ void Print_member_block(Printer_page& page, float x, float y0, int16_t member)
     const Member_ltb_lines ltb = Prepare_ltb_lines(member);
     float y = y0 - ltb_heading_row;
     Print_ltb_lines(member, page, x, y, ltb);
-    if (Cantilever_note_due(member, ltb))
-        page.text(x, y - line_step, Cantilever_root_note());
+    const std::string note = Solution_note(member, ltb);
+    if (!note.empty())
+        page.text(x, y - line_step, note);
 }
 
 }

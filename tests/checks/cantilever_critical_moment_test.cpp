@@ -11,7 +11,6 @@
 #include "checks/ltb_span_fixture.h"
 #include "checks/whole_beam_fixture.h"
 #include "model/model.h"
-#include "model/section_types.h"
 
 namespace {
 
@@ -146,17 +145,11 @@ TEST(CantileverSpan, MonoSymmetricFactorsReproduceTheCriticalMomentWithTheirZj)
     // downward load): the shown C1, with C3 and zj of the compressed flange in the three-factor formula over
     // the span length, gives back the solver's Mcr.
     Start_whole_beam({3}, "I", "F");
-    section_type = section_mono_i;
-    mono_i_h = 600;
-    mono_i_b1 = 200;
-    mono_i_b2 = 400;
-    mono_i_tw = 12;
-    mono_i_tf1 = 20;
-    mono_i_tf2 = 20;
+    Set_mono_i_600();
     load_level_option = 1;
     Type_point_load(Load_case::g, 0, 1, "50", "3");
     Recalculate_whole_beam();
-    const Cantilever_mcr solved = Cantilever_critical_moment(1);
+    const Eigen_mcr solved = Cantilever_critical_moment(1);
     ASSERT_EQ(solved.status, Ltb_eigen_status::found);
     const double pi = 3.14159265358979, e = 210000, l = 3000;
     const double x = sec_iw / sec_iz + l * l * e / 2.6 * sec_it / (pi * pi * e * sec_iz);

@@ -8,6 +8,7 @@
 
 #include "analysis/scratch_files.h"
 #include "checks/code_check.h"
+#include "checks/ritz_span_buckling.h"
 #include "model/model.h"
 #include "platform/messages.h"
 #include "platform/scratch_folder.h"
@@ -271,9 +272,10 @@ TEST(CodeCheck, BucklingSwitchedOffKeepsTheOldMaximaAndShowsNone)
 
 TEST(CodeCheck, LoadedSpanWithBucklingOnShowsTheTopFlangeUtilisation)
 {
-    // The loaded simply supported span of 5 m: top flange with C1 1.12 (both ends pinned, uniform load,
-    // k 1), load at the centroid. By hand: Mcr = 129.45 kNm, lambda_LT 1.068, chi_LT 0.6180, Mb,Rd 91.27
-    // kNm, utilisation 31.25 / 91.27 = 0.34.
+    // The loaded simply supported span of 5 m, load at the centroid: its top flange takes Mcr of the span
+    // between forks. The independent Ritz solution (ritz_span_buckling.h) gives 130.74 kNm (C1 1.131 against
+    // Trahair's 1.132 for a uniform load at the shear centre); by hand lambda_LT = sqrt(628.4e3 x 235 /
+    // 130.74e6) = 1.0628, phi = 1.1553, chi_LT 0.6217, Mb,Rd 91.81 kNm, utilisation 31.25 / 91.81 = 0.34.
     Set_ipe_300();
     ltb_check_off = false;
     span_loaded[1] = true;
@@ -282,7 +284,10 @@ TEST(CodeCheck, LoadedSpanWithBucklingOnShowsTheTopFlangeUtilisation)
     Write_combination(1);
     Write_geometry(1);
     Code_check_all();
-    EXPECT_NEAR(uf_ltb_max_top[1], 0.34239, 2e-4);
+    const ritz::Section ipe_300{210000 * 6.038e6, 210000 / 2.6 * 2.012e5, 210000 * 1.259e11};
+    const double mcr = ritz::Span_mcr(ritz::Solve_beam({5}, {{1, 10}}), 1, ipe_300, 0);
+    EXPECT_NEAR(mcr, 130.74, 0.01);
+    EXPECT_NEAR(uf_ltb_max_top[1], 0.34038, 0.002 * 0.34038);
     EXPECT_EQ(Main().text("Lbl_vipp_top_0"), "0.34");
     EXPECT_EQ(Main().text("Lbl_vipp_bot_0"), "0.00");  // never compressed
     EXPECT_EQ(Main().text("Lbl_mom_0"), "0.21");

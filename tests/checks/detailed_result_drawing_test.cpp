@@ -485,9 +485,10 @@ std::vector<Drawn> Below_the_flange_lines(const std::vector<Drawn>& texts)
 }
 }
 
-// The buckling figures of a built-in cantilever rest on its root being held: the detailed results say so in
-// the report's words below the flange lines, broken at blanks into lines one text line apart that keep clear
-// of the table on the right (its rules start at x 66).
+// The buckling figures of a built-in cantilever rest on its root being held, and those of a span between two
+// supports are the equivalents of its solution: the detailed results say so in the report's words below the
+// flange lines, broken at blanks into lines one text line apart that keep clear of the table on the right
+// (its rules start at x 66); the root's statement takes two lines or more.
 TEST_P(DetailedCantileverNote, BelowTheFlangeLines)
 {
     const Cantilever_case& c = GetParam();
@@ -506,7 +507,11 @@ TEST_P(DetailedCantileverNote, BelowTheFlangeLines)
         EXPECT_TRUE(note.empty()) << note.front();
         return;
     }
-    ASSERT_GE(note.size(), 2u) << "the note is wider than the room left of the table";
+    ASSERT_FALSE(note.empty());
+    const std::string expected = c.note;
+    if (expected != span_note_english && expected != span_note_norwegian) {
+        EXPECT_GE(note.size(), 2u) << "the root's statement is wider than the room left of the table";
+    }
     std::string joined;
     for (size_t i = 0; i < note.size(); ++i) {
         EXPECT_EQ(note[i], (Drawn{2, 17.1 + static_cast<double>(i), note[i].text, false, false, black}));

@@ -99,52 +99,57 @@ INSTANTIATE_TEST_SUITE_P(
                     Level_case{"general_section_upward_load", section_general, 3, true, 0, 0, "0", 2}),
     [](const testing::TestParamInfo<Level_case>& info) { return std::string(info.param.name); });
 
-struct Resistance_case {
+struct Typed_case {
     const char* name;
-    int option;     // load level
-    bool typed;     // the user's factors C1 1.0, C2 0, C3 1.0
-    double mb_rd;   // kNm, hand calculation
+    int option;  // load level
+    float c1, c2, c3;
+    double mb_rd;  // kNm, hand calculation
 };
 
-class Loaded_span_resistance : public testing::TestWithParam<Resistance_case> {};
+class Typed_factors : public testing::TestWithParam<Typed_case> {};
 
-TEST_P(Loaded_span_resistance, BucklingLengthIsKTimesTheSpan)
+TEST_P(Typed_factors, BucklingLengthIsKTimesTheSpan)
 {
-    // IPE 300, simply supported 6 m span under 10 kN/m (MEd = -45 kNm at midspan), top flange with k 0.7:
-    // L = 4.2 m in Mcr; the table factors for k 0.7 are 1.03, 0.396, 0.4968.
-    const Resistance_case& c = GetParam();
+    // IPE 300, simply supported 6 m span under 10 kN/m (MEd = -45 kNm at midspan), top flange with k 0.7 and
+    // the user's factors: the three-factor formula over L = 4.2 m with them, the load level through C2 zg.
+    const Typed_case& c = GetParam();
     Set_ipe_300_section();
     Set_span(1, 6, [](float x) { return -5 * x * (6 - x); });
     ltb_k_top[1] = 0.7f;
     load_level_option = static_cast<int16_t>(c.option);
-    c_manual_on[1] = c.typed;
-    c_typed_top[1] = c.typed;
-    c1_manual_top[1] = 1.0f;
-    c2_manual_top[1] = 0;
-    c3_manual_top[1] = 1.0f;
+    c_manual_on[1] = true;
+    c_typed_top[1] = true;
+    c1_manual_top[1] = c.c1;
+    c2_manual_top[1] = c.c2;
+    c3_manual_top[1] = c.c3;
     Ltb_loaded_top(1, 2, 2);
     EXPECT_NEAR(ltb_mbrd_top[1][2], c.mb_rd, c.mb_rd * 2e-4);
     EXPECT_FLOAT_EQ(ltb_med_top[1][2], -45);
     EXPECT_NEAR(uf_ltb_top[1][2], 45 / c.mb_rd, 45 / c.mb_rd * 2e-4);
-    EXPECT_FLOAT_EQ(ltb_c1_top[1][2], c.typed ? 1.0f : 1.03f);
-    EXPECT_FLOAT_EQ(ltb_c2_top[1][2], c.typed ? 0.0f : 0.396f);
+    EXPECT_EQ(ltb_c1_top[1][2], c.c1);
+    EXPECT_EQ(ltb_c2_top[1][2], c.c2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Loaded_span_resistance,
-    testing::Values(Resistance_case{"centroid", 2, false, Ipe_300_mb_rd_by_hand(1.03, 4.2)},
-                    Resistance_case{"top_flange_load", 1, false, Ipe_300_mb_rd_by_hand(1.03, 4.2, 0.396, 150)},
-                    Resistance_case{"typed_factors", 1, true, Ipe_300_mb_rd_by_hand(1.0, 4.2)}),
-    [](const testing::TestParamInfo<Resistance_case>& info) { return std::string(info.param.name); });
+    Cases, Typed_factors,
+    testing::Values(Typed_case{"uniform_moment", 1, 1.0f, 0, 1.0f, Ipe_300_mb_rd_by_hand(1.0, 4.2)},
+                    Typed_case{"top_flange_load", 1, 1.03f, 0.396f, 0.4968f,
+                               Ipe_300_mb_rd_by_hand(1.03, 4.2, 0.396, 150)},
+                    Typed_case{"centroid", 2, 1.03f, 0.396f, 0.4968f, Ipe_300_mb_rd_by_hand(1.03, 4.2)}),
+    [](const testing::TestParamInfo<Typed_case>& info) { return std::string(info.param.name); });
 
 TEST(LoadedSpan, TypedFactorsNeedTheManualBoxTicked)
 {
+    // Typed factors without the box ticked: the span's own solution holds. The moments alone (no shear is
+    // read back, so no load acts at a height) are a parabola between forks, C1 = 1.132 (Trahair, Flexural-
+    // Torsional Buckling of Structures, uniform load at the shear centre; the table's 1.12 rounds it).
     Set_ipe_300_section();
     Set_span(1, 6, [](float x) { return -5 * x * (6 - x); });
     c_typed_top[1] = true;
     c1_manual_top[1] = 2.5f;
     Ltb_loaded_top(1, 1, 2);
-    EXPECT_FLOAT_EQ(ltb_c1_top[1][1], 1.12f);  // the table, both ends pinned, uniform load, k 1
+    EXPECT_NEAR(ltb_c1_top[1][1], 1.132, 0.005 * 1.132);
+    EXPECT_EQ(ltb_c2_top[1][1], 0);
 }
 
 struct Design_moment_case {
@@ -205,8 +210,9 @@ class Ltb_routing : public testing::TestWithParam<Routing_case> {};
 
 TEST_P(Ltb_routing, EachFlangeGoesToItsProcedure)
 {
-    // Sagging bottom flange: M linear from 10 to 0 kNm; a loaded span gets the loaded-span factors (C2 of
-    // the table), a flange with restraint points the governing segment, an unloaded span neither.
+    // Sagging bottom flange: M linear from 10 to 0 kNm; a loaded span gets the loaded-span check (a diagram
+    // label of the 1.x or 2.x family), a flange with restraint points the governing segment, an unloaded span
+    // neither (the labels 3.x of a span without load).
     const Routing_case& c = GetParam();
     Set_ipe_300_section();
     Set_span(1, 6, [](float x) { return 10 - 10 * x / 6; });
@@ -217,7 +223,8 @@ TEST_P(Ltb_routing, EachFlangeGoesToItsProcedure)
     Ltb_check_span(1, 1);
     EXPECT_FALSE(ltb_bot_not_verifiable[1]);
     EXPECT_GT(uf_ltb_bot[1][1], 0);
-    EXPECT_EQ(ltb_c2_bot[1][1] > 0, c.restraints_bot == 0 && (c.loaded || c.self_weight));
+    EXPECT_EQ(ltb_diagram_label.rfind("3.", 0) == 0, c.restraints_bot == 0 && !c.loaded && !c.self_weight);
+    EXPECT_EQ(ltb_c1_bot[1][1] > 0, c.restraints_bot == 0);
     EXPECT_EQ(ltb_seg_bot[1][1], c.restraints_bot > 0 ? 1 : 0);
     EXPECT_TRUE(span_no_negative_moment[1]);
 }

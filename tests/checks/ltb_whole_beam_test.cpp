@@ -1,10 +1,12 @@
-// Lateral-torsional buckling of whole beams, analysed and checked by one recalculation, against hand
-// calculations of the three-factor formula: the load height of a load above the shear centre for either
-// compressed flange and either load direction, and the moment factors of restraint segments that carry load.
+// Lateral-torsional buckling of whole beams, analysed and checked by one recalculation, against independent
+// eigenvalue solutions and hand calculations of the three-factor formula: the load height of a load above
+// the shear centre for either compressed flange and either load direction, and the moment factors of
+// restraint segments that carry load.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "checks/ritz_span_buckling.h"
 #include "checks/whole_beam_fixture.h"
 #include "model/model.h"
 
@@ -64,49 +66,47 @@ INSTANTIATE_TEST_SUITE_P(
                     Cantilever_case{"upward_on_the_top_flange", 1, "-20", false, -150, 608}),
     [](const testing::TestParamInfo<Cantilever_case>& info) { return std::string(info.param.name); });
 
-TEST(LoadHeight, SimplySupportedSpanWithATopFlangeLoadKeepsItsFigures)
+// The welded I of the fixture for the Ritz solution of a span (ritz_span_buckling.h), G = E / 2.6.
+const ritz::Section welded_i_ritz{210000 * welded_i_iz, 210000 / 2.6 * welded_i_it, 210000 * welded_i_iw};
+
+TEST(LoadHeight, SimplySupportedSpanWithATopFlangeLoad)
 {
     // Given a simply supported 6 m span of the welded I under G 10 kN/m on the top flange: the top flange is
-    // compressed (M = 45 kNm at midspan) and the load above its shear centre, as before. Both ends pinned,
-    // uniform load, k = 1: C1 1.12, C2 0.45. By hand, L = 6000 mm: pi^2 E Iz / L^2 = 346 995 N, X = 20894.8 +
-    // 4 x 9062.9 = 57146.4 mm2, d = 0.45 x 150 = 67.5, Mcr = 1.12 x 346 995 x (sqrt(57146.4 + 67.5^2) -
-    // 67.5) = 70.30 kNm, lambda = 1.7437, phi = 2.3984, chi = 0.2472, Mb,Rd = 52.84 kNm.
+    // compressed (M = 45 kNm at midspan) and the load 150 mm above its shear centre. The independent Ritz
+    // solution of the span between forks gives Mcr 70.67 kNm (the table's C1 1.12 and C2 0.45 gave 70.30).
     Start_whole_beam({6}, "R", "R");
     load_level_option = 1;
     Type_uniform_load(Load_case::g, 0, 1, "10");
     Recalculate_whole_beam();
-    const double mb_rd = Welded_i_mb_rd(Welded_i_mcr(1.12, 6, 0.45, 150));
-    EXPECT_NEAR(mb_rd, 52.84, 0.05);
+    const double mcr = ritz::Span_mcr(ritz::Solve_beam({6}, {{1, 10}}), 1, welded_i_ritz, 150);
+    EXPECT_NEAR(mcr, 70.67, 0.05);
     EXPECT_EQ(load_level_zg_top, 150);
-    EXPECT_FLOAT_EQ(ltb_c1_top[1][1], 1.12f);
-    EXPECT_NEAR(ltb_mbrd_top[1][1], mb_rd, 2e-4 * mb_rd);
-    EXPECT_NEAR(uf_ltb_top[1][1], 45 / mb_rd, 45 / mb_rd * 5e-4);
+    EXPECT_NEAR(Welded_i_mcr(ltb_c1_top[1][1], 6), mcr, 0.01 * mcr);
+    const double mb_rd = Welded_i_mb_rd(mcr);
+    EXPECT_NEAR(ltb_mbrd_top[1][1], mb_rd, 0.01 * mb_rd);
+    EXPECT_NEAR(uf_ltb_top[1][1], 45 / mb_rd, 0.01 * 45 / mb_rd);
     EXPECT_EQ(uf_ltb_bot[1][1], 0);
 }
 
 TEST(LoadHeight, BottomFlangeOverTheInteriorSupportTakesTheTopFlangeLoadAsDestabilising)
 {
     // Given two simply supported 6 m spans of the welded I under G 10 kN/m on the top flange: the bottom flange
-    // is compressed over the interior support, M = q L^2 / 8 = 45 kNm. Each span has one pinned and one
-    // continuous end (uniform load, k = 1): C1 = 0.6 x 1.12 + 0.4 x 1.285 = 1.186, C2 = 0.6 x 0.45 + 0.4 x
-    // 1.562 = 0.8948. By hand: pi^2 E Iz / L^2 = 346 995 N, X = 57146.4 mm2, d = 0.8948 x 150 = 134.22,
-    // sqrt(X + d^2) = 274.16. The load sits above the shear centre: zg = +150, Mcr = 1.186 x 346 995 x
-    // (274.16 - 134.22) = 57.59 kNm, lambda = 1.9265, phi = 2.7787, chi = 0.2092, Mb,Rd = 44.70 kNm (the
-    // opposite sign gave Mcr = 1.186 x 346 995 x 408.38 = 168.06 kNm and Mb,Rd = 100.39 kNm before).
+    // is compressed over the interior support, M = q L^2 / 8 = 45 kNm. The load above the shear centre
+    // destabilises this flange too: the Ritz solution of each span between forks gives a lower Mcr for the load
+    // 150 mm above the shear centre than for one 150 mm below it.
     Start_whole_beam({6, 6}, "R", "R");
     load_level_option = 1;
     Type_uniform_load(Load_case::g, 0, 1, "10");
     Type_uniform_load(Load_case::g, 1, 2, "10");
     Recalculate_whole_beam();
-    const double mb_rd = Welded_i_mb_rd(Welded_i_mcr(1.186, 6, 0.8948, 150));
-    EXPECT_NEAR(mb_rd, 44.70, 0.05);
-    EXPECT_NEAR(Welded_i_mb_rd(Welded_i_mcr(1.186, 6, 0.8948, -150)), 100.39, 0.05);
+    const ritz::Continuous_beam beam = ritz::Solve_beam({6, 6}, {{1, 10}, {2, 10}});
+    const double above = ritz::Span_mcr(beam, 1, welded_i_ritz, 150);
+    EXPECT_LT(above, ritz::Span_mcr(beam, 1, welded_i_ritz, -150));
     EXPECT_EQ(load_level_zg_bot, 150);
     for (int s = 1; s <= 2; ++s) {
-        EXPECT_FLOAT_EQ(ltb_c1_bot[s][1], 1.186f) << s;
-        EXPECT_FLOAT_EQ(ltb_c2_bot[s][1], 0.8948f) << s;
         EXPECT_NEAR(ltb_med_bot[s][1], 45, 1e-3) << s;
-        EXPECT_NEAR(ltb_mbrd_bot[s][1], mb_rd, 2e-4 * mb_rd) << s;
+        EXPECT_NEAR(Welded_i_mcr(ltb_c1_bot[s][1], 6), above, 0.01 * above) << s;
+        EXPECT_NEAR(ltb_mbrd_bot[s][1], Welded_i_mb_rd(above), 0.01 * Welded_i_mb_rd(above)) << s;
     }
 }
 

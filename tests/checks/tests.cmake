@@ -20,6 +20,7 @@ list(APPEND ZOLM_CORE_TESTS
   checks/moment_diagram_test.cpp
   checks/section_check_test.cpp
   checks/shear_resistance_test.cpp
+  checks/span_critical_moment_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
   checks/detailed_result_drawing_window_test.cpp

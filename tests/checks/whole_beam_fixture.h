@@ -69,6 +69,19 @@ inline void Start_whole_beam(const std::vector<float>& lengths, const std::strin
     Make_calc_points(n_table_points, 10, table_point_x);
 }
 
+// The welded singly symmetric I 600 x 200 / 400 x 12 x 20 / 20 in place of the fixture's section: the smaller
+// flange on top, the larger one below.
+inline void Set_mono_i_600()
+{
+    section_type = section_mono_i;
+    mono_i_h = 600;
+    mono_i_b1 = 200;
+    mono_i_b2 = 400;
+    mono_i_tw = 12;
+    mono_i_tf1 = 20;
+    mono_i_tf2 = 20;
+}
+
 // A uniform load q (kN/m) on a span, a point load P (kN, downward positive) at x (m) of a span, typed into
 // row `row` of the load dialog's grid as the user types them.
 inline void Type_uniform_load(Load_case load_case, int row, int span, const std::string& q)

@@ -813,19 +813,26 @@ void PrintTo(const Root_case& c, std::ostream* os)
     *os << c.label;
 }
 class CantileverRoot : public CheckedFactors, public testing::WithParamInterface<Root_case> {};
-}
 
-// A cantilever built in at a fixed support: the statement in italics under the table, within its 94; C2 of
-// the equivalent C1 printed as stored (0). An end span beyond an interior support gets no line.
-TEST_P(CantileverRoot, StatedUnderTheTable)
+// The case's beam under G 10 kN/m on the top flange of every span, recalculated, in the case's language.
+void Recalculate_loaded_beam(const Root_case& c)
 {
-    const Root_case& c = GetParam();
     Start_whole_beam(c.lengths, c.start, c.end);
     load_level_option = 1;
     for (int s = 1; s <= static_cast<int>(c.lengths.size()); ++s)
         Type_uniform_load(Load_case::g, s - 1, s, "10");
     Recalculate_whole_beam();
     language_code = c.language;
+}
+}
+
+// A cantilever built in at a fixed support: the statement in italics under the table, within its 94; C2 of
+// the equivalent C1 printed as stored (0). The spans between two supports beside an overhang are stated
+// instead (below).
+TEST_P(CantileverRoot, StatedUnderTheTable)
+{
+    const Root_case& c = GetParam();
+    Recalculate_loaded_beam(c);
 
     print();
 
@@ -863,8 +870,43 @@ INSTANTIATE_TEST_SUITE_P(
     Beams, CantileverRoot,
     testing::Values(Root_case{"fixed_left_free_right", {2}, "I", "F", "Eng", cantilever_note_english},
                     Root_case{"fixed_left_free_right_norwegian", {2}, "I", "F", "Nor", cantilever_note_norwegian},
-                    Root_case{"free_left_fixed_right", {2}, "F", "I", "Eng", cantilever_note_english},
-                    Root_case{"overhang_of_two_spans", {6, 2}, "R", "F", "Eng", nullptr},
-                    Root_case{"overhang_beyond_a_fixed_start", {6, 2}, "I", "F", "Eng", nullptr},
-                    Root_case{"simple_span", {6}, "R", "R", "Eng", nullptr}),
+                    Root_case{"free_left_fixed_right", {2}, "F", "I", "Eng", cantilever_note_english}),
+    [](const testing::TestParamInfo<Root_case>& info) { return std::string(info.param.label); });
+
+namespace {
+class SpanSolution : public CheckedFactors, public testing::WithParamInterface<Root_case> {};
+}
+
+// The factors of a loaded span between two supports are the equivalents of its solution: one italic line at
+// (69, yE - 0.5) says so, whatever the other spans (an overhang gets no statement of its own); C2 0.
+TEST_P(SpanSolution, StatedUnderTheTable)
+{
+    const Root_case& c = GetParam();
+    Recalculate_loaded_beam(c);
+
+    print();
+
+    const std::vector<const Page_item*> italic = italic_texts();
+    ASSERT_EQ(italic.size(), 1u);
+    EXPECT_EQ(italic[0]->text, c.note);
+    EXPECT_NEAR(italic[0]->coords[0], 69, placed);
+    EXPECT_NEAR(italic[0]->coords[1], bottom_rule(static_cast<int>(c.lengths.size())) - 0.5, placed);
+    // Within the table's width: characters x 0.5 x size in points, in mm (72 characters in English, 61 in
+    // Norwegian: 101.6 and 86.1 mm at 8 points, so the English line is made smaller).
+    double characters = 0;
+    for (unsigned char ch : std::string(c.note))
+        characters += (ch & 0xC0) != 0x80 ? 1 : 0;
+    const double size = italic[0]->font.size;
+    EXPECT_LE(characters * 0.5 * size * 25.4 / 72, 94);
+    EXPECT_LE(size, 8);
+    EXPECT_GT(size, 7);
+    EXPECT_EQ(text_there(page, 119, first_row), "0.000");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Beams, SpanSolution,
+    testing::Values(Root_case{"overhang_of_two_spans", {6, 2}, "R", "F", "Eng", span_note_english},
+                    Root_case{"overhang_beyond_a_fixed_start", {6, 2}, "I", "F", "Eng", span_note_english},
+                    Root_case{"simple_span", {6}, "R", "R", "Eng", span_note_english},
+                    Root_case{"simple_span_norwegian", {6}, "R", "R", "Nor", span_note_norwegian}),
     [](const testing::TestParamInfo<Root_case>& info) { return std::string(info.param.label); });

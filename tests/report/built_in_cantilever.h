@@ -1,7 +1,7 @@
 // The built-in cantilever in the tests: the welded I of the whole-beam fixture as a 2 m span built in at its
 // start and free at its end, G 10 kN/m on the top flange; the words in which the report and the detailed
-// results state the root assumption of its buckling figures; and the beams on which that statement is due
-// and is not.
+// results state the root assumption of its buckling figures, and those that say a span's figures come from
+// its solution between its supports; and the beams on which each statement is due and none is.
 #pragma once
 #include <ostream>
 #include <string>
@@ -14,6 +14,9 @@ constexpr const char* cantilever_note_english =
     "twist and warping held)";
 constexpr const char* cantilever_note_norwegian =
     "Utkrager: Mcr fra egenverdiløsning; innspent (sideforskyvning, sidebøyning, vridning og hvelving holdt)";
+
+constexpr const char* span_note_english = "Mcr from an elastic eigenvalue solution of the span between its supports";
+constexpr const char* span_note_norwegian = "Mcr fra elastisk egenverdiløsning av feltet mellom oppleggene";
 
 // Before the recalculation.
 inline void Built_in_cantilever()
@@ -38,7 +41,9 @@ inline std::string Cantilever_case_name(const testing::TestParamInfo<Cantilever_
     return info.param.name;
 }
 
-// The statement is due on the last span of each beam with a note.
+// The statement of the last span of each beam: its root for a built-in cantilever, the span's solution for a
+// loaded span between two supports, none for an overhang (modelled with its neighbour as it is) or where the
+// figures are not the solution's.
 inline std::vector<Cantilever_case> Cantilever_note_cases()
 {
     return {
@@ -83,6 +88,27 @@ inline std::vector<Cantilever_case> Cantilever_note_cases()
                         [] {
                             Start_whole_beam({6}, "R", "R");
                             Type_uniform_load(Load_case::g, 0, 1, "10");
+                        },
+                        "Eng", span_note_english},
+        Cantilever_case{"simple_span_norwegian",
+                        [] {
+                            Start_whole_beam({6}, "R", "R");
+                            Type_uniform_load(Load_case::g, 0, 1, "10");
+                        },
+                        "Nor", span_note_norwegian},
+        Cantilever_case{"end_span_of_two",
+                        [] {
+                            Start_whole_beam({6, 6}, "R", "R");
+                            Type_uniform_load(Load_case::g, 0, 1, "10");
+                            Type_uniform_load(Load_case::g, 1, 2, "10");
+                        },
+                        "Eng", span_note_english},
+        Cantilever_case{"simple_span_with_typed_factors",
+                        [] {
+                            Start_whole_beam({6}, "R", "R");
+                            Type_uniform_load(Load_case::g, 0, 1, "10");
+                            c_manual_on[1] = c_typed_top[1] = c_typed_bot[1] = true;
+                            c1_manual_top[1] = c1_manual_bot[1] = 1.0f;
                         },
                         "Eng", nullptr},
     };

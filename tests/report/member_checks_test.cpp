@@ -616,8 +616,9 @@ class MemberCantileverNote : public MemberChecks, public testing::WithParamInter
 
 }
 
-// The buckling figures of a built-in cantilever rest on its root being held; the block says so below the
-// flange lines wherever a flange's figures came from the eigenvalue solution.
+// The buckling figures of a built-in cantilever rest on its root being held, and those of a span between
+// two supports are the equivalents of its solution; the block of the last member says so below the flange
+// lines wherever a flange's figures came from the eigenvalue solution.
 TEST_P(MemberCantileverNote, BelowTheFlangeLines)
 {
     const Cantilever_case& c = GetParam();
@@ -625,7 +626,7 @@ TEST_P(MemberCantileverNote, BelowTheFlangeLines)
     Recalculate_whole_beam();
     language_code = c.language;
 
-    print(1, span_count);
+    print(span_count, span_count);
 
     const std::vector<Placed_text> note = Line_at(page, bottom_flange_y - 4);
     if (c.note) {

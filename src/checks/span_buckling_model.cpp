@@ -1,0 +1,168 @@
+// Spans for the buckling solver. The model runs along the beam in mm, N and N mm; the read-back tables are
+// in m, kN and kNm (so kN/m is N/mm). Notation:
+//   x      position along the model (mm)
+//   M      read-back moment (N mm, negative where it compresses the top flange)
+//   q      transverse load per length (N/mm, downward positive) from the fall of the read-back shear,
+//          q = -dV/dx; a concentrated load is the jump over the 1 mm between its pair of points (the
+//          shear stored at a point is the value just after it)
+//   a      height of the load above the shear centre (mm): z - z_sc for the loads of the load level, -z_sc
+//          for the self-weight, which acts at the centroid; w = q a is the solver's load-height term. The
+//          sign of q carries the load's direction: an upward load above the shear centre stabilises.
+//   q_sw   the factored self-weight of the span, gamma_G x self-weight, when it is on
+#include "checks/span_buckling_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "analysis/factored_superposition.h"
+#include "checks/ltb_loaded_span.h"
+#include "checks/span_load_readback.h"
+#include "model/model.h"
+#include "model/section_types.h"
+
+namespace {
+
+// Mcr at which the search stops: lambda_LT = sqrt(W fy / Mcr) = 0.1 there, so chi_LT is 1 already.
+constexpr double search_limit_over_w_fy = 100;
+constexpr double mm_per_m = 1000;
+constexpr double n_mm_per_knm = 1e6;
+
+// A stretch shorter than this (mm) is the pair of points 1 mm apart at a concentrated load.
+constexpr double pair_length = 2;
+// The analysis moves a concentrated load within this distance (mm) of a span end to this distance inside.
+constexpr double support_gap = 1;
+
+// A concentrated load at a span end acts 1 mm inside it. At the span end that is the first point of the
+// pair (L - 1 mm, L), so its jump falls into the stretch before the pair; at the span start no point lies
+// there, so it falls into the first stretch. Either way it shares that stretch with the distributed load,
+// which is taken at the rate of the next stretch inward; the rest is the concentrated load, put on the
+// 1 mm at the span end. Spread over the whole stretch it would act up to L / 100 inward, and a tip load on
+// the top flange of a cantilever would show a Mcr 2 % too high.
+void Concentrated_loads_at_span_ends(Span_run& run)
+{
+    const size_t n = run.x.size();
+    const auto length = [&](size_t k) { return run.x[k + 1] - run.x[k]; };
+    if (n >= 4 && length(n - 2) < pair_length && length(n - 3) >= pair_length && length(n - 4) >= pair_length) {
+        const size_t k = n - 3;
+        const double p = (run.q[k] - run.q[k - 1]) * length(k);
+        run.q[k] = run.q[k - 1];
+        run.q[n - 2] += p / length(n - 2);
+    }
+    if (n >= 3 && length(0) > pair_length + support_gap && length(1) >= pair_length) {
+        const double p = (run.q[0] - run.q[1]) * length(0);
+        const double x = run.x[0] + support_gap;
+        const double m = run.m[0] + (run.m[1] - run.m[0]) * support_gap / length(0);
+        run.q[0] = run.q[1];
+        run.x.insert(run.x.begin() + 1, x);
+        run.m.insert(run.m.begin() + 1, m);
+        run.q.insert(run.q.begin(), run.q[1] + p / support_gap);
+    }
+}
+
+}
+
+Span_run Run_of_span(int span, double x0)
+{
+    const int n = n_calc_points[span];
+    Span_run run;
+    std::vector<double> shear;
+    for (int k = 0; k < n; ++k) {
+        const int p = Point_in_order(span, k);
+        const double x = x0 + mm_per_m * calc_point_x[span][p];
+        // A point at the position of the one before (a load at the span end has a point there besides the
+        // span end) takes its place: its values are the later ones.
+        if (!run.x.empty() && x == run.x.back()) {
+            run.x.pop_back();
+            run.m.pop_back();
+            shear.pop_back();
+        }
+        run.x.push_back(x);
+        run.m.push_back(n_mm_per_knm * readback_moment[span][p]);
+        shear.push_back(readback_shear[span][p]);
+    }
+    const int points = static_cast<int>(run.x.size());
+    for (int k = 0; k + 1 < points; ++k) {
+        const double dx = (run.x[static_cast<size_t>(k) + 1] - run.x[static_cast<size_t>(k)]) / mm_per_m;
+        run.q.push_back(dx > 0 ? (shear[static_cast<size_t>(k)] - shear[static_cast<size_t>(k) + 1]) / dx : 0.0);
+    }
+    Concentrated_loads_at_span_ends(run);
+    return run;
+}
+
+Load_heights Heights_of_loads()
+{
+    const double z_sc = section_type == section_mono_i ? sec_z_shear_centre : 0.0;
+    const double z = section_type == section_general ? 0.0 : Load_level_z_in_effect();
+    return {z - z_sc, -z_sc};
+}
+
+double Factored_self_weight(int span)
+{
+    return self_weight_on ? static_cast<double>(Ultimate_factor_of_case("Egen")) * self_weight_span[span] : 0.0;
+}
+
+void Append_run(Ltb_beam_model& model, const Span_run& run, const Load_heights& a, double q_sw)
+{
+    if (run.x.empty())
+        return;
+    if (!model.load_x.empty())
+        model.height_load.push_back(0);
+    for (size_t k = 0; k < run.x.size(); ++k) {
+        model.load_x.push_back(run.x[k]);
+        model.moment.push_back(run.m[k]);
+        if (k < run.q.size())
+            model.height_load.push_back(run.q[k] * a.load + q_sw * (a.self_weight - a.load));
+    }
+}
+
+void Append_nodes(Ltb_beam_model& model, double x0, double length, bool first_node)
+{
+    for (int i = first_node ? 0 : 1; i <= elements_per_span; ++i) {
+        model.node_x.push_back(x0 + length * i / elements_per_span);
+        model.hold.push_back({});
+    }
+}
+
+Ltb_beam_section Beam_section(const Ltb_section& bottom, const Ltb_section& top)
+{
+    const double e = steel_e_modulus;
+    return {e * bottom.iz, e / 2.6 * bottom.it, e * bottom.iw, top.zj, bottom.zj};
+}
+
+double Largest_span_moment(int span)
+{
+    double largest = 0;
+    for (int k = 0; k < n_calc_points[span]; ++k)
+        largest = std::max(largest, n_mm_per_knm * std::fabs(readback_moment[span][Point_in_order(span, k)]));
+    return largest;
+}
+
+double Search_limit(const Ltb_section& bottom, const Ltb_section& top, double max_moment)
+{
+    const double w_fy = std::max(bottom.w, top.w) * static_cast<double>(steel_fy);
+    if (!(max_moment > 0) || !(w_fy > 0))
+        return 0;
+    return search_limit_over_w_fy * w_fy / max_moment;
+}
+
+Eigen_mcr Solve_critical_moment(Solved_model& last, Ltb_beam_model&& model, double limit, double max_moment,
+                                double first_estimate)
+{
+    if (!(last.model == model && last.limit == limit)) {
+        const double estimate = last.mcr > 0 ? last.mcr / max_moment : first_estimate;
+        last.result = Smallest_buckling_load_factor(model, limit, estimate, &last.mode);
+        last.model = std::move(model);
+        last.limit = limit;
+        last.mcr = last.result.status == Ltb_eigen_status::found ? last.result.load_factor * max_moment : 0;
+    }
+    switch (last.result.status) {
+    case Ltb_eigen_status::found:
+        return {Ltb_eigen_status::found, last.result.load_factor * max_moment};
+    case Ltb_eigen_status::none_below_limit:
+        return {Ltb_eigen_status::none_below_limit, limit * max_moment};
+    case Ltb_eigen_status::failed:
+        break;
+    }
+    return {};
+}

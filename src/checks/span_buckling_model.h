@@ -1,0 +1,73 @@
+// The buckling solver's model of a span from the combination read back, shared by the cantilever spans and
+// the spans between two supports: the span's moments and transverse loads (from the read-back shears) along
+// it, each load at its height above the shear centre, nodes and holds; and the solution kept from one
+// combination to the next.
+#pragma once
+
+#include <vector>
+
+#include "checks/ltb_eigen_solver.h"
+#include "checks/ltb_resistance.h"
+
+// Elements of each span in a model: the closed forms of the solver's tests and an independent Ritz solution
+// of loaded spans agree within 0.1 % with this many.
+constexpr int elements_per_span = 16;
+
+// A critical moment from the solver, N mm. With none_below_limit: the search limit, at which chi_LT is 1
+// already. status failed: no Mcr can be formed (the flange cannot be verified).
+struct Eigen_mcr {
+    Ltb_eigen_status status = Ltb_eigen_status::failed;
+    double mcr = 0;
+};
+
+// Moments and loads along one span in order of x (mm): M (N mm, negative where it compresses the top flange)
+// at each calculation point, q (N/mm, downward positive) on the stretch from one point to the next.
+struct Span_run {
+    std::vector<double> x, m, q;
+};
+
+// The run of `span` with x measured from x0 (mm). Concentrated loads are jumps of the read-back shear over
+// the 1 mm between their pair of points; one at a span end acts 1 mm inside it.
+Span_run Run_of_span(int span, double x0);
+
+// Heights of the loads above the shear centre (mm): the loads of the load dialogs at the load level, the
+// self-weight at the centroid.
+struct Load_heights {
+    double load = 0;
+    double self_weight = 0;
+};
+Load_heights Heights_of_loads();
+// The span's factored self-weight (N/mm), 0 when it is off.
+double Factored_self_weight(int span);
+
+// Appends a run to the model's loading (w = q a per stretch, the self-weight `q_sw` moved to its own
+// height); the step from the previous run (the shared support, of no length) carries nothing.
+void Append_run(Ltb_beam_model& model, const Span_run& run, const Load_heights& a, double q_sw);
+// Nodes of a span of `length` mm from x0, free; the span's first node is left out when it is the last one of
+// the span before.
+void Append_nodes(Ltb_beam_model& model, double x0, double length, bool first_node);
+
+// The solver's section: E Iz, G It, E Iw of the section and zj of each compressed flange.
+Ltb_beam_section Beam_section(const Ltb_section& bottom, const Ltb_section& top);
+// The largest |M| of the span read back, N mm.
+double Largest_span_moment(int span);
+// The load factor at which the search stops for a span whose largest |M| is max_moment (N mm): Mcr = 100 W
+// fy there, so lambda_LT = 0.1 and chi_LT is 1 already; 0 when it cannot be formed.
+double Search_limit(const Ltb_section& bottom, const Ltb_section& top, double max_moment);
+
+// The last model solved in one place (a span and its end conditions), its result and its mode: the two
+// flanges of a span in one combination share one model, and the next combination's model is much like it,
+// so its Mcr and mode start the next search.
+struct Solved_model {
+    Ltb_beam_model model;
+    double limit = 0;
+    Ltb_eigen_result result;
+    double mcr = 0;  // N mm, of the last model that buckled
+    std::vector<double> mode;
+};
+
+// Mcr of `model` (max_moment, N mm, its largest |M| at load factor 1), solved or taken from `last` when the
+// model and limit are those solved there; `first_estimate` (a load factor) starts a search without a Mcr
+// before it.
+Eigen_mcr Solve_critical_moment(Solved_model& last, Ltb_beam_model&& model, double limit, double max_moment,
+                                double first_estimate);

@@ -1,0 +1,20 @@
+// The elastic critical moment of a loaded span between its two supports (not a cantilever) in the
+// combination read back, by the buckling solver: the span alone, its moments and loads as the analysis gave
+// them, each load at its height. The factor tables of loaded spans read a continuous span's moment diagram
+// as if the span's own load had made it, which it does not where the neighbouring spans load the supports.
+#pragma once
+
+#include "checks/span_buckling_model.h"
+
+// Mcr (N mm) of span `span` for the buckling-length factor k of the flange (pass code `flange`: 1 bottom,
+// 2 top): the solver's load factor times the largest |M| of the span.
+//   k = 1        forks at both supports (lateral displacement and twist held, lateral bending and warping
+//                free);
+//   k = 0.5      lateral bending and warping held at both supports as well (warping only where Iw > 0);
+//   0.5 < k < 1  the equivalent factor C1e = Mcr / M0(Le) of those two, M0(Le) the three-factor Mcr over Le
+//                with C1 = 1, C2 = 0 and C3 `c3` (the mono-symmetry term of the flange): C1e(k) = C1e(1) -
+//                (C1e(1) - C1e(0.5)) (1 - k) / 0.5, Mcr = C1e(k) M0(k L);
+//   k > 1        forks, the span k times as long under the same moment diagram (line loads / k^2, point
+//                loads / k), as the three-factor formula reads k L.
+// `status` failed: no Mcr can be formed (the span cannot be verified).
+Eigen_mcr Span_critical_moment(int span, float k, float c3, int flange);

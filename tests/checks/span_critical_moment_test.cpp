@@ -1,0 +1,353 @@
+// Loaded spans between two supports take Mcr from the buckling solver for the span alone, end to end: each
+// figure against an independent Rayleigh-Ritz solution (ritz_span_buckling.h) of the span with its moment
+// diagram from the three-moment equation, and against the figures of the issue that asked for it (an
+// independent eigenvalue solution); the buckling-length factor's end conditions; restraint segments that
+// give a stabilising load no credit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "checks/ltb_loaded_span.h"
+#include "checks/ltb_span_fixture.h"
+#include "checks/ritz_span_buckling.h"
+#include "checks/whole_beam_fixture.h"
+#include "model/model.h"
+#include "platform/number_format.h"
+#include "platform/number_input.h"
+#include "platform/windows.h"
+
+namespace {
+
+// Welded I 400 x 180 x 8.6 x 13.5 in S355, by hand (hw = 373 mm): Iz = 2 x 13.5 x 180^3 / 12 + 373 x 8.6^3 /
+// 12 = 1.31418e7 mm4; It = (2 x 180 x 13.5^3 + 373 x 8.6^3) / 3 = 3.74328e5 mm4; Iw = (13.5 x 180^3 / 12) x
+// 386.5^2 / 2 = 4.90048e11 mm6; Wpl = 180 x 13.5 x 386.5 + 8.6 x 373^2 / 4 = 1 238 322 mm3 (class 1:
+// flange 85.7 / 13.5 = 6.3 < 9 eps = 7.3, web 373 / 8.6 = 43.4 < 72 eps = 58.6), My,Rd = 439.60 kNm with
+// gamma_M0 = gamma_M1 = 1.0; h / b = 2.22 > 2: welded curve d, alpha_LT 0.76.
+constexpr double e_modulus = 210000;
+constexpr double iz = 2 * 13.5 * 180.0 * 180 * 180 / 12 + 373 * 8.6 * 8.6 * 8.6 / 12;
+constexpr double it = (2 * 180 * 13.5 * 13.5 * 13.5 + 373 * 8.6 * 8.6 * 8.6) / 3;
+constexpr double iw = 13.5 * 180.0 * 180 * 180 / 12 * 386.5 * 386.5 / 2;
+constexpr double my_rd = (180 * 13.5 * 386.5 + 8.6 * 373 * 373 / 4) * 355 / 1e6;
+constexpr double half_depth = 200;  // the load on a flange acts this far from the shear centre (mm)
+
+const ritz::Section ritz_section{e_modulus * iz, e_modulus / 2.6 * it, e_modulus * iw};
+
+// The beam of the issue's figures on simple supports, its loads typed as G into the load dialogs.
+void Start_beam(const std::vector<float>& lengths, const std::vector<ritz::Beam_load>& loads, int level)
+{
+    Start_whole_beam(lengths, "R", "R");
+    welded_i_h = 400;
+    welded_i_b = 180;
+    welded_i_tw = 8.6f;
+    welded_i_tf = 13.5f;
+    load_level_option = static_cast<int16_t>(level);
+    int uniform_row = 0, point_row = 0;
+    for (const ritz::Beam_load& load : loads) {
+        if (load.q != 0)
+            Type_uniform_load(Load_case::g, uniform_row++, load.span, Format_number(load.q, "0.000"));
+        if (load.p != 0)
+            Type_point_load(Load_case::g, point_row++, load.span, Format_number(load.p, "0.000"),
+                            Format_number(load.a, "0.000"));
+    }
+}
+
+double Ritz_mcr(const ritz::Continuous_beam& beam, int span, double a, bool ends_held = false, double stretch = 1)
+{
+    return ritz::Span_mcr(beam, span, ritz_section, a, ends_held, stretch);
+}
+
+// The three-factor Mcr (kNm) over `length` m with C1 = c1, C2 = 0 from the section values the program holds.
+double Three_factor_mcr(double c1, double length)
+{
+    const double l = 1000 * length;
+    const double pz = ritz::pi * ritz::pi * steel_e_modulus * sec_iz / (l * l);
+    return c1 * pz * std::sqrt(sec_iw / sec_iz + l * l * steel_e_modulus / 2.6 * sec_it / (ritz::pi * ritz::pi *
+                                                                                           steel_e_modulus * sec_iz)) /
+           1e6;
+}
+
+// The same by the hand values of the section (kNm).
+double Hand_three_factor_mcr(double c1, double length, double c2 = 0, double zg = 0)
+{
+    const double l = 1000 * length;
+    const double pz = ritz::pi * ritz::pi * e_modulus * iz / (l * l);
+    const double x = iw / iz + l * l * e_modulus / 2.6 * it / (ritz::pi * ritz::pi * e_modulus * iz);
+    const double d = c2 * zg;
+    return c1 * pz * (std::sqrt(x + d * d) - d) / 1e6;
+}
+
+// Mb,Rd (kNm) from Mcr (kNm): lambda = sqrt(Wpl fy / Mcr), alpha 0.76, chi at most 1.
+double Mb_rd(double mcr)
+{
+    const double lambda = std::sqrt(my_rd / mcr);
+    const double phi = 0.5 * (1 + 0.76 * (lambda - 0.2) + lambda * lambda);
+    return std::min(1.0, 1 / (phi + std::sqrt(phi * phi - lambda * lambda))) * my_rd;
+}
+
+// Mcr (kNm) the program shows for a flange: its C1 over the span length with C2 = 0.
+double Shown_mcr(int span, bool bottom)
+{
+    return Three_factor_mcr((bottom ? ltb_c1_bot : ltb_c1_top)[span][1], span_length[span]);
+}
+
+struct Span_case {
+    const char* name;
+    std::vector<float> lengths;
+    std::vector<ritz::Beam_load> loads;
+    int level;        // 1 top flange, 2 centroid, 3 bottom flange
+    int span;
+    bool bottom;      // the flange checked: bottom where the moment hogs
+    double med;       // |MEd|, kNm, by the three-moment equation
+    double issue_mcr; // kNm, the issue's independent eigenvalue solution
+};
+
+double Level_height(int level)
+{
+    return level == 1 ? half_depth : level == 3 ? -half_depth : 0.0;
+}
+
+class Loaded_span_eigenvalue : public testing::TestWithParam<Span_case> {};
+
+TEST_P(Loaded_span_eigenvalue, CriticalMomentOfTheSpanAloneBetweenForks)
+{
+    const Span_case& c = GetParam();
+    // Given the beam with its loads at the level of the case
+    Start_beam(c.lengths, c.loads, c.level);
+    std::vector<double> lengths(c.lengths.begin(), c.lengths.end());
+    const ritz::Continuous_beam beam = ritz::Solve_beam(lengths, c.loads);
+    const double reference = Ritz_mcr(beam, c.span, Level_height(c.level));
+    ASSERT_NEAR(reference, c.issue_mcr, 0.002 * c.issue_mcr);
+    // When the beam is recalculated
+    Recalculate_whole_beam();
+    // Then the flange's design moment is that of the statics, and its Mcr that of the span alone
+    const int s = c.span;
+    EXPECT_NEAR(std::fabs((c.bottom ? ltb_med_bot : ltb_med_top)[s][1]), c.med, 1e-3 * c.med);
+    const double shown = Shown_mcr(s, c.bottom);
+    EXPECT_NEAR(shown, reference, 0.01 * reference);
+    EXPECT_EQ((c.bottom ? ltb_c2_bot : ltb_c2_top)[s][1], 0);
+    const double mb_rd = Mb_rd(reference);
+    EXPECT_NEAR((c.bottom ? ltb_mbrd_bot : ltb_mbrd_top)[s][1], mb_rd, 0.01 * mb_rd);
+    EXPECT_NEAR((c.bottom ? uf_ltb_bot : uf_ltb_top)[s][1], c.med / mb_rd, 0.01 * c.med / mb_rd);
+    // and the diagram's label (1.x or 2.x) is green: the solved Mcr holds for any diagram, those the factor
+    // tables did not cover included
+    const Recorded_form& main = Recorded_window(main_window_name);
+    EXPECT_EQ(main.fore_color(Control_name("Lbl_ok", s - 1)), 0xC000);
+    const std::string label = main.text(Control_name("Lbl_ok", s - 1));
+    EXPECT_TRUE(label.size() >= 3 && (label[0] == '1' || label[0] == '2') && label[1] == '.') << label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IssueFigures, Loaded_span_eigenvalue,
+    testing::Values(
+        // Three spans 5 / 5 / 5 m under 30 / 3 / 30 kN/m: support moments -41.25 kNm, span 2 hogs throughout
+        // (today's fixed-fixed set gave Mcr 1002.0 on the bottom flange, 357.1 at the centroid).
+        Span_case{"light_middle_span_load_on_the_bottom_flange", {5, 5, 5}, {{1, 30}, {2, 3}, {3, 30}}, 3, 2,
+                  true, 41.25, 378.6},
+        Span_case{"light_middle_span_load_at_the_centroid", {5, 5, 5}, {{1, 30}, {2, 3}, {3, 30}}, 2, 2, true,
+                  41.25, 346.1},
+        // Two spans 5 / 15 m, 12 kN/m on span 1 only: support moment -9.375 kNm, span 1 sags to 32.95 kNm at
+        // 2.34 m (today 633.8 by the 0.6 / 0.4 mix).
+        Span_case{"short_span_beside_a_long_unloaded_one", {5, 15}, {{1, 12}}, 3, 1, false, 32.95, 479.1},
+        // Three spans 6 / 6 / 6 m under 10 kN/m: support moments -36 kNm, the bottom flange compressed over
+        // both supports (today Mcr 102.8: twice too conservative).
+        Span_case{"hogging_governs", {6, 6, 6}, {{1, 10}, {2, 10}, {3, 10}}, 1, 2, true, 36.0, 267.6},
+        // Three spans 12 / 6 / 12 m, 40 kN at 1.5 m of span 2: support moments -11.893 and -7.393 kNm, the
+        // span sags to 22.5 - 9.77 ... = 34.23 kNm under the load (today 745.4, the fixed-fixed concentrated
+        // set).
+        Span_case{"point_load_near_a_support", {12, 6, 12}, {{2, 0, 40, 1.5}}, 3, 2, false, 34.23, 506.2},
+        // A single span 7 m under 15 kN/m: M = 91.875 kNm; Mcr as the pinned-pinned factors gave it.
+        Span_case{"single_span_top_flange_load", {7}, {{1, 15}}, 1, 1, false, 91.875, 141.4},
+        Span_case{"single_span_bottom_flange_load", {7}, {{1, 15}}, 3, 1, false, 91.875, 256.3},
+        // The same load upward on the bottom flange: the bottom flange compressed, the load 200 mm from the
+        // shear centre on the side it pulls towards, so it destabilises as the downward load on the top
+        // flange does (the sign of q carries the direction; nothing is flipped): Mcr 141.4 again.
+        Span_case{"single_span_upward_load_on_the_bottom_flange", {7}, {{1, -15}}, 3, 1, true, 91.875, 141.4}),
+    [](const testing::TestParamInfo<Span_case>& info) { return std::string(info.param.name); });
+
+TEST(LoadedSpanSolution, PointLoadTypedWithADecimalComma)
+{
+    // The point load of the 12 / 6 / 12 m beam typed under a system decimal mark ',' ("1,500" m): the same
+    // span, the same Mcr 506.2 kNm of the Ritz solution.
+    Set_system_decimal_mark(',');
+    Detect_decimal_comma();
+    Start_beam({12, 6, 12}, {{2, 0, 40, 1.5}}, 3);
+    Recalculate_whole_beam();
+    Set_system_decimal_mark('.');
+    Detect_decimal_comma();
+    const ritz::Continuous_beam beam = ritz::Solve_beam({12, 6, 12}, {{2, 0, 40, 1.5}});
+    const double reference = Ritz_mcr(beam, 2, -half_depth);
+    EXPECT_NEAR(Shown_mcr(2, false), reference, 0.01 * reference);
+    EXPECT_NEAR(ltb_med_top[2][1], -34.23, 0.01);
+}
+
+struct K_case {
+    const char* name;
+    float k;
+    double issue_mcr;  // kNm, 0 where the issue gives none
+};
+
+class Buckling_length_factor : public testing::TestWithParam<K_case> {};
+
+// The 7 m span under 15 kN/m on the top flange: k = 1 forks; k = 0.5 lateral bending and warping held at
+// both supports as well; 0.7 between the two by the equivalent factor C1e = Mcr / M0(Le) (M0 the
+// three-factor Mcr with C1 = 1, C2 = 0 over Le), linear in k: C1e(0.7) = C1e(1) - (C1e(1) - C1e(0.5)) 0.6,
+// Mcr = C1e(0.7) M0(4.9 m); k = 2 the span 14 m long under the same diagram (load / 4). The shown C1
+// reproduces Mcr over the span length, 7 m.
+double Expected_k_mcr(const ritz::Continuous_beam& beam, float k)
+{
+    if (k == 1.0f)
+        return Ritz_mcr(beam, 1, half_depth);
+    if (k == 0.5f)
+        return Ritz_mcr(beam, 1, half_depth, true);
+    if (k > 1.0f)
+        return Ritz_mcr(beam, 1, half_depth, false, k);
+    const double c1e_forks = Ritz_mcr(beam, 1, half_depth) / Hand_three_factor_mcr(1, 7);
+    const double c1e_held = Ritz_mcr(beam, 1, half_depth, true) / Hand_three_factor_mcr(1, 3.5);
+    const double c1e = c1e_forks - (c1e_forks - c1e_held) * (1 - k) / 0.5;
+    return c1e * Hand_three_factor_mcr(1, 7.0 * k);
+}
+
+TEST_P(Buckling_length_factor, EndConditionsOfTheSpanSolution)
+{
+    const K_case& c = GetParam();
+    Start_beam({7}, {{1, 15}}, 1);
+    ltb_k_top[1] = c.k;
+    const ritz::Continuous_beam beam = ritz::Solve_beam({7}, {{1, 15}});
+    const double expected = Expected_k_mcr(beam, c.k);
+    if (c.issue_mcr > 0) {
+        ASSERT_NEAR(expected, c.issue_mcr, 0.002 * c.issue_mcr);
+    }
+    Recalculate_whole_beam();
+    EXPECT_NEAR(Shown_mcr(1, false), expected, 0.01 * expected);
+    EXPECT_NEAR(ltb_mbrd_top[1][1], Mb_rd(expected), 0.01 * Mb_rd(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, Buckling_length_factor,
+                         testing::Values(K_case{"forks", 1.0f, 141.3}, K_case{"held_ends", 0.5f, 372.8},
+                                         K_case{"equivalent_factor_rule", 0.7f, 224.3},
+                                         K_case{"stretched_span", 2.0f, 0}),
+                         [](const testing::TestParamInfo<K_case>& info) { return std::string(info.param.name); });
+
+TEST(BucklingLengthFactor, StretchedSpanUnderALoadAtTheShearCentreGivesTheThreeFactorValue)
+{
+    // The 7 m span under 15 kN/m at the centroid with k = 2: the solution over 14 m is that of a uniform load
+    // at the shear centre between forks, C1 1.13 (Trahair's 1.132; C2 zg = 0): Mcr = 1.13 pi^2 E Iz / 14^2
+    // sqrt(Iw / Iz + 14^2 G It / (pi^2 E Iz)) = 79.3 kNm, within 2 %.
+    Start_beam({7}, {{1, 15}}, 2);
+    ltb_k_top[1] = 2.0f;
+    Recalculate_whole_beam();
+    const double expected = Hand_three_factor_mcr(1.13, 14);
+    EXPECT_NEAR(expected, 79.3, 0.05);
+    EXPECT_NEAR(Shown_mcr(1, false), expected, 0.02 * expected);
+}
+
+TEST(BucklingLengthFactor, EachFlangeTakesTheSolutionOfItsOwnK)
+{
+    // Span 2 of three 6 m spans under 10 kN/m on the top flange: the bottom flange compressed over the
+    // supports (36 kNm), the top flange at midspan (9 kNm). k 1 for the bottom flange gives the forks'
+    // solution, k 0.5 for the top flange the solution with the ends held against lateral bending and warping.
+    Start_beam({6, 6, 6}, {{1, 10}, {2, 10}, {3, 10}}, 1);
+    ltb_k_top[2] = 0.5f;
+    const ritz::Continuous_beam beam = ritz::Solve_beam({6, 6, 6}, {{1, 10}, {2, 10}, {3, 10}});
+    const double forks = Ritz_mcr(beam, 2, half_depth);
+    const double held = Ritz_mcr(beam, 2, half_depth, true);
+    Recalculate_whole_beam();
+    EXPECT_NEAR(ltb_med_top[2][1], -9, 1e-3);
+    EXPECT_NEAR(Shown_mcr(2, true), forks, 0.01 * forks);
+    EXPECT_NEAR(Shown_mcr(2, false), held, 0.01 * held);
+    EXPECT_GT(held, 1.2 * forks);
+}
+
+struct Segment_level_case {
+    const char* name;
+    int level;
+    double zg;  // mm, the load height the segment check takes
+};
+
+class Restraint_segment_load_height : public testing::TestWithParam<Segment_level_case> {};
+
+TEST_P(Restraint_segment_load_height, StabilisingLoadEarnsNoCredit)
+{
+    // Given a simply supported 6 m span under G 10 kN/m, its top flange restrained at midspan: two 3 m
+    // segments from 0 to 45 kNm. Each takes C1 = 12 / (2 + 3 x 0.4375 + 4 x 0.75 + 3 x 0.9375) = 1.3151 from
+    // its quarter points and C2 = 0.45; the load height is zg = 200 mm for a load on the top flange, and 0
+    // (not -200) for one on the bottom flange, so C2 zg = 0 and Mcr is that of a load at the centroid.
+    const Segment_level_case& c = GetParam();
+    Start_beam({6}, {{1, 10}}, c.level);
+    ltb_restraints_top[1] = 1;
+    Recalculate_whole_beam();
+    const double c1 = 12 / 9.125;
+    const double mb_rd = Mb_rd(Hand_three_factor_mcr(c1, 3, 0.45, c.zg));
+    EXPECT_NEAR(ltb_mbrd_top[1][1], mb_rd, 2e-3 * mb_rd);
+    EXPECT_NEAR(uf_ltb_top[1][1], 45 / mb_rd, 2e-3 * 45 / mb_rd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Restraint_segment_load_height,
+                         testing::Values(Segment_level_case{"top_flange_load_keeps_its_height", 1, half_depth},
+                                         Segment_level_case{"centroid_load", 2, 0},
+                                         Segment_level_case{"bottom_flange_load_counts_as_at_the_centroid", 3, 0}),
+                         [](const testing::TestParamInfo<Segment_level_case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(LoadedSpanSolution, MonoSymmetricSpanTakesTheWagnerTermOfEachFlange)
+{
+    // Singly symmetric I 600 x 200 / 400 x 12 x 20 / 20 (the smaller flange on top), a simply supported 8 m
+    // span under G 20 kN/m at the centroid, so z_sc below the shear centre: the sagging span compresses the
+    // smaller top flange, whose negative zj lowers Mcr. The Ritz solution with the section's Iz, It, Iw and
+    // zj of each compressed flange gives Mcr; the shown C1 with C3 and zj of the top flange in the
+    // three-factor formula over 8 m reproduces it.
+    Start_whole_beam({8}, "R", "R");
+    Set_mono_i_600();
+    load_level_option = 2;
+    Type_uniform_load(Load_case::g, 0, 1, "20");
+    Recalculate_whole_beam();
+    ASSERT_LT(sec_zj_topc, 0);
+    const double e = steel_e_modulus;
+    const ritz::Section section{e * sec_iz, e / 2.6 * sec_it, e * sec_iw, sec_zj_topc, sec_zj_botc};
+    const double reference = ritz::Span_mcr(ritz::Solve_beam({8}, {{1, 20}}), 1, section, -sec_z_shear_centre);
+    const double l = 8000;
+    const double x = sec_iw / sec_iz + l * l * e / 2.6 * sec_it / (ritz::pi * ritz::pi * e * sec_iz);
+    const double d = -ltb_c3_top[1][1] * sec_zj_topc;
+    const double shown = ltb_c1_top[1][1] * ritz::pi * ritz::pi * e * sec_iz / (l * l) * (std::sqrt(x + d * d) - d) / 1e6;
+    EXPECT_NEAR(shown, reference, 0.01 * reference);
+    // Without the Wagner term the span would buckle higher: the term counts.
+    const ritz::Section without{section.ei_z, section.gi_t, section.ei_w};
+    EXPECT_GT(ritz::Span_mcr(ritz::Solve_beam({8}, {{1, 20}}), 1, without, -sec_z_shear_centre), 1.05 * reference);
+}
+
+TEST(LoadedSpanSolution, NoBucklingBelowTheSearchLimitLeavesTheBendingResistance)
+{
+    // A simply supported 0.2 m span of the 400 x 180 with 200 kN at midspan on the top flange buckles above the
+    // search limit 100 W fy = 43 960 kNm (the three-factor formula with the pinned-pinned 1.35 and 0.59: pi^2
+    // E Iz / L^2 = 6.81e8 N, sqrt(X + 118^2) - 118 = 108.4 mm, Mcr about 99 600 kNm): chi_LT = 1 and Mb,Rd =
+    // My,Rd gamma_M0 / gamma_M1 = 439.60 / 1.1 = 399.6 kNm.
+    Start_beam({0.2f}, {{1, 0, 200, 0.1}}, 1);
+    gamma_m1_user = 1.1f;
+    Recalculate_whole_beam();
+    EXPECT_NEAR(ltb_mbrd_top[1][1], my_rd / 1.1, 2e-3 * my_rd);
+    EXPECT_TRUE(std::isfinite(ltb_c1_top[1][1]));
+    EXPECT_FALSE(ltb_top_not_verifiable[1]);
+}
+
+TEST(LoadedSpanSolution, ModelWithoutTorsionalStiffnessIsNotVerifiable)
+{
+    // A section that cannot resist twist (It = Iw = 0, only a damaged input holds it) gives the solver no
+    // stiffness to measure buckling against: the flange is not verifiable, with no figure made up.
+    Set_ipe_300_section();
+    sec_it = 0;
+    sec_iw = 0;
+    Set_span(1, 6, [](float x) { return -5 * x * (6 - x); });
+    for (int p = 1; p <= n_calc_points[1]; ++p)
+        readback_shear[1][p] = 15 - 5 * calc_point_x[1][p];
+    span_loaded[1] = true;
+    Ltb_loaded_top(1, 1, 2);
+    EXPECT_TRUE(ltb_top_not_verifiable[1]);
+    EXPECT_EQ(uf_ltb_top[1][1], 0);
+    EXPECT_TRUE(std::isfinite(ltb_c1_top[1][1]));
+}
+
+}
