@@ -20,6 +20,7 @@
 #include "platform/mouse_pointer.h"
 #include "platform/number_format.h"
 #include "platform/scratch_folder.h"
+#include "platform/user_action.h"
 #include "platform/windows.h"
 #include "sections/flange_loading.h"
 #include "sections/section_dispatcher.h"
@@ -127,7 +128,9 @@ void run_pass()
 {
     ++recalculation_pass_count;
     if (Check_input_errors(any_input_error)) {
-        Show_message_current(500);
+        // A dialog's own selections while it opens start a pass each; the user hears of the error once.
+        if (First_time_in_user_action(500))
+            Show_message_current(500);
         stop_pass();
         return;
     }

@@ -117,6 +117,9 @@ bool Range_box_LostFocus(const Setup_range_box& box)
     if (!box.accepts(*typed)) {
         Show_message(norwegian() ? box.message_norwegian : box.message_english,
                      norwegian() ? box.title_norwegian : box.title_english, box.icon);
+        f.set_text(box.box, Format_number(std::visit([](auto* kept) { return static_cast<double>(*kept); },
+                                                     box.global),
+                                          box.format));
         return false;
     }
     store(box.global, *typed);
@@ -191,6 +194,7 @@ bool Check_user_load_factor(float& factor, const std::string& box)
     f.set_text(box, Format_number(*typed, "0.00"));
     if (!(*typed > min_user_load_factor)) {
         Show_message_current(102);
+        f.set_text(box, Format_number(factor, "0.00"));
         return false;
     }
     factor = *typed;

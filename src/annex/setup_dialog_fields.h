@@ -40,7 +40,7 @@ const Setup_enter_step (&Setup_enter_chain())[17];
 namespace frm_Zolm_EC3_default {
 // Leaving one of the five single boxes: the text read (a type mismatch shows its message and keeps the
 // text), shown again in the box's format and tested. Accepted: stored and recalculated, true. Refused: the
-// box's message, the global unchanged, false (the box keeps the focus).
+// box's message, the global unchanged and shown again in the box, false (the box keeps the focus).
 bool Range_box_LostFocus(const Setup_range_box& box);
 // Leaving one of the twelve factor boxes: Check_user_load_factor with the box's own factor.
 bool User_factor_box_LostFocus(const char* box);
@@ -61,6 +61,6 @@ void Opt_class3_Click();
 }
 
 // The factor boxes' common check: the text read into `factor` when it is above 0.01 (in single precision),
-// shown in "0.00" either way, and recalculated; otherwise message 102 of the current language and `factor`
-// unchanged. True when accepted.
+// shown in "0.00", and recalculated; otherwise message 102 of the current language, `factor` unchanged and
+// shown again. True when accepted.
 bool Check_user_load_factor(float& factor, const std::string& box);

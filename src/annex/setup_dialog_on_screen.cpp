@@ -53,13 +53,14 @@ void wire_input_boxes(QWidget& window)
         Input_field::Attach(
             box_of(window, range.box),
             [&range](QLineEdit&) { return frm_Zolm_EC3_default::Range_box_LostFocus(range); },
-            range.entry_unless_busy ? Entry_step::green_selected_unless_busy : Entry_step::green_selected);
+            range.entry_unless_busy ? Entry_step::green_selected_unless_busy : Entry_step::green_selected,
+            Refused_text::shows_kept);
     // The factor boxes colour and select nothing while the program is busy.
     for (const User_factor_box& factor : User_factor_boxes()) {
         const char* name = factor.box;
         Input_field::Attach(
             box_of(window, name), [name](QLineEdit&) { return frm_Zolm_EC3_default::User_factor_box_LostFocus(name); },
-            Entry_step::green_selected_unless_busy);
+            Entry_step::green_selected_unless_busy, Refused_text::shows_kept);
     }
     for (const Setup_enter_step& step : Setup_enter_chain()) {
         const char* name = step.box;

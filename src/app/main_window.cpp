@@ -1,6 +1,7 @@
 // The main window on screen.
 #include "app/main_window.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <utility>
@@ -15,11 +16,13 @@
 #include "app/main_window_steel_commands.h"
 #include "app/start_up.h"
 #include "dialogs/sections/section_form.h"
+#include "files/unsaved_changes.h"
 #include "platform/invariant.h"
 #include "platform/qt/qt_control_events.h"
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_input_field.h"
 #include "platform/qt/qt_windows.h"
+#include "platform/user_action.h"
 #include "platform/windows.h"
 
 Main_window::Main_window() : Qt_window(main_window_name)
@@ -36,7 +39,8 @@ Main_window::Main_window() : Qt_window(main_window_name)
         commands.push_back(std::move(command));
     auto* fyk = findChild<QLineEdit*>("ifyk");
     Zolm_check(fyk != nullptr, "the main window has its yield-strength box");
-    Input_field::Attach(*fyk, [](QLineEdit&) { return ifyk_LostFocus(); });
+    Input_field::Attach(*fyk, [](QLineEdit&) { return ifyk_LostFocus(); }, Entry_step::green_selected,
+                        Refused_text::shows_kept);
     for (const Main_window_command& command : commands) {
         QObject* control = findChild<QObject*>(QString::fromStdString(command.control));
         Zolm_check(control != nullptr, "a command for a control the window does not have");
@@ -46,6 +50,16 @@ Main_window::Main_window() : Qt_window(main_window_name)
     // The section-picture button shows the current family's dialog again.
     Connect_click(*findChild<QObject*>("cmd_pic1a"), Show_section_form);
     Wire_beam_input(*this);
+}
+
+void Main_window::closeEvent(QCloseEvent* event)
+{
+    const User_action action;
+    if (!Input_field::Finish_editing(*this) || !Ask_to_save_changes()) {
+        event->ignore();
+        return;
+    }
+    Qt_window::closeEvent(event);
 }
 
 void Main_window::form_unload()

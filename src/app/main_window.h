@@ -10,6 +10,11 @@ public:
     Main_window();
     // Unloads the windows that close with it, then ends the program.
     void form_unload() override;
+
+protected:
+    // The close box: the field being edited is left first and the question about unsaved changes asked
+    // (Ask_to_save_changes); a refusal there, or the user's Cancel, keeps the program open.
+    void closeEvent(QCloseEvent* event) override;
 };
 
 void Register_main_window();

@@ -7,25 +7,33 @@
 #include "app/main_window_captions.h"
 #include "files/file_commands.h"
 #include "files/recent_files.h"
+#include "files/unsaved_changes.h"
 #include "model/model.h"
 #include "model/section_types.h"
 #include "platform/windows.h"
 
 void mnufileitem_Click(int16_t index)
 {
+    // Open asks before its file dialog, so that the user never picks a file only to be asked.
+    constexpr int16_t open_item = 1;
+    if (index == open_item && !Ask_to_save_changes())
+        return;
     saved_window_caption = Main_form().caption();
     File_menu_command(index);
 }
 
 void mnurecentfile_Click(int16_t index)
 {
+    if (!Ask_to_save_changes())
+        return;
     saved_window_caption = Main_form().caption();
     Open_recent_file(index);
 }
 
 void mnuexit_Click()
 {
-    Unload_window(main_window_name);
+    if (Ask_to_save_changes())
+        Unload_window(main_window_name);
 }
 
 void mnudefault_Click()

@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
-// The File menu's Open (1), Save (2) and Save As (3): the window caption kept in `saved_window_caption`,
-// then File_menu_command.
+// The File menu's Open (1), Save (2) and Save As (3): for Open, the question about unsaved changes
+// (Ask_to_save_changes) first; then the window caption kept in `saved_window_caption`, then
+// File_menu_command.
 void mnufileitem_Click(int16_t index);
-// A recent file (1 to 4): the window caption kept in `saved_window_caption`, then Open_recent_file.
+// A recent file (1 to 4): the question about unsaved changes, the window caption kept in
+// `saved_window_caption`, then Open_recent_file.
 void mnurecentfile_Click(int16_t index);
-// Unloads the main window, whose unload handler unloads the windows that close with it and ends the program.
+// After the question about unsaved changes, unloads the main window, whose unload handler unloads the
+// windows that close with it and ends the program.
 void mnuexit_Click();
 // The Setup dialog `frm_Zolm_EC3_default`, modal.
 void mnudefault_Click();

@@ -110,6 +110,7 @@ bool ifyk_LostFocus()
     if (!(*typed >= fyk_typed_min && *typed <= fyk_typed_max)) {
         Show_message(language_code == "Nor" ? "fyk  < 50  eller  >  2000 " : "fyk  < 50  or  >  2000 ",
                      "Material data", Msg_icon::none);
+        main.set_text("ifyk", Format_number(steel_fy, "#00"));
         return false;
     }
     steel_fy = *typed;

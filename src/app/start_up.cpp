@@ -11,6 +11,7 @@
 #include "app/title_and_caption.h"
 #include "files/defaults_file.h"
 #include "files/recent_files.h"
+#include "files/unsaved_changes.h"
 #include "model/model.h"
 #include "platform/data_folder.h"
 #include "platform/number_input.h"
@@ -84,6 +85,8 @@ void Main_form_load()
     main.show_window();
     Show_section_picture();
     Recalculate_all();
+    // The project the user starts from: Exit asks nothing until something of it changes.
+    Remember_project_as_saved();
     main.set_focus("txtprosjekt");
     busy = false;
 }

@@ -16,6 +16,7 @@
 #include "files/project_record.h"
 #include "files/project_writers.h"
 #include "files/recent_files.h"
+#include "files/unsaved_changes.h"
 #include "model/model.h"
 #include "platform/file_dialogs.h"
 #include "platform/record_codec.h"
@@ -102,38 +103,37 @@ void open_command()
     Load_recent_files_menu();
 }
 
-void save_as_command()
+bool save_as_command()
 {
     const std::optional<std::string> path = chosen_path(File_dialog_kind::save, "Save As",
                                                         File_command_message::save_as_cancelled);
     if (!path || names_the_filter(*path))
-        return;
+        return false;
     last_folder = Folder_of_path(*path);
     if (!Save_project_file_as(*path))
-        return;
+        return false;
     file_name = *path;
     Main_form().set_caption(caption_title + file_command_separator + file_name);
     Put_recent_file_first(*path);
     Load_recent_files_menu();
+    return true;
+}
 }
 
-void save_command()
+bool Save_current_project()
 {
     // Either new-file text, whichever language the project was made in.
-    if (is_new_file_text(file_name)) {
-        save_as_command();
-        return;
-    }
-    static_cast<void>(Save_project_file(file_name));
-}
+    if (is_new_file_text(file_name))
+        return save_as_command();
+    return Save_project_file(file_name);
 }
 
 void File_menu_command(int16_t index)
 {
     switch (index) {
     case 1: open_command(); break;
-    case 2: save_command(); break;
-    case 3: save_as_command(); break;
+    case 2: static_cast<void>(Save_current_project()); break;
+    case 3: static_cast<void>(save_as_command()); break;
     default: break;  // an index, not an enumeration: nothing else is a command
     }
 }
@@ -168,6 +168,7 @@ bool Open_project_file(const std::string& path)
     Recalculate_all();
     if (!results_current && (any_input_error || load_input_error))
         clear_previous_results();
+    Remember_project_as_saved();
     return true;
 }
 
@@ -196,12 +197,18 @@ bool save_record(const std::string& path, Save_command command)
 
 bool Save_project_file(const std::string& path)
 {
-    return save_record(path, Save_command::save);
+    if (!save_record(path, Save_command::save))
+        return false;
+    Remember_project_as_saved();
+    return true;
 }
 
 bool Save_project_file_as(const std::string& path)
 {
-    return save_record(path, Save_command::save_as);
+    if (!save_record(path, Save_command::save_as))
+        return false;
+    Remember_project_as_saved();
+    return true;
 }
 
 bool Project_file_missing(const std::string& path)

@@ -18,6 +18,9 @@
 // neither `file_name`, nor the caption, nor the list. A name chosen without an extension gets ".zec3".
 // `busy` is False afterwards.
 void File_menu_command(int16_t index);
+// The File menu's Save as above (Save As for a project never saved): true once the file is written, false
+// when the Save As dialog was cancelled or the writing failed (both reported).
+[[nodiscard]] bool Save_current_project();
 
 // Reads the project at `path` and recalculates. `file_name` and the caption (`caption_title` & "  :  " &
 // path) name the file while it is read. Only a regular file is read, and only its first 5059 bytes. A file

@@ -12,6 +12,7 @@ list(APPEND ZOLM_CORE_SOURCES
   files/record_loads.cpp
   files/recent_files.cpp
   files/section_slots.cpp
+  files/unsaved_changes.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
 )

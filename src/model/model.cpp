@@ -1,5 +1,6 @@
 // Storage of the model groups and their reset.
 #include "model/model.h"
+#include "model/saved_project.h"
 
 Program_state program_state;
 Beam_state beam_state;
@@ -20,6 +21,7 @@ Buckling_input_state buckling_input_state;
 Ltb_state ltb_state;
 Detailed_results_state detailed_results_state;
 Report_state report_state;
+Saved_project_state saved_project_state;
 
 void model_reset()
 {
@@ -42,4 +44,5 @@ void model_reset()
     ltb_state = {};
     detailed_results_state = {};
     report_state = {};
+    saved_project_state = {};
 }

@@ -28,6 +28,7 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/test_support.cpp
   platform/twips.cpp
   platform/unknown_names.cpp
+  platform/user_action.cpp
   platform/windows.cpp
 )
 list(APPEND ZOLM_UI_SOURCES

@@ -94,25 +94,27 @@ float stored_in(const char* box)
 }
 
 // The bounds are compared in single precision, each bound itself accepted; the typed value is tested, not the
-// one shown. Rows of one box follow each other, so that a refused box has the focus for the next typing.
+// one shown. A refused value gives way in the box to the one kept (the shipped eta 1.2, partial factors
+// 1.0, fy 355, E 210000). Rows of one box follow each other, so that a refused box has the focus for the
+// next typing.
 const Typing english_typings[] = {
-    {"Txt_n_shear", "0.99", "0.99", std::nullopt, "n  < 1.0  or  >  1.2 ", "Shear factor n"},
-    {"Txt_n_shear", "1.21", "1.21", std::nullopt, "n  < 1.0  or  >  1.2 ", "Shear factor n"},
+    {"Txt_n_shear", "0.99", "1.20", std::nullopt, "n  < 1.0  or  >  1.2 ", "Shear factor n"},
+    {"Txt_n_shear", "1.21", "1.20", std::nullopt, "n  < 1.0  or  >  1.2 ", "Shear factor n"},
     {"Txt_n_shear", "1.0", "1.00", 1.0f, nullptr, nullptr},
     {"Txt_n_shear", "1.2", "1.20", 1.2f, nullptr, nullptr},
-    {"Txt_sect_gamma0", "0.49", "0.49", std::nullopt, "gm0  < 0.5  or  >  1.5 ", "Partial factor"},
-    {"Txt_sect_gamma0", "1.51", "1.51", std::nullopt, "gm0  < 0.5  or  >  1.5 ", "Partial factor"},
+    {"Txt_sect_gamma0", "0.49", "1.00", std::nullopt, "gm0  < 0.5  or  >  1.5 ", "Partial factor"},
+    {"Txt_sect_gamma0", "1.51", "1.00", std::nullopt, "gm0  < 0.5  or  >  1.5 ", "Partial factor"},
     {"Txt_sect_gamma0", "0.5", "0.50", 0.5f, nullptr, nullptr},
     {"Txt_sect_gamma0", "1.5", "1.50", 1.5f, nullptr, nullptr},
-    {"Txt_buck_gamma1", "0.49", "0.49", std::nullopt, "gm1  < 0.5  or  >  1.5 ", "Partial factor"},
-    {"Txt_buck_gamma1", "1.51", "1.51", std::nullopt, "gm1  < 0.5  or  >  1.5 ", "Partial factor"},
+    {"Txt_buck_gamma1", "0.49", "1.00", std::nullopt, "gm1  < 0.5  or  >  1.5 ", "Partial factor"},
+    {"Txt_buck_gamma1", "1.51", "1.00", std::nullopt, "gm1  < 0.5  or  >  1.5 ", "Partial factor"},
     {"Txt_buck_gamma1", "0.5", "0.50", 0.5f, nullptr, nullptr},
     {"Txt_buck_gamma1", "1.5", "1.50", 1.5f, nullptr, nullptr},
-    {"ifyk", "49.9", "50", std::nullopt, "fyk  < 50  or  >  2000 ", "Material data"},
+    {"ifyk", "49.9", "355", std::nullopt, "fyk  < 50  or  >  2000 ", "Material data"},
     {"ifyk", "2000", "2000", 2000.0f, nullptr, nullptr},
     {"ifyk", "50", "50", 50.0f, nullptr, nullptr},
     {"ifyk", "355.4", "355", 355.4f, nullptr, nullptr},
-    {"Txt_emod", "999", "9.99E+2", std::nullopt, "= E-modulus < = 1000  ", ""},
+    {"Txt_emod", "999", "2.10E+5", std::nullopt, "= E-modulus < = 1000  ", ""},
     {"Txt_emod", "1000", "1.00E+3", 1000.0f, nullptr, nullptr},
     {"Txt_emod", "210000", "2.10E+5", 210000.0f, nullptr, nullptr},
 };
@@ -161,21 +163,21 @@ TEST_F(SetupDialogFields, EachSingleBoxAcceptsItsRangeAndRefusesWhatLiesOutside)
     EXPECT_DOUBLE_EQ(beam_e_modulus, 2.1e8);
 }
 
-// fyk 49.9 is refused although the box then shows "50"; leaving it again reads that 50 and takes it (a
-// refused box counts as edited).
-TEST_F(SetupDialogFields, RefusedFykShownAsFiftyIsTakenWhenLeftAgain)
+// fyk 49.9 is refused, although it would show as "50": the box shows the 355 kept instead, and leaving it
+// again reads nothing (it once read the "50" it showed and took it).
+TEST_F(SetupDialogFields, RefusedFykGivesWayToTheStrengthKept)
 {
     start_user_defined();
     EXPECT_TRUE(with_dialog([&](Qt_form& f) {
         type_and_leave(f, "ifyk", "49.9");
-        ASSERT_EQ(f.text("ifyk"), "50");
+        ASSERT_EQ(f.text("ifyk"), "355");
         ASSERT_EQ(steel_fy, 355.0f);
         const int passes = recalculation_pass_count;
 
         leave(f);
 
-        EXPECT_EQ(steel_fy, 50.0f);
-        EXPECT_EQ(recalculation_pass_count, passes + 1);
+        EXPECT_EQ(steel_fy, 355.0f);
+        EXPECT_EQ(recalculation_pass_count, passes);
         EXPECT_EQ(f.back_color("ifyk"), color_white);
         EXPECT_EQ(Recorded_message_log().shown.size(), 1u);
     }));
@@ -330,8 +332,8 @@ TEST_F(SetupDialogFields, LoadFactorBoxesRefuseFactorsUpTo001)
             EXPECT_EQ(last_message().icon, Msg_icon::none);
             EXPECT_EQ(last_message().buttons, Msg_buttons::ok);
             EXPECT_FLOAT_EQ(user_factor_q1_uls_b, before);
+            EXPECT_EQ(f.text("TxtlfN_brudd_b"), "1.50");
         }
-        EXPECT_EQ(f.text("TxtlfN_brudd_b"), "0.00");
 
         int passes = recalculation_pass_count;
         type_and_leave(f, "TxtlfN_brudd_b", "0.011");
@@ -426,7 +428,7 @@ TEST_F(SetupDialogFieldsOnCommaSystem, NumbersWithTheSystemsComma)
         EXPECT_FLOAT_EQ(steel_fy, 355.4f);
         type_and_leave(f, "Txt_buck_gamma1", "1,51");
         EXPECT_EQ(last_message().text, "gm1  < 0.5  or  >  1.5 ");
-        EXPECT_EQ(f.text("Txt_buck_gamma1"), "1,51");
+        EXPECT_EQ(f.text("Txt_buck_gamma1"), "1,00");
     }));
 }
 

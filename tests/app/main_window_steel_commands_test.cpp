@@ -224,8 +224,9 @@ class RefusedFyk : public SteelCommands, public testing::WithParamInterface<Refu
 const char* const out_of_range = "fyk  < 50  or  >  2000 ";
 }
 
-// The typed value is tested, not the one shown: the box shows it as "#00", the message appears once, the focus
-// stays in the box, steel_fy keeps 355 and no pass runs.
+// The typed value is tested, not the one shown ("#00": 2000.4 would show as 2000): the message appears once,
+// the focus stays in the box, steel_fy keeps 355, which the box shows again (text that is no number stays),
+// and no pass runs.
 TEST_P(RefusedFyk, KeepsTheYieldStrengthAndTheFocus)
 {
     const Refused_fyk c = GetParam();
@@ -256,16 +257,18 @@ TEST_P(RefusedFyk, KeepsTheYieldStrengthAndTheFocus)
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RefusedFyk,
-    testing::Values(Refused_fyk{"below_50", "Eng", "49", "49", out_of_range, Msg_icon::none},
-                    Refused_fyk{"just_above_2000", "Eng", "2000.4", "2000", out_of_range, Msg_icon::none},
-                    Refused_fyk{"just_below_50", "Eng", "49.6", "50", out_of_range, Msg_icon::none},
-                    Refused_fyk{"one_digit", "Eng", "5", "05", out_of_range, Msg_icon::none},
-                    Refused_fyk{"empty", "Eng", "", "00", out_of_range, Msg_icon::none},
+    testing::Values(Refused_fyk{"below_50", "Eng", "49", "355", out_of_range, Msg_icon::none},
+                    Refused_fyk{"just_above_2000", "Eng", "2000.4", "355", out_of_range, Msg_icon::none},
+                    Refused_fyk{"just_below_50", "Eng", "49.6", "355", out_of_range, Msg_icon::none},
+                    Refused_fyk{"one_digit", "Eng", "5", "355", out_of_range, Msg_icon::none},
+                    Refused_fyk{"empty", "Eng", "", "355", out_of_range, Msg_icon::none},
                     Refused_fyk{"not_a_number", "Eng", "abc", "abc", "Input string mismatch ", Msg_icon::warning},
-                    Refused_fyk{"norwegian", "Nor", "49", "49", "fyk  < 50  eller  >  2000 ", Msg_icon::none}),
+                    Refused_fyk{"norwegian", "Nor", "49", "355", "fyk  < 50  eller  >  2000 ", Msg_icon::none}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(SteelCommands, RefusedFykIsCheckedAgainOnLeavingAndAGoodValueIsThenTaken)
+// A refused fyk gives way to the 355 kept, which leaving the box again does not read: no second message,
+// no pass. A good value typed then is taken.
+TEST_F(SteelCommands, RefusedFykGivesWayToTheKeptValueAndAGoodValueIsThenTaken)
 {
     start();
     choose_user_defined_grade();
@@ -273,18 +276,18 @@ TEST_F(SteelCommands, RefusedFykIsCheckedAgainOnLeavingAndAGoodValueIsThenTaken)
     ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
     const int passes = recalculation_pass_count;
 
-    // Leaving again without a change: checked again, still refused.
     QTest::keyClick(control("ifyk"), Qt::Key_Tab);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Recorded_message_log().shown.size(), 2u);
-    EXPECT_EQ(main().focused_control(), "ifyk");
+    EXPECT_EQ(Recorded_message_log().shown.size(), 1u);
+    EXPECT_EQ(main().text("ifyk"), "355");
+    EXPECT_EQ(recalculation_pass_count, passes);
     // A pass started elsewhere still computes with the last accepted value.
     Recalculate_all();
     EXPECT_EQ(steel_fy, 355.0f);
 
     type_fyk("420");
     EXPECT_EQ(steel_fy, 420.0f);
-    EXPECT_EQ(Recorded_message_log().shown.size(), 2u);
+    EXPECT_EQ(Recorded_message_log().shown.size(), 1u);
     EXPECT_EQ(recalculation_pass_count, passes + 2);
 }
 

@@ -22,7 +22,9 @@ list(APPEND ZOLM_UI_TESTS
   app/main_window_steel_commands_test.cpp
   app/main_window_test.cpp
   app/new_project_window_test.cpp
+  app/pending_error_message_window_test.cpp
   app/span_length_window_test.cpp
+  app/termination_modal_wait_test.cpp
   app/termination_signal_test.cpp
   app/whole_program_test.cpp
 )

@@ -15,6 +15,7 @@
 #include "checks/detailed_results_controls.h"
 #include "diagrams/results_grid_window.h"
 #include "files/file_menu_fixture.h"
+#include "files/unsaved_changes.h"
 #include "platform/record_codec.h"
 #include "support/comma_system.h"
 #include "support/picture_sheet.h"
@@ -402,10 +403,12 @@ TEST_P(DamagedFile, IsRefusedAndTheModelKept)
 
     click("mnufileitem_1");
 
-    ASSERT_EQ(shown().size(), 1u) << testing::PrintToString(shown_texts());
+    // The project name typed is a change: Open asks first (the recording answers as No).
+    ASSERT_EQ(shown().size(), 2u) << testing::PrintToString(shown_texts());
+    EXPECT_EQ(shown()[0].text, "Save changes to New File?");
     if (GetParam().incompatible_message) {
-        EXPECT_EQ(shown()[0].text, "Input file not compatible with Zolm Version   1.1.0");
-        EXPECT_EQ(shown()[0].title, "");
+        EXPECT_EQ(shown()[1].text, "Input file not compatible with Zolm Version   1.1.0");
+        EXPECT_EQ(shown()[1].title, "");
     }
     EXPECT_TRUE(Differing_offsets(before, Saved_record()).empty());
     EXPECT_EQ(project_shown().substr(0, 7), "Current");
@@ -594,6 +597,8 @@ TEST_P(StaleResults, NoResultOfThePreviousProjectRemains)
     ASSERT_GT(drawn("Picdisp"), 0.0);
     static_cast<void>(Window(detailed_results_window_name));
     ASSERT_TRUE(Window_loaded(detailed_results_window_name));
+    // Taken as just saved, so that Open asks no question before it reads the file.
+    Remember_project_as_saved();
     Recorded_message_log().shown.clear();
 
     if (std::string(GetParam()) == "OpenDialog") {

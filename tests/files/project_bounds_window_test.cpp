@@ -14,6 +14,7 @@
 
 #include "analysis/recalculation.h"
 #include "files/file_menu_fixture.h"
+#include "files/unsaved_changes.h"
 #include "input/load_grids.h"
 #include "platform/record_codec.h"
 
@@ -84,6 +85,8 @@ TEST_P(ProjectBounds, OutsideIsRefusedWithNothingChangedInsideOpens)
     const std::vector<std::string> fields_before = load_dialog_fields();
     const std::string caption_before = main().caption();
     const int passes = recalculation_pass_count;
+    // Taken as just saved, so that Open asks no question before it reads the file.
+    Remember_project_as_saved();
     Recorded_message_log().shown.clear();
     answer_dialog(path);
 

@@ -172,7 +172,9 @@ TEST_F(RecentFiles, ChoosingTheCurrentFileReadsItAgainWithoutReordering)
 
     click("mnurecentfile_2");
 
-    EXPECT_TRUE(shown().empty());
+    // The edited name is a change: the only message is the question before the file is read (the
+    // recording answers as No).
+    EXPECT_EQ(shown_texts(), std::vector<std::string>{"Save changes to " + paths["A"] + "?"});
     EXPECT_EQ(recalculation_pass_count, passes + 1);
     EXPECT_EQ(project_shown().substr(0, 9), "Project A");
     EXPECT_EQ(names_listed(), (std::vector<std::string>{"B", "A"}));

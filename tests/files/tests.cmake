@@ -16,4 +16,5 @@ list(APPEND ZOLM_UI_TESTS
   files/project_reading_window_test.cpp
   files/recent_files_copies_test.cpp
   files/recent_files_window_test.cpp
+  files/unsaved_changes_window_test.cpp
 )

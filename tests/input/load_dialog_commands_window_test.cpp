@@ -302,7 +302,9 @@ TEST_F(LoadDialogCommands, ADialogLeftOpenClosesWithTheProgramWithoutAReading)
     EXPECT_EQ(QApplication::exec(), 0);
 
     EXPECT_FALSE(Window_loaded(main_window_name));
-    EXPECT_EQ(boxes.texts.size(), 1u);
+    // The typed row changed what Save would write: the close box asks (answered No) before it ends.
+    ASSERT_EQ(boxes.texts.size(), 2u);
+    EXPECT_EQ(boxes.texts[1], "Save changes to New File?");
     EXPECT_EQ(recalculation_pass_count, passes);
     EXPECT_FALSE(dialog(Load_case::q2).window_visible());
 }

@@ -106,7 +106,13 @@ Msg_answer Answered_message_boxes::show(const std::string& text, const std::stri
             return;
         }
         active_while_up.push_back(QApplication::activeWindow() == box);
-        box->button(QMessageBox::Ok)->click();
+        // A question that has no OK (Save changes?) is answered No.
+        QAbstractButton* answer = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok) : box->button(QMessageBox::No);
+        if (!answer) {
+            ADD_FAILURE() << "a message box without OK or No";
+            return;
+        }
+        answer->click();
     });
     return screen_.show(text, title, icon, buttons);
 }

@@ -43,8 +43,8 @@ bool While_modal_up(const std::string& window, const std::function<void()>& open
 void Click_through_window(QWidget& control);
 void Click_through_window(QWidget& control, QPoint at);
 
-// The program's real message boxes while one is alive, each answered with OK by the user once it is up and
-// active (from the box's own event loop, so nothing waits on a clock). Keeps the text, title and icon of
+// The program's real message boxes while one is alive, each answered with OK (a question without OK: No) by
+// the user once it is up and active (from the box's own event loop, so nothing waits on a clock). Keeps the text, title and icon of
 // every box shown and whether each one had the keyboard while it was up.
 class Answered_message_boxes : public Message_service {
 public:

@@ -83,10 +83,12 @@ void Buckling_dialog_window::attach_input_fields()
                   {"ik_top", ik_top_LostFocus, Entry_step::green_selected},
                   {"Txt_zdist", Txt_zdist_LostFocus, Entry_step::green_only}};
     for (const auto& f : fields)
-        Input_field::Attach(line_edit(f.box), [reader = f.reader](QLineEdit&) { return reader(); }, f.entry);
+        Input_field::Attach(line_edit(f.box), [reader = f.reader](QLineEdit&) { return reader(); }, f.entry,
+                            Refused_text::shows_kept);
     for (C_box box : {C_box::c1_bot, C_box::c2_bot, C_box::c3_bot, C_box::c1_top, C_box::c2_top, C_box::c3_top}) {
         QLineEdit& edit = line_edit(C_box_name(box));
-        Input_field::Attach(edit, [box](QLineEdit&) { return C_box_LostFocus(box); });
+        Input_field::Attach(edit, [box](QLineEdit&) { return C_box_LostFocus(box); }, Entry_step::green_selected,
+                            Refused_text::shows_kept);
         Connect_key_press(edit, [box](int16_t& key) { C_box_KeyPress(box, key); });
     }
 }

@@ -1,6 +1,7 @@
 // The buckling dialog's input handlers. A refused entry never reaches the model: the factor, distance or
 // moment factors in force stay, so no later pass, whatever starts it, computes with a refused value (the
-// check divides by k L and by Mcr, which is proportional to C1).
+// check divides by k L and by Mcr, which is proportional to C1); a number out of range is replaced in its
+// box by the value kept.
 #include "dialogs/buckling/buckling_input_handlers.h"
 
 #include <optional>
@@ -165,6 +166,7 @@ bool typed_k_left(const Flange_input& flange)
     // An empty box reads 0 and is refused here with the rest.
     if (!(*typed >= k_min && *typed <= k_max)) {
         warn(k_range_message);
+        form.set_text(flange.controls.k_box, Format_number(flange.k[s], "#0.00"));
         return false;
     }
     flange.k[s] = *typed;
@@ -331,6 +333,7 @@ bool C_box_LostFocus(C_box box)
     }
     if (!(read[p.row] >= c_min)) {
         Show_type_mismatch(error_type_mismatch);
+        Show_c_factors(s);
         return false;
     }
     form.set_text(C_box_name(box), Format_number(read[p.row], "#0.000"));

@@ -200,13 +200,17 @@ bool iweba_LostFocus()
         return false;
     }
     const float a = *typed;
+    // A number out of range gives way to the spacing kept.
+    const auto keep = [&form, s] { form.set_text("iweba", Format_number(web_stiffener_spacing[s], "#0")); };
     if (a < least_spacing) {
         Show_type_mismatch(error_type_mismatch);
+        keep();
         return false;
     }
     const float whole = whole_span_mm(s);
     if (!(a >= sec_h && a <= whole)) {
         refuse(" h < a < l ");
+        keep();
         return false;
     }
     form.set_text("iweba", Format_number(a, "#0"));

@@ -46,7 +46,8 @@ public:
             Connect_click(control(Control_name("Optspanweb", i)), [i] { Optspanweb_Click(i); });
         auto* spacing = qobject_cast<QLineEdit*>(&control("iweba"));
         Zolm_check(spacing != nullptr, "the spacing box is no text box");
-        Input_field::Attach(*spacing, [](QLineEdit&) { return iweba_LostFocus(); });
+        Input_field::Attach(*spacing, [](QLineEdit&) { return iweba_LostFocus(); }, Entry_step::green_selected,
+                            Refused_text::shows_kept);
         Connect_key_press(*spacing, [](int16_t& key) { iweba_KeyPress(key); });
     }
 

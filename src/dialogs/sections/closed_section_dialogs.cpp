@@ -20,17 +20,17 @@ constexpr float narrowest = 5;
 Dimension_field plain(const char* field, const char* label, float& (*global)(), const char* format, float minimum,
                       const char* message, const char* enter_to)
 {
-    return {field, label, global, format, minimum, message, std::nullopt, enter_to};
+    return {field, label, global, format, minimum, message, enter_to};
 }
 Dimension_field thickness(const char* field, const char* label, float& (*global)(), const char* message,
                           const char* enter_to)
 {
-    return {field, label, global, "##0.0", thinnest_plate, message, thinnest_plate, enter_to};
+    return {field, label, global, "##0.0", thinnest_plate, message, enter_to};
 }
 Dimension_field ranged(const char* field, const char* label, float& (*global)(), const char* format,
                        std::optional<Field_refusal> (*range)(float), const char* enter_to)
 {
-    Dimension_field f{field, label, global, format, 0, "", std::nullopt, enter_to};
+    Dimension_field f{field, label, global, format, 0, "", enter_to};
     f.range = range;
     return f;
 }
@@ -178,7 +178,6 @@ Dimension_entry_dialog Welded_box_dialog()
             .on_load = box_load};
 }
 
-// A refused web also takes the web's set-in back to 0, in either family.
 Dimension_entry_dialog Hat_box_dialog(bool bottom_flange_both_sides)
 {
     const std::vector<Dimension_click> clicks = {{"opthsq0", Hat_opthsq0_Click},
@@ -187,9 +186,7 @@ Dimension_entry_dialog Hat_box_dialog(bool bottom_flange_both_sides)
                                                  {"Pichsq", Explanation_picture_Click}};
     if (bottom_flange_both_sides) {
         Dimension_field c = ranged("istc", "c =", []() -> float& { return hsq_c; }, "##0.0", hsq_c_range, "isttw");
-        c.after_rejection = 0.0f;
         Dimension_field tw = thickness("isttw", "tw =", hsq_tw_global, " tw >= 0.1 ", "isttf1");
-        tw.also_after_rejection = [] { hsq_c = 0; };
         return {.dialog = "p24",
                 .caption = "HSQ -  symmetric flanges",
                 .type = section_hat_box_equal,
@@ -206,9 +203,7 @@ Dimension_entry_dialog Hat_box_dialog(bool bottom_flange_both_sides)
                 .on_load = hat_load};
     }
     Dimension_field c = ranged("istc", "c =", []() -> float& { return hsq2_c; }, "##0.0", hsq2_c_range, "isttw");
-    c.after_rejection = 0.0f;
     Dimension_field tw = thickness("isttw", "tw =", []() -> float& { return hsq2_tw; }, " tw >= 0.1 ", "isttf1");
-    tw.also_after_rejection = [] { hsq2_c = 0; };
     return {.dialog = "p25",
             .caption = "HSQ - Non symmetric flanges",
             .type = section_hat_box_unequal,

@@ -21,7 +21,7 @@
 #include "sections/welded_i_section.h"
 
 namespace {
-// The thinnest plate a thickness field accepts, and what a refused thickness becomes.
+// The thinnest plate a thickness field accepts.
 constexpr float thinnest_plate = 0.1f;
 // The smallest depth of an I and the narrowest flange.
 constexpr float shallowest_i = 50;
@@ -29,17 +29,17 @@ constexpr float narrowest_flange = 5;
 
 Dimension_field depth(const char* field, float& (*global)(), const char* enter_to)
 {
-    return {field, "h =", global, "##0", shallowest_i, " h >= 50 ", std::nullopt, enter_to};
+    return {field, "h =", global, "##0", shallowest_i, " h >= 50 ", enter_to};
 }
 Dimension_field width(const char* field, const char* label, float& (*global)(), const char* message,
                       const char* enter_to)
 {
-    return {field, label, global, "##0", narrowest_flange, message, std::nullopt, enter_to};
+    return {field, label, global, "##0", narrowest_flange, message, enter_to};
 }
 Dimension_field thickness(const char* field, const char* label, float& (*global)(), const char* message,
                           const char* enter_to)
 {
-    return {field, label, global, "##0.0", thinnest_plate, message, thinnest_plate, enter_to};
+    return {field, label, global, "##0.0", thinnest_plate, message, enter_to};
 }
 
 bool welded_i_computable()
@@ -77,12 +77,12 @@ constexpr size_t general_ident_length = 7;
 Dimension_field general_area(const char* field, const char* label, float& (*global)(), const char* message,
                              const char* enter_to)
 {
-    return {field, label, global, "##0", smallest_general_area, message, std::nullopt, enter_to};
+    return {field, label, global, "##0", smallest_general_area, message, enter_to};
 }
 Dimension_field general_property(const char* field, const char* label, float& (*global)(), const char* message,
                                  const char* enter_to, Entry_step entry = Entry_step::green_selected)
 {
-    return {field, label, global, "0.000E+0", smallest_general_property, message, std::nullopt, enter_to, entry};
+    return {field, label, global, "0.000E+0", smallest_general_property, message, enter_to, entry};
 }
 // The identification, left-aligned in its seven characters; the dialog's field keeps the typed text until
 // a pass writes the stored one.
@@ -132,7 +132,7 @@ const std::vector<Dimension_entry_dialog>& dialogs()
         Unequal_flange_box_dialog(),
         {.dialog = "p31", .caption = "Tube", .type = section_tube, .drawing = "pic31",
          .fields = {{"istd", "d =", []() -> float& { return tube_d; }, "##0.0", narrowest_tube, " d >= 50 ",
-                     std::nullopt, "isttw"},
+                     "isttw"},
                     thickness("isttw", "t =", []() -> float& { return tube_t; }, " tw >= 0.1 ", "istd")},
          .computable = tube_computable,
          .layout = Dimension_layout::side_by_side,
@@ -140,7 +140,7 @@ const std::vector<Dimension_entry_dialog>& dialogs()
         // The Enter chain is open (it ends at Wpl,y) and passes over Iz, which has no entry step; Az keeps
         // the message that names Ay.
         {.dialog = "p41", .caption = "General profile (welded)", .type = section_general, .drawing = "pic41",
-         .fields = {{"iident", "Ident:", nullptr, nullptr, 0, nullptr, std::nullopt, "istax", Entry_step::green_only,
+         .fields = {{"iident", "Ident:", nullptr, nullptr, 0, nullptr, "istax", Entry_step::green_only,
                      store_general_ident},
                     general_area("istax", "Ax =", []() -> float& { return general_a; }, " A >= 50 ", "istaz"),
                     general_area("istaz", "Az =", []() -> float& { return general_az; }, " Ay >= 50 ", "istix"),
@@ -250,8 +250,10 @@ void Dimension_field_KeyPress(const Dimension_entry_dialog& dialog, const Dimens
         form.set_focus(field.enter_to);
 }
 
-// Each refusal leaves the model as it was before the field was typed in (a thickness takes its stated
-// replacement), so no later pass computes with a refused number.
+// Each refusal leaves the model as it was before the field was typed in, so no later pass computes with a
+// refused number; a value out of range stands in the field with its message and is then replaced by the
+// value kept (a thickness refused as 0 once became a stated 0.1 mm that nobody typed, which the next pass
+// computed with).
 bool Dimension_field_LostFocus(const Dimension_entry_dialog& dialog, const Dimension_field& field)
 {
     Form& form = Window(dialog.dialog);
@@ -274,12 +276,9 @@ bool Dimension_field_LostFocus(const Dimension_entry_dialog& dialog, const Dimen
     else if (!(value >= field.minimum))
         refusal = Field_refusal{field.message};
     if (refusal) {
-        if (field.after_rejection)
-            global = *field.after_rejection;
-        if (field.also_after_rejection)
-            field.also_after_rejection();
         if (refusal->message)
             show_warning(refusal->message);
+        form.set_text(field.field, Format_number(global, field.format));
         // Sent on to another field, this one is done with: nothing stored, nothing computed.
         if (refusal->focus_to) {
             form.set_focus(refusal->focus_to);
@@ -303,6 +302,7 @@ bool Dimension_field_LostFocus(const Dimension_entry_dialog& dialog, const Dimen
         if (moved)
             *moved = moved_kept;
         show_warning(no_valid_section_message);
+        form.set_text(field.field, Format_number(global, field.format));
         return false;
     }
     if (adjustment)

@@ -6,9 +6,9 @@
 //   Tab follows the tab order of the control table; Enter never presses "OK", which is no default button;
 // - leaving step (LostFocus): Text_to_number, the value shown in the field's format, the range test and the
 //   family's own test of the section library; accepted: stored and one recalculation; refused: the field's
-//   message with the exclamation icon and the program title, the model keeps its value (a refused thickness
-//   stores its stated replacement 0.1) and the focus goes back; text that is not wholly a number: "Input
-//   string mismatch " in English on every system, the typed text and the model kept; a value that moves
+//   message with the exclamation icon and the program title, the model keeps its value, the field shows it
+//   again and the focus goes back; text that is not wholly a number: "Input string mismatch " in English on
+//   every system, the typed text and the model kept; a value that moves
 //   another field's value with it (its Field_adjustment) shows that field's message as it is taken;
 // - activation: the section's openness on the main window, the layout, the family code, the drawing and one
 //   recalculation, which fills the fields and labels; OK and the close box unload without a step of their own.
@@ -49,8 +49,6 @@ struct Dimension_field {
     const char* format;   // "##0" for depths, widths and distances, "##0.0" for thicknesses
     float minimum;        // accepted when the stored single value >= minimum
     const char* message;  // shown when the value is below minimum
-    // A refused thickness stores this stated value; nullopt: the global keeps the value it had.
-    std::optional<float> after_rejection;
     const char* enter_to;  // the next field of the dialog's Enter chain; nullptr: Enter is swallowed, no move
     Entry_step entry = Entry_step::green_selected;
     // A text field (the general section's identification): Enter and leaving store the text through this,
@@ -59,8 +57,6 @@ struct Dimension_field {
     // A test with bounds taken from other fields, in place of the minimum test: the refusal, or nullopt when
     // the value passes. The bounds are worked out in single precision from the stored values.
     std::optional<Field_refusal> (*range)(float value) = nullptr;
-    // What else a refusal of the range resets (a hat section's refused web sets c to 0).
-    void (*also_after_rejection)() = nullptr;
     // For a value that passes its test: what it moves in another global, or nullopt. The section library's
     // test then judges both together, and a refusal keeps both.
     std::optional<Field_adjustment> (*adjust)(float value) = nullptr;
@@ -127,8 +123,8 @@ void Dimension_entry_Form_Activate(const Dimension_entry_dialog& dialog);
 // Enter chain (an open chain ends without a move); any other key passes unchanged.
 void Dimension_field_KeyPress(const Dimension_entry_dialog& dialog, const Dimension_field& field, int16_t& key);
 // LostFocus of an edited field: the leaving step. Returns true when the value was accepted (stored and
-// recalculated; a text field: stored); false when it was refused, with its message shown and the model as
-// described above.
+// recalculated; a text field: stored); false when it was refused, with its message shown, the model as it
+// was and, for a value out of range, the field showing the value kept.
 [[nodiscard]] bool Dimension_field_LostFocus(const Dimension_entry_dialog& dialog, const Dimension_field& field);
 // Command1_Click, "OK": the dialog's own step, then unloads it; every accepted value is already computed.
 void Dimension_entry_Command1_Click(const Dimension_entry_dialog& dialog);

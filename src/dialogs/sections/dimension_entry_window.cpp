@@ -16,7 +16,9 @@ Dimension_entry_window::Dimension_entry_window(const Dimension_entry_dialog& dia
         auto* box = qobject_cast<QLineEdit*>(&control(field.field));
         Zolm_check(box != nullptr, "a dimension field that is no text box");
         const Dimension_field* f = &field;
-        Input_field::Attach(*box, [d, f](QLineEdit&) { return Dimension_field_LostFocus(*d, *f); }, field.entry);
+        Input_field::Attach(
+            *box, [d, f](QLineEdit&) { return Dimension_field_LostFocus(*d, *f); }, field.entry,
+            Refused_text::shows_kept);
         Connect_key_press(*box, [d, f](int16_t& key) { Dimension_field_KeyPress(*d, *f, key); });
     }
     for (const Dimension_option& option : dialog.options)

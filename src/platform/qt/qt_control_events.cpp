@@ -12,8 +12,10 @@
 #include <optional>
 
 #include "platform/invariant.h"
+#include "platform/qt/qt_input_field.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_window.h"
+#include "platform/user_action.h"
 
 namespace {
 constexpr int16_t key_code_enter = 13;
@@ -33,6 +35,7 @@ std::function<void()> unless_blocked(QObject& control, std::function<void()> han
         const Qt_window* window = control ? window_of(*control) : nullptr;
         if (window && window->handlers_blocked())
             return;
+        const User_action action;
         handler();
     };
 }
@@ -108,6 +111,7 @@ protected:
         const std::optional<int16_t> code = key_code(*static_cast<QKeyEvent*>(event));
         if (!code)
             return false;
+        const User_action action;
         if (routine) {
             int16_t key = *code;
             const Key_routine run = routine;  // a copy: the routine may give the control another one
@@ -163,7 +167,13 @@ void Connect_click(QObject& control, std::function<void()> handler)
                 run();
         });
     } else if (auto* action = qobject_cast<QAction*>(&control)) {
-        QObject::connect(action, &QAction::triggered, action, [run] { run(); });
+        // A menu takes the focus from no field: the field being edited is left first, and its refusal
+        // keeps the command from acting on what the field showed (a length typed and not yet read).
+        QObject::connect(action, &QAction::triggered, action, [run, window = QPointer<Qt_window>(window_of(*action))] {
+            const User_action command;
+            if (!window || Input_field::Finish_editing(*window))
+                run();
+        });
     } else if (auto* picture = qobject_cast<Qt_picture*>(&control)) {
         new Picture_click(*picture, run);
     } else {

@@ -3,7 +3,8 @@
 // code (setting a value from code runs the handler as a click would; setting the value a control already
 // has runs nothing). Where the program fills a control without wanting its handler, it opens a handler block
 // of the window (Handler_block in platform/form.h): no click handler of the window runs meanwhile, while the
-// control changes and its signals reach everything else.
+// control changes and its signals reach everything else. Each handler run and each key routine is one user
+// action (platform/user_action.h), with the handlers its selections from code run inside it.
 // A key routine is the control's own say over a key, before the control's handling: it gets the key code
 // and swallows the key by setting the code to 0.
 #pragma once
@@ -15,7 +16,8 @@ class QWidget;
 
 // `control` is a QCheckBox (value changed), QRadioButton or other checkable button (became set), QComboBox
 // or QListWidget (chosen index changed to a row), another button (clicked, also when pressed from code), a
-// QAction (triggered) or a picture box (Qt_picture: pressed and released over it with the left mouse button).
+// QAction (triggered; the field being edited is left first, and a refusal there keeps the handler from
+// running) or a picture box (Qt_picture: pressed and released over it with the left mouse button).
 void Connect_click(QObject& control, std::function<void()> handler);
 
 // The key code a routine gets: 13 Enter, 9 Tab, 8 Backspace, 27 Escape, else the code of the character

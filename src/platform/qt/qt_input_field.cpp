@@ -10,6 +10,7 @@
 #include "model/program_state.h"
 #include "platform/qt/qt_colors.h"
 #include "platform/qt/qt_control_events.h"
+#include "platform/user_action.h"
 
 namespace {
 // Swallows the mouse press now on its way to `taker` (or to a part of it, as a list's viewport): the click
@@ -42,8 +43,8 @@ private:
 };
 }
 
-Input_field::Input_field(QLineEdit& field, Reader reader, Entry_step entry)
-    : QObject(&field), field_(field), reader_(std::move(reader)), entry_(entry)
+Input_field::Input_field(QLineEdit& field, Reader reader, Entry_step entry, Refused_text refused)
+    : QObject(&field), field_(field), reader_(std::move(reader)), entry_(entry), refused_(refused)
 {
     setObjectName("zolm_input_field");
     field.installEventFilter(this);
@@ -51,9 +52,19 @@ Input_field::Input_field(QLineEdit& field, Reader reader, Entry_step entry)
     connect(&field, &QLineEdit::textEdited, this, [this] { edited_ = true; });
 }
 
-Input_field* Input_field::Attach(QLineEdit& field, Reader reader, Entry_step entry)
+Input_field* Input_field::Attach(QLineEdit& field, Reader reader, Entry_step entry, Refused_text refused)
 {
-    return new Input_field(field, std::move(reader), entry);
+    return new Input_field(field, std::move(reader), entry, refused);
+}
+
+bool Input_field::Finish_editing(QWidget& window)
+{
+    // The window's own focus, which a menu that has just closed may not have given back yet.
+    auto* edit = qobject_cast<QLineEdit*>(window.focusWidget());
+    Input_field* field = edit ? of(*edit) : nullptr;
+    if (!field || field->reading_ || !field->edited_)
+        return true;
+    return field->read();
 }
 
 Input_field* Input_field::of(QLineEdit& field)
@@ -134,16 +145,8 @@ void Input_field::leave(Qt::FocusReason reason)
     }
     // The control the focus moves to, known only now: the reader's message box takes the focus itself.
     const QPointer<QWidget> taker = QApplication::focusWidget();
-    reading_ = true;
-    const bool accepted = reader_(field_);
-    reading_ = false;
-    if (accepted) {
-        edited_ = false;
-        Apply_back_color(field_, color_white);
+    if (read())
         return;
-    }
-    edited_ = true;
-    Apply_back_color(field_, color_bright_green);
     if (reason == Qt::MouseFocusReason && taker && taker != &field_)
         new Swallowed_click(*taker);
     // The focus is moving on when this runs: give it back once the move is done.
@@ -152,4 +155,22 @@ void Input_field::leave(Qt::FocusReason reason)
         if (field)
             field->setFocus(Qt::OtherFocusReason);
     });
+}
+
+bool Input_field::read()
+{
+    const User_action action;
+    reading_ = true;
+    const bool accepted = reader_(field_);
+    reading_ = false;
+    if (accepted) {
+        edited_ = false;
+        Apply_back_color(field_, color_white);
+        return true;
+    }
+    // A reader that wrote the value kept back has made the text unchanged again (mark_written).
+    if (refused_ == Refused_text::typed)
+        edited_ = true;
+    Apply_back_color(field_, color_bright_green);
+    return false;
 }

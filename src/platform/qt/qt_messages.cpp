@@ -1,9 +1,11 @@
 // Modal QMessageBox with an explicit title: an empty title is the program title.
 #include "platform/qt/qt_messages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <utility>
 
 #include "model/program_state.h"
 #include "platform/qt/qt_window_modality.h"
@@ -31,6 +33,14 @@ Msg_answer Qt_messages::show(const std::string& text, const std::string& title, 
     case Msg_buttons::yes_no_cancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    }
+    // The buttons speak the program's language; Qt's own captions would be English whatever it is.
+    if (language_code == "Nor") {
+        const std::pair<QMessageBox::StandardButton, const char*> norwegian[] = {
+            {QMessageBox::Yes, "Ja"}, {QMessageBox::No, "Nei"}, {QMessageBox::Cancel, "Avbryt"}};
+        for (const auto& [button, caption] : norwegian)
+            if (QAbstractButton* shown = box.button(button))
+                shown->setText(QString::fromUtf8(caption));
     }
     const int answer = box.exec();
     // The keys go back to the window the box came from (and to its focused field), with or without a window

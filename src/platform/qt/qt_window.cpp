@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "platform/user_action.h"
 #include "platform/windows.h"
 
 namespace {
@@ -59,6 +60,8 @@ bool Qt_window::event(QEvent* event)
         const Previous_active_window& previous = previous_active();
         const bool from_another_program_window = previous.program_window && previous.window != this;
         if (shown_not_activated_ || from_another_program_window) {
+            // Shown by a command, the window's activation belongs to the command's action.
+            const User_action action(shown_not_activated_);
             shown_not_activated_ = false;
             form_activate();
         }

@@ -8,6 +8,7 @@
 
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_window.h"
+#include "platform/user_action.h"
 #include "platform/windows.h"
 
 QWidget* Main_window_on_screen()
@@ -98,13 +99,17 @@ void Wait_until_hidden(Qt_window& window)
 {
     const QPointer<Qt_window> shown(&window);
     window.begin_modal_wait();
+    const User_action_pause own_actions;
     // A hide ends the loop only once control is back here, that is when the command that hid the window
     // (with any message box it showed) has ended; a window shown again by then is waited for again.
     while (shown && shown->isVisible()) {
         QEventLoop loop;
         QObject::connect(shown, &Qt_window::hidden, &loop, &QEventLoop::quit);
         QObject::connect(shown, &QObject::destroyed, &loop, &QEventLoop::quit);
-        loop.exec();
+        // Once the application is quitting (a termination signal), every loop started returns at once
+        // (-1): waiting on would spin at full load and never give main() the control that ends the program.
+        if (loop.exec() < 0)
+            break;
     }
     if (shown)
         shown->end_modal_wait();

@@ -122,7 +122,8 @@ protected:
 };
 
 // After the typed-k button (k = 1.0 before), the bottom flange's k typed: the range 0.5 to 2.0 with both
-// ends, an empty box and a non-number refused with k 1.0 kept, either decimal mark read on either system.
+// ends, an empty box and a non-number refused with k 1.0 kept (a number out of range gives way to the 1.00
+// kept in the box), either decimal mark read on either system.
 TEST_P(TypedK, BottomFlangeFactor)
 {
     const K_case& c = GetParam();
@@ -158,9 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, TypedK,
     testing::Values(K_case{"lower_end", false, "0.5", "", 0.5f, "0.50"},
                     K_case{"upper_end", false, "2.0", "", 2.0f, "2.00"},
-                    K_case{"just_below", false, "0.49", k_range, 1.0f, "0.49"},
-                    K_case{"just_above", false, "2.01", k_range, 1.0f, "2.01"},
-                    K_case{"empty", false, "", k_range, 1.0f, ""},
+                    K_case{"just_below", false, "0.49", k_range, 1.0f, "1.00"},
+                    K_case{"just_above", false, "2.01", k_range, 1.0f, "1.00"},
+                    K_case{"empty", false, "", k_range, 1.0f, "1.00"},
                     K_case{"not_a_number", false, "abc", mismatch, 1.0f, "abc"},
                     K_case{"comma_on_point_system", false, "1,25", "", 1.25f, "1.25"},
                     K_case{"point_on_point_system", false, "1.25", "", 1.25f, "1.25"},
@@ -186,8 +187,8 @@ TEST_F(BucklingInputWindow, TypedKButtonThenBoxLeftUnchangedKeepsTheFactor)
     });
 }
 
-// A refused factor counts as typed until one is accepted: Tab out again checks it again. A pass started
-// afterwards by anything checks with the factor in force, 1.0, and finds the same Mb,Rd.
+// A refused factor gives way to the 1.00 in force, which Tab then leaves unread. A pass started afterwards
+// by anything checks with that factor and finds the same Mb,Rd.
 TEST_F(BucklingInputWindow, RefusedFactorIsCheckedAgainAndNeverReachesAPass)
 {
     open_dialog([&] {
@@ -199,10 +200,12 @@ TEST_F(BucklingInputWindow, RefusedFactorIsCheckedAgainAndNeverReachesAPass)
         {
             Answered_message_boxes boxes;
             type("ik_bot", "0.49");
-            tab();
-            EXPECT_EQ(boxes.texts, (std::vector<std::string>{k_range, k_range}));
             EXPECT_EQ(dialog().focused_control(), "ik_bot");
             EXPECT_EQ(dialog().back_color("ik_bot"), color_bright_green);
+            EXPECT_EQ(dialog().text("ik_bot"), "1.00");
+            tab();
+            EXPECT_EQ(boxes.texts, (std::vector<std::string>{k_range}));
+            EXPECT_NE(dialog().focused_control(), "ik_bot");
         }
         EXPECT_EQ(recalculation_pass_count, passes);
         Recalculate_all();
@@ -244,6 +247,7 @@ TEST_P(TypedC1, BottomFlange)
         click("Cfactor");
         ASSERT_TRUE(control("Txt_c1_bot").isEnabled());
         ASSERT_TRUE(control("Txt_c2_bot").isEnabled());
+        const std::string c1_shown = dialog().text("Txt_c1_bot");
         const std::string c2_shown = dialog().text("Txt_c2_bot");
         if (c.singly_symmetric) {
             // Its box holds the check's C3, which a refused entry must not store either.
@@ -264,7 +268,9 @@ TEST_P(TypedC1, BottomFlange)
                 EXPECT_FALSE(c_typed_bot[1]);
                 EXPECT_EQ(dialog().focused_control(), "Txt_c1_bot");
                 EXPECT_EQ(dialog().back_color("Txt_c1_bot"), color_bright_green);
-                EXPECT_EQ(dialog().text("Txt_c1_bot"), c.typed);
+                // A number below the smallest gives way to the factor shown before; other text stays.
+                std::string typed = c.typed;
+                EXPECT_EQ(dialog().text("Txt_c1_bot"), Text_to_number(typed) ? c1_shown : c.typed);
                 type("Txt_c1_bot", "1");
             } else {
                 EXPECT_FLOAT_EQ(c1_manual_bot[1], 0.001f);

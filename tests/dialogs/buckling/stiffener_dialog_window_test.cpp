@@ -22,6 +22,7 @@
 #include "dialogs/buckling/stiffener_dialog_window.h"
 #include "model/model.h"
 #include "model/section_types.h"
+#include "platform/number_input.h"
 #include "platform/colors.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_form.h"
@@ -191,7 +192,9 @@ TEST_F(StiffenerDialogWindow, SpacingsTypedOnAFourMetreIpe300Span)
                 if (c.message) {
                     EXPECT_EQ(messages(), std::vector<std::string>{c.message}) << c.label;
                     EXPECT_EQ(Recorded_message_log().shown.front().icon, Msg_icon::warning) << c.label;
-                    EXPECT_EQ(dialog().text("iweba"), typed) << c.label;
+                    // A number out of range gives way to the spacing kept; other text stays.
+                    std::string text = typed;
+                    EXPECT_EQ(dialog().text("iweba"), Text_to_number(text) ? "1500" : typed) << c.label;
                     EXPECT_EQ(focused(), "iweba") << c.label;
                     EXPECT_EQ(dialog().back_color("iweba"), color_bright_green) << c.label;
                 } else {

@@ -58,11 +58,11 @@ struct Closed_field_case {
     const char* dialog;
     const char* field;
     const char* typed;
-    const char* shown;    // the field's text after leaving
+    const char* shown;    // the field's text after leaving: a value refused by its range gives way to the one kept
     const char* message;  // nullptr: accepted
     float* global;
     float stored;
-    float* other = nullptr;  // a second global the refusal resets
+    float* other = nullptr;  // a second global the refusal must leave alone
     float other_stored = 0;
 };
 void PrintTo(const Closed_field_case& c, std::ostream* os)
@@ -110,38 +110,38 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, ClosedSectionFields,
     testing::Values(
         Closed_field_case{"box_a_289", "p23", "ista", "289", "289", nullptr, &box_a, 289},
-        Closed_field_case{"box_a_290", "p23", "ista", "290", "290", " a < b/2-tw ", &box_a, 50},
-        Closed_field_case{"box_a_minus_1", "p23", "ista", "-1", "-1", " a >= 0 ", &box_a, 50},
+        Closed_field_case{"box_a_290", "p23", "ista", "290", "50", " a < b/2-tw ", &box_a, 50},
+        Closed_field_case{"box_a_minus_1", "p23", "ista", "-1", "50", " a >= 0 ", &box_a, 50},
         Closed_field_case{"box_a_comma", "p23", "ista", "60,4", "60", nullptr, &box_a, 60.4f},
-        Closed_field_case{"box_b_120", "p23", "istb1", "120", "120", no_valid_section_message, &box_b, 600},
+        Closed_field_case{"box_b_120", "p23", "istb1", "120", "600", no_valid_section_message, &box_b, 600},
         Closed_field_case{"box_b_122", "p23", "istb1", "122", "122", nullptr, &box_b, 122},
-        Closed_field_case{"box_tf_296", "p23", "isttf", "296", "296.0", no_valid_section_message, &box_tf, 20},
+        Closed_field_case{"box_tf_296", "p23", "isttf", "296", "20.0", no_valid_section_message, &box_tf, 20},
         Closed_field_case{"box_tf_295", "p23", "isttf", "295", "295.0", nullptr, &box_tf, 295},
         Closed_field_case{"box_tf_200", "p23", "isttf", "200", "200.0", nullptr, &box_tf, 200},
-        Closed_field_case{"box_tw_0", "p23", "isttw", "0", "0.0", " tw >= 0.1 ", &box_tw, 0.1f},
+        Closed_field_case{"box_tw_0", "p23", "isttw", "0", "10.0", " tw >= 0.1 ", &box_tw, 10},
         Closed_field_case{"hsq_b2_288", "p24", "istb2", "288", "288", nullptr, &hsq_b2, 288},
-        Closed_field_case{"hsq_b2_287", "p24", "istb2", "287", "287", " b2 >= b1-2*tw ", &hsq_b2, 540},
-        Closed_field_case{"hsq_b2_50", "p24", "istb2", "50", "50", " b2 > 50 ", &hsq_b2, 540},
-        Closed_field_case{"hsq_c_150", "p24", "istc", "150", "150.0", no_valid_section_message, &hsq_c, 5},
+        Closed_field_case{"hsq_b2_287", "p24", "istb2", "287", "540", " b2 >= b1-2*tw ", &hsq_b2, 540},
+        Closed_field_case{"hsq_b2_50", "p24", "istb2", "50", "540", " b2 > 50 ", &hsq_b2, 540},
+        Closed_field_case{"hsq_c_150", "p24", "istc", "150", "5.0", no_valid_section_message, &hsq_c, 5},
         Closed_field_case{"hsq_c_140", "p24", "istc", "140", "140.0", nullptr, &hsq_c, 140},
-        Closed_field_case{"hsq_c_150_1", "p24", "istc", "150.1", "150.1", " 0 <= c <= b1/2 ", &hsq_c, 0},
-        Closed_field_case{"hsq_c_minus_1", "p24", "istc", "-1", "-1.0", " 0 <= c <= b1/2 ", &hsq_c, 0},
+        Closed_field_case{"hsq_c_150_1", "p24", "istc", "150.1", "5.0", " 0 <= c <= b1/2 ", &hsq_c, 5},
+        Closed_field_case{"hsq_c_minus_1", "p24", "istc", "-1", "5.0", " 0 <= c <= b1/2 ", &hsq_c, 5},
         Closed_field_case{"hsq_c_text", "p24", "istc", "x", "x", input_mismatch_message, &hsq_c, 5},
-        Closed_field_case{"hsq_tw_0_05", "p24", "isttw", "0.05", "0.1", " tw >= 0.1 ", &hsq_tw, 0.1f, &hsq_c, 0},
-        Closed_field_case{"hsq_tf1_277", "p24", "isttf1", "277", "277.0", no_valid_section_message, &hsq_tf1, 25},
+        Closed_field_case{"hsq_tw_0_05", "p24", "isttw", "0.05", "6.0", " tw >= 0.1 ", &hsq_tw, 6, &hsq_c, 5},
+        Closed_field_case{"hsq_tf1_277", "p24", "isttf1", "277", "25.0", no_valid_section_message, &hsq_tf1, 25},
         Closed_field_case{"hsq_tf1_276", "p24", "isttf1", "276", "276.0", nullptr, &hsq_tf1, 276},
         Closed_field_case{"share_50", "p24", "iload", "50", "50", nullptr, &hsq_load_share_pct, 50},
         Closed_field_case{"share_90", "p24", "iload", "90", "90", nullptr, &hsq_load_share_pct, 90},
-        Closed_field_case{"share_49", "p24", "iload", "49", "49", " 50% <= Load on one flange <= 90% ", &hsq_load_share_pct, 50},
-        Closed_field_case{"share_90_4", "p24", "iload", "90.4", "90", " 50% <= Load on one flange <= 90% ", &hsq_load_share_pct,
+        Closed_field_case{"share_49", "p24", "iload", "49", "50", " 50% <= Load on one flange <= 90% ", &hsq_load_share_pct, 50},
+        Closed_field_case{"share_90_4", "p24", "iload", "90.4", "50", " 50% <= Load on one flange <= 90% ", &hsq_load_share_pct,
                    50},
         Closed_field_case{"hsq2_b1_425", "p25", "istb1", "425", "425", nullptr, &hsq2_b1, 425},
-        Closed_field_case{"hsq2_b1_426", "p25", "istb1", "426", "426", " 5 < b1 < (b2-c) ", &hsq2_b1, 300},
-        Closed_field_case{"hsq2_b1_4", "p25", "istb1", "4", "4", " 5 < b1 < (b2-c) ", &hsq2_b1, 300},
-        Closed_field_case{"hsq2_b1_5", "p25", "istb1", "5", "5", no_valid_section_message, &hsq2_b1, 300},
+        Closed_field_case{"hsq2_b1_426", "p25", "istb1", "426", "300", " 5 < b1 < (b2-c) ", &hsq2_b1, 300},
+        Closed_field_case{"hsq2_b1_4", "p25", "istb1", "4", "300", " 5 < b1 < (b2-c) ", &hsq2_b1, 300},
+        Closed_field_case{"hsq2_b1_5", "p25", "istb1", "5", "300", no_valid_section_message, &hsq2_b1, 300},
         Closed_field_case{"hsq2_b2_5", "p25", "istb2", "5", "5", nullptr, &hsq2_b2, 5},
-        Closed_field_case{"hsq2_b2_4_9", "p25", "istb2", "4.9", "5", " b2 >= 5 ", &hsq2_b2, 430},
-        Closed_field_case{"hsq2_tw_0", "p25", "isttw", "0", "0.0", " tw >= 0.1 ", &hsq2_tw, 0.1f, &hsq2_c, 0}),
+        Closed_field_case{"hsq2_b2_4_9", "p25", "istb2", "4.9", "430", " b2 >= 5 ", &hsq2_b2, 430},
+        Closed_field_case{"hsq2_tw_0", "p25", "isttw", "0", "6.0", " tw >= 0.1 ", &hsq2_tw, 6, &hsq2_c, 5}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A width left under 5 (as a project file may leave it) sends the user from a to the width, silently; with a

@@ -129,13 +129,14 @@ TEST_F(DimensionEntryHeadless, SectionNotComputableFromAFileIsMendedFieldByField
     EXPECT_EQ(recalculation_pass_count, passes + 2);
 }
 
-// The refused range keeps the model (D11): no pass started afterwards computes with the refused number.
+// The refused range keeps the model: no pass started afterwards computes with the refused number, and the
+// field shows the depth kept.
 TEST_F(DimensionEntryHeadless, RefusedDepthIsNotComputedByALaterPass)
 {
     section_type = section_welded_i;
     Recalculate_all();
     EXPECT_FALSE(leave_with("isth", "49.9"));
-    EXPECT_EQ(Window("p21").text("isth"), "50");
+    EXPECT_EQ(Window("p21").text("isth"), "600");
     Recalculate_all();
     EXPECT_FLOAT_EQ(sec_h, 600);
 }
@@ -207,7 +208,7 @@ TEST_F(Box2Headless, ActivationMakesTheClosedBoxCurrentWithOnePass)
     }
 }
 
-// A refused h, b1, b2 or c stays out of the model (the dialog shows what was typed): the next pass, started
+// A refused h, b1, b2 or c stays out of the model (the dialog shows the value kept): the next pass, started
 // from elsewhere, computes the plates as they were.
 TEST_F(Box2Headless, RefusedPlatesAreNotComputedByALaterPass)
 {
@@ -215,7 +216,7 @@ TEST_F(Box2Headless, RefusedPlatesAreNotComputedByALaterPass)
     EXPECT_FALSE(leave_p27_with("istb1", "40"));
     EXPECT_FALSE(leave_p27_with("istb2", "34"));
     EXPECT_FALSE(leave_p27_with("istc", "-1"));
-    EXPECT_EQ(Window("p27").text("istc"), "-1");
+    EXPECT_EQ(Window("p27").text("istc"), "25");
     Recalculate_all();
     EXPECT_FLOAT_EQ(sec_h, 600);
     EXPECT_FLOAT_EQ(sec_b1, 600);

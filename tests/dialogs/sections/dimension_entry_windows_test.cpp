@@ -35,7 +35,8 @@
 
 
 // Each case types into one field of a dialog opened from the Profile menu on the start-up section and leaves
-// it with Tab. Accepted: stored, one pass, the field white. Refused: the model as told, no pass.
+// it with Tab. Accepted: stored, one pass, the field white. Refused: the model keeps its value, which a
+// number out of range gives way to in the field (a refused thickness no longer becomes 0.1), no pass.
 TEST_P(DimensionFields, LeavingAFieldStoresOrRefuses)
 {
     const Field_case& c = GetParam();
@@ -67,23 +68,23 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, DimensionFields,
     testing::Values(
         Field_case{"h_50_accepted", "p21", "isth", "50", "50", nullptr, &welded_i_h, 50},
-        Field_case{"h_49_9_refused", "p21", "isth", "49.9", "50", " h >= 50 ", &welded_i_h, 600},
-        Field_case{"empty_h_refused", "p21", "isth", "", "0", " h >= 50 ", &welded_i_h, 600},
+        Field_case{"h_49_9_refused", "p21", "isth", "49.9", "600", " h >= 50 ", &welded_i_h, 600},
+        Field_case{"empty_h_refused", "p21", "isth", "", "600", " h >= 50 ", &welded_i_h, 600},
         Field_case{"h_1e39_mismatch", "p21", "isth", "1e39", "1e39", "Input string mismatch ", &welded_i_h, 600},
         Field_case{"tw_0_1_accepted", "p21", "isttw", "0.1", "0.1", nullptr, &welded_i_tw, 0.1f},
-        Field_case{"tw_0_04_refused", "p21", "isttw", "0.04", "0.0", " tw >= 0.1 ", &welded_i_tw, 0.1f},
-        Field_case{"tw_0_09_refused", "p21", "isttw", "0.09", "0.1", " tw >= 0.1 ", &welded_i_tw, 0.1f},
+        Field_case{"tw_0_04_refused", "p21", "isttw", "0.04", "12.0", " tw >= 0.1 ", &welded_i_tw, 12},
+        Field_case{"tw_0_09_refused", "p21", "isttw", "0.09", "12.0", " tw >= 0.1 ", &welded_i_tw, 12},
         Field_case{"tw_12_point_5", "p21", "isttw", "12.5", "12.5", nullptr, &welded_i_tw, 12.5f},
         Field_case{"tw_12_comma_5", "p21", "isttw", "12,5", "12.5", nullptr, &welded_i_tw, 12.5f},
         Field_case{"tw_12abc_mismatch", "p21", "isttw", "12abc", "12abc", "Input string mismatch ", &welded_i_tw, 12},
-        Field_case{"empty_tf_refused", "p21", "isttf", "", "0.0", " tf >= 0.1 ", &welded_i_tf, 0.1f},
-        Field_case{"tf_296_no_web", "p21", "isttf", "296", "296.0", no_valid_section_message, &welded_i_tf, 20},
+        Field_case{"empty_tf_refused", "p21", "isttf", "", "20.0", " tf >= 0.1 ", &welded_i_tf, 20},
+        Field_case{"tf_296_no_web", "p21", "isttf", "296", "20.0", no_valid_section_message, &welded_i_tf, 20},
         Field_case{"tf_295_web_0_4", "p21", "isttf", "295", "295.0", nullptr, &welded_i_tf, 295},
-        Field_case{"b_10_narrower_than_web", "p21", "istb1", "10", "10", no_valid_section_message, &welded_i_b, 300},
-        Field_case{"b1_4_refused", "p22", "istb1", "4", "4", " b >= 5 ", &mono_i_b1, 200},
-        Field_case{"b2_4_refused", "p22", "istb2", "4", "4", " b2 >= 5 ", &mono_i_b2, 400},
-        Field_case{"tf1_0_refused", "p22", "isttf1", "0", "0.0", " tf1 >= 0.1 ", &mono_i_tf1, 0.1f},
-        Field_case{"tf1_580_no_web", "p22", "isttf1", "580", "580.0", no_valid_section_message, &mono_i_tf1, 20},
+        Field_case{"b_10_narrower_than_web", "p21", "istb1", "10", "300", no_valid_section_message, &welded_i_b, 300},
+        Field_case{"b1_4_refused", "p22", "istb1", "4", "200", " b >= 5 ", &mono_i_b1, 200},
+        Field_case{"b2_4_refused", "p22", "istb2", "4", "400", " b2 >= 5 ", &mono_i_b2, 400},
+        Field_case{"tf1_0_refused", "p22", "isttf1", "0", "20.0", " tf1 >= 0.1 ", &mono_i_tf1, 20},
+        Field_case{"tf1_580_no_web", "p22", "isttf1", "580", "20.0", no_valid_section_message, &mono_i_tf1, 20},
         Field_case{"tf1_570_web_0_4", "p22", "isttf1", "570", "570.0", nullptr, &mono_i_tf1, 570}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -133,6 +134,27 @@ INSTANTIATE_TEST_SUITE_P(Systems, DimensionOnSystem,
                                          System_case{"point_norwegian", QLocale::English, QLocale::UnitedStates,
                                                      "Cmd_nor", "12.5"}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// A web refused as 0 once became a 0.1 mm web that nobody typed, which the next pass computed with (the
+// shear utilisation went from a fraction to 19.59). Now the 12 mm web stays: the field shows 12 again, and
+// a later change elsewhere computes the start-up I 600 x 300 x 12 x 20.
+TEST_F(DimensionEntryDialogs, RefusedWebKeepsTheTwelveMillimetreWeb)
+{
+    start();
+    std::string shear_before;
+    while_open("p21", [&] { click_menu("mnup21"); }, [&](Qt_form& p21) {
+        shear_before = main().text("Lbl_tau_0");
+        type_into(p21, "isttw", "0");
+        leave(p21);
+        expect_refused(p21, "isttw", " tw >= 0.1 ");
+        EXPECT_EQ(p21.text("isttw"), "12.0");
+    });
+    EXPECT_FLOAT_EQ(welded_i_tw, 12);
+    Click_through_window(*main().widget("Check_profilvekt"));
+    Click_through_window(*main().widget("Check_profilvekt"));
+    EXPECT_EQ(main().text("obeam"), "I 600x300x12x20");
+    EXPECT_EQ(main().text("Lbl_tau_0"), shear_before);
+}
 
 // Opened as mnup21 does (section_type first, then Show_section_form): the start-up plates computed once.
 // Hand values for 600 x 300 x 12 x 20: A = 2 x 300 x 20 + 12 x 560 = 18720 mm2; Iy = 12 x 560^3 / 12 +

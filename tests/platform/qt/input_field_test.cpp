@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QAction>
 #include <QMenu>
 #include <QStyle>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "platform/messages.h"
 #include "platform/number_format.h"
 #include "platform/number_input.h"
+#include "platform/qt/qt_control_events.h"
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_input_field.h"
@@ -26,14 +28,15 @@
 namespace {
 constexpr const char* test_window = "frm_input_field_test";
 
-// A window with two fields: "txt_length" reads span_length(1) and shows it as "0.0"; "txt_next" reads
-// nothing of its own.
+// A window with three fields: "txt_length" reads span_length(1) and shows it as "0.0"; "txt_next" reads
+// nothing of its own; "txt_kept" is left to a test to give a reader.
 class InputField : public testing::Test {
 protected:
     void SetUp() override
     {
         static const Control_table controls = {{"txt_length", Control_kind::text, "", "", 150, 150, 1500, 300},
-                                               {"txt_next", Control_kind::text, "", "", 150, 600, 1500, 300}};
+                                               {"txt_next", Control_kind::text, "", "", 150, 600, 1500, 300},
+                                               {"txt_kept", Control_kind::text, "", "", 150, 1050, 1500, 300}};
         Register_control_table(test_window, controls);
         Register_qt_window(test_window, [] {
             auto* window = new Qt_window(test_window);
@@ -249,6 +252,67 @@ TEST_F(InputField, OpeningAMenuDoesNotReadTheFieldBeingEdited)
     // Leaving it for the next field still checks it.
     QTest::keyClick(length, Qt::Key_Tab);
     QCoreApplication::processEvents();
+    EXPECT_EQ(Recorded_message_log().shown.size(), 1u);
+}
+
+// A menu command takes the focus from no field: it leaves the field being edited itself, once, before it
+// acts, and the focus stays in the field. A refusal there keeps the command from acting.
+TEST_F(InputField, AMenuCommandLeavesTheFieldFirstAndARefusalStopsIt)
+{
+    span_length[1] = 5.0f;
+    QAction* command = new QAction("Save", form->window());
+    std::vector<float> lengths_seen;
+    Connect_click(*command, [&] { lengths_seen.push_back(span_length[1]); });
+
+    give_focus(length);
+    QTest::keyClicks(length, "6");
+    command->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lengths_seen, std::vector<float>{6.0f});
+    EXPECT_EQ(form->focused_control(), "txt_length");
+    EXPECT_EQ(form->text("txt_length"), "6.0");
+
+    // Unchanged since: the next command reads nothing.
+    command->trigger();
+    EXPECT_EQ(lengths_seen, (std::vector<float>{6.0f, 6.0f}));
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
+
+    QTest::keyClicks(length, "abc");
+    command->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lengths_seen.size(), 2u) << "the command acted on a refused text";
+    EXPECT_EQ(Recorded_message_log().shown.size(), 1u);
+    EXPECT_EQ(form->focused_control(), "txt_length");
+    EXPECT_FLOAT_EQ(span_length[1], 6.0f);
+}
+
+// A field whose reader puts the value kept back into it on a refusal: the text is then unchanged, and
+// leaving the field again reads nothing.
+TEST_F(InputField, ARefusalThatShowsTheKeptValueLeavesNothingToReadAgain)
+{
+    QLineEdit* kept = qobject_cast<QLineEdit*>(form->widget("txt_kept"));
+    ASSERT_NE(kept, nullptr);
+    int readings = 0;
+    Input_field::Attach(
+        *kept,
+        [&](QLineEdit&) {
+            ++readings;
+            Show_message("refused", "");
+            form->set_text("txt_kept", "5.0");
+            return false;
+        },
+        Entry_step::green_selected, Refused_text::shows_kept);
+    give_focus(kept);
+    QTest::keyClicks(kept, "0");
+    QTest::keyClick(kept, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(readings, 1);
+    EXPECT_EQ(form->text("txt_kept"), "5.0");
+    EXPECT_EQ(form->focused_control(), "txt_kept");
+
+    QTest::keyClick(kept, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(readings, 1);
     EXPECT_EQ(Recorded_message_log().shown.size(), 1u);
 }
 
