@@ -20,7 +20,7 @@ fi
 
 build_dir=${ZOLM_BUILD_DIR:-build}
 # In CI warnings are errors, and the build is optimised as usual (-O2) but without debug information, which
-# took a good part of the compile and link time and made the test programs some 400 MB.
+# made the test programs some 400 MB to write and link; a developer's build keeps it.
 config=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLM_WERROR=OFF)
 [ "${CI:-}" = "true" ] && config=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DZOLM_WERROR=ON)
 cmake -S . -B "$build_dir" "${config[@]}" >/dev/null
