@@ -38,8 +38,6 @@ void set_captions()
     }
 }
 
-constexpr int max_buckling_label = 4;  // Lbl_span_no(0..4), Lbl_ok(0..4): one per span
-
 // A pass that cannot complete keeps the previous results on screen; the input handlers work again.
 void stop_pass()
 {
@@ -111,22 +109,9 @@ void set_span_inertia()
         span_inertia[s] = static_cast<double>(sec_iy) / 1.0e12;
 }
 
-void show_buckling_labels(Form& form)
-{
-    const bool ticked = form.value("Check_vipping") == 1;
-    form.set_visible("lbl_m_acc_na", !ticked);
-    form.set_visible("Label8", ticked);
-    form.set_visible("Label11", ticked);
-    form.set_visible("Cmd_acc_moment", ticked);
-    for (int k = 0; k <= max_buckling_label; ++k) {
-        const bool span_shown = ticked && k < span_count;
-        form.set_visible(Control_name("Lbl_span_no", k), span_shown);
-        form.set_visible(Control_name("Lbl_ok", k), span_shown);
-    }
-}
-
-// The section cannot be verified, the spans cannot form a stiffness matrix, the analysis overflowed, or
-// the scratch files could not be used: no force of this input exists. The diagrams of the previous pass go,
+// The section has no stiffness of its own (plates or a table row that form no section), the spans cannot
+// form a stiffness matrix, the analysis overflowed, or the scratch files could not be used: no force of
+// this input exists. The diagrams of the previous pass go,
 // and every span of this input shows as not verifiable, so no utilisation of an earlier input stands
 // beside this one. A scratch-file failure is named once.
 void end_pass_unanalysed(Form& form)
@@ -171,7 +156,10 @@ void run_pass()
     settle_eta_on_this_sections_fy();
     set_span_inertia();
 
-    if (!sec_valid || !Prepare_scratch_folder() || !Prepare_stiffness()) {
+    // A section that cannot be verified but whose stiffness is known (a plate too thick for the material
+    // table, a class 4 tube) still gives the beam its forces, deflections and diagrams; the check then shows
+    // every span not verifiable.
+    if (!sec_stiffness_known || !Prepare_scratch_folder() || !Prepare_stiffness()) {
         end_pass_unanalysed(form);
         return;
     }
@@ -191,7 +179,7 @@ void run_pass()
     moment_picture.clear();
     deflection_picture.clear();
     Draw_result_diagrams(moment_picture, deflection_picture);
-    show_buckling_labels(form);
+    Show_diagram_label_columns();
     // Forces that cannot be read back, or utilisations that overflowed, leave every span not verifiable;
     // the pass still ends as a complete one for the controls, but its results are not current.
     const Code_check_outcome checked = Code_check_all();

@@ -20,7 +20,8 @@ const std::vector<Formula_window_design>& Formula_window_designs()
           "are used to establish design situation 6.10a and 6.10b"},
          {"Design situasjon 6.10a og 6.10.b - Norge", "Følgende kombinasjoner av basis laster og lastfaktorer",
           "er brukt for å etablere design situasjon 6.10a og 6.10b"},
-         "", " Kfi*1.35*G + Kfi*1.5*psi0_1*Q1 + Kfi*1.5*psi0_2*Q2", " Kfi*0.89*1.35*G +  Kfi*1.5*Q1 +1.5*psi0_2*Q2",
+         // The Norwegian rule puts Kfi on the variable loads alone, in both expressions.
+         "", " 1.35*G + Kfi*1.5*psi0_1*Q1 + Kfi*1.5*psi0_2*Q2", " 0.89*1.35*G + Kfi*1.5*Q1 + Kfi*1.5*psi0_2*Q2",
          "G + Q1 + psi0_2*Q2"},
         {"frm_B_loadcomb_sw", "Swe", 0.36, B::fixed,
          {"Loadcombination 6.10a og 6.10b - Sweden", first_line, "are used to establish design situasjon 6.10a og 6.10b"},

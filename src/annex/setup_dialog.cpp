@@ -116,15 +116,6 @@ void choose_class(Form& f, const char* const (&options)[n], const char* chosen)
         f.set_value(chosen, -1);
 }
 
-// The three factor boxes: the user's values under "Use", the ones in use otherwise.
-void show_partial_factors(Form& f)
-{
-    const bool user = user_defined();
-    f.set_text("Txt_n_shear", Format_number(user ? eta_user : eta, "0.00"));
-    f.set_text("Txt_sect_gamma0", Format_number(user ? gamma_m0_user : gamma_m0, "0.00"));
-    f.set_text("Txt_buck_gamma1", Format_number(user ? gamma_m1_user : gamma_m1, "0.00"));
-}
-
 void enable_user_partial_factors(Form& f)
 {
     for (const char* control : user_partial_factor_controls)
@@ -269,6 +260,15 @@ void fill_lists(Form& f)
 }
 
 namespace frm_Zolm_EC3_default {
+void Show_partial_factors()
+{
+    Form& f = dialog();
+    const bool user = user_defined();
+    f.set_text("Txt_n_shear", Format_number(user ? eta_user : eta, "0.00"));
+    f.set_text("Txt_sect_gamma0", Format_number(user ? gamma_m0_user : gamma_m0, "0.00"));
+    f.set_text("Txt_buck_gamma1", Format_number(user ? gamma_m1_user : gamma_m1, "0.00"));
+}
+
 void Form_Load()
 {
     Form& f = dialog();
@@ -290,7 +290,7 @@ void Form_Activate()
         f.set_text(c.control, english ? c.english : c.norwegian);
 
     f.set_list_index("Comb_country_annex", annex_index(annex_code));
-    show_partial_factors(f);
+    Show_partial_factors();
     f.set_visible("Fra_loadcomb", true);
     f.set_visible("Fra_user_load", user_defined());
     enable_user_partial_factors(f);
@@ -341,7 +341,7 @@ void Comb_country_annex_Click()
     Recalculate_all();
 
     const bool user = user_defined();
-    show_partial_factors(f);
+    Show_partial_factors();
     f.set_visible("Fra_psi0", !user);
     f.set_visible("Fra_user_load", user);
     if (user) {
@@ -373,6 +373,8 @@ void cbofyk_Click()
     Take_steel_grade(f, row);
     Recalculate_all();
     Main_form().set_list_index("cbofyk", steel_grade_index);
+    // eta follows the yield strength the pass took (1.2 up to 460 N/mm2, 1.0 above).
+    Show_partial_factors();
 }
 
 void Cmd_psi0_Click()

@@ -6,6 +6,9 @@
 #pragma once
 
 namespace frm_Zolm_EC3_default {
+// The three factor boxes: the user's values under "Use", otherwise the ones the last pass used, so eta
+// follows the yield strength in force whenever it changes.
+void Show_partial_factors();
 // Load (at every opening: OK and the close box unload the dialog): the layout from the main window's
 // outer size of the moment, the annex, psi0 and steel-grade lists filled with nothing chosen, the glasses on
 // both picture buttons, the dark grey captions; then the grade `steel_grade_index` chosen.

@@ -8,6 +8,7 @@
 #include "analysis/load_factors.h"
 #include "analysis/message_catalogue.h"
 #include "analysis/recalculation.h"
+#include "annex/setup_dialog.h"
 #include "annex/setup_dialog_controls.h"
 #include "files/design_basis_bounds.h"
 #include "model/model.h"
@@ -124,6 +125,8 @@ bool Range_box_LostFocus(const Setup_range_box& box)
     if (std::string(box.box) == "ifyk")
         Main_form().set_text("ifyk", Format_number(steel_fy, "#00"));
     Recalculate_all();
+    // A new fy may cross 460 N/mm2, where the pass's eta changes.
+    Show_partial_factors();
     return true;
 }
 

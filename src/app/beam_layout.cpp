@@ -18,7 +18,8 @@ void Lay_out_main_beam_part()
     p.at("lbl_prosjekt", 0.02 * w, 0.02 * h);
     p.place("txtprosjekt", 0.02 * w, 0.04 * h, 0.97 * w, 0.015 * h);
     p.at("lblid", 0.02 * w, p.bottom("txtprosjekt") + 10);
-    p.place("txtid", 0.02 * w, p.bottom("txtprosjekt") + 180, p.width("txtprosjekt"), 0.02 * h);
+    // Under the caption, whose text (13 pixels) needs all of its 195 twips.
+    p.place("txtid", 0.02 * w, p.bottom("txtprosjekt") + 210, p.width("txtprosjekt"), 0.02 * h);
     p.place("fraantfelt", 0.02 * w, 0.115 * h, 0.5 * w, 0.065 * h);
 
     p.place("Picantfelt", 0.02 * p.width("fraantfelt"), 0.3 * p.height("fraantfelt"), 0.96 * p.width("fraantfelt"),

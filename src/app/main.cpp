@@ -2,32 +2,14 @@
 // program and whose closing ends it. A termination signal (SIGTERM, SIGINT, SIGHUP) ends it the same way.
 #include <QApplication>
 
-#include "annex/annex_pictures.h"
-#include "annex/info_window_on_screen.h"
-#include "annex/setup_dialog_on_screen.h"
-#include "app/about_box.h"
-#include "app/main_window.h"
+#include "app/program_windows.h"
 #include "app/start_up.h"
 #include "app/window_tables.h"
-#include "checks/detailed_results_window_on_screen.h"
-#include "diagrams/combination_windows_on_screen.h"
-#include "dialogs/buckling/buckling_dialog_window.h"
-#include "diagrams/results_grid_screen.h"
-#include "dialogs/buckling/buckling_pictures.h"
-#include "dialogs/buckling/stiffener_dialog_window.h"
-#include "dialogs/buckling/valid_diagrams_window.h"
-#include "dialogs/sections/dimension_entry_drawings.h"
-#include "dialogs/sections/dimension_entry_window.h"
-#include "dialogs/sections/profile_pictures.h"
-#include "dialogs/sections/table_pick_drawings.h"
-#include "dialogs/sections/table_pick_window.h"
-#include "input/load_dialog_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_termination.h"
 #include "platform/termination_signals.h"
 #include "platform/windows.h"
 #include "report/print_options_dialog.h"
-#include "report/report_section_drawings.h"
 
 int main(int argc, char** argv)
 {
@@ -37,28 +19,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Watch_termination_signals(termination_signals);
     Register_window_control_tables();
-    Register_buckling_pictures();
-    Register_annex_pictures();
-    Register_profile_pictures();
-    Register_table_pick_drawings();
-    Register_dimension_entry_drawings();
-    Register_report_section_drawings();
+    Register_program_pictures();
     Start_qt_platform();
-    Register_main_window();
-    Register_combination_windows();
-    Register_about_box();
-    Register_load_dialogs();
-    Register_buckling_dialog();
-    Register_stiffener_dialog();
-    Register_valid_diagrams_window();
-    Register_annex_info_windows();
-    Register_setup_dialog();
-    Register_print_options_dialog();
-    Register_results_grid_window();
-    Register_table_pick_dialogs();
-    Register_detailed_results_window();
-    Register_profile_dialogs();
-    Register_dimension_entry_dialogs();
+    Register_program_windows();
     Use_system_short_date_in_report();
     Main_form_load();
     const int rc = Termination_requested() ? 0 : app.exec();

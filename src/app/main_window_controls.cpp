@@ -68,7 +68,7 @@ void beam_part(Control_table& c)
         {"frabjelk", K::frame, "", "Bjelke input", 0, 0, 6900, 10300, blue_caption | large_caption},
         {"lbl_prosjekt", K::label, "frabjelk", "Project name", 0, 0, 615, 225},
         {"txtprosjekt", K::text, "frabjelk", "txtprosjekt", 0, 0, 6700, 285},
-        {"lblid", K::label, "frabjelk", "Identification", 0, 0, 1635, 180},
+        {"lblid", K::label, "frabjelk", "Identification", 0, 0, 1635, 195},
         {"txtid", K::text, "frabjelk", "txtid", 0, 0, 6700, 285},
         {"fraantfelt", K::frame, "frabjelk", "Number of spans", 0, 0, 3450, 675},
         {"Picantfelt", K::picture, "fraantfelt", "", 0, 0, 3300, 400},

@@ -83,14 +83,17 @@ void cbofyk_Click()
 void Take_steel_grade(Form& f, int row)
 {
     steel_grade_index = static_cast<int16_t>(row);
-    if (row == steel_grade_last) {
-        f.set_enabled("ifyk", true);
-    } else {
+    Enable_fyk_for_grade_in_force(f);
+    if (row != steel_grade_last) {
         // A plate over the table's thickness has no fy of this grade; the pass finds it and refuses to verify.
         static_cast<void>(Set_steel_strength(steel_grade_index));
-        f.set_enabled("ifyk", false);
         f.set_text("ifyk", Format_general(steel_fy));
     }
+}
+
+void Enable_fyk_for_grade_in_force(Form& f)
+{
+    f.set_enabled("ifyk", steel_grade_last >= 0 && steel_grade_index == steel_grade_last);
 }
 
 bool ifyk_LostFocus()

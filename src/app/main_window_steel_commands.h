@@ -26,6 +26,9 @@ void cbofyk_Click();
 // text and steel_fy; a grade of the table takes its fy for the current section, disables `ifyk` and shows
 // the value there.
 void Take_steel_grade(Form& f, int row);
+// `ifyk` of a window is open for typing exactly while the grade in force is the user-defined one (the last
+// of the material table): after a start, an Open and every grade choice alike.
+void Enable_fyk_for_grade_in_force(Form& f);
 
 // The yield strength typed into `ifyk`, read when the user leaves the field. The field shows the typed
 // value as "#00". A value from 50 to 2000 N/mm2 becomes steel_fy and a pass follows (true). A value outside

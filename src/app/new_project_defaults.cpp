@@ -268,7 +268,8 @@ std::vector<std::string> New_project_steel_defaults()
         main.set_visible(Control_name("lblaw", i), false);
         main.set_visible(Control_name("Txtaw", i), false);
     }
-    main.set_enabled("ifyk", false);
+    // The grade saved with the defaults may be the user-defined one, whose fy is typed.
+    Enable_fyk_for_grade_in_force(main);
     Display_section();
 
     // The sketch's first drawing: the picture has had no user scale before.

@@ -23,4 +23,5 @@ list(APPEND ZOLM_UI_SOURCES
   app/beam_input_wiring.cpp
   app/dominant_load_window.cpp
   app/main_window.cpp
+  app/program_windows.cpp
 )

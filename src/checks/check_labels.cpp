@@ -87,3 +87,18 @@ void Show_check_results()
             Show_utilisation(Control_name("Lbl_vipp_bot", k), uf_ltb_max_bot[s]);
     }
 }
+
+void Show_diagram_label_columns()
+{
+    Form& form = Main_form();
+    const bool ticked = form.value("Check_vipping") == 1;
+    form.set_visible("lbl_m_acc_na", !ticked);
+    form.set_visible("Label8", ticked);
+    form.set_visible("Label11", ticked);
+    form.set_visible("Cmd_acc_moment", ticked);
+    for (int k = 0; k < max_spans; ++k) {
+        const bool span_shown = ticked && k < span_count;
+        form.set_visible(Control_name("Lbl_span_no", k), span_shown);
+        form.set_visible(Control_name("Lbl_ok", k), span_shown);
+    }
+}

@@ -7,10 +7,13 @@
 #include "analysis/scratch_files.h"
 #include "checks/check_labels.h"
 #include "checks/ltb_check.h"
+#include "checks/ltb_loaded_span.h"
 #include "checks/section_check.h"
 #include "model/model.h"
 #include "model/section_types.h"
 #include "platform/finite_values.h"
+#include "platform/number_format.h"
+#include "platform/windows.h"
 #include "sections/section_picture.h"
 
 namespace {
@@ -164,6 +167,10 @@ Code_check_outcome Code_check_all()
         mark_every_span_not_verifiable();
         outcome = Code_check_outcome::not_finite;
     }
+    // "Za=" shows the load height this pass's buckling checks took, loaded spans and restraint segments
+    // alike (a beam held at points on both flanges has no loaded-span check to write it).
+    if (buckling_on && verifiable)
+        Main_form().set_text("Lbl_zdist_val", Format_number(Load_level_z_in_effect(), "0"));
     keep_governing_values(spans, combinations, buckling_on);
     show_results();
     return outcome;

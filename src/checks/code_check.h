@@ -10,7 +10,7 @@ enum class Code_check_outcome {
 };
 // Every span is shown not verifiable unless the outcome is `checked`.
 Code_check_outcome Code_check_all();
-// For a pass that computed no forces (the section cannot be verified, the stiffness could not be formed,
+// For a pass that computed no forces (the section has no stiffness of its own, the stiffness could not be formed,
 // the analysis overflowed, a scratch file could not be written): every span of the beam shows "n/v",
 // never a figure of an earlier pass and never an empty label. Needs no scratch file.
 void Show_spans_not_verifiable();

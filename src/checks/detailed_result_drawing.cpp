@@ -8,6 +8,7 @@
 
 #include "checks/cantilever_root_note.h"
 #include "checks/detailed_result_text.h"
+#include "checks/not_verifiable_reason.h"
 #include "model/model.h"
 #include "platform/number_format.h"
 
@@ -101,13 +102,10 @@ void Print_flange(Picture& picture, int s, bool bottom)
     Print_result_line(picture, bottom ? detres_ltb_bot_line : detres_ltb_top_line, restraint_points);
 }
 
-// The statement of a built-in cantilever's root under the flange lines, broken at blanks into lines that
-// end left of the table (the note is about twice as wide as the room there), one text line apart.
-void Print_cantilever_root_note(Picture& picture)
+// A note below the line before it, broken at blanks into lines that end left of the table (a note can be
+// about twice as wide as the room there), one text line apart.
+void Print_note(Picture& picture, const std::string& note)
 {
-    const std::string note = Cantilever_root_note();
-    if (note.empty())
-        return;
     picture.set_font_bold(false);
     detres_line_y += 1.2f;
     const double room = left_text_end - detres_left_margin;
@@ -129,6 +127,27 @@ void Print_cantilever_root_note(Picture& picture)
         at = end + 1;
     }
     picture.text(detres_left_margin, detres_line_y, line);
+}
+
+// The statement of a built-in cantilever's root under the flange lines.
+void Print_cantilever_root_note(Picture& picture)
+{
+    const std::string note = Cantilever_root_note();
+    if (!note.empty())
+        Print_note(picture, note);
+}
+
+// Why no check of the span could be made, in dark red under the heading of the section control: every line
+// below then reads "not verifiable", and this one says why.
+void Print_not_verifiable_reason(Picture& picture, int s)
+{
+    const std::string reason = Not_verifiable_reason();
+    if (!span_not_verifiable[s] || reason.empty())
+        return;
+    picture.set_fore_color(color_dark_red);
+    Print_note(picture, reason);
+    picture.set_fore_color(color_black);
+    detres_line_y += 0.2f;
 }
 
 // One row of the table at y: position, bending and shear utilisation of point p. The utilisations of a span
@@ -172,6 +191,7 @@ void Show_detailed_result(Picture& picture, int span_index)
     picture.set_font_underline(true);
     Print_fixed(picture, x, detres_line_y, "Section Control: ", "Tverrsnitts kontroll: ");
     picture.set_font_underline(false);
+    Print_not_verifiable_reason(picture, s);
     detres_line_y += 1.2f;
     Print_section_result_text(picture);
 

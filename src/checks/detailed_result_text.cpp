@@ -88,7 +88,7 @@ Result_line_record Figures_line(const Line_literals& literals, Line_figures f)
     line.heading = literals.heading;
     line.values = Format_number(f.value, "0.0") + " / " + Format_number(f.resistance, "0.0") + literals.tail;
     line.utilisation = Format_number(f.uf, "0.00");
-    line.clause = literals.clause;
+    line.clause = With_limit_decimal_mark(literals.clause);
     // Up to 1.0 the requirement is met: a utilisation of exactly 1.0 is green here.
     line.colour = f.uf > 1.0f ? color_dark_red : color_green;
     return line;

@@ -14,8 +14,6 @@
 #include "checks/span_load_readback.h"
 #include "model/model.h"
 #include "model/section_types.h"
-#include "platform/number_format.h"
-#include "platform/windows.h"
 
 namespace {
 
@@ -79,8 +77,7 @@ void Ltb_loaded_flange(int span, int combination, int flange)
     if (std::fabs(med) <= negligible_moment)
         return;
 
-    const float z = Load_level_zg(span, bottom ? 100.0f : -100.0f);
-    Main_form().set_text("Lbl_zdist_val", Format_number(z, "0"));
+    Load_level_zg(span, bottom ? 100.0f : -100.0f);
 
     float c1 = 0, c2 = 0, c3 = 0;
     bool factors_formed = true;

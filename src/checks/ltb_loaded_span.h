@@ -5,8 +5,8 @@
 #pragma once
 
 // Check of the bottom (flange 1) or top (flange 2) flange of `span` in `combination`; writes the buckling
-// tables at (span, combination) and the main window's Lbl_zdist_val. A design moment of at most 0.01 kNm
-// is not checked. A cantilever span whose Mcr cannot be formed is not verifiable.
+// tables at (span, combination). A design moment of at most 0.01 kNm is not checked. A cantilever span
+// whose Mcr cannot be formed is not verifiable.
 void Ltb_loaded_bot(int span, int combination, int flange);
 void Ltb_loaded_top(int span, int combination, int flange);
 

@@ -21,6 +21,7 @@ list(APPEND ZOLM_CORE_SOURCES
   checks/ltb_unloaded_span.cpp
   checks/moment_diagram.cpp
   checks/moment_factors_loaded.cpp
+  checks/not_verifiable_reason.cpp
   checks/restraint_segments.cpp
   checks/section_check.cpp
   checks/shear_resistance.cpp

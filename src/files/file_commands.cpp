@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "analysis/recalculation.h"
+#include "checks/check_labels.h"
+#include "checks/detailed_results_controls.h"
+#include "diagrams/results_grid_window.h"
 #include "files/file_command_messages.h"
 #include "files/project_reading.h"
 #include "files/project_record.h"
@@ -59,6 +62,21 @@ bool names_the_filter(const std::string& path)
     return path == file_dialog_filter || path.ends_with("/" + file_dialog_filter);
 }
 
+// The results on screen belong to the input on screen: a pass that stopped at an input error of a newly
+// read project left the previous project's results standing.
+void clear_previous_results()
+{
+    Clear_check_labels();
+    Form& main = Main_form();
+    for (int k = 0; k < max_spans; ++k)
+        main.set_text(Control_name("Lbl_ok", k), "");
+    Show_diagram_label_columns();
+    main.picture("Picresult").clear();
+    main.picture("Picdisp").clear();
+    Unload_window(detailed_results_window_name);
+    Unload_window(results_grid_window_name);
+}
+
 void open_command()
 {
     const std::optional<std::string> path = chosen_path(File_dialog_kind::open, "Open",
@@ -76,9 +94,10 @@ void open_command()
         Show_file_command_message(File_command_message::already_open);
         return;
     }
-    static_cast<void>(Open_project_file(*path));
-    // A file that could not be read is listed all the same: the user chose it.
-    Add_recent_file(*path);
+    // A file that could not be read is no project to come back to.
+    if (!Open_project_file(*path))
+        return;
+    Put_recent_file_first(*path);
     Load_recent_files_menu();
 }
 
@@ -93,7 +112,7 @@ void save_as_command()
         return;
     file_name = *path;
     Main_form().set_caption(caption_title + file_command_separator + file_name);
-    Push_recent_file(*path);
+    Put_recent_file_first(*path);
     Load_recent_files_menu();
 }
 
@@ -146,6 +165,8 @@ bool Open_project_file(const std::string& path)
     if (!Read_project(*record))
         return refused();
     Recalculate_all();
+    if (!results_current && (any_input_error || load_input_error))
+        clear_previous_results();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "files/record_loads.h"
 #include "files/section_slots.h"
 #include "model/beam.h"
+#include "model/section_types.h"
 
 namespace {
 constexpr int max_k_option = 5;  // k = 2.0, 1.0, 0.7, 0.5, typed
@@ -34,12 +35,11 @@ bool annex_and_its_class(const Project_record& r)
     return Known_annex_code(r.annex_code);
 }
 
-// Under "Use" the combinations take the user's factors: ULS factors of 0 would show every span a green
-// "0.00", a pass that never was.
+// The reader takes the twelve user factors whatever the annex, and "Use" takes them into the combinations
+// at once: ULS factors of 0 would show every span a green "0.00", a pass that never was. The Setup dialog's
+// factor fields accept values above 0.01 alone.
 bool user_load_factors(const Project_record& r)
 {
-    if (r.annex_code != "Use")
-        return true;
     for (float factor : {r.user_factor_g_sls_a, r.user_factor_g_sls_b, r.user_factor_g_uls_a, r.user_factor_g_uls_b,
                          r.user_factor_q1_sls_a, r.user_factor_q1_sls_b, r.user_factor_q1_uls_a,
                          r.user_factor_q1_uls_b, r.user_factor_q2_sls_a, r.user_factor_q2_sls_b,
@@ -71,6 +71,7 @@ bool model_part(const Project_record& r)
     return Project_part_singles_finite(r, Project_part::model) &&
            (r.language_code == "Eng" || r.language_code == "Nor") && within(r.span_count, 1, max_spans) &&
            support_code(r.start_support_code) && support_code(r.end_support_code) && annex_and_its_class(r) &&
+           (r.design_situation == "610a" || r.design_situation == "610b") &&
            within(r.load_combination_type, 1, 2) && within(r.psi0_index_q1, 0, max_psi0_index) &&
            within(r.psi0_index_q2, 0, max_psi0_index) && user_load_factors(r) && loads(r);
 }
@@ -99,12 +100,39 @@ bool span_buckling_input(const Project_record& r)
     return true;
 }
 
-// E of 0 makes the stiffness matrix singular; fy and the partial factors divide the resistances.
+bool single_within(float value, float lowest, float highest)
+{
+    return value >= lowest && value <= highest;
+}
+
+// The design basis as the Setup dialog and the main window accept it, whatever the annex and the grade (a
+// grade of the table whose fy the file does not match falls back to the user-defined grade with the
+// file's fy): E of 0 makes the stiffness matrix singular; fy and the partial factors divide the
+// resistances, and fy 1e30 or gamma_M0 1e-30 showed every span a green "0.00". Compared in single
+// precision, both bounds included.
+bool design_basis(const Project_record& r)
+{
+    return single_within(r.steel_fy, fyk_typed_min, fyk_typed_max) && r.steel_e_input >= e_modulus_min &&
+           single_within(r.eta_user, eta_user_min, eta_user_max) &&
+           single_within(r.gamma_m0_user, gamma_m_user_min, gamma_m_user_max) &&
+           single_within(r.gamma_m1_user, gamma_m_user_min, gamma_m_user_max);
+}
+
+// Codes whose controls could not show another value: the elastic-design box is ticked or not, and the
+// load level is one of the four pictures. A general section's stored level is replaced by the centroid
+// on reading, whatever it is.
+bool option_codes(const Project_record& r)
+{
+    constexpr int16_t top_flange_level = 1;
+    constexpr int16_t typed_level = 4;
+    return (r.option_elastic_design == -1 || r.option_elastic_design == 0) &&
+           (r.section_type == section_general || within(r.load_level_option, top_flange_level, typed_level));
+}
+
 bool steel_part(const Project_record& r)
 {
-    const bool user_factors = r.annex_code != "Use" || (r.eta_user > 0 && r.gamma_m0_user > 0 && r.gamma_m1_user > 0);
     return Project_part_singles_finite(r, Project_part::steel) && section(r) && span_buckling_input(r) &&
-           r.steel_e_input > 0 && r.steel_fy > 0 && user_factors;
+           design_basis(r) && option_codes(r);
 }
 }
 

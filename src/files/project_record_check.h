@@ -11,11 +11,14 @@
 // field (the model part's fields are checked first).
 // Model part: every single a number; language "Eng" or "Nor"; 1 to 5 spans; support codes "F", "R" or "I";
 // one of the seven annex codes, and the class of that annex within its list (Swedish, Finnish, Danish 1 to
-// 3, Norwegian 1 to 2); combination type 1 or 2; psi0 indexes 0 to 8; under "Use" the twelve user load
-// factors above 0.01; every load count within its grid's rows (5, 10, 10, 6) and the span number of every
-// counted load 1 to 5 (a G or Q1 single rounded half to even; a span beyond the record's span count is left
-// to the reading, which reports it as the load dialogs do).
+// 3, Norwegian 1 to 2); design situation "610a" or "610b"; combination type 1 or 2; psi0 indexes 0 to 8;
+// the twelve user load factors above 0.01 whatever the annex; every load count within its grid's rows (5,
+// 10, 10, 6) and the span number of every counted load 1 to 5 (a G or Q1 single rounded half to even; a
+// span beyond the record's span count is left to the reading, which reports it as the load dialogs do).
 // Steel part: every single a number; a section type of a family; its table rows within the rows of their
 // lists and its subtype within its family; the buckling-length options 1 to 5 and the restraint counts 0 to
-// 6 of spans 1 to span_count; E and fy above 0; under "Use" eta, gamma_M0 and gamma_M1 above 0.
+// 6 of spans 1 to span_count; whatever the annex and the grade, fy 50 to 2000 N/mm2, E at least 1000 N/mm2,
+// eta 1.0 to 1.2, gamma_M0 and gamma_M1 0.5 to 1.5 (the bounds of the Setup dialog's fields, both
+// included); the elastic-design flag -1 or 0; the load level 1 to 4 (any for a general section, whose
+// level the reader replaces by the centroid).
 [[nodiscard]] std::optional<Project_part> Refused_project_part(const Project_record& record);

@@ -196,7 +196,7 @@ void grade_and_fy(Form& main)
     const bool listed = steel_grade_index >= 0 && steel_grade_index <= steel_grade_last;
     main.set_list_index("cbofyk", listed ? steel_grade_index : -1);
     main.set_text("ifyk", Format_number(steel_fy, "#00"));
-    main.set_enabled("ifyk", steel_grade_last >= 0 && steel_grade_index == steel_grade_last);
+    Enable_fyk_for_grade_in_force(main);
     if (option_elastic_design == -1)
         main.set_value("CheckElastic", 1);
     else if (option_elastic_design == 0)

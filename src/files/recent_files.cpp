@@ -1,7 +1,9 @@
 // The recent-files list: the stored entries, the File menu filled from them, and opening an entry.
 #include "files/recent_files.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "files/file_command_messages.h"
 #include "files/file_commands.h"
@@ -18,11 +20,6 @@ std::string key(int i)
 std::string stored(int i)
 {
     return Settings().value(recent_files_app, recent_files_section, key(i));
-}
-
-void store(int i, const std::string& path)
-{
-    Settings().set_value(recent_files_app, recent_files_section, key(i), path);
 }
 
 // A menu caption shows "&&" as one "&".
@@ -53,32 +50,33 @@ void Load_recent_files_menu()
     }
 }
 
-void Push_recent_file(const std::string& path)
+void Put_recent_file_first(const std::string& path)
 {
-    // Only entries that exist move down: the keys are created in the order 1, 2, 3, 4 as the list grows.
-    for (int i = max_recent_files - 1; i >= 1; --i)
-        if (const std::string entry = stored(i); !entry.empty())
-            store(i + 1, entry);
-    store(1, path);
-}
-
-void Add_recent_file(const std::string& path)
-{
-    // An item that shows no file has no path, and matches nothing.
-    for (int k = 1; k <= max_recent_files; ++k)
-        if (!path.empty() && recent_file_item_path[static_cast<size_t>(k)] == path) {
-            Move_recent_file_to_top(path, k);
-            return;
-        }
-    Push_recent_file(path);
-}
-
-void Move_recent_file_to_top(const std::string& path, int k)
-{
-    if (k >= 2 && k <= max_recent_files)
-        for (int i = k; i >= 2; --i)
-            store(i, stored(i - 1));
-    store(1, path);
+    if (path.empty())
+        return;
+    Settings_store& store = Settings();
+    const Settings_change_lock lock(store, recent_files_app);
+    std::vector<std::string> before;
+    for (int i = 1; i <= max_recent_files; ++i)
+        before.push_back(stored(i));
+    // The path first, then every other entry once, in its order: a list an earlier version left with a
+    // file twice comes out with it once.
+    std::vector<std::string> after = {path};
+    for (const std::string& entry : before)
+        if (!entry.empty() && std::find(after.begin(), after.end(), entry) == after.end() &&
+            after.size() < static_cast<size_t>(max_recent_files))
+            after.push_back(entry);
+    std::vector<Settings_store::Change> changes;
+    for (int i = 1; i <= max_recent_files; ++i) {
+        const size_t index = static_cast<size_t>(i - 1);
+        if (index < after.size() && after[index] != before[index])
+            changes.push_back({key(i), after[index]});
+        // Only a list that held a file twice gets shorter: its last keys go.
+        else if (index >= after.size() && !before[index].empty())
+            changes.push_back({key(i), std::nullopt});
+    }
+    if (!changes.empty())
+        store.change_values(recent_files_app, recent_files_section, changes);
 }
 
 void Open_recent_file(int16_t k)
@@ -93,10 +91,10 @@ void Open_recent_file(int16_t k)
         Show_file_command_message(File_command_message::missing_file, path);
         return;
     }
-    if (path != file_name) {
-        Move_recent_file_to_top(path, k);
-        Load_recent_files_menu();
-    }
+    const bool current = path == file_name;
     Main_form().set_focus("txtprosjekt");
-    static_cast<void>(Open_project_file(path));
+    if (!Open_project_file(path) || current)
+        return;
+    Put_recent_file_first(path);
+    Load_recent_files_menu();
 }

@@ -14,18 +14,16 @@ constexpr int max_recent_files = 4;
 // With no first entry the menu stays as it is; items are never hidden or emptied again.
 void Load_recent_files_menu();
 
-// Stores the path as the newest entry; the others move down one place, the fourth falls off. A path listed
-// already is listed twice.
-void Push_recent_file(const std::string& path);
-// Stores the path as the newest entry: a path an item shows already (exactly, with case) moves up from
-// there, any other is pushed.
-void Add_recent_file(const std::string& path);
-// Moves the entry of item k (1 to 4) to the top, the entries above it down one place; those below stay. Any
-// other k only stores the path as the newest entry.
-void Move_recent_file_to_top(const std::string& path, int k);
+// Stores the path as the newest entry: a path listed already (exactly, with case) moves up from where it
+// stands, the entries above it move down one place, those below stay; a new path pushes the others down
+// and the fourth falls off. One read-modify-write of the stored list under its lock, so that two copies of
+// the program changing the list at once never list a file twice. Called after an Open, a recent file or a
+// Save As succeeded; the menu is not refreshed here.
+void Put_recent_file_first(const std::string& path);
 
-// Opens the file of item k with Open_project_file, without a dialog; `last_folder` stays. The entry goes to
-// the top first unless it is the current file, which is then read again. A file that no longer exists is
-// reported as Open reports it ("Cannot find file : -" and the path), and nothing changes: no file is made,
-// the list keeps its order, the model stays. An item that shows no file does nothing.
+// Opens the file of item k with Open_project_file, without a dialog; `last_folder` stays. Once the file is
+// read, its entry goes to the top unless it was the current file, which is read again and stays where it
+// is. A file that no longer exists is reported as Open reports it ("Cannot find file : -" and the path), and
+// nothing changes: no file is made, the list keeps its order, the model stays; a file that cannot be read
+// keeps its place as well. An item that shows no file does nothing.
 void Open_recent_file(int16_t k);

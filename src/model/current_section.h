@@ -4,6 +4,15 @@
 #include <cstdint>
 #include <string>
 
+// Why a section whose stiffness is known cannot be verified.
+enum class Unverified_reason : int16_t {
+    none,
+    thick_plate,    // a plate over the material table's last thickness, with a grade of the table
+    class_4_tube,   // a circular tube in class 4: no effective section is computed for it
+    no_strength,    // a yield strength, eta or partial factor that is not above zero
+    no_resistance,  // the family's resistance steps could not form the section's resistance
+};
+
 struct Current_section_state {
     float sec_area = 0;
     float sec_b = 0;
@@ -78,6 +87,10 @@ struct Current_section_state {
     float sec_zj_botc = 0;
     double sec_zj_topc = 0;  // the one double of the current section
     bool sec_valid = true;  // false: the plates or table row cannot form a section; spans are not verifiable
+    // The section's own area, Iy and mass are known (the plates or the table row form a section of physical
+    // size), so the beam can be analysed even where sec_valid is false and no check can be made.
+    bool sec_stiffness_known = true;
+    Unverified_reason sec_unverified_reason = Unverified_reason::none;  // set when sec_valid is false
     std::string sec_caption = "";  // designation shown in obeam
     float general_my_rd = 0;  // kNm, My,Rd of the general section
 };
@@ -156,5 +169,7 @@ inline auto& sec_z_shear_centre = current_section_state.sec_z_shear_centre;
 inline auto& sec_zj_botc = current_section_state.sec_zj_botc;
 inline auto& sec_zj_topc = current_section_state.sec_zj_topc;
 inline auto& sec_valid = current_section_state.sec_valid;
+inline auto& sec_stiffness_known = current_section_state.sec_stiffness_known;
+inline auto& sec_unverified_reason = current_section_state.sec_unverified_reason;
 inline auto& sec_caption = current_section_state.sec_caption;
 inline auto& general_my_rd = current_section_state.general_my_rd;

@@ -212,3 +212,10 @@ std::string Format_printed_number(float value)
     const bool negative = !general.empty() && general.front() == '-';
     return (negative ? "" : " ") + general + " ";
 }
+
+std::string With_limit_decimal_mark(std::string criterion)
+{
+    if (const size_t limit = criterion.find("1.0"); limit != std::string::npos)
+        criterion[limit + 1] = Decimal_mark();
+    return criterion;
+}

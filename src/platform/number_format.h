@@ -14,5 +14,8 @@ std::string Format_general(float value);
 // A number printed without a pattern, the same on screen and on paper: a blank in the place of the sign
 // before a value that is not negative, the general form, and a blank after it (" 3 ", "-3 ", " 12.5 ").
 std::string Format_printed_number(float value);
+// A criterion's fixed limit ("<  1.0  ( Ch.6.2.5)"): its first "1.0" written with the system's decimal
+// mark, like every other number shown; the clause number after it keeps its points.
+std::string With_limit_decimal_mark(std::string criterion);
 // Decimal mark in use: ',' when decimal_comma is not 0, else '.'.
 char Decimal_mark();

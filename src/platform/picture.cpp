@@ -108,7 +108,7 @@ double Picture::drawing_length_to_pixels(double length) const
 Picture_font Picture::drawn_font() const
 {
     Picture_font f = state_.font;
-    f.size *= state_.font_factor;
+    f.size = std::max(f.size * state_.font_factor, smallest_font_size());
     return f;
 }
 

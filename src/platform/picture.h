@@ -162,8 +162,12 @@ protected:
     // A point of drawing_scale() in pixels of the surface, and a length along x.
     Pixel_point drawing_to_pixels(Point p) const;
     double drawing_length_to_pixels(double length) const;
-    // The font and line width as drawn: a painted routine's own, scaled to its rectangle.
+    // The font and line width as drawn: a painted routine's own, scaled to its rectangle, and never smaller
+    // than the surface's smallest legible size.
     Picture_font drawn_font() const;
+    // The smallest font size (points) the surface draws: none on screen, where the windows set their sizes;
+    // the printed page raises anything smaller to it, a drawing scaled down into a small rectangle included.
+    virtual double smallest_font_size() const { return 0; }
     int drawn_width() const;
 
 private:

@@ -14,6 +14,8 @@
 constexpr double printed_area_width_mm = 200;
 constexpr double printed_area_height_mm = 290;
 constexpr double printer_pixels_per_inch = 600;
+// No text of the report is printed smaller (points): it is read on paper, often copied.
+constexpr double smallest_printed_size = 6;
 
 // Where the drawing area lies on a sheet: its top-left corner in mm from the sheet's top-left corner, and
 // the factor its 200 x 290 mm are drawn at (1 on A4). A sheet of another size takes the area scaled alike in
@@ -55,6 +57,7 @@ public:
     bool is_open() const { return open_; }
 
 protected:
+    double smallest_font_size() const override { return smallest_printed_size; }
     virtual Print_result start_next_page() = 0;
     virtual Print_result end_document() = 0;
     virtual void abort_document() = 0;

@@ -349,22 +349,102 @@ bool write_whole(int fd, const std::vector<uint8_t>& bytes)
 }
 }
 
+namespace {
+constexpr int max_link_hops = 40;  // as the kernel follows them
+
+// The file a save replaces: the path itself, or for a symbolic link the file at the end of its chain, so
+// that the link stays a link (a link that points nowhere names the file to make). nullopt, errno ELOOP,
+// for a chain that does not end.
+std::optional<std::filesystem::path> final_target(const std::string& path)
+{
+    std::filesystem::path current(path);
+    for (int hop = 0; hop < max_link_hops; ++hop) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current;
+        std::string target(static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 256, '\0');
+        const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+        if (length < 0 || static_cast<size_t>(length) >= target.size())
+            return current;  // changed meanwhile: the rename below meets what is there now
+        target.resize(static_cast<size_t>(length));
+        const std::filesystem::path next(target);
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    errno = ELOOP;
+    return std::nullopt;
+}
+
+bool in_group(gid_t group)
+{
+    if (::getegid() == group)
+        return true;
+    const int count = ::getgroups(0, nullptr);
+    if (count <= 0)
+        return false;
+    std::vector<gid_t> groups(static_cast<size_t>(count));
+    const int got = ::getgroups(count, groups.data());
+    return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
+}
+
+// A file whose mode gives the saving user no write bit was made read-only on purpose: root, who may write
+// any file, is judged by the owner's bits; any other user by the bits of the class the user falls in.
+bool mode_lets_write(const struct stat& st)
+{
+    const uid_t user = ::geteuid();
+    if (user == 0 || user == st.st_uid)
+        return (st.st_mode & S_IWUSR) != 0;
+    if (in_group(st.st_gid))
+        return (st.st_mode & S_IWGRP) != 0;
+    return (st.st_mode & S_IWOTH) != 0;
+}
+
+// The new file takes the old one's owner where the user may give it (root may; a user may give a group of
+// his own) and then its permission bits; a new file those the umask leaves.
+bool take_old_permissions(int fd, const std::optional<struct stat>& old)
+{
+    if (!old)
+        return ::fchmod(fd, new_file_mode()) == 0;
+    if (old->st_uid != ::geteuid() || old->st_gid != ::getegid())
+        if (::fchown(fd, old->st_uid, old->st_gid) != 0)
+            static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), old->st_gid));
+    return ::fchmod(fd, old->st_mode & 07777) == 0;
+}
+}
+
 bool Write_file_bytes_atomic(const std::string& path, const std::vector<uint8_t>& bytes)
 {
+    const std::optional<std::filesystem::path> resolved = final_target(path);
+    if (!resolved)
+        return false;
+    const std::filesystem::path& target = *resolved;
+    std::optional<struct stat> old;
+    if (struct stat st {}; ::stat(target.c_str(), &st) == 0) {
+        // Only a regular file is replaced, and only one the user may write by its mode.
+        if (!S_ISREG(st.st_mode)) {
+            errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+            return false;
+        }
+        if (!mode_lets_write(st)) {
+            errno = EACCES;
+            return false;
+        }
+        old = st;
+    } else if (errno != ENOENT) {
+        return false;
+    }
     // A temporary name of this write alone, made exclusively in the target's folder: two copies of the
     // program saving at once never write into each other's file, and the rename stays within one file
     // system, where it replaces the target in one step.
-    const std::filesystem::path target(path);
     std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
     // On the disk before the rename: after a crash the target is the old file or the new one, never a
     // short one.
-    bool written = ::fchmod(fd, new_file_mode()) == 0 && write_whole(fd, bytes) && ::fsync(fd) == 0;
+    bool written = take_old_permissions(fd, old) && write_whole(fd, bytes) && ::fsync(fd) == 0;
     const int error = errno;
     written = ::close(fd) == 0 && written;
-    if (!written || ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (!written || ::rename(temp.c_str(), target.c_str()) != 0) {
         const int failure = written ? errno : error;
         ::unlink(temp.c_str());
         errno = failure;

@@ -91,5 +91,9 @@ File_head Read_regular_file_head(const std::string& path, size_t max_bytes);
 // Writes to a temporary file of its own in the target's folder (made exclusively, so two writers never
 // share it), syncs it to the disk and only then renames it over the target: a reader finds the old file
 // or the new one whole, and a failed write leaves the old file as it was. False on a failure, with errno
-// telling why.
+// telling why. The target is the file at the end of a symbolic link's chain (the link stays a link; a link
+// that points nowhere makes its target). An existing target that is not a regular file, or whose mode gives
+// the user no write bit (root judged by the owner's bits), is refused and left as it is; otherwise the new
+// file takes its permission bits (st_mode & 07777) and, where the user may give it, its owner. A second
+// hard link of the old file keeps the old contents.
 [[nodiscard]] bool Write_file_bytes_atomic(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -16,6 +16,7 @@
 #include "platform/picture_registry.h"
 #include "checks/cantilever_root_note.h"
 #include "report/report_language.h"
+#include "report/wrapped_text.h"
 
 namespace {
 constexpr const char* table_font = "Times New Roman";
@@ -98,8 +99,6 @@ constexpr float banner_dx = 20;
 constexpr float banner_rise = 2;
 // The root statement stands just under the bottom rule.
 constexpr float note_drop = 0.5f;
-// A font size step small enough that the fitted statement keeps nearly the whole width.
-constexpr double note_size_step = 0.1;
 
 // ---- Load-level symbol.
 constexpr int load_level_top = 1;
@@ -197,8 +196,9 @@ Flange_cells Flange_factors(int span, bool bottom)
 {
     const int c = (bottom ? uf_ltb_max_bot_comb : uf_ltb_max_top_comb)[span];
     Zolm_check(c >= 0 && c <= max_combinations, "a governing combination of the check's tables");
-    // A continuously restrained flange has no buckling check, so no factors belong to it.
-    if ((bottom ? bot_flange_restrained : top_flange_restrained)[span] != 0)
+    // A continuously restrained flange has no buckling check, so no factors belong to it; nor has a span that
+    // could not be verified (its lines say "not verifiable"; its factors would print as 0).
+    if ((bottom ? bot_flange_restrained : top_flange_restrained)[span] != 0 || span_not_verifiable[span])
         return {not_available, not_available, not_available, false};
     const bool c3_applies = section_type == section_mono_i;
     if ((bottom ? ltb_restraints_bot : ltb_restraints_top)[span] > 0) {
@@ -230,23 +230,12 @@ bool Root_statement_due()
     return false;
 }
 
-// One italic line at (x, y), made smaller where it would run past `width`: beside the table stands the
-// load-level symbol.
+// An italic note under the table at (x, y), within `width` (beside the table stands the load-level symbol):
+// one line, smaller where it is long, or two where even the smallest legible size is too wide.
 void Print_fitted_note(Printer_page& page, float x, float y, float width, const std::string& note)
 {
-    const double size = page.font().size;
     page.set_font_italic(true);
-    const double full_width = page.text_width(note);
-    if (full_width > width) {
-        double fitted = size * width / full_width;
-        page.set_font_size(fitted);
-        while (page.text_width(note) > width && fitted > note_size_step) {
-            fitted -= note_size_step;
-            page.set_font_size(fitted);
-        }
-    }
-    page.text(x, y, note);
-    page.set_font_size(size);
+    Print_fitted_lines(page, x, y, Fit_note(page, note, width, page.text_height("0")));
     page.set_font_italic(false);
 }
 }

@@ -130,8 +130,11 @@ void Print_heading_loads(Printer_page& page, float x, float y, int16_t size)
     // The user's own annex has its own factors and no psi0 of the tables: no factor line.
     if (annex_code != "Use") {
         end_style(page);
-        const bool comma = annex_code == "Uk " || language_code == "Nor";
-        page.text(x + factor_q1_dx, y, "Psi0 (Q1) =   " + Format_number(psi0_q1, "0.0") + (comma ? "," : ""));
+        // The separator after the first value: a comma, unless the value's own decimal mark is one.
+        const bool separated = annex_code == "Uk " || language_code == "Nor";
+        const char* separator = Decimal_mark() == ',' ? ";" : ",";
+        page.text(x + factor_q1_dx, y,
+                  "Psi0 (Q1) =   " + Format_number(psi0_q1, "0.0") + (separated ? separator : ""));
         page.text(x + factor_q2_dx, y, "  Psi0 (Q2) =   " + Format_number(psi0_q2, "0.0"));
         if (const std::string entry = class_entry(); !entry.empty())
             page.text(x + class_entry_dx, y, entry);

@@ -13,6 +13,7 @@
 #include "platform/invariant.h"
 #include "platform/number_format.h"
 #include "checks/cantilever_root_note.h"
+#include "checks/not_verifiable_reason.h"
 
 namespace {
 
@@ -111,14 +112,14 @@ bool Fails(float uf)
 std::string Note_of(const char* passing_note, float uf)
 {
     std::string note = passing_note;
-    if (!Fails(uf))
-        return note;
-    const size_t less = note.find('<');
-    if (note.compare(less, 3, "<  ") == 0)
-        note.replace(less, 2, ">=");
-    else
-        note.replace(less, 1, ">=");
-    return note;
+    if (Fails(uf)) {
+        const size_t less = note.find('<');
+        if (note.compare(less, 3, "<  ") == 0)
+            note.replace(less, 2, ">=");
+        else
+            note.replace(less, 1, ">=");
+    }
+    return With_limit_decimal_mark(note);
 }
 
 bool All_finite(std::initializer_list<float> figures)
@@ -172,6 +173,7 @@ Check_line_texts Section_line(int s, const Section_literals& literals, const Sec
     line.values = Format_number(f.value, "0.0") + " / " + Format_number(f.resistance, "0.0");
     line.utilisation = Format_number(f.uf, "0.00");
     line.note = Note_of(reduced ? literals.reduced_note : literals.note, f.uf);
+    line.fails = Fails(f.uf);
     line.position = Position_of(s, f);
     if (!line.position.empty())
         line.position_prefix = literals.prefix;
@@ -199,12 +201,17 @@ const Section_columns& Section_columns_in_use()
 // The right-hand part of a line: "=", the utilisation in bold and the criterion; a line that cannot be
 // verified has only the words in the utilisation column.
 void Print_utilisation_and_note(Printer_page& page, float x, float y, const Section_columns& columns,
-                                const std::string& utilisation, const std::string& note, bool not_verifiable)
+                                const std::string& utilisation, const std::string& note, bool not_verifiable,
+                                bool fails)
 {
     if (!not_verifiable)
         page.text(x + columns.equals, y, "=");
     page.set_font_bold(true);
+    const Bgr_color text_color = page.fore_color();
+    if (fails || not_verifiable)
+        page.set_fore_color(color_dark_red);
     page.text(x + columns.utilisation, y, utilisation);
+    page.set_fore_color(text_color);
     page.set_font_bold(false);
     if (!not_verifiable)
         page.text(x + columns.note, y, note);
@@ -219,7 +226,7 @@ void Print_check_line(Printer_page& page, float x, float y, const Check_line_tex
         page.text(x + values_column, y, line.values);
     }
     Print_utilisation_and_note(page, x, y, Section_columns_in_use(), line.utilisation,
-                               line.note + line.position_prefix + line.position, line.not_verifiable);
+                               line.note + line.position_prefix + line.position, line.not_verifiable, line.fails);
 }
 
 bool Ltb_lines_printed()
@@ -260,6 +267,7 @@ Ltb_line_texts Flange_line(int s, bool bottom)
     line.values = Format_number(med, "0.0") + literals.divider + Format_number(mb_rd, "0.0");
     line.utilisation = Format_number(uf, "0.00");
     line.note = Note_of(literals.note, uf);
+    line.fails = Fails(uf);
     if (segments) {
         line.segment_prefix = segment_prefix;
         line.segment = Format_number(segment, "0");
@@ -271,7 +279,7 @@ void Print_flange_line(Printer_page& page, float x, float y, const Ltb_line_text
 {
     page.text(x + label_column, y, line.flange_label + line.ratio_label + line.values);
     Print_utilisation_and_note(page, x, y, flange_columns, line.utilisation,
-                               line.note + line.segment_prefix + line.segment, line.not_verifiable);
+                               line.note + line.segment_prefix + line.segment, line.not_verifiable, line.fails);
 }
 
 // The root of a built-in cantilever is stated under its flange lines wherever a flange that is printed with
@@ -291,6 +299,10 @@ void Print_member_heading(Printer_page& page, float x, float y0, int member)
     page.text(x, y0 - section_heading_row, In_language("Section Control: ", "Tverrsnitts kontroll: "));
     page.set_font_underline(false);
     page.set_font_bold(false);
+    // Every line of a member that could not be verified says so; the heading's row says why.
+    const std::string reason = span_not_verifiable[member] ? Not_verifiable_reason() : std::string();
+    if (!reason.empty())
+        page.text(x + values_column, y0 - section_heading_row, reason);
 }
 
 void Print_ltb_heading(Printer_page& page, float x, float y0)

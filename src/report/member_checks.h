@@ -9,6 +9,9 @@
 
 // The texts of one section line. Printed as: label, "=", values, "=", utilisation (bold), then note, prefix
 // and position as one text. A line that cannot be verified has only its label and the utilisation text.
+// A failing utilisation and the words "not verifiable" print dark red, so that they stand out on paper as
+// on the screen, in colour or in black and white (bold). The limit 1.0 of the note takes the system's
+// decimal mark; its clause number keeps its points.
 struct Check_line_texts {
     std::string label;
     std::string values;  // design value " / " resistance
@@ -17,6 +20,7 @@ struct Check_line_texts {
     std::string position_prefix;
     std::string position;  // x of the governing point in m; empty when there is no such point
     bool not_verifiable = false;
+    bool fails = false;  // utilisation 1.0 or more: printed dark red, as the screen shows it
 };
 
 // The texts of one flange's buckling line: flange label, ratio label and values as one text, "=",
@@ -30,6 +34,7 @@ struct Ltb_line_texts {
     std::string segment_prefix;  // with restraint points only
     std::string segment;
     bool not_verifiable = false;
+    bool fails = false;
 };
 
 struct Member_section_lines {

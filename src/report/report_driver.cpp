@@ -58,6 +58,8 @@ constexpr float checks_heading_y = page_top - 155;
 constexpr float member_continuation_y = page_top - 26;
 constexpr float max_forces_heading_y = page_top - 28;
 constexpr float forces_table_y = page_top - 28 - 4;
+// The reaction table stands apart from the forces above it, as every table stands below its heading.
+constexpr float reactions_table_gap = 4;
 
 float current_y(const Printer_page& page)
 {
@@ -131,7 +133,7 @@ Print_result print_values_along_beam(Printer_page& page)
     Print_heading_max_forces(page, x0, max_forces_heading_y, size);
     if (Print_result forces = Print_forces_table(page, x0, forces_table_y, size, 1, span_count); !forces.ok)
         return forces;
-    return Print_reactions_table(page, x0, current_y(page), size);
+    return Print_reactions_table(page, x0, current_y(page) - reactions_table_gap, size);
 }
 }
 

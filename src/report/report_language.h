@@ -13,3 +13,9 @@ inline std::string In_report_language(const char* english, const char* norwegian
         return norwegian;
     return {};
 }
+
+// What the report prints in place of a figure that belongs to no verification.
+inline std::string Not_verifiable_in_report_language()
+{
+    return In_report_language("not verifiable", "kan ikke verifiseres");
+}

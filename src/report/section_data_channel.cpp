@@ -45,7 +45,7 @@ void Print_section_data_channel(Printer_page& page, float x, float y, float pitc
     block.data_line("A", equals_at, sec_area, whole_pattern, " mm2");
     Print_torsion_to_elastic_modulus(block);
     if (sec_weff_y < sec_wel_y)
-        block.data_line("Weff,y", equals_spaced, sec_weff_y, property_pattern, " mm3");
+        block.resistance_line("Weff,y", equals_spaced, sec_weff_y, property_pattern, " mm3");
     else
         block.data_line("Wpl,y", equals_spaced, sec_wpl_y, property_pattern, " mm3");
 
@@ -53,6 +53,6 @@ void Print_section_data_channel(Printer_page& page, float x, float y, float pitc
     block.begin_group(standard_group_3, Capacity_heading(), false);
     block.class_line(standard_group_3.edge, sec_class);
     page.print(" My");
-    block.data_line("My,Rd", equals_spaced, sec_my_rd, resistance_pattern, " kNm");
-    block.data_line("Vc,z,Rd", equals_at, sec_vz_rd_shown, resistance_pattern, " kN");
+    block.resistance_line("My,Rd", equals_spaced, sec_my_rd, resistance_pattern, " kNm");
+    block.resistance_line("Vc,z,Rd", equals_at, sec_vz_rd_shown, resistance_pattern, " kN");
 }

@@ -22,9 +22,9 @@ void Case_lines(Section_data_block& block, const Flange_case_texts& texts, float
     Class_line(block, section_class);
     if (section_class > effective_modulus_class) {
         const Effective_modulus_line line = Smaller_effective_modulus(top_fibre, bottom_fibre, texts);
-        block.data_line(line.label, equals_spaced, texts.effective_equals, line.value, property_pattern, " mm3");
+        block.resistance_line(line.label, equals_spaced, texts.effective_equals, line.value, property_pattern, " mm3");
     }
-    block.data_line("My,Rd", equals_spaced, moment_resistance, resistance_pattern, " kNm");
+    block.resistance_line("My,Rd", equals_spaced, moment_resistance, resistance_pattern, " kNm");
 }
 }
 
@@ -44,5 +44,5 @@ void Print_flange_cases(Section_data_block& block, const Section_data_column& co
     block.underlined_line(texts.bottom_heading);
     Case_lines(block, texts, sec_class_botc, sec_weff_botc_2, sec_weff_botc_1, sec_my_rd_botc);
     block.underlined_line("Shear capacity:");
-    block.data_line("Vc,z,Rd", equals_spaced, sec_vz_rd_shown, resistance_pattern, " kN");
+    block.resistance_line("Vc,z,Rd", equals_spaced, sec_vz_rd_shown, resistance_pattern, " kN");
 }

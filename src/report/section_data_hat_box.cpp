@@ -8,6 +8,7 @@
 #include "report/section_data_blocks.h"
 #include "report/section_data_flange_cases.h"
 #include "report/section_data_layout.h"
+#include "report/wrapped_text.h"
 
 namespace {
 constexpr Section_data_column group_1{0, 8, 20};
@@ -15,6 +16,8 @@ constexpr Section_data_column group_2{40, 50, 70};
 constexpr Section_data_column group_3{85, 99, 117};
 // The note stands half a pitch below the next line of group 1, under the lowest possible line of group 3.
 constexpr float note_pitches = 10.5f;
+// Room the note keeps from the right edge of the printed area.
+constexpr double note_edge_clearance = 1;
 constexpr const char* mm = " mm";
 
 struct Hat_box_variant {
@@ -70,8 +73,13 @@ void Print_flange_loading_note(Section_data_block& block, float y, float pitch)
     if (prefix.empty())
         return;
     const std::string suffix = In_report_language(" kN/m flange (incl. loadf)", " kN/m flens (inkl. lastf)");
-    block.page().text(block.x_of(group_2.left), y - note_pitches * pitch,
-                      prefix + Format_number(Flange_line_load(), resistance_pattern) + suffix);
+    // One line, a little smaller where the figure makes it long; two only where even the smallest size
+    // would run past the page's edge.
+    Printer_page& page = block.page();
+    const std::string note = prefix + Format_number(Flange_line_load(), resistance_pattern) + suffix;
+    const double left = block.x_of(group_2.left);
+    const double width = printed_area_width_mm - note_edge_clearance - left;
+    Print_fitted_lines(page, left, y - note_pitches * pitch, Fit_note(page, note, width, pitch));
 }
 
 void Print_hat_box_block(Printer_page& page, float x, float y, float pitch, const Hat_box_variant& variant)

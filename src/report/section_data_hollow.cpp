@@ -34,7 +34,7 @@ void Print_section_data_hollow(Printer_page& page, float x, float y, float pitch
     block.data_line("A", equals_at, sec_area, whole_pattern, " mm2");
     Print_torsion_to_elastic_modulus(block);
     if (sec_class > effective_modulus_class)
-        block.data_line("Weff,y", equals_spaced, sec_weff_y, property_pattern, " mm3");
+        block.resistance_line("Weff,y", equals_spaced, sec_weff_y, property_pattern, " mm3");
     block.data_line("Wpl,y", equals_spaced, sec_wpl_y, property_pattern, " mm3");
 
     // The class directly behind its label, "My" one blank behind it: one run of text.
@@ -44,6 +44,6 @@ void Print_section_data_hollow(Printer_page& page, float x, float y, float pitch
     page.print(Section_class_label(), Print_end::same_line);
     page.print(Section_class_text(sec_class), Print_end::same_line);
     page.print(" My");
-    block.data_line("My,Rd", equals_spaced, sec_my_rd, resistance_pattern, " kNm");
-    block.data_line("Vc,z,Rd", equals_at, sec_vz_rd_shown, resistance_pattern, " kN");
+    block.resistance_line("My,Rd", equals_spaced, sec_my_rd, resistance_pattern, " kNm");
+    block.resistance_line("Vc,z,Rd", equals_at, sec_vz_rd_shown, resistance_pattern, " kN");
 }

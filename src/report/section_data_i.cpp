@@ -31,7 +31,7 @@ void Print_section_data_i(Printer_page& page, float x, float y, float pitch)
     block.begin_group(standard_group_2, Properties_heading(), true);
     block.data_line("A", equals_at, sec_area, whole_pattern, "   mm2");
     Print_torsion_to_elastic_modulus(block);
-    block.data_line("Weff,y", equals_at, sec_weff_y, property_pattern, " mm3");
+    block.resistance_line("Weff,y", equals_at, sec_weff_y, property_pattern, " mm3");
     block.data_line("Wpl,y", equals_at, sec_wpl_y, property_pattern, " mm3");
 
     Print_capacity_group(block, Class_edge_in_report_language(standard_group_3.edge), sec_class);

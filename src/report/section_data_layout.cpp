@@ -27,6 +27,8 @@ std::string Section_class_label()
 
 std::string Section_class_text(float section_class)
 {
+    if (!sec_valid)
+        return Not_verifiable_in_report_language();
     return Format_number(section_class, "0");
 }
 
@@ -99,10 +101,31 @@ void Section_data_block::data_line(const std::string& label, const char* equals,
 void Section_data_block::data_line(const std::string& label, const char* equals, float equals_offset, double value,
                                    const char* pattern, const std::string& unit)
 {
+    line_with_text(label, equals, equals_offset, Format_number(value, pattern), unit);
+}
+
+void Section_data_block::resistance_line(const std::string& label, const char* equals, double value,
+                                         const char* pattern, const std::string& unit)
+{
+    resistance_line(label, equals, column_.equals, value, pattern, unit);
+}
+
+void Section_data_block::resistance_line(const std::string& label, const char* equals, float equals_offset,
+                                         double value, const char* pattern, const std::string& unit)
+{
+    if (sec_valid)
+        line_with_text(label, equals, equals_offset, Format_number(value, pattern), unit);
+    else
+        line_with_text(label, equals, equals_offset, Not_verifiable_in_report_language(), "");
+}
+
+void Section_data_block::line_with_text(const std::string& label, const char* equals, float equals_offset,
+                                        const std::string& text, const std::string& unit)
+{
     const float y = next_line();
     page_.text(x_of(column_.left), y, label);
     page_.text(x_of(equals_offset), y, equals);
-    right_aligned(x_of(column_.edge), y, Format_number(value, pattern));
+    right_aligned(x_of(column_.edge), y, text);
     page_.print(unit);
 }
 
@@ -126,6 +149,6 @@ void Print_capacity_group(Section_data_block& block, float class_edge, float sec
 {
     block.begin_group(standard_group_3, Capacity_heading(), false);
     block.class_line(class_edge, section_class);
-    block.data_line("My,Rd", equals_spaced, sec_my_rd, resistance_pattern, " kNm");
-    block.data_line("Vc,z,Rd", equals_spaced, sec_vz_rd_shown, resistance_pattern, " kN");
+    block.resistance_line("My,Rd", equals_spaced, sec_my_rd, resistance_pattern, " kNm");
+    block.resistance_line("Vc,z,Rd", equals_spaced, sec_vz_rd_shown, resistance_pattern, " kN");
 }

@@ -65,6 +65,13 @@ public:
     // A data line whose equals text stands at `equals_offset` from x instead of the group's equals column.
     void data_line(const std::string& label, const char* equals, float equals_offset, double value,
                    const char* pattern, const std::string& unit);
+    // A data line of a figure that only a verifiable section has (an effective modulus, a resistance): for a
+    // section that cannot be verified (sec_valid false) the figure would be another section's, and the line
+    // says "not verifiable" in its place, without the unit.
+    void resistance_line(const std::string& label, const char* equals, double value, const char* pattern,
+                         const std::string& unit);
+    void resistance_line(const std::string& label, const char* equals, float equals_offset, double value,
+                         const char* pattern, const std::string& unit);
 
     Printer_page& page() { return page_; }
     float x_of(float offset) const { return x_ + offset; }
@@ -73,6 +80,9 @@ public:
     void right_aligned(float x, float y, const std::string& text);
 
 private:
+    void line_with_text(const std::string& label, const char* equals, float equals_offset, const std::string& text,
+                        const std::string& unit);
+
     Printer_page& page_;
     float x_, y_, pitch_;
     Section_data_column column_ = standard_group_1;
@@ -86,7 +96,8 @@ void Print_torsion_to_elastic_modulus(Section_data_block& block);
 // heading, the class ending at `class_edge` (an offset from x), My,Rd and Vc,z,Rd with " = ".
 void Print_capacity_group(Section_data_block& block, float class_edge, float section_class);
 
-// The class as a whole number in plain digits (a class left at 0 prints 0).
+// The class as a whole number in plain digits (a class left at 0 prints 0); "not verifiable" for a section
+// that cannot be verified, whose class may be another section's.
 std::string Section_class_text(float section_class);
 // Where the blocks that make room for the longer Norwegian class label end the class: two units right of
 // `edge` in Norwegian.

@@ -27,6 +27,7 @@ list(APPEND ZOLM_CORE_SOURCES
   report/section_data_mono_i.cpp
   report/section_data_tube.cpp
   report/title_block.cpp
+  report/wrapped_text.cpp
   report/values_along_beam.cpp
 )
 list(APPEND ZOLM_UI_SOURCES

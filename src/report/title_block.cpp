@@ -1,22 +1,37 @@
-// The title block: its frame, its texts by language and annex, the split project and identification
-// texts, and the date and time of printing.
+// The title block: its frame, its texts by language and annex, the project and identification wrapped in
+// their cells, and the date and time of printing.
 #include "report/title_block.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/about_box_texts.h"
 #include "model/model.h"
 #include "platform/number_format.h"
 #include "report/report_clock.h"
+#include "report/wrapped_text.h"
 
 namespace {
 constexpr const char* title_font = "arial";
 constexpr int frame_width = 6;  // printer pixels
 
-// Where the project name and the identification are split: the first part holds this many characters.
-constexpr size_t project_first_part = 37;
-constexpr size_t identification_first_part = 29;
-constexpr size_t fixed_text_length = 60;
+constexpr double text_size = 8;
+constexpr double clock_size = 7;
+// Room kept between a text and a rule of the frame: half the rule's width (6 printer pixels, 0.254) and a
+// little air, so that no letter touches a line.
+constexpr double rule_clearance = 0.4;
+constexpr const char* ellipsis = "...";
+
+// A cell's free text: where it starts and how much room it has to the cell's rules.
+struct Text_cell {
+    double left, right;  // from the block's x
+    double top, bottom;  // below the block's y
+};
+// The project name beside its label, down to the rule under the project cell; the identification likewise
+// above the rule over the file line.
+constexpr Text_cell project_cell{75, 158, 0.8, 8};
+constexpr Text_cell identification_cell{81, 147, 8.7, 15};
+constexpr Text_cell file_cell{8, 170, 15.7, 19};
 
 struct Title_texts {
     std::string program_title, version_label, description, project, page, identification, date, time;
@@ -56,21 +71,60 @@ std::string annex_suffix(const std::string& language)
     return "";
 }
 
-// Characters `first` to `last` (from 1) of a UTF-8 text, as many of them as it has; a Norwegian letter is
-// one character, never split.
-std::string characters(const std::string& text, size_t first, size_t last)
+// A text wrapped at its blanks within its cell, at 8 points while it fits there, else as large as fits.
+void print_in_cell(Printer_page& page, double x, double y, const Text_cell& cell, const std::string& text)
 {
-    std::string part;
-    size_t position = 0;
-    for (const char byte : text) {
-        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80)
-            ++position;
-        if (position > last)
-            break;
-        if (position >= first)
-            part += byte;
+    page.set_font(title_font, text_size, false);
+    const Fitted_lines fitted =
+        Fit_lines(page, text, cell.right - cell.left - rule_clearance, cell.bottom - cell.top - rule_clearance,
+                  text_size, 2);
+    Print_fitted_lines(page, x + cell.left, y - cell.top, fitted);
+}
+
+// The path of the project file on its one line: smaller where it is long, and where even the smallest size
+// is too wide, its middle left out, so that the start of the path and the file's own name stay readable.
+void print_file_name(Printer_page& page, double x, double y, const std::string& path)
+{
+    const double width = file_cell.right - file_cell.left - rule_clearance;
+    page.set_font(title_font, text_size, false);
+    Fitted_lines fitted = Fit_lines(page, path, width, file_cell.bottom - file_cell.top, text_size, 1);
+    page.set_font_size(fitted.size);
+    std::string shown = path;
+    if (page.text_width(shown) > width) {
+        // Bytes of the path kept at either end; a UTF-8 character is never cut.
+        const auto character_start = [&path](size_t i) {
+            while (i > 0 && i < path.size() && (static_cast<unsigned char>(path[i]) & 0xC0) == 0x80)
+                --i;
+            return i;
+        };
+        size_t head = path.size() / 2, tail = path.size() - head;
+        while (head > 0 && page.text_width(shown) > width) {
+            head = character_start(head - 1);
+            tail = path.size() - character_start(path.size() - tail + 1);
+            shown = path.substr(0, head) + ellipsis + path.substr(path.size() - tail);
+        }
     }
-    return part;
+    page.text(x + file_cell.left, y - file_cell.top, shown);
+}
+
+// The date or time after its label: 2 right of the English label's width, whichever label is printed, or
+// further left where the text would reach the frame's right edge, but never over its own label; smaller
+// only where even that is too little room.
+void print_clock_text(Printer_page& page, double x, double y, const std::string& label,
+                      const std::string& english_label, const std::string& text)
+{
+    page.set_font(title_font, clock_size, false);
+    page.text(x + 148, y, label);
+    const double label_end = x + 148 + page.text_width(label) + rule_clearance;
+    const double right_edge = x + 170 - rule_clearance;
+    double size = clock_size;
+    while (size > smallest_printed_size && page.text_width(text) > right_edge - label_end) {
+        size -= 0.25;
+        page.set_font_size(size);
+    }
+    const double usual = x + 150 + page.text_width(english_label);
+    page.text(std::max(label_end, std::min(usual, right_edge - page.text_width(text))), y, text);
+    page.set_font_size(clock_size);
 }
 
 void text_at(Printer_page& page, double x, double y, double size, bool bold, const std::string& text)
@@ -108,21 +162,15 @@ void Print_title_block(Printer_page& page, float x, float y, int16_t page_number
     text_at(page, x + 1, y - 11.8, 8, false, program_first_line);
 
     text_at(page, x + 63, y - 0.8, 8, false, t.project);
-    text_at(page, x + 75, y - 0.8, 8, false, characters(project_name, 1, project_first_part));
-    text_at(page, x + 75, y - 4, 8, false, characters(project_name, project_first_part + 1, fixed_text_length));
+    print_in_cell(page, x, y, project_cell, project_name);
     text_at(page, x + 159, y - 0.7, 8, false, t.page);
     text_at(page, x + 159, y - 4, 8, false, Format_printed_number(page_number));
     text_at(page, x + 63, y - 8.7, 8, false, t.identification);
-    text_at(page, x + 81, y - 8.7, 8, false, characters(identification, 1, identification_first_part));
-    text_at(page, x + 81, y - 12, 8, false,
-            characters(identification, identification_first_part + 1, fixed_text_length));
+    print_in_cell(page, x, y, identification_cell, identification);
     text_at(page, x + 1, y - 15.7, 8, false, "File:");
-    text_at(page, x + 8, y - 15.7, 8, false, file_name);
+    print_file_name(page, x, y, file_name);
 
-    // The date and the time start 2 right of the English labels' width, whichever labels are printed.
     const Clock_reading now = Report_clock_now();
-    text_at(page, x + 148, y - 8.7, 7, false, t.date);
-    text_at(page, x + 150 + page.text_width("Date:"), y - 8.7, 7, false, Printed_date(now));
-    text_at(page, x + 148, y - 12, 7, false, t.time);
-    text_at(page, x + 150 + page.text_width("Time:"), y - 12, 7, false, Printed_time(now));
+    print_clock_text(page, x, y - 8.7, t.date, "Date:", Printed_date(now));
+    print_clock_text(page, x, y - 12, t.time, "Time:", Printed_time(now));
 }

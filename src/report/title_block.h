@@ -8,9 +8,11 @@
 
 // Draws the block with its top-left corner at (x, y) (y upward, as the report's page scale runs) and the
 // page number given. Texts that exist in two languages follow language_code ("Eng" or "Nor"; another code
-// prints none of them). The project name is printed in two parts, characters 1 to 37 and 38 to 60, the
-// identification in characters 1 to 29 and 30 to 60, as they stand, blanks included; the file path is
-// printed whole on one line, however long. The date and time come from one reading of the report's clock.
+// prints none of them). The project name and the identification wrap at their blanks within their cells,
+// at 8 points while two lines fit, else smaller down to 6 points, never under a rule; the file path stands on
+// one line within the frame, smaller where long and with its middle left out where even 6 points is too
+// wide. The date and time come from one reading of the report's clock and stay clear of the frame's right
+// edge.
 // Leaves the page with the font "arial" 7, bold off, and the line width 6 (the ruled tables below the block
 // draw at that width).
 void Print_title_block(Printer_page& page, float x, float y, int16_t page_number);

@@ -29,8 +29,12 @@ bool Box_nonsymmetric_plates_form_a_box(const Box_nonsymmetric_plates& s)
 {
     const float hw = web_height(s);
     const float d = hw - 2 * weld_allowance;
+    // The webs stand c in from the top flange's edges and the bottom flange is centred under them: it reaches
+    // c + (b2 - b1) / 2 beyond each web's outer face, and a bottom flange narrower than the webs' outer faces
+    // (b2 < b1 - 2 c) would leave the webs standing beside it. Flush (b2 = b1 - 2 c) is a box.
+    const bool bottom_flange_under_webs = static_cast<double>(s.b2) >= static_cast<double>(s.b1) - 2.0 * s.c;
     return s.h > 0 && s.b2 > 0 && s.tw > 0 && s.tf1 > 0 && s.tf2 > 0 && s.c >= 0 && width_between_webs(s) > 0 &&
-           hw > 0 && d > 0;
+           hw > 0 && d > 0 && bottom_flange_under_webs;
 }
 
 void Plate_properties_box_nonsymmetric()

@@ -17,11 +17,6 @@
 #include "sections/web_shear_buckling.h"
 
 namespace {
-struct Fibre_moduli {
-    float compressed;  // at the compressed flange's fibre
-    float other;
-};
-
 Fibre_moduli effective_case(double tf, double c, double e0)
 {
     const double area = sec_area, h = sec_h, tw = sec_tw, hw = sec_hw, d = sec_d, w_int = sec_c_top;
@@ -60,11 +55,8 @@ void Effective_moduli_box_nonsymmetric()
     if (!sec_valid)
         return;
     const Fibre_moduli topc = effective_case(sec_tf1, sec_c_bot, static_cast<double>(sec_h) - sec_z_elastic);
-    sec_weff_topc_1 = topc.compressed;
-    sec_weff_topc_2 = topc.other;
     const Fibre_moduli botc = effective_case(sec_tf2, sec_c_bot_out, sec_z_elastic);
-    sec_weff_botc_1 = botc.compressed;
-    sec_weff_botc_2 = botc.other;
+    Store_fibre_moduli(topc, botc);
 }
 
 int16_t Classify_box_nonsymmetric(float m)

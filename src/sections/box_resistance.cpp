@@ -65,7 +65,7 @@ void Effective_modulus_box()
     const double strip = (1 - rho_w) * bc;
     const float i0 = static_cast<float>(sec_iy + area * h * h / 4 - 2 * tw * strip * strip * strip / 12 - hole * zs * zs -
                                         lost * tf * tf * tf / 12 - lost * tf * (tf / 2) * (tf / 2));
-    sec_weff_y = static_cast<float>((i0 - a_eff * z_eff * z_eff) / z_eff);
+    sec_weff_y = Effective_modulus_capped((i0 - a_eff * z_eff * z_eff) / z_eff, sec_wel_y);
 }
 
 int16_t Classify_box_section()
@@ -97,9 +97,7 @@ void Box_class_and_resistance()
     sec_my_rd = in_force.my_rd;
 
     // The rolled tubes (from the tables) take A h / (h + b); the welded box its two webs, without eta.
-    const double av = Is_from_profile_table(section_type)
-                          ? static_cast<double>(sec_area) * sec_h / (static_cast<double>(sec_h) + sec_b)
-                          : 2.0 * sec_hw * sec_tw;
+    const double av = Stocky_web_shear_area();
     sec_shear_area = static_cast<float>(av);
     const double hw = sec_hw, tw = sec_tw, eps = sec_eps;
     if (!Web_buckles_in_shear(hw, tw, eps)) {

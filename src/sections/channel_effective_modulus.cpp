@@ -7,6 +7,7 @@
 #include "sections/channel_effective_modulus.h"
 
 #include "model/current_section.h"
+#include "sections/design_modulus.h"
 #include "sections/plate_buckling.h"
 
 namespace {
@@ -73,7 +74,7 @@ void channel_effective_modulus(Flange_form form)
                                   - tw * strip.depth * strip.depth * strip.depth / 12
                                   - strip.area * strip.z * strip.z - flange_loss * tf * tf * tf / 12
                                   - flange_loss * tf * (tf / 2) * (tf / 2));
-    sec_weff_y = static_cast<float>((i0 - a_eff * z_eff * z_eff) / z_eff);
+    sec_weff_y = Effective_modulus_capped((i0 - a_eff * z_eff * z_eff) / z_eff, sec_wel_y);
 }
 }
 

@@ -83,6 +83,7 @@ void Tube_class_and_resistance()
         sec_w_used = 0;
         sec_my_rd = 0;
         sec_valid = false;
+        sec_unverified_reason = Unverified_reason::class_4_tube;
     } else if (tube_class == 3 || option_elastic_design != 0) {
         sec_w_used = sec_wel_y;
         sec_my_rd = sec_mel_rd;

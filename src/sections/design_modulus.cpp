@@ -13,6 +13,19 @@ Design_modulus Design_modulus_of_class(int16_t section_class, float w_eff, float
     return {sec_wel_y, sec_mel_rd};
 }
 
+float Effective_modulus_capped(double w_eff, float w_el)
+{
+    return w_eff > w_el ? w_el : static_cast<float>(w_eff);
+}
+
+void Store_fibre_moduli(const Fibre_moduli& topc, const Fibre_moduli& botc)
+{
+    sec_weff_topc_1 = Effective_modulus_capped(topc.compressed, sec_wel_top);
+    sec_weff_topc_2 = topc.other;
+    sec_weff_botc_1 = Effective_modulus_capped(botc.compressed, sec_wel_bot);
+    sec_weff_botc_2 = botc.other;
+}
+
 void Use_design_moduli_per_compressed_flange(int16_t (*classify)(float m), float weff_topc, float weff_botc)
 {
     const int16_t class_topc = classify(-10);

@@ -7,6 +7,7 @@
 #include "sections/effective_modulus_i.h"
 
 #include "model/current_section.h"
+#include "sections/design_modulus.h"
 #include "sections/plate_buckling.h"
 
 void Effective_modulus_I()
@@ -46,5 +47,5 @@ void Effective_modulus_I()
                                   - strip.area * strip.z * strip.z - 2 * flange_loss * tf * tf * tf / 12
                                   - 2 * flange_loss * tf * (tf / 2) * (tf / 2));
     double ze = z_eff;
-    sec_weff_y = static_cast<float>((i0 - a_eff * ze * ze) / ze);
+    sec_weff_y = Effective_modulus_capped((i0 - a_eff * ze * ze) / ze, sec_wel_y);
 }

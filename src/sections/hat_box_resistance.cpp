@@ -20,11 +20,6 @@
 #include "sections/web_shear_buckling.h"
 
 namespace {
-struct Fibre_moduli {
-    float compressed;  // at the compressed flange's fibre
-    float other;
-};
-
 // Width that an outstand of width c beyond its weld loses in the compressed flange tf; none when c <= 0.
 double outstand_loss(double c, double tf)
 {
@@ -75,14 +70,11 @@ void effective_moduli(int bottom_projections)
         return;
     const double top_loss = 2 * outstand_loss(top_projection(), sec_tf1);
     const Fibre_moduli topc = effective_block(sec_tf1, static_cast<double>(sec_h) - sec_z_elastic, top_loss);
-    sec_weff_topc_1 = topc.compressed;
-    sec_weff_topc_2 = topc.other;
     double bottom_loss = bottom_projections * outstand_loss(sec_c_bot, sec_tf2);
     if (bottom_projections == 1)
         bottom_loss += outstand_loss(top_projection(), sec_tf2);
     const Fibre_moduli botc = effective_block(sec_tf2, sec_z_elastic, bottom_loss);
-    sec_weff_botc_1 = botc.compressed;
-    sec_weff_botc_2 = botc.other;
+    Store_fibre_moduli(topc, botc);
 }
 }
 

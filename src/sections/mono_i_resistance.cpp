@@ -17,11 +17,6 @@
 #include "sections/web_shear_buckling.h"
 
 namespace {
-struct Fibre_moduli {
-    float compressed;  // at the compressed flange's fibre
-    float other;
-};
-
 // One case of the effective moduli; e0 is the distance from the compressed face to the gross centroid.
 Fibre_moduli effective_case(double c, double tf, double e0)
 {
@@ -62,11 +57,8 @@ void Effective_moduli_mono_I()
     if (!sec_valid)
         return;
     const Fibre_moduli topc = effective_case(sec_c_top, sec_tf1, static_cast<double>(sec_h) - sec_z_elastic);
-    sec_weff_topc_1 = topc.compressed;
-    sec_weff_topc_2 = topc.other;
     const Fibre_moduli botc = effective_case(sec_c_bot, sec_tf2, sec_z_elastic);
-    sec_weff_botc_1 = botc.compressed;
-    sec_weff_botc_2 = botc.other;
+    Store_fibre_moduli(topc, botc);
 }
 
 void Mono_I_resistance()

@@ -13,6 +13,7 @@
 #include "model/section_input.h"
 #include "model/section_types.h"
 #include "sections/design_modulus.h"
+#include "sections/web_shear_buckling.h"
 
 namespace {
 // Class by ratio against the limits of classes 1, 2 and 3 (a ratio equal to a limit falls in the next class).
@@ -28,18 +29,6 @@ int16_t class_by_limits(double ratio, double limit1, double limit2, double limit
     return 4;
 }
 
-// Shear area of a stocky web (EN 1993-1-1 6.2.6 (3)).
-double stocky_shear_area()
-{
-    double a = sec_area, b = sec_b, tf = sec_tf, tw = sec_tw, r = sec_r;
-    float eta_hw_tw = static_cast<float>(static_cast<double>(eta) * sec_hw * tw);
-    if (section_type == section_welded_i)
-        return eta_hw_tw;
-    if (Is_channel(section_type))
-        return static_cast<float>(a - 2 * b * tf + (tw + r) * tf);
-    float rolled = static_cast<float>(a - 2 * b * tf + (tw + 2 * r) * tf);
-    return std::max(rolled, eta_hw_tw);
-}
 }
 
 int16_t Classify_open_section()
@@ -81,7 +70,7 @@ void Rolled_class_and_resistance()
     float web_limit = static_cast<float>(72 * static_cast<double>(sec_eps) / eta);
     double av;
     if (web_ratio < web_limit) {
-        av = stocky_shear_area();
+        av = Stocky_web_shear_area();
         sec_v_rd = static_cast<float>(fy / sqrt3 * av / g0 / 1000);
     } else {
         // non-rigid end post, EN 1993-1-5 Table 5.1

@@ -44,18 +44,35 @@ void Untick_lateral_buckling()
         main.set_value("Check_vipping", 0);
 }
 
-// Every family's second step: the steel strength of the family's governing thickness. A zero yield strength
-// (a short material table) or zero partial factors would put infinities into the plate slenderness and the
-// resistances, and a plate thicker than the table's last column has no yield strength of its own: such a
-// section is not verifiable, and the family's later steps skip it. So is a section from a table whose file
-// was missing or short, whatever its row (the rows that were read may not be the table's), and one below
-// the physical sizes of a steel section.
+// Marks the current section not verifiable for `reason`; its stiffness stays known.
+void Refuse_verification(Unverified_reason reason)
+{
+    sec_valid = false;
+    sec_unverified_reason = reason;
+}
+
+// Every family's second step: the steel strength of the family's governing thickness. A section from a table
+// whose file was missing or short, whatever its row (the rows that were read may not be the table's), or one
+// below the physical sizes of a steel section has no stiffness of its own either: the beam is not analysed
+// with it. A zero yield strength (a short material table) or zero partial factors would put infinities into
+// the plate slenderness and the resistances, and a plate thicker than the table's last column has no yield
+// strength of its own: such a section is not verifiable, and the family's later steps skip it, but its
+// stiffness is that of its plates, so the beam is still analysed.
 void Set_strength_of_family()
 {
+    // The family's first step has decided whether the input forms a section.
+    sec_stiffness_known = sec_valid;
     const bool strength_known = Set_steel_strength(steel_grade_index);
-    if (!strength_known || !(steel_fy > 0 && gamma_m0 > 0 && gamma_m1 > 0 && eta > 0) ||
-        !Profile_table_of_section_complete() || !Section_of_physical_size())
+    if (!Profile_table_of_section_complete() || !Section_of_physical_size()) {
         sec_valid = false;
+        sec_stiffness_known = false;
+    }
+    if (!sec_valid)
+        return;
+    if (!strength_known)
+        Refuse_verification(Unverified_reason::thick_plate);
+    else if (!(steel_fy > 0 && gamma_m0 > 0 && gamma_m1 > 0 && eta > 0))
+        Refuse_verification(Unverified_reason::no_strength);
 }
 
 // The steps the hollow sections and the welded box share after their loader or plate properties.
@@ -73,6 +90,8 @@ void Calc_section(int16_t span)
     // Each family's first step decides whether its input forms a section; the later steps do nothing once
     // it does not.
     sec_valid = true;
+    sec_stiffness_known = true;
+    sec_unverified_reason = Unverified_reason::none;
     switch (section_type) {
     case section_hea:
     case section_heb:
@@ -200,8 +219,12 @@ void Calc_section(int16_t span)
     default:
         // A code no dialog sets (a damaged project file): there is no section to verify.
         sec_valid = false;
+        sec_stiffness_known = false;
         break;
     }
+    // A later step that refused the section without a reason of its own.
+    if (!sec_valid && sec_stiffness_known && sec_unverified_reason == Unverified_reason::none)
+        sec_unverified_reason = Unverified_reason::no_resistance;
     if (Is_closed_section(section_type))
         Untick_lateral_buckling();
 }

@@ -6,8 +6,11 @@
 // Computes the current section of section_type by the family's steps (loader or plate properties, steel
 // strength, effective modulus, class and resistance, self-weight); unticks the main window's lateral-
 // torsional buckling box for the closed families. sec_valid is false afterwards when the section cannot be
-// verified (a zero table row, plates that form no section, a zero yield strength, or a family the program
-// cannot compute); the spans are then not verifiable and the analysis must not run with it.
+// verified (a zero table row, plates that form no section, a zero yield strength, a plate too thick for the
+// material table, a class 4 tube, or a family the program cannot compute); the spans are then not
+// verifiable. sec_stiffness_known says whether the beam can still be analysed with it: false for a table row
+// or plates that form no section, a table that was not read whole, a section below the physical sizes and an
+// unknown family; sec_unverified_reason says why a section of known stiffness is not verifiable.
 // `span` (1..5) selects only the slot of self_weight_span that is filled.
 void Calc_section(int16_t span);
 // Calc_section for the spans 1 to span_count, then Display_section once.

@@ -20,10 +20,10 @@ float web_depth(float h, float tw, float tf)
 
 bool Welded_box_plates_form_a_box(float h, float b, float a, float tw, float tf)
 {
-    // h > 3 tf keeps the compressed web depth h/2 - 1.5 tf of the box path positive; a < b/2 - tw keeps the
-    // two webs apart, so the cell has a width.
-    return h > 0 && b > 0 && tw > 0 && tf > 0 && a >= 0 && a < b / 2 - tw && web_depth(h, tw, tf) > 0 &&
-           h > 3 * tf;
+    // a < b/2 - tw keeps the two webs apart, so the cell has a width; a positive d leaves a web between the
+    // welds. The box path places the compressed web depth from tf + r, which d > 0 keeps inside the web, so
+    // thick flanges (h <= 3 tf) need no test of their own.
+    return h > 0 && b > 0 && tw > 0 && tf > 0 && a >= 0 && a < b / 2 - tw && web_depth(h, tw, tf) > 0;
 }
 
 void Plate_properties_welded_box()

@@ -14,6 +14,7 @@
 #include "analysis/calc_points.h"
 #include "analysis/message_catalogue.h"
 #include "analysis/recalculation.h"
+#include "checks/not_verifiable_reason.h"
 #include "input/load_dialog_fixture.h"
 #include "model/model.h"
 #include "platform/colors.h"
@@ -512,11 +513,35 @@ TEST(Recalculation, FlangeOverloadWarnsOncePerPassAndLeavesEverySpanNotVerifiabl
     EXPECT_EQ(hsq_flange_load_option, 0);
     for (int k = 0; k < 2; ++k)
         EXPECT_EQ(main_window().text(Control_name("Lbl_mom", k)), "n/v") << k;
+    // The detailed results and the report say why.
+    EXPECT_EQ(Not_verifiable_reason(), "Not verifiable: the factored line load overloads the bottom flange");
 
     // The option keeps the user's choice, so the next pass checks and warns again.
     Recalculate_all();
     EXPECT_EQ(Recorded_message_log().shown.size(), 2u);
     EXPECT_EQ(hsq_flange_load_option, 0);
+}
+
+// The line load of the flange check takes each load's own 6.10a factor. Euc with psi0 0.4 for Q1 and 0.7
+// for Q2: gamma_G = 1.35, gamma_Q psi0 = 1.5 x 0.4 = 0.6 for Q1 and 1.5 x 0.7 = 1.05 for Q2 (EN 1990 6.10a).
+// G 2, Q1 4 and Q2 3 kN/m on span 1: 1.35 x 2 + 0.6 x 4 + 1.05 x 3 = 2.7 + 2.4 + 3.15 = 8.25 kN/m. Q2 taken
+// with Q1's factor would give 2.7 + 2.4 + 0.6 x 3 = 6.90 kN/m.
+TEST(Recalculation, HatBoxLineLoadTakesTheFactorOfEachVariableLoad)
+{
+    Start_hat_box_project("2");
+    Type_row(Load_case::g, Load_kind::uniform, 1, {"", ""});
+    Type_row(Load_case::q1, Load_kind::uniform, 0, {"1", "4"});
+    Type_row(Load_case::q2, Load_kind::uniform, 0, {"1", "3"});
+    psi0_index_q1 = 2;
+    psi0_index_q2 = 5;
+
+    Recalculate_all();
+
+    EXPECT_FLOAT_EQ(psi0_q1, 0.4f);
+    EXPECT_FLOAT_EQ(psi0_q2, 0.7f);
+    EXPECT_NEAR(load_uniform_factored_sum[1], 8.25, 1e-5);
+    EXPECT_EQ(load_uniform_factored_sum[2], 0.0f);
+    EXPECT_NEAR(hsq_line_load, 8.25, 1e-5);
 }
 
 TEST(Recalculation, FlangeLoadJustBelowTheLimitReducesTheMomentResistance)
@@ -563,6 +588,11 @@ TEST(Recalculation, ClassFourTubeLeavesEverySpanNotVerifiable)
         EXPECT_EQ(main_window().text(Control_name("Lbl_mom", k)), "n/v") << k;
         EXPECT_EQ(main_window().text(Control_name("Lbl_tau", k)), "n/v") << k;
     }
+    // Its stiffness is that of its wall: the beam is analysed and its diagrams drawn all the same.
+    EXPECT_TRUE(sec_stiffness_known);
+    EXPECT_TRUE(results_current);
+    EXPECT_FALSE(main_window().recorded_picture("Picresult").items.empty());
+    EXPECT_FALSE(main_window().recorded_picture("Picdisp").items.empty());
 }
 
 TEST(Recalculation, SelfWeightAloneOnASpanLeavesTheFlangeOptionAlone)

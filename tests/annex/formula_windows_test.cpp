@@ -3,9 +3,12 @@
 // fixed expressions, and the main window's formula button.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "analysis/load_factors.h"
 #include "annex/formula_windows.h"
 #include "annex/info_windows.h"
 #include "annex/annex_window_cases.h"
@@ -137,8 +140,9 @@ TEST_F(FormulaWindows, NorwayWindowFollowsTheLanguageAndKeepsItsExpressions)
     EXPECT_EQ(nor.text("Lbl_line2"), "er brukt for å etablere design situasjon 6.10a og 6.10b");
     const std::vector<std::string> expressions = {nor.text("Lbl_610a_expr"), nor.text("Lbl_610b_expr"),
                                                   nor.text("Lbl_614b_expr")};
-    EXPECT_EQ(expressions[0], " Kfi*1.35*G + Kfi*1.5*psi0_1*Q1 + Kfi*1.5*psi0_2*Q2");
-    EXPECT_EQ(expressions[1], " Kfi*0.89*1.35*G +  Kfi*1.5*Q1 +1.5*psi0_2*Q2");
+    // Kfi on the variable loads, none on G, as the pass applies them.
+    EXPECT_EQ(expressions[0], " 1.35*G + Kfi*1.5*psi0_1*Q1 + Kfi*1.5*psi0_2*Q2");
+    EXPECT_EQ(expressions[1], " 0.89*1.35*G + Kfi*1.5*Q1 + Kfi*1.5*psi0_2*Q2");
     Info_window_ok_Click("frm_B_loadcomb_no");
 
     language_code = "Eng";
@@ -240,4 +244,104 @@ TEST_F(FormulaWindows, OkUnloadsSoTheNextOpeningTakesTheWidthOfThatMoment)
     Main_form().set_width(main_window_name, 10000);
 
     EXPECT_DOUBLE_EQ(Window("frm_B_loadcomb_sw").width("frm_B_loadcomb_sw"), 3600);
+}
+
+namespace {
+// The factors an expression of a window gives G, Q1 and Q2: terms joined by "+", each a product of numbers
+// and symbols ending in its load ("V1" names Q1, the leading variable load). A load the text leaves out
+// counts as 0.0001, the factor Finland and Denmark put on the variable loads of 6.10a.
+struct Text_factors {
+    double g = 0.0001, q1 = 0.0001, q2 = 0.0001;
+};
+
+std::string trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+Text_factors factors_of_text(const std::string& expression, const std::map<std::string, double>& symbols)
+{
+    Text_factors f;
+    std::stringstream terms(expression);
+    std::string term;
+    while (std::getline(terms, term, '+')) {
+        std::stringstream parts(trimmed(term));
+        std::vector<std::string> factors;
+        for (std::string part; std::getline(parts, part, '*');)
+            factors.push_back(trimmed(part));
+        if (factors.empty()) {
+            ADD_FAILURE() << "an empty term in " << expression;
+            continue;
+        }
+        double value = 1;
+        for (size_t i = 0; i + 1 < factors.size(); ++i) {
+            const auto symbol = symbols.find(factors[i]);
+            value *= symbol != symbols.end() ? symbol->second : std::stod(factors[i]);
+        }
+        const std::string& load = factors.back();
+        if (load == "G")
+            f.g = value;
+        else if (load == "Q1" || load == "V1")
+            f.q1 = value;
+        else if (load == "Q2")
+            f.q2 = value;
+        else
+            ADD_FAILURE() << "no load " << load << " in " << expression;
+    }
+    return f;
+}
+
+struct Pass_factors {
+    const float *g, *q1, *q2;
+};
+}
+
+// Class 1 everywhere (EN 1990 Table B3 KFI 0.9 for Norway, Finland and Denmark; Sweden's Sk 0.83 for class 1)
+// and psi0 0.5 for Q1, 0.3 for Q2, so no symbol stands at 1: each window's three expressions, with these
+// values for their symbols, give the factors the pass applies.
+TEST_F(FormulaWindows, ExpressionsGiveThePassFactorsOfTheirAnnex)
+{
+    reliability_class_nor = 1;
+    safety_class_swe = safety_class_fin = safety_class_den = 1;
+    psi0_index_q1 = 3;  // 0.2 + 0.1 x 3
+    psi0_index_q2 = 1;
+    const std::map<std::string, std::map<std::string, double>> symbols_of_annex = {
+        {"Euc", {}}, {"Uk ", {}}, {"Nor", {{"Kfi", 0.9}}}, {"Fin", {{"Kfi", 0.9}}}, {"Den", {{"Kfi", 0.9}}},
+        {"Swe", {{"Sk", 0.83}}}};
+    const struct {
+        const char* label;
+        const char* Formula_window_design::*expression;
+        Pass_factors pass;
+    } rows[] = {
+        {"6.10a", &Formula_window_design::expression_610a,
+         {&load_factor_g_610a, &load_factor_q1_610a, &load_factor_q2_610a}},
+        {"6.10b", &Formula_window_design::expression_610b,
+         {&load_factor_g_610b, &load_factor_q1_610b, &load_factor_q2_610b}},
+        {"6.14b", &Formula_window_design::expression_614b,
+         {&load_factor_g_sls, &load_factor_q1_sls, &load_factor_q2_sls}},
+    };
+    ASSERT_EQ(Formula_window_designs().size(), symbols_of_annex.size());
+    for (const Formula_window_design& d : Formula_window_designs()) {
+        annex_code = d.annex;
+        Set_load_factors();
+        std::map<std::string, double> symbols = symbols_of_annex.at(d.annex);
+        symbols["psi0_1"] = 0.5;
+        symbols["psi0_2"] = 0.3;
+        Form& f = opened(d.window);
+        const char* labels[] = {"Lbl_610a_expr", "Lbl_610b_expr", "Lbl_614b_expr"};
+        for (int r = 0; r < 3; ++r) {
+            const std::string shown = f.text(labels[r]);
+            ASSERT_EQ(shown, d.*rows[r].expression) << d.window;
+            const Text_factors text = factors_of_text(shown, symbols);
+            const std::string where = std::string(d.window) + " " + rows[r].label + ": " + shown;
+            // The pass's factors are singles.
+            EXPECT_NEAR(text.g, *rows[r].pass.g, 1e-6) << where << " G";
+            EXPECT_NEAR(text.q1, *rows[r].pass.q1, 1e-6) << where << " Q1";
+            EXPECT_NEAR(text.q2, *rows[r].pass.q2, 1e-6) << where << " Q2";
+        }
+        Info_window_ok_Click(d.window);
+    }
 }

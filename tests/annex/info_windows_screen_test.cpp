@@ -236,8 +236,8 @@ TEST_F(InfoWindowsOnScreen, FormulaButtonOpensTheNorwayWindowInTheLanguageOfEach
     }));
     EXPECT_EQ(caption, "Design situation 6.10a og 6.10.b - Norway");
     EXPECT_EQ(english_expressions, norwegian_expressions);
-    EXPECT_EQ(english_expressions, " Kfi*1.35*G + Kfi*1.5*psi0_1*Q1 + Kfi*1.5*psi0_2*Q2| Kfi*0.89*1.35*G +  "
-                                   "Kfi*1.5*Q1 +1.5*psi0_2*Q2|G + Q1 + psi0_2*Q2");
+    EXPECT_EQ(english_expressions, " 1.35*G + Kfi*1.5*psi0_1*Q1 + Kfi*1.5*psi0_2*Q2| 0.89*1.35*G + "
+                                   "Kfi*1.5*Q1 + Kfi*1.5*psi0_2*Q2|G + Q1 + psi0_2*Q2");
     EXPECT_EQ(recalculation_pass_count, passes + 1);
 }
 

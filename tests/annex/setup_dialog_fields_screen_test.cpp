@@ -195,6 +195,36 @@ TEST_F(SetupDialogFields, AcceptedFykIsShownOnTheMainWindow)
     }));
 }
 
+// EN 1993-1-5 5.1(2): eta 1.2 up to S460, 1.0 above. The greyed factor box shows the eta of the pass
+// whenever fy changes, not only when the dialog is activated or the annex chosen: fyk 500 typed under the
+// user-defined grade shows 1.00, fyk 355 again 1.20, and a table grade chosen (S355) keeps 1.20.
+TEST_F(SetupDialogFields, GreyedEtaFollowsTheYieldStrengthTyped)
+{
+    start("Euc");
+    EXPECT_TRUE(with_dialog([&](Qt_form& f) {
+        ASSERT_EQ(f.text("Txt_n_shear"), "1.20");
+        EXPECT_FALSE(usable(f, "Txt_n_shear"));
+        choose(f, "cbofyk", steel_grade_last);
+        ASSERT_TRUE(usable(f, "ifyk"));
+        const struct {
+            const char* fyk;
+            const char* eta_shown;
+            float eta_of_pass;
+        } steps[] = {{"500", "1.00", 1.0f}, {"460", "1.20", 1.2f}, {"461", "1.00", 1.0f}, {"355", "1.20", 1.2f}};
+        for (const auto& step : steps) {
+            type_and_leave(f, "ifyk", step.fyk);
+            EXPECT_FLOAT_EQ(eta, step.eta_of_pass) << step.fyk;
+            EXPECT_EQ(f.text("Txt_n_shear"), step.eta_shown) << step.fyk;
+        }
+        type_and_leave(f, "ifyk", "500");
+        ASSERT_EQ(f.text("Txt_n_shear"), "1.00");
+        screenshot(f, "eta-after-fyk-500");
+        choose(f, "cbofyk", 2);  // S355 in the shipped material table
+        EXPECT_FLOAT_EQ(steel_fy, 355.0f);
+        EXPECT_EQ(f.text("Txt_n_shear"), "1.20");
+    }));
+}
+
 // 210000 shows "2.10E+5"; leaving the box again without typing keeps 210000 (not re-read from the rounded
 // text) and runs no pass. Halving E doubles every deflection (w ~ 1 / EI).
 TEST_F(SetupDialogFields, ModulusShownWithItsPowerOfTenKeepsItsValueAndScalesTheDeflections)

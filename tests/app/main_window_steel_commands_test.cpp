@@ -18,6 +18,8 @@
 #include "analysis/recalculation.h"
 #include "app/main_window_steel_commands.h"
 #include "app/start_up.h"
+#include "files/defaults_file.h"
+#include "files/file_commands.h"
 #include "dialogs/buckling/buckling_dialog_controls.h"
 #include "dialogs/buckling/buckling_pictures.h"
 #include "model/model.h"
@@ -99,6 +101,14 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // A start that reads the defaults file the test wrote.
+    void start_with_saved_defaults()
+    {
+        Main_form_load();
+        ASSERT_FALSE(busy);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main().window()));
+    }
+
     void choose_user_defined_grade()
     {
         key_in_grade_list(Qt::Key_End);
@@ -141,6 +151,44 @@ TEST_F(SteelCommands, TableGradeTakesItsYieldStrengthForTheThicknessAndDisablesF
     EXPECT_FALSE(main().enabled("ifyk"));
     EXPECT_EQ(main().text("ifyk"), "275");
     EXPECT_EQ(recalculation_pass_count, passes + 1);
+}
+
+// fyk is open exactly while the grade in force is the user-defined one: after a start with that grade
+// saved in the defaults, after opening a project that holds it, and closed after opening one with a table
+// grade (S355, row 2 of the shipped table).
+TEST_F(SteelCommands, FykOpenForTheUserDefinedGradeAfterAStartAndAnOpen)
+{
+    start();
+    choose_user_defined_grade();
+    type_fyk("420");
+    ASSERT_EQ(steel_fy, 420.0f);
+    Write_defaults_file();
+    const std::string user_file = (config.root() / "user-grade.zec3").string();
+    const std::string table_file = (config.root() / "table-grade.zec3").string();
+    ASSERT_TRUE(Save_project_file_as(user_file));
+    click_grade(2);
+    ASSERT_EQ(steel_grade_index, 2);
+    ASSERT_TRUE(Save_project_file_as(table_file));
+
+    // The next start reads the saved user-defined grade.
+    model_reset();
+    start_with_saved_defaults();
+    ASSERT_EQ(steel_grade_index, steel_grade_last);
+    EXPECT_EQ(steel_fy, 420.0f);
+    EXPECT_TRUE(control("ifyk")->isEnabled());
+    type_fyk("430");
+    EXPECT_EQ(steel_fy, 430.0f);
+
+    const struct {
+        const std::string& file;
+        bool open;
+    } opens[] = {{table_file, false}, {user_file, true}, {table_file, false}};
+    for (const auto& o : opens) {
+        ASSERT_TRUE(Open_project_file(o.file)) << o.file;
+        EXPECT_EQ(steel_grade_index == steel_grade_last, o.open) << o.file;
+        EXPECT_EQ(control("ifyk")->isEnabled(), o.open) << o.file;
+    }
+    EXPECT_EQ(main().text("ifyk"), "355");
 }
 
 TEST_F(SteelCommands, GradeListDoesNothingWhileBusy)

@@ -13,6 +13,7 @@ list(APPEND ZOLM_CORE_TESTS
 list(APPEND ZOLM_UI_TESTS
   app/about_box_test.cpp
   app/beam_input_window_test.cpp
+  app/label_overlaps_window_test.cpp
   app/main_layout_test.cpp
   app/main_window_language_test.cpp
   app/main_window_menus_test.cpp

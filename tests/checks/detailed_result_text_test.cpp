@@ -434,3 +434,14 @@ TEST(ResultLines, SpanOutsideOneToFiveChangesNoLine)
 }
 
 }
+
+// On a comma system the criterion's limit is written like every other number; the clause keeps its points.
+TEST(ResultLines, LimitTakesTheSystemsDecimalMark)
+{
+    decimal_comma = 1;
+    Set_span_points(1, 5);
+    Set_positive_moment(1, 2, {120.44f, 146.8f, 0.8204f, 7, false});
+    Build_section_result_text(1);
+    EXPECT_EQ(detres_mpos_line.clause, "        <  1,0  ( Ch. 6.2.5)    ");
+    EXPECT_EQ(detres_mpos_line.utilisation, "0,82");
+}

@@ -34,11 +34,6 @@ TEST_P(Negligible_moment, AtMostOneHundredthKnmIsNotChecked)
     Ltb_loaded_top(1, 1, 2);
     EXPECT_EQ(uf_ltb_top[1][1] > 0, c.checked);
     EXPECT_EQ(ltb_c1_top[1][1] > 0, c.checked);
-    // An unchecked span leaves the load level shown as it was.
-    EXPECT_EQ(Recorded_window(main_window_name).written("Lbl_zdist_val"), c.checked);
-    if (c.checked) {
-        EXPECT_EQ(Recorded_window(main_window_name).text("Lbl_zdist_val"), "0");
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -24,5 +24,6 @@ list(APPEND ZOLM_CORE_TESTS
 list(APPEND ZOLM_UI_TESTS
   checks/detailed_result_drawing_window_test.cpp
   checks/detailed_results_window_screen_test.cpp
+  checks/not_verifiable_window_test.cpp
   checks/load_level_input_window_test.cpp
 )

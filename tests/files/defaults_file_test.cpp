@@ -328,6 +328,41 @@ TEST_F(DefaultsFile, FailedWriteIsReportedAndKeepsTheSettings)
     EXPECT_EQ(annex_code, "Den");
 }
 
+// The defaults file follows the project file's rules: a link is written through and stays a link, the
+// file keeps its mode, and a file without a write bit (the owner's, also for root) is refused and kept.
+TEST_F(DefaultsFile, SaveFollowsALinkKeepsTheModeAndRefusesAReadOnlyFile)
+{
+    namespace fs = std::filesystem;
+    const Fixture_folder elsewhere;
+    fs::create_directories(config.program_folder());
+    const std::string target = elsewhere.path() + "/defaults.dat";
+    elsewhere.write_bytes("defaults.dat", std::vector<uint8_t>(defaults_record_length, 0));
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink(target, Defaults_file_user_path());
+    Set_shipped_defaults();
+    annex_code = "Fin";
+
+    Write_defaults_file();
+
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
+    EXPECT_TRUE(fs::is_symlink(Defaults_file_user_path()));
+    const auto written = Read_file_bytes(target);
+    ASSERT_TRUE(written.has_value());
+    ASSERT_EQ(written->size(), defaults_record_length);
+    EXPECT_EQ(std::string(written->begin() + 3, written->begin() + 6), "Fin") << "annex code at offset 3";
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
+    annex_code = "Den";
+    Write_defaults_file();
+
+    ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
+    EXPECT_EQ(Recorded_message_log().shown[0].text,
+              "Error occurred trying to Use write Zolm_EC3_defaultdata  , please retry.");
+    EXPECT_EQ(Read_file_bytes(target), written);
+}
+
 // Two copies saving at once once shared one temporary name: 287 of 6000 read-backs found a short file,
 // which made the next start fall back to the shipped settings.
 TEST_F(DefaultsFile, TwoProcessesWritingAtOnceAlwaysLeaveAWholeRecord)

@@ -12,9 +12,12 @@
 #include <random>
 
 #include "analysis/recalculation.h"
+#include "checks/detailed_results_controls.h"
+#include "diagrams/results_grid_window.h"
 #include "files/file_menu_fixture.h"
 #include "platform/record_codec.h"
 #include "support/comma_system.h"
+#include "support/picture_sheet.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -372,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Writer_failure_case>& info) { return std::string(info.param.label); });
 
 // Files that hold no project of this program are refused: the model, file name and caption stay, `busy`
-// is clear, and the file the user chose is listed first all the same.
+// is clear, and the recent-files list does not take the file.
 struct Damaged_case {
     const char* label;
     std::vector<uint8_t> (*bytes)(const std::vector<uint8_t>& good);
@@ -409,7 +412,7 @@ TEST_P(DamagedFile, IsRefusedAndTheModelKept)
     EXPECT_EQ(file_name, "New File");
     EXPECT_FALSE(busy);
     EXPECT_EQ(recalculation_pass_count, passes);
-    EXPECT_EQ(stored_recent().at(0), bad);
+    EXPECT_TRUE(stored_recent().empty()) << "a file that failed to open is not listed";
     EXPECT_EQ(last_folder, folder.path());
 }
 
@@ -461,10 +464,7 @@ TEST_F(FileMenu, AFolderOrAFifoChosenIsUnreadableAtOnce)
 TEST_F(FileMenu, OneSpanFreeAndSimpleProjectShowsOnlyTheInputCheck)
 {
     start();
-    Set_beam({4.0f}, "F", "R");
-    Clear_load_lists();
-    Put_load(Load_case::g, Load_kind::uniform, 1, {2.0f});
-    const std::string path = project_file("unstable.zec3", "Unstable");
+    const std::string path = unstable_one_span_file();
     restart();
     answer_dialog(path);
 
@@ -474,6 +474,153 @@ TEST_F(FileMenu, OneSpanFreeAndSimpleProjectShowsOnlyTheInputCheck)
     EXPECT_FALSE(busy);
     EXPECT_EQ(file_name, path);
 }
+
+// Save over the file of the opened project: the file's own state decides. The user opens `name`, types a
+// new project name and saves.
+class SaveTarget : public File_menu_fixture {
+protected:
+    void open_and_edit(const std::string& path)
+    {
+        answer_dialog(path);
+        click("mnufileitem_1");
+        ASSERT_EQ(file_name, path);
+        Recorded_message_log().shown.clear();
+        main().set_text("txtprosjekt", "Edited");
+    }
+    std::string saved_project_name(const std::string& path)
+    {
+        const auto saved = Decode_project_record(bytes_of(path));
+        return saved ? saved->project_name.substr(0, 6) : "";
+    }
+};
+
+// A file the user made read-only (mode 0444, no write bit for its owner) is refused with Save's message and
+// left byte for byte with its mode. The tests run as root in CI, who could write it: root is judged by the
+// owner's bits.
+TEST_F(SaveTarget, AReadOnlyFileIsRefusedAndLeftAsItWas)
+{
+    start();
+    const std::string path = project_file("read-only.zec3", "Before");
+    open_and_edit(path);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::vector<uint8_t> old_bytes = bytes_of(path);
+
+    click("mnufileitem_2");
+
+    EXPECT_EQ(shown_texts(), std::vector<std::string>{"Error encountered while trying to Savefile rutine."});
+    EXPECT_EQ(bytes_of(path), old_bytes);
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(file_name, path);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1)
+        << "no temporary file left";
+}
+
+TEST_F(SaveTarget, AFileOfMode0640StaysSo)
+{
+    start();
+    const std::string path = project_file("shared.zec3", "Before");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    open_and_edit(path);
+
+    click("mnufileitem_2");
+
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(saved_project_name(path), "Edited");
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A project opened through a symbolic link: Save writes through it, the link stays a link, and the program
+// keeps naming the file by the link.
+TEST_F(SaveTarget, ALinkStaysALinkAndItsTargetTakesTheProject)
+{
+    start();
+    fs::create_directory(path_of("store"));
+    const std::string target = project_file("store/beam.zec3", "Before");
+    const std::string link = path_of("beam-link.zec3");
+    fs::create_symlink("store/beam.zec3", link);
+    open_and_edit(link);
+
+    click("mnufileitem_2");
+
+    EXPECT_TRUE(shown().empty());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), "store/beam.zec3");
+    EXPECT_EQ(saved_project_name(target), "Edited");
+    EXPECT_EQ(bytes_of(target).size(), project_record_length);
+    EXPECT_EQ(file_name, link);
+    EXPECT_NE(main().caption().find(link), std::string::npos) << main().caption();
+    EXPECT_EQ(stored_recent(), std::vector<std::string>{link});
+}
+
+// Opened by the Open dialog or by a recent-files entry: a one-span project whose supports leave it unstable
+// stops its first pass at the input check. The two-span project's results must not stay beside it.
+class StaleResults : public File_menu_fixture, public testing::WithParamInterface<const char*> {
+protected:
+    static std::vector<std::string> result_texts()
+    {
+        std::vector<std::string> texts;
+        for (const char* array : {"Lbl_bj", "Lbl_mom", "Lbl_mxl", "Lbl_txl", "Lbl_tau", "Lbl_vipp_top",
+                                  "Lbl_vipp_bot", "Lbl_ok"})
+            for (int k = 0; k < max_spans; ++k)
+                if (std::string text = Main_form().text(Control_name(array, k)); !text.empty())
+                    texts.push_back(Control_name(array, k) + " " + text);
+        return texts;
+    }
+    double drawn(const char* picture)
+    {
+        auto* widget = main().window()->findChild<QWidget*>(picture);
+        return widget ? Drawn_share(widget->grab().toImage()) : -1.0;
+    }
+};
+
+TEST_P(StaleResults, NoResultOfThePreviousProjectRemains)
+{
+    start();
+    ltb_check_off = false;  // the file's buckling check on: its diagram table has the one span's column
+    const std::string path = unstable_one_span_file();
+    restart();
+    store_recent({path});
+    Load_recent_files_menu();
+    // The program's start project: two spans of 5 m, a complete pass with its labels and diagrams; the
+    // buckling check on, so the diagrams' labels show as well.
+    main().set_value("Check_vipping", 1);
+    ASSERT_FALSE(busy);
+    ASSERT_FALSE(Main_form().text("Lbl_mom_1").empty());
+    ASSERT_FALSE(Main_form().text("Lbl_ok_1").empty());
+    ASSERT_GT(drawn("Picresult"), 0.0);
+    ASSERT_GT(drawn("Picdisp"), 0.0);
+    static_cast<void>(Window(detailed_results_window_name));
+    ASSERT_TRUE(Window_loaded(detailed_results_window_name));
+    Recorded_message_log().shown.clear();
+
+    if (std::string(GetParam()) == "OpenDialog") {
+        answer_dialog(path);
+        click("mnufileitem_1");
+    } else {
+        click("mnurecentfile_1");
+    }
+
+    EXPECT_EQ(shown_texts(), std::vector<std::string>{"Data  missing, no executing of stiffness analysis"});
+    EXPECT_EQ(file_name, path);
+    EXPECT_FALSE(busy);
+    EXPECT_EQ(span_count, 1);
+    EXPECT_TRUE(result_texts().empty()) << testing::PrintToString(result_texts());
+    EXPECT_EQ(drawn("Picresult"), 0.0);
+    EXPECT_EQ(drawn("Picdisp"), 0.0);
+    EXPECT_FALSE(Main_form().enabled("cmd_detres"));
+    EXPECT_FALSE(Main_form().enabled("Cmd_grid_krefter"));
+    EXPECT_FALSE(Window_loaded(detailed_results_window_name));
+    EXPECT_FALSE(Window_loaded(results_grid_window_name));
+    EXPECT_TRUE(main().visible("Lbl_span_no_0"));
+    EXPECT_FALSE(main().visible("Lbl_span_no_1")) << "the second span's column of the diagram table";
+    EXPECT_FALSE(main().visible("Lbl_ok_1"));
+    ASSERT_TRUE(main().window()->grab().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-stale-results-" +
+                                             GetParam() + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenAndRecentFile, StaleResults, testing::Values("OpenDialog", "RecentFile"));
 
 // The menu handlers keep the caption as it was when the command starts.
 TEST_F(FileMenu, MenuItemsKeepTheCaptionBeforeTheirCommand)

@@ -68,6 +68,16 @@ protected:
         return path;
     }
 
+    // A one-span project free at its start and simply supported at its end: its first pass stops at the
+    // input check (the supports leave it unstable).
+    std::string unstable_one_span_file()
+    {
+        Set_beam({4.0f}, "F", "R");
+        Clear_load_lists();
+        Put_load(Load_case::g, Load_kind::uniform, 1, {2.0f});
+        return project_file("unstable.zec3", "Unstable");
+    }
+
     static void store_recent(const std::vector<std::string>& paths)
     {
         for (size_t i = 0; i < paths.size(); ++i)

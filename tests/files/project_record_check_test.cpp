@@ -196,6 +196,18 @@ INSTANTIATE_TEST_SUITE_P(
                          use_annex(r);
                          r.eta_user = -1;
                      },
+                     Project_part::steel},
+        // The reader takes these whatever the annex: a later switch to "Use" would compute with them.
+        Refusal_case{"user_factor_g_uls_a 0 under another annex", [](Project_record& r) { r.user_factor_g_uls_a = 0; },
+                     Project_part::model},
+        Refusal_case{"gamma_m0_user 0 under another annex", [](Project_record& r) { r.gamma_m0_user = 0; },
+                     Project_part::steel},
+        Refusal_case{"fy 1e30", [](Project_record& r) { r.steel_fy = 1e30f; }, Project_part::steel},
+        Refusal_case{"gamma_m0_user 1e-30 under Use",
+                     [](Project_record& r) {
+                         use_annex(r);
+                         r.gamma_m0_user = 1e-30f;
+                     },
                      Project_part::steel}),
     [](const auto& info) { return Test_name_of_label(info.param.label); });
 
@@ -207,12 +219,15 @@ TEST_F(RecordCheck, PassesWhatTheProgramWrites)
     const Project_record written = Saved_record();
     ASSERT_EQ(Refused_project_part(written), std::nullopt);
     const std::vector<std::pair<const char*, std::function<void(Project_record&)>>> cases = {
-        {"fy 5", [](Project_record& r) { r.steel_fy = 5; }},
+        {"fy 50", [](Project_record& r) { r.steel_fy = 50; }},
         {"a span beyond the span count", [](Project_record& r) { r.load_g_uniform(1, 0) = 5.0f; }},
         {"span 2.5 rounds to 2", [](Project_record& r) { r.load_g_uniform(1, 0) = 2.5f; }},
         {"a span of length 0", [](Project_record& r) { r.span_length[2] = 0; }},
-        {"user factors of 0 under another annex", [](Project_record& r) { r.user_factor_g_uls_a = 0; }},
-        {"gamma_M0 0 under another annex", [](Project_record& r) { r.gamma_m0_user = 0; }},
+        {"E 1000", [](Project_record& r) { r.steel_e_input = 1000; }},
+        {"a general section storing load level 7", [](Project_record& r) {
+             r.section_type = section_general;
+             r.load_level_option = 7;
+         }},
         {"a Danish class of 0 under the Swedish annex", [](Project_record& r) {
              r.annex_code = "Swe";
              r.safety_class_den = 0;

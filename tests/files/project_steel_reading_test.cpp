@@ -103,6 +103,29 @@ TEST_F(SteelReading, CheckOnShowsTheMomentOptionTheLevelAndZ)
     EXPECT_EQ(load_level_z, 150.4f);
 }
 
+// A beam held at points on both flanges has no loaded-span check, only segment checks: after the pass of
+// the Open, "Za=" shows the height they take, the top flange of the HEA 200, h / 2 = 190 / 2 = 95 mm (the
+// file's typed z, 0, belongs to the typed level only).
+TEST_F(SteelReading, ZaShowsTheHeightTheSegmentChecksTakeAfterOpen)
+{
+    ltb_check_off = false;
+    load_level_option = 1;
+    load_level_z = 0;
+    for (int s = 1; s <= span_count; ++s)
+        ltb_restraints_top[s] = ltb_restraints_bot[s] = 1;
+    const Project_record file = Saved_record();
+    Restart_program();
+    show_everything_of_the_summary();
+    ASSERT_TRUE(Read_project(file));
+    Recalculate_all();
+
+    ASSERT_TRUE(results_current);
+    ASSERT_EQ(section_type, section_hea);
+    ASSERT_FLOAT_EQ(sec_h, 190.0f);
+    ASSERT_EQ(ltb_restraints_top[1], 1);
+    EXPECT_EQ(Main_form().text("Lbl_zdist_val"), "95");
+}
+
 class ClosedSectionFile : public SteelReading, public testing::WithParamInterface<int16_t> {};
 
 TEST_P(ClosedSectionFile, HasNoBucklingCheckToOffer)
@@ -228,19 +251,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "index_" + std::to_string(info.param.stored_index) + "_fy_" +
                                   std::to_string(static_cast<int>(info.param.stored_fy)); });
 
-TEST_F(SteelReading, AYieldStrengthOf5ShowsTwoDigits)
+// The lowest yield strength a file may hold (a typed one below 50 N/mm2 is refused as the fields refuse it).
+TEST_F(SteelReading, TheLowestYieldStrengthShowsTwoDigits)
 {
-    steel_fy = 5.0f;
+    steel_fy = 50.0f;
     const Project_record file = Saved_record();
     Restart_program();
     ASSERT_TRUE(Read_project(file));
-    EXPECT_EQ(steel_fy, 5.0f);
-    EXPECT_EQ(Main_form().text("ifyk"), "05") << "format \"#00\"";
+    EXPECT_EQ(steel_fy, 50.0f);
+    EXPECT_EQ(Main_form().text("ifyk"), "50") << "format \"#00\"";
 
     // Open's pass writes the strength again with the three digits of every pass.
     Recalculate_all();
-    EXPECT_EQ(steel_fy, 5.0f) << "the user-defined grade keeps the file's fy";
-    EXPECT_EQ(Main_form().text("ifyk"), "005") << "format \"#000\"";
+    EXPECT_EQ(steel_fy, 50.0f) << "the user-defined grade keeps the file's fy";
+    EXPECT_EQ(Main_form().text("ifyk"), "050") << "format \"#000\"";
 }
 
 TEST_F(SteelReading, TheGeneralSectionsModuliComeOnlyFromAFileThatHoldsThem)
@@ -287,19 +311,22 @@ TEST_F(SteelReading, TheWeldedBoxTakesItsWeldOption)
     EXPECT_EQ(box_weld_option, 0);
 }
 
+// A flag of any other value is refused with the file: the box could not show it.
 TEST_F(SteelReading, TheElasticDesignBoxFollowsTheStoredFlag)
 {
     const struct {
         int16_t stored;
         int before, after;
-    } cases[] = {{-1, 0, 1}, {0, 1, 0}, {1, 0, 0}, {1, 1, 1}};
+        bool read;
+    } cases[] = {{-1, 0, 1, true}, {0, 1, 0, true}, {1, 0, 0, false}, {1, 1, 1, false}};
     for (const auto& c : cases) {
         option_elastic_design = c.stored;
         const Project_record file = Saved_record();
         Restart_program();
         Main_form().set_value("CheckElastic", c.before);
-        ASSERT_TRUE(Read_project(file));
-        EXPECT_EQ(option_elastic_design, c.stored);
+        const int16_t option_before = option_elastic_design;
+        EXPECT_EQ(Read_project(file), c.read) << "stored " << c.stored;
+        EXPECT_EQ(option_elastic_design, c.read ? c.stored : option_before);
         EXPECT_EQ(Main_form().value("CheckElastic"), c.after) << "stored " << c.stored << ", box " << c.before;
     }
 }

@@ -82,16 +82,51 @@ TEST_F(RecentFiles, OpenOfAListedFileMovesItUpAndOfANewOnePushesIt)
     EXPECT_TRUE(shown().empty());
 }
 
-TEST_F(RecentFiles, SaveAsUnderTheNameOfItemTwoListsItTwice)
+// Save As under a listed name moves the entry up; a list never names a file twice.
+TEST_F(RecentFiles, SaveAsUnderTheNameOfItemTwoMovesItToTheTop)
 {
     start_with_files({"A", "B", "C"});
     answer_dialog(paths["B"]);
 
     click("mnufileitem_3");
 
-    EXPECT_EQ(names_listed(), (std::vector<std::string>{"B", "A", "B", "C"}));
+    EXPECT_EQ(names_listed(), (std::vector<std::string>{"B", "A", "C"}));
     EXPECT_EQ(main().text("mnurecentfile_1"), "1. " + paths["B"]);
-    EXPECT_EQ(main().text("mnurecentfile_3"), "3. " + paths["B"]);
+    EXPECT_EQ(main().text("mnurecentfile_2"), "2. " + paths["A"]);
+    EXPECT_EQ(main().text("mnurecentfile_3"), "3. " + paths["C"]);
+}
+
+// Save writes the current file and leaves the list as it stands.
+TEST_F(RecentFiles, SaveLeavesTheList)
+{
+    start_with_files({"A", "B", "C"});
+    click("mnurecentfile_2");
+    ASSERT_EQ(names_listed(), (std::vector<std::string>{"B", "A", "C"}));
+    store_recent({paths["C"], paths["A"], paths["B"]});
+
+    click("mnufileitem_2");
+
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(names_listed(), (std::vector<std::string>{"C", "A", "B"}));
+}
+
+// An entry whose file cannot be read is reported and keeps its place; the project stays.
+TEST_F(RecentFiles, AnEntryThatFailsToOpenKeepsItsPlace)
+{
+    start_with_files({"A", "B"});
+    folder.write_bytes("damaged.zec3", std::vector<uint8_t>(100, 0));
+    store_recent({paths["A"], path_of("damaged.zec3"), paths["B"]});
+    Load_recent_files_menu();
+    const std::string caption = main().caption();
+    const int passes = recalculation_pass_count;
+
+    click("mnurecentfile_2");
+
+    EXPECT_EQ(shown_texts(), std::vector<std::string>{"Input file not compatible with Zolm Version   1.1.0"});
+    EXPECT_EQ(names_listed(), (std::vector<std::string>{"A", "damaged", "B"}));
+    EXPECT_EQ(file_name, "New File");
+    EXPECT_EQ(main().caption(), caption);
+    EXPECT_EQ(recalculation_pass_count, passes);
 }
 
 TEST_F(RecentFiles, TheMenuHasBothSeparatorsUntilFourFilesAreListed)
@@ -122,18 +157,15 @@ TEST_F(RecentFiles, TheMenuHasBothSeparatorsUntilFourFilesAreListed)
     EXPECT_EQ(names_listed(), (std::vector<std::string>{"v", "z", "y", "x"}));
 }
 
-// The current file at item 2 (a damaged file opened since went to the top): choosing it reads it again
-// and leaves the order.
+// The current file at item 2 (another copy of the program has put B first meanwhile): choosing it reads it
+// again and leaves the order.
 TEST_F(RecentFiles, ChoosingTheCurrentFileReadsItAgainWithoutReordering)
 {
     start_with_files({"A", "B"});
     click("mnurecentfile_1");
     ASSERT_EQ(file_name, paths["A"]);
-    folder.write_bytes("damaged.zec3", std::vector<uint8_t>(100, 0));
-    answer_dialog(path_of("damaged.zec3"));
-    click("mnufileitem_1");
-    ASSERT_EQ(file_name, paths["A"]);
-    ASSERT_EQ(names_listed(), (std::vector<std::string>{"damaged", "A", "B"}));
+    store_recent({paths["B"], paths["A"]});
+    Load_recent_files_menu();
     Recorded_message_log().shown.clear();
     main().set_text("txtprosjekt", "Edited");
     const int passes = recalculation_pass_count;
@@ -143,7 +175,7 @@ TEST_F(RecentFiles, ChoosingTheCurrentFileReadsItAgainWithoutReordering)
     EXPECT_TRUE(shown().empty());
     EXPECT_EQ(recalculation_pass_count, passes + 1);
     EXPECT_EQ(project_shown().substr(0, 9), "Project A");
-    EXPECT_EQ(names_listed(), (std::vector<std::string>{"damaged", "A", "B"}));
+    EXPECT_EQ(names_listed(), (std::vector<std::string>{"B", "A"}));
 }
 
 TEST_F(RecentFiles, AMissingEntryIsReportedAndNotCreated)

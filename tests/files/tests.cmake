@@ -12,6 +12,8 @@ list(APPEND ZOLM_CORE_TESTS
 )
 list(APPEND ZOLM_UI_TESTS
   files/file_commands_window_test.cpp
+  files/project_bounds_window_test.cpp
   files/project_reading_window_test.cpp
+  files/recent_files_copies_test.cpp
   files/recent_files_window_test.cpp
 )

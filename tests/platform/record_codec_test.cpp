@@ -1,6 +1,8 @@
 // Fixed-length records: byte layout, round trip, short files and fields that run past the record.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <limits>
@@ -216,6 +218,126 @@ TEST(RecordCodec, AtomicWriteReplacesTheFileAndLeavesNoTemporaryFile)
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
         ++entries;
     EXPECT_EQ(entries, 1u);
+}
+
+namespace fs = std::filesystem;
+
+// The permission bits of a file (not following a link).
+fs::perms permission_bits(const std::string& path)
+{
+    return fs::symlink_status(path).permissions() & fs::perms::mask;
+}
+
+size_t entries_in(const std::string& folder)
+{
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
+        ++entries;
+    return entries;
+}
+
+// The user made the file read-only: the save is refused, and the file keeps its bytes and its mode. The
+// tests run as root in CI, who could write it all the same: root is judged by the owner's bits.
+TEST(RecordCodec, AtomicWriteRefusesAFileWithoutAWriteBitAndLeavesIt)
+{
+    const Fixture_folder folder;
+    for (const fs::perms mode : {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                                 fs::perms::owner_read | fs::perms::group_all | fs::perms::others_all}) {
+        const std::string path = folder.path() + "/project.zec3";
+        fs::remove(path);
+        folder.write_bytes("project.zec3", {9, 9, 9});
+        fs::permissions(path, mode);
+        errno = 0;
+        EXPECT_FALSE(Write_file_bytes_atomic(path, {1, 2, 3, 4}));
+        EXPECT_EQ(errno, EACCES);
+        EXPECT_EQ(Read_file_bytes(path), (std::vector<uint8_t>{9, 9, 9}));
+        EXPECT_EQ(permission_bits(path), mode);
+        EXPECT_EQ(entries_in(folder.path()), 1u) << "no temporary file is left";
+    }
+}
+
+TEST(RecordCodec, AtomicWriteKeepsTheFilesPermissions)
+{
+    const Fixture_folder folder;
+    const struct {
+        fs::perms mode;
+        const char* label;
+    } cases[] = {
+        {fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read, "0640"},
+        {fs::perms::owner_read | fs::perms::owner_write, "0600"},
+        {fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all, "0777"},
+        {fs::perms::owner_write, "0200: written, never read"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder.path() + "/project.zec3";
+        fs::remove(path);
+        folder.write_bytes("project.zec3", {9});
+        fs::permissions(path, c.mode);
+        ASSERT_TRUE(Write_file_bytes_atomic(path, {1, 2})) << c.label;
+        EXPECT_EQ(permission_bits(path), c.mode) << c.label;
+        fs::permissions(path, fs::perms::owner_read, fs::perm_options::add);
+        EXPECT_EQ(Read_file_bytes(path), (std::vector<uint8_t>{1, 2})) << c.label;
+    }
+}
+
+// A link, also a relative one through a second link, stays a link: the file at its end takes the new
+// bytes, with its own mode. A link that points nowhere makes the file it names.
+TEST(RecordCodec, AtomicWriteWritesThroughSymbolicLinks)
+{
+    const Fixture_folder folder;
+    fs::create_directory(folder.path() + "/projects");
+    folder.write_bytes("projects/beam.zec3", {9, 9});
+    fs::permissions(folder.path() + "/projects/beam.zec3",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("projects/beam.zec3", folder.path() + "/middle.zec3");
+    fs::create_symlink(folder.path() + "/middle.zec3", folder.path() + "/link.zec3");
+
+    ASSERT_TRUE(Write_file_bytes_atomic(folder.path() + "/link.zec3", {1, 2, 3}));
+    EXPECT_TRUE(fs::is_symlink(folder.path() + "/link.zec3"));
+    EXPECT_TRUE(fs::is_symlink(folder.path() + "/middle.zec3"));
+    EXPECT_EQ(Read_file_bytes(folder.path() + "/projects/beam.zec3"), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(permission_bits(folder.path() + "/projects/beam.zec3"),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(entries_in(folder.path() + "/projects"), 1u);
+
+    fs::create_symlink("made.zec3", folder.path() + "/dangling.zec3");
+    ASSERT_TRUE(Write_file_bytes_atomic(folder.path() + "/dangling.zec3", {7}));
+    EXPECT_TRUE(fs::is_symlink(folder.path() + "/dangling.zec3"));
+    EXPECT_EQ(Read_file_bytes(folder.path() + "/made.zec3"), (std::vector<uint8_t>{7}));
+
+    // The read-only rule holds for the file at the link's end.
+    fs::permissions(folder.path() + "/projects/beam.zec3", fs::perms::owner_read);
+    EXPECT_FALSE(Write_file_bytes_atomic(folder.path() + "/link.zec3", {4}));
+    EXPECT_EQ(Read_file_bytes(folder.path() + "/projects/beam.zec3"), (std::vector<uint8_t>{1, 2, 3}));
+
+    fs::create_symlink("loop_b.zec3", folder.path() + "/loop_a.zec3");
+    fs::create_symlink("loop_a.zec3", folder.path() + "/loop_b.zec3");
+    errno = 0;
+    EXPECT_FALSE(Write_file_bytes_atomic(folder.path() + "/loop_a.zec3", {4}));
+    EXPECT_EQ(errno, ELOOP);
+}
+
+// The new file replaces the name; a second hard link of the old file keeps the old bytes.
+TEST(RecordCodec, AtomicWriteLeavesASecondHardLinkWithTheOldBytes)
+{
+    const Fixture_folder folder;
+    folder.write_bytes("project.zec3", {9});
+    fs::create_hard_link(folder.path() + "/project.zec3", folder.path() + "/copy.zec3");
+    ASSERT_TRUE(Write_file_bytes_atomic(folder.path() + "/project.zec3", {1}));
+    EXPECT_EQ(Read_file_bytes(folder.path() + "/project.zec3"), (std::vector<uint8_t>{1}));
+    EXPECT_EQ(Read_file_bytes(folder.path() + "/copy.zec3"), (std::vector<uint8_t>{9}));
+}
+
+// Only a regular file is replaced: a folder or a FIFO under the name stays.
+TEST(RecordCodec, AtomicWriteReplacesNothingButARegularFile)
+{
+    const Fixture_folder folder;
+    fs::create_directory(folder.path() + "/folder.zec3");
+    EXPECT_FALSE(Write_file_bytes_atomic(folder.path() + "/folder.zec3", {1}));
+    EXPECT_TRUE(fs::is_directory(folder.path() + "/folder.zec3"));
+    ASSERT_EQ(::mkfifo((folder.path() + "/fifo.zec3").c_str(), 0644), 0);
+    EXPECT_FALSE(Write_file_bytes_atomic(folder.path() + "/fifo.zec3", {1}));
+    EXPECT_TRUE(fs::is_fifo(folder.path() + "/fifo.zec3"));
 }
 
 TEST(RecordCodec, AtomicWriteIntoAMissingFolderFailsAndTellsWhy)

@@ -139,14 +139,22 @@ TEST_F(BucklingTablesPdf, CantileverRootClearOfTheSymbolAndThePlot)
             if (w.page == 2 && w.y_min > A4_sheet_y(245.5) && w.y_max < A4_sheet_y(226.5))
                 note.push_back(w);
         ASSERT_GE(note.size(), 10u);
-        std::sort(note.begin(), note.end(), [](const Pdf_word& a, const Pdf_word& b) { return a.x_min < b.x_min; });
+        // One line, or two where even 6 points would be too wide; read top down and left to right.
+        std::sort(note.begin(), note.end(), [](const Pdf_word& a, const Pdf_word& b) {
+            return std::abs(a.y_min - b.y_min) > Points(0.2) ? a.y_min < b.y_min : a.x_min < b.x_min;
+        });
         EXPECT_EQ(note.front().text, std::string(language) == "Eng" ? "Cantilever:" : "Utkrager:");
         EXPECT_NEAR(note.front().x_min, A4_sheet_x(69), Points(placed_tolerance_mm));
         EXPECT_EQ(note.back().text, std::string(language) == "Eng" ? "held)" : "holdt)");
-        EXPECT_LE(note.back().x_max, A4_sheet_x(163) + Points(placed_tolerance_mm));
+        std::vector<double> line_tops;
+        for (const Pdf_word& w : note)
+            if (line_tops.empty() || std::abs(w.y_min - line_tops.back()) > Points(0.2))
+                line_tops.push_back(w.y_min);
+        EXPECT_LE(line_tops.size(), 2u);
         for (const Pdf_word& w : note) {
-            EXPECT_NEAR(w.y_min, note.front().y_min, Points(0.2)) << w.text;  // one line
+            EXPECT_LE(w.x_max, A4_sheet_x(163) + Points(placed_tolerance_mm)) << w.text;
             EXPECT_LT(w.y_max, A4_sheet_y(236)) << w.text;
+            EXPECT_GE(w.y_max - w.y_min, 6.6) << w.text << ": at least 6 points";
         }
 
         const QImage sheet = Render_pdf_page(pdf, 2, fine_dots_per_inch);

@@ -815,7 +815,7 @@ void PrintTo(const Root_case& c, std::ostream* os)
 class CantileverRoot : public CheckedFactors, public testing::WithParamInterface<Root_case> {};
 }
 
-// A cantilever built in at a fixed support: one italic line at (69, yE - 0.5) within the table's 94, C2 of
+// A cantilever built in at a fixed support: the statement in italics under the table, within its 94; C2 of
 // the equivalent C1 printed as stored (0). An end span beyond an interior support gets no line.
 TEST_P(CantileverRoot, StatedUnderTheTable)
 {
@@ -834,18 +834,22 @@ TEST_P(CantileverRoot, StatedUnderTheTable)
         EXPECT_TRUE(italic.empty());
         return;
     }
-    ASSERT_EQ(italic.size(), 1u);
-    EXPECT_EQ(italic[0]->text, c.note);
+    // Too long for one line of the table's 94 even at 6 points (characters x 0.5 x size in points, in mm:
+    // 128 characters in English, 103 in Norwegian, so 6 points would take 135.5 or 109.0 mm): two lines of
+    // one size, at least 6 points, each within the width, the first at (69, yE - 0.5), the second one line
+    // height (1.107 x the size) below it, together the whole note.
+    ASSERT_EQ(italic.size(), 2u);
+    EXPECT_EQ(italic[0]->text + " " + italic[1]->text, c.note);
     const double ye = bottom_rule(1);
-    EXPECT_NEAR(italic[0]->coords[0], 69, placed);
-    EXPECT_NEAR(italic[0]->coords[1], ye - 0.5, placed);
-    // Made smaller to stay within the table's width: characters x 0.5 x size in points, in mm (the note has
-    // 128 characters in English, 103 in Norwegian, so 8 points would take 180.6 or 145.3 mm).
     const double size = italic[0]->font.size;
-    const double characters = std::string(c.language) == "Eng" ? 128 : 103;
-    const double width = characters * 0.5 * size * 25.4 / 72;
-    EXPECT_LE(width, 94);
-    EXPECT_GT(width, 92);
+    EXPECT_EQ(italic[1]->font.size, size);
+    EXPECT_GE(size, 6);
+    for (const Page_item* line : italic) {
+        EXPECT_NEAR(line->coords[0], 69, placed);
+        EXPECT_LE(line->text.size() * 0.5 * size * 25.4 / 72, 94) << line->text;
+    }
+    EXPECT_NEAR(italic[0]->coords[1], ye - 0.5, placed);
+    EXPECT_NEAR(italic[1]->coords[1], ye - 0.5 - 1.107 * size * 25.4 / 72, placed);
     EXPECT_EQ(page.font().size, 8);
     EXPECT_FALSE(page.font().italic);
     // The compressed bottom flange of the cantilever: the equivalent C1, C2 0.

@@ -236,9 +236,10 @@ TEST_F(ChapterHeadings, FactorLineOnACommaSystemAndUnderACommaLocale)
     psi0_q1 = 0.7f;
     psi0_q2 = 0.5f;
 
+    // After a value written with a comma the separator is a semicolon, so that it does not read as part of it.
     decimal_comma = 1;
     Print_heading_loads(page, 15, 212, 8);
-    EXPECT_NE(Text_item(page, "Psi0 (Q1) =   0,7,"), nullptr);
+    EXPECT_NE(Text_item(page, "Psi0 (Q1) =   0,7;"), nullptr);
     EXPECT_NE(Text_item(page, "  Psi0 (Q2) =   0,5"), nullptr);
 
     // The process's locale does not decide the mark; the system's separator does.

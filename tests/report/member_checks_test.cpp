@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "checks/detailed_results_fixture.h"
+#include "checks/not_verifiable_reason.h"
 #include "checks/whole_beam_fixture.h"
 #include "model/model.h"
 #include "model/section_types.h"
@@ -470,6 +471,44 @@ INSTANTIATE_TEST_SUITE_P(Languages, MemberNotVerifiable,
                              return std::string(info.param.language);
                          });
 
+// A section that cannot be verified: the heading's row says why, at the values' column, in either language;
+// every reason ends inside the page (A4, 210 wide, less the report's left margin on the right too).
+TEST_P(MemberNotVerifiable, TheSectionsReasonStandsBesideTheHeading)
+{
+    const Not_verifiable_case& c = GetParam();
+    language_code = c.language;
+    sec_valid = false;
+    sec_unverified_reason = Unverified_reason::class_4_tube;
+    span_not_verifiable[1] = true;
+
+    print();
+
+    const std::string reason =
+        language_code == "Eng"
+            ? "Not verifiable: a class 4 tube, whose effective section the program does not compute"
+            : "Kan ikke verifiseres: rør i klasse 4, der programmet ikke beregner effektivt tverrsnitt";
+    const std::vector<Placed_text> heading = Line_at(page, block_y0 - 6);
+    ASSERT_EQ(heading.size(), 2u);
+    EXPECT_EQ(heading[1], (Placed_text{55, reason, false}));
+
+    page.set_font_bold(false);
+    const auto fits = [&](const char* why) {
+        const std::string text = Not_verifiable_reason();
+        EXPECT_FALSE(text.empty()) << why;
+        EXPECT_LT(55 + page.text_width(text), 210 - 15) << why;
+    };
+    for (const Unverified_reason r : {Unverified_reason::thick_plate, Unverified_reason::class_4_tube,
+                                      Unverified_reason::no_strength, Unverified_reason::no_resistance}) {
+        sec_unverified_reason = r;
+        fits("a section of known stiffness");
+    }
+    sec_stiffness_known = false;
+    fits("no section");
+    sec_valid = true;
+    hsq_flange_overloaded = true;
+    fits("an overloaded flange");
+}
+
 // A flange marked alone: only its own line; the section lines and the other flange keep their figures.
 TEST_F(MemberChecks, FlangeNotVerifiableMarksOnlyItsLine)
 {
@@ -551,7 +590,8 @@ TEST_F(MemberChecks, MembersOutsideTheBeamAreSkipped)
     EXPECT_EQ(Line_at(page, 98).front().text, "Member no. ");
 }
 
-// The program's decimal mark, not the process locale's; the criterion is a fixed text.
+// The program's decimal mark, not the process locale's; the criterion's limit is a number like the others,
+// its clause keeps its points.
 TEST_F(MemberChecks, NumbersFollowTheProgramsDecimalMarkOnly)
 {
     const Locale_for_test comma(norwegian_locale);
@@ -568,7 +608,7 @@ TEST_F(MemberChecks, NumbersFollowTheProgramsDecimalMarkOnly)
     print();
     EXPECT_EQ(Line_at(page, mpos_y),
               Section_line(false, "IR  =  My,Ed / My,Rd", "120,4 / 146,8", "0,82",
-                           "      <  1.0  ( Ch.6.2.5)     at   xl   =   0,50"));
+                           "      <  1,0  ( Ch.6.2.5)     at   xl   =   0,50"));
 }
 
 namespace {
@@ -665,4 +705,90 @@ TEST(MemberChecksReport, MembersFourAndFiveOnPageThree)
     for (int member : {4, 5})
         for (const Page_item& item : Items_of_kind(page, "text", 2))
             EXPECT_FALSE(item.text == " " + std::to_string(member) + " " && std::abs(item.coords[0] - 40) < placed);
+}
+
+// Welded I 1000 x 400 x 20 x 90 in S355 on two 6 m spans (G 10 kN/m, factors 1.0): the 90 mm flanges leave
+// every member not verifiable, and the report still prints. Its members say why; its section data print no
+// class or resistance, which would be another section's.
+TEST(MemberChecksReport, ThickPlateSectionSaysWhyNoMemberIsVerified)
+{
+    Start_whole_beam({6, 6}, "R", "R");
+    Type_uniform_load(Load_case::g, 0, 1, "10");
+    Type_uniform_load(Load_case::g, 1, 2, "10");
+    welded_i_h = 1000;
+    welded_i_b = 400;
+    welded_i_tw = 20;
+    welded_i_tf = 90;
+    language_code = "Eng";
+    busy = true;
+    Recalculate_all();
+    ASSERT_TRUE(results_current);
+    ASSERT_FALSE(sec_valid);
+    Recorded_printer_page page;
+
+    ASSERT_TRUE(Print_report(page).ok);
+
+    const std::string reason =
+        "Not verifiable: a plate is over 80 mm thick, where the material table gives no yield strength";
+    for (int member : {1, 2}) {
+        const double y0 = Member_row_y(page, member, 2) + 2;
+        const std::vector<Placed_text> heading = Line_at(page, y0 - 6, 2);
+        ASSERT_EQ(heading.size(), 2u) << member;
+        EXPECT_EQ(heading[1].text, reason) << member;
+    }
+    for (const char* label : {"My,Rd", "Vc,z,Rd", "Weff,y"}) {
+        bool found = false;
+        for (const Page_item& item : Items_of_kind(page, "text", 1)) {
+            if (item.text != label)
+                continue;
+            found = true;
+            bool marked = false;
+            for (const Placed_text& text : Line_at(page, item.coords[1], 1))
+                marked = marked || text.text == "not verifiable";
+            EXPECT_TRUE(marked) << label;
+        }
+        EXPECT_TRUE(found) << label;
+    }
+    // Nor do the buckling parameters of members that were not checked print as factors of 0.
+    for (const Page_item& item : Items_of_kind(page, "text", 2))
+        EXPECT_NE(item.text, "0.000");
+}
+
+// A failing utilisation stands out as on the screen: dark red (192) and bold; a passing one and the texts
+// around it stay black. "not verifiable" is no pass either and prints dark red too.
+TEST_F(MemberChecks, FailingUtilisationPrintsDarkRedAndBold)
+{
+    ltb_check_off = false;
+    // 180.0 / 146.8 = 1.226 fails; 95.24 / 369.9 = 0.257 passes.
+    Set_positive_moment(1, 3, {180.0f, 146.8f, 1.2262f, 7, false});
+    Set_shear(1, 1, {-95.24f, 369.9f, 0.2575f, 1, false});
+    Set_top_flange(1, 1, {-45.0f, 70.3f, -0.64f, 2.0f});
+    bot_flange_restrained[1] = true;
+    page.set_fore_color(color_black);
+
+    print();
+
+    const Page_item* failing = Text_item(page, "1.23");
+    ASSERT_NE(failing, nullptr);
+    EXPECT_EQ(failing->color, color_dark_red);
+    EXPECT_TRUE(failing->font.bold);
+    for (const char* passing : {"0.26", "0.64", "180.0 / 146.8"}) {
+        const Page_item* item = Text_item(page, passing);
+        ASSERT_NE(item, nullptr) << passing;
+        EXPECT_EQ(item->color, color_black) << passing;
+    }
+
+    page = Recorded_printer_page();
+    Set_report_scale(page);
+    page.set_font("Times New Roman", 8, false);
+    page.set_fore_color(color_black);
+    span_not_verifiable[1] = true;
+    print();
+    int marked = 0;
+    for (const Page_item& item : Items_of_kind(page, "text"))
+        if (item.text == "not verifiable") {
+            ++marked;
+            EXPECT_EQ(item.color, color_dark_red);
+        }
+    EXPECT_GT(marked, 0);
 }

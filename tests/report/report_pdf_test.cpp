@@ -1,5 +1,5 @@
 // The report in PDF files read back with the poppler tools: the pages of the plan and their numbers for one
-// to five members, and the title block on A4 (frame, program title, split texts, time, Norwegian letters,
+// to five members, and the title block on A4 (frame, program title, wrapped texts, time, Norwegian letters,
 // a long file path, the system's short date). The PDFs and their PNGs stay in the build folder's
 // printed-pages folder for a person to look at.
 #include <gtest/gtest.h>
@@ -158,10 +158,10 @@ TEST_F(TitleBlockPdf, ProgramTitleAndFrameOnA4)
     }
 }
 
-TEST_F(TitleBlockPdf, ProjectAndIdentificationSplitTheTimeAfterTheEnglishLabel)
+TEST_F(TitleBlockPdf, ProjectAndIdentificationWrapAboveTheRulesTheTimeAfterTheEnglishLabel)
 {
     project_name = Fixed_length_text("Refurbishment of the harbour storehouse roofs", 60);
-    identification = Fixed_length_text("Roof beam between gridlines C and D", 60);
+    identification = Fixed_length_text("Roof beam between gridlines C and D, level +12.40, typical", 60);
     for (const char* language : {"Eng", "Nor"}) {
         SCOPED_TRACE(language);
         language_code = language;
@@ -171,18 +171,20 @@ TEST_F(TitleBlockPdf, ProjectAndIdentificationSplitTheTimeAfterTheEnglishLabel)
 
         const std::vector<Pdf_word> words = Read_pdf_words(pdf);
         expect_at(Single_word(words, "Refurbishment"), 90, 284.2);
-        expect_at(Single_word(words, "se"), 90, 281);
         expect_at(Single_word(words, "Roof"), 96, 276.3);
-        // " and D" begins with a blank: 569 / 2048 of 8 pt in Liberation Sans, 2.2227 pt.
-        const std::optional<Pdf_word> and_d = Single_word(words, "and");
-        ASSERT_TRUE(and_d);
-        EXPECT_NEAR(and_d->x_min, A4_sheet_x(96) + 2.2227, Points(placed_tolerance_mm));
-        EXPECT_NEAR(and_d->y_min, A4_sheet_y(273), Points(placed_tolerance_mm));
+        // The identification takes two lines; the last word stands on the second, left of the date cell at
+        // 162 and above the rule at 270.
+        const std::optional<Pdf_word> roof = Single_word(words, "Roof");
+        const std::optional<Pdf_word> last = Single_word(words, "typical");
+        ASSERT_TRUE(roof && last);
+        EXPECT_GT(last->y_min, roof->y_max - 0.5);
+        EXPECT_LT(last->y_max, A4_sheet_y(270));
+        EXPECT_LT(last->x_max, A4_sheet_x(162));
         expect_at(Single_word(words, "14:05:09"), time_x, 273);
     }
 }
 
-TEST_F(TitleBlockPdf, NorwegianLettersAndALongPathPrintAsTheyAre)
+TEST_F(TitleBlockPdf, NorwegianLettersAndALongPathStayInsideTheFrame)
 {
     language_code = "Nor";
     annex_code = "Nor";
@@ -198,16 +200,16 @@ TEST_F(TitleBlockPdf, NorwegianLettersAndALongPathPrintAsTheyAre)
     EXPECT_TRUE(Single_word(words, "ståldragere"));
     EXPECT_TRUE(Single_word(words, "på"));
     EXPECT_TRUE(Single_word(words, "NA(Norge)"));
-    // The path runs off the sheet, which cuts it there: the text that is on the sheet is its beginning, on one
-    // line from (23, 269.3) to the sheet's right edge.
+    // The path is too long for the frame at 6 pt: its beginning and its file name are printed, its middle
+    // left out, on one line from (23, 269.3) to the frame's right edge at 185 at the most.
     const auto path = std::find_if(words.begin(), words.end(),
                                    [](const Pdf_word& w) { return w.text.rfind("/home/ingeniør/ppp", 0) == 0; });
     ASSERT_NE(path, words.end());
-    EXPECT_EQ(file_name.rfind(path->text, 0), 0u) << path->text;
-    EXPECT_GT(path->text.size(), 100u);
+    EXPECT_NE(path->text.find("..."), std::string::npos) << path->text;
+    EXPECT_EQ(path->text.substr(path->text.size() - 14), "pp/bjelke.zec3") << path->text;
     EXPECT_NEAR(path->x_min, A4_sheet_x(23), Points(placed_tolerance_mm));
     EXPECT_NEAR(path->y_min, A4_sheet_y(269.3), Points(placed_tolerance_mm));
-    EXPECT_GT(path->x_max, Points(210) - 1);
+    EXPECT_LT(path->x_max, A4_sheet_x(185));
 }
 
 TEST_F(TitleBlockPdf, DateInTheSystemsShortForm)

@@ -29,6 +29,7 @@ list(APPEND ZOLM_UI_TESTS
   report/printed_beam_pdf_test.cpp
   report/printer_page_pdf_test.cpp
   report/profile_chapter_pdf_test.cpp
+  report/report_legibility_pdf_test.cpp
   report/report_pdf_test.cpp
   report/section_data_channel_tube_general_pdf_test.cpp
   report/section_data_flange_cases_pdf_test.cpp

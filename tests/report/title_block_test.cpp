@@ -1,6 +1,6 @@
 // The title block on the recorded page: its frame, its texts by language and annex, the project name and
-// identification split by characters, the date and time of a fixed clock, a long file path, the page
-// number, and the state it leaves for the chapters below it.
+// identification wrapped within their cells, the date and time of a fixed clock, a long file path and a
+// long date kept inside the frame, the page number, and the state it leaves for the chapters below it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -179,43 +179,80 @@ TEST_F(TitleBlock, LabelsAndProgramLinesByLanguage)
     }
 }
 
-TEST_F(TitleBlock, ProjectNameSplitAfterCharacter37AndIdentificationAfter29)
+TEST_F(TitleBlock, ShortProjectNameAndIdentificationStandOnOneLineWhereTheyAlwaysStood)
 {
     project_name = Fixed_length_text("Refurbishment of the harbour storehouse roofs", 60);
     identification = Fixed_length_text("Roof beam between gridlines C and D", 60);
 
     print();
 
-    // The parts print as they stand, the blanks that pad the 60 characters included.
-    expect_at(Text_item(page, "Refurbishment of the harbour storehou"), 90, 284.2);
-    expect_at(Text_item(page, "se roofs" + std::string(15, ' ')), 90, 281);
-    expect_at(Text_item(page, "Roof beam between gridlines C"), 96, 276.3);
-    expect_at(Text_item(page, " and D" + std::string(25, ' ')), 96, 273);
+    // The blanks that pad the 60 characters are not printed.
+    expect_at(Text_item(page, "Refurbishment of the harbour storehouse roofs"), 90, 284.2);
+    expect_at(Text_item(page, "Roof beam between gridlines C and D"), 96, 276.3);
+    for (const Page_item& item : page.items)
+        EXPECT_NE(item.text, "Refurbishment of the harbour storehou");
 }
 
-TEST_F(TitleBlock, NorwegianLettersCountAsOneCharacterEach)
+// The recorded metric: a character 0.5 x the size wide, a line 1.107 x the size high.
+TEST_F(TitleBlock, ProjectNameWrapsAtABlankWithinItsCell)
 {
-    // Characters 37 to 39 are "æøå": the first line ends with "æ", the second begins with "øå"; character 29
-    // of the identification is "Ø".
-    project_name = Fixed_length_text(std::string(36, 'a') + "æøå bru", 60);
-    identification = Fixed_length_text(std::string(28, 'b') + "Øst", 60);
+    // 60 characters at 8 pt: 60 x 4 pt = 84.7 mm, wider than the 82.6 mm from 90 to the rule at 173 (less
+    // 0.4 clearance); the first 57 characters (80.4 mm) end at a blank.
+    project_name = Fixed_length_text("Refurbishment of the harbour storehouse roofs, phase two, N1", 60);
 
     print();
 
-    ASSERT_NE(Text_item(page, std::string(36, 'a') + "æ"), nullptr);
-    ASSERT_NE(Text_item(page, "øå bru" + std::string(17, ' ')), nullptr);
-    ASSERT_NE(Text_item(page, std::string(28, 'b') + "Ø"), nullptr);
-    ASSERT_NE(Text_item(page, "st" + std::string(29, ' ')), nullptr);
+    const Page_item* first = Text_item(page, "Refurbishment of the harbour storehouse roofs, phase two,");
+    expect_at(first, 90, 284.2);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->font.size, 8);
+    // One line lower: 1.107 x 8 pt = 3.1242 mm.
+    expect_at(Text_item(page, "N1"), 90, 284.2 - 1.107 * 8 * 25.4 / 72);
 }
 
-TEST_F(TitleBlock, ShortProjectNameLeavesTheSecondLineBlank)
+TEST_F(TitleBlock, LongIdentificationTakesTwoSmallerLinesAboveTheRule)
+{
+    // 58 characters at 8 pt (81.8 mm) are wider than the 65.6 mm from 96 to the rule at 162; two lines of
+    // 8 pt (2 x 3.124 mm) do not fit the 5.9 mm from 276.3 down to the rule at 270 (less 0.4), two of 7.5 pt
+    // (2 x 2.929 mm) do. At 7.5 pt 49 characters fit a line: the break falls at the blank before "+12.40,".
+    identification = Fixed_length_text("Roof beam between gridlines C and D, level +12.40, typical", 60);
+
+    print();
+
+    const double pitch = 1.107 * 7.5 * 25.4 / 72;
+    const Page_item* first = Text_item(page, "Roof beam between gridlines C and D, level");
+    expect_at(first, 96, 276.3);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->font.size, 7.5);
+    const Page_item* second = Text_item(page, "+12.40, typical");
+    expect_at(second, 96, 276.3 - pitch);
+    ASSERT_NE(second, nullptr);
+    EXPECT_GE(second->coords[1] - pitch, 270 + 0.127) << "the line's foot stays above the rule";
+}
+
+TEST_F(TitleBlock, NorwegianLettersAreNeverSplit)
+{
+    // A word wider than the cell breaks between characters: "æ", "ø" and "å" are two bytes each and
+    // stay whole. 60 characters of one word at 8 pt: 58 fit a line of 82.6 mm.
+    project_name = Fixed_length_text(std::string(56, 'a') + "æøåæ", 60);
+
+    print();
+
+    ASSERT_NE(Text_item(page, std::string(56, 'a') + "æø"), nullptr);
+    ASSERT_NE(Text_item(page, "åæ"), nullptr);
+}
+
+TEST_F(TitleBlock, ShortProjectNamePrintsNoSecondLine)
 {
     project_name = Fixed_length_text("Hall", 60);
 
     print();
 
-    expect_at(Text_item(page, "Hall" + std::string(33, ' ')), 90, 284.2);
-    expect_at(Text_item(page, std::string(23, ' ')), 90, 281);
+    expect_at(Text_item(page, "Hall"), 90, 284.2);
+    for (const Page_item& item : page.items)
+        EXPECT_FALSE(item.kind == "text" && std::abs(item.coords[0] - 90) < tolerance &&
+                     std::abs(item.coords[1] - 281) < 0.2)
+            << item.text;
 }
 
 TEST_F(TitleBlock, TimeOfAFixedClockAfterTheEnglishLabelsWidth)
@@ -245,19 +282,54 @@ TEST_F(TitleBlock, TimeHasTwoDigitsInEachPart)
     EXPECT_NE(Text_item(page, "1999-12-31"), nullptr);
 }
 
-TEST_F(TitleBlock, LongFilePathPrintsWholePastTheFrame)
+TEST_F(TitleBlock, LongFilePathStaysInsideTheFrameWithItsEndsShown)
 {
     file_name = "/home/engineer/" + std::string(131, 'p') + "/a.zec3";
     ASSERT_EQ(file_name.size(), 153u);
 
     print();
 
+    // 153 characters of 6 pt: 459 pt = 161.9 mm, wider than the 161.6 mm from 23 to the frame at 185 (less
+    // 0.4): the smallest size, with the middle of the path left out.
+    const auto path = std::find_if(page.items.begin(), page.items.end(), [](const Page_item& item) {
+        return item.kind == "text" && item.text.rfind("/home/engineer/ppp", 0) == 0;
+    });
+    ASSERT_NE(path, page.items.end());
+    expect_at(&*path, 23, 269.3);
+    EXPECT_EQ(path->font.size, 6);
+    EXPECT_NE(path->text.find("..."), std::string::npos) << path->text;
+    EXPECT_EQ(path->text.substr(path->text.size() - 9), "pp/a.zec3");
+    EXPECT_LE(path->coords[0] + path->text.size() * 3 * 25.4 / 72, 185 - 0.127);
+}
+
+TEST_F(TitleBlock, MiddleLongFilePathPrintsWholeAtASmallerSize)
+{
+    // 130 characters: 183.4 mm at 8 pt, at 7 pt 160.5 mm fits.
+    file_name = "/home/engineer/" + std::string(108, 'p') + "/a.zec3";
+
+    print();
+
     const Page_item* path = Text_item(page, file_name);
     expect_at(path, 23, 269.3);
     ASSERT_NE(path, nullptr);
-    EXPECT_EQ(path->font.size, 8);
-    // 153 characters of 4 pt: 612 pt = 215.9 mm, far past the frame's right edge at 185.
-    EXPECT_GT(path->coords[0] + 153 * 4 * 25.4 / 72, 185);
+    EXPECT_EQ(path->font.size, 7);
+}
+
+TEST_F(TitleBlock, LongDateMovesLeftOfTheFrame)
+{
+    // "13 Dec 2026" at 7 pt: 11 x 3.5 pt = 13.58 mm; from 165 + w("Date:") = 171.17 it would end at 184.75,
+    // on the frame's rule at 185. It ends 0.4 left of it instead, right of its label (163 + 6.17).
+    Set_short_date_form([](int, int, int) { return std::string("13 Dec 2026"); });
+
+    print();
+
+    const Page_item* date = Text_item(page, "13 Dec 2026");
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->font.size, 7);
+    const double width = 11 * 3.5 * 25.4 / 72;
+    EXPECT_NEAR(date->coords[0] + width, 185 - 0.4, tolerance);
+    EXPECT_GE(date->coords[0], 163 + label_width_at_7);
+    Set_short_date_form(nullptr);
 }
 
 TEST_F(TitleBlock, PageNumberPrintedAsANumber)

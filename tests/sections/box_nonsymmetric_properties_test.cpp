@@ -107,7 +107,8 @@ TEST_P(BoxNonsymmetricPlates, FormABoxWhenTheWebsFitAndHaveDepth)
     EXPECT_EQ(sec_valid, c.forms_a_box);
 }
 
-// Between the webs b1 - 2 (c + tw); the web depth h - tf1 - tf2 - 8 (a 4 mm weld at each end, whatever tw).
+// Between the webs b1 - 2 (c + tw); the web depth h - tf1 - tf2 - 8 (a 4 mm weld at each end, whatever tw); the
+// bottom flange's reach beyond each web c + (b2 - b1) / 2 not negative.
 INSTANTIATE_TEST_SUITE_P(
     Cases, BoxNonsymmetricPlates,
     testing::Values(Plates_case{"start_up_plates", {600, 600, 600, 25, 10, 20, 20}, true},
@@ -120,7 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Plates_case{"h_50_under_flanges_of_30", {50, 600, 600, 25, 10, 30, 30}, false},
                     Plates_case{"webs_flush_c_0", {600, 600, 600, 0, 10, 20, 20}, true},
                     Plates_case{"c_negative", {600, 600, 600, -1, 10, 20, 20}, false},
-                    Plates_case{"b2_narrower_than_the_webs_span", {600, 600, 35, 25, 10, 20, 20}, true},
+                    // The bottom flange must reach the webs' outer faces, b2 >= b1 - 2 c (b1 400, c 50: 300).
+                    Plates_case{"b2_narrower_than_the_webs_span", {600, 600, 35, 25, 10, 20, 20}, false},
+                    Plates_case{"b2_flush_with_the_webs", {600, 400, 300, 50, 10, 20, 20}, true},
+                    Plates_case{"b2_1_mm_inside_the_webs", {600, 400, 299, 50, 10, 20, 20}, false},
+                    Plates_case{"c_49_moves_the_webs_out_past_b2", {600, 400, 300, 49, 10, 20, 20}, false},
+                    Plates_case{"b2_35_under_webs_80_apart", {600, 85, 35, 25, 10, 20, 20}, true},
                     Plates_case{"b2_zero", {600, 600, 0, 25, 10, 20, 20}, false},
                     Plates_case{"tw_zero", {600, 600, 600, 25, 0, 20, 20}, false},
                     Plates_case{"tf2_zero", {600, 600, 600, 25, 10, 20, 0}, false}),

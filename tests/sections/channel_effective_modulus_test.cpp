@@ -28,6 +28,7 @@ void set_channel(const Channel& s, double fy)
     sec_r = static_cast<float>(s.r);
     sec_area = static_cast<float>(s.area);
     sec_iy = static_cast<float>(s.iy);
+    sec_wel_y = static_cast<float>(s.iy / (s.h / 2));
     sec_hw = static_cast<float>(s.h - 2 * s.tf);
     sec_d = static_cast<float>(s.h - 2 * s.tf - 2 * s.r);
     sec_c = static_cast<float>(s.b - s.tw - s.r);

@@ -24,6 +24,7 @@ void set_current_section(const I_section& s)
     sec_r = static_cast<float>(s.r);
     sec_area = static_cast<float>(s.area);
     sec_iy = static_cast<float>(s.iy);
+    sec_wel_y = static_cast<float>(s.iy / (s.h / 2));
     sec_c = static_cast<float>((s.b - s.tw - 2 * s.r) / 2);
     sec_d = static_cast<float>(s.h - 2 * (s.tf + s.r));
     sec_eps = static_cast<float>(std::sqrt(235 / s.fy));

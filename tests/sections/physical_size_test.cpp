@@ -60,6 +60,8 @@ TEST_P(PhysicalSize, SectionsBelowThePhysicalSizesAreNotVerifiable)
     GetParam().make();
     Calc_section(1);
     EXPECT_EQ(sec_valid, GetParam().verifiable);
+    // Below the physical sizes the section's stiffness is no steel section's either: no analysis with it.
+    EXPECT_EQ(sec_stiffness_known, GetParam().verifiable);
 }
 
 INSTANTIATE_TEST_SUITE_P(

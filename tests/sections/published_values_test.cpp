@@ -152,3 +152,44 @@ INSTANTIATE_TEST_SUITE_P(
         Thickness_case{"Tube1000x40", [] { section_type = 31, tube_d = 1000, tube_t = 40; }, 355}),
     [](const testing::TestParamInfo<Thickness_case>& info) { return info.param.name; });
 }
+
+// UB 914 x 419 x 343 in S355 is class 1 (web d / tw = (911.8 - 2 (32 + 24.1)) / 19.4 = 41.2 < 72 eps = 58.6,
+// flange (418.5 - 19.4 - 2 x 24.1) / 2 / 32 = 5.5 < 9 eps = 7.3): nothing of it is reduced, so its effective
+// modulus is its elastic one, 13700 cm3 as published. The unreduced 2 Iy / h of the table's Iy, 2 x 626000e4
+// / 911.8 = 1.3731e7 mm3, lies above the rounded published value and must not show as Weff,y.
+TEST(Effective_modulus, NeverAboveTheElasticModulusOfUb914x419x343)
+{
+    start_with_shipped_tables();
+    section_type = 101;
+    british_u_subtype = 1;
+    row_ub = 10;
+    Calc_section(1);
+    ASSERT_TRUE(sec_valid);
+    ASSERT_EQ(sec_caption, "UB 914x419x343");
+    EXPECT_FLOAT_EQ(sec_wel_y, 1.37e7f);
+    EXPECT_FLOAT_EQ(sec_weff_y, 1.37e7f);
+}
+
+// The welded box 150 x 300, a 0, tw 10, tf 50 in S355 (fy 335 for its 50 mm flanges, EN 1993-1-1 Table 3.1):
+// class 1 (flange c / tf = (300 - 2 x 10) / 50 = 5.6 < 33 eps = 27.6, web d / tw = (150 - 2 (50 + 4)) / 10
+// = 4.2 < 72 eps = 60.3), so My,Rd = Wpl,y fy = (2 x 15000 x 50 + 2 x 10 x 25 x 25) x 335 = 506.69 kNm;
+// Vz,Rd = 2 hw tw fy / sqrt(3) = 2 x 50 x 10 x 335 / sqrt(3) = 193.41 kN.
+TEST(Welded_box, FlangesOverAThirdOfTheDepthAreComputed)
+{
+    start_with_shipped_tables();
+    section_type = 23;
+    box_h = 150;
+    box_b = 300;
+    box_a = 0;
+    box_tw = 10;
+    box_tf = 50;
+    Calc_section(1);
+    ASSERT_TRUE(sec_valid);
+    EXPECT_EQ(steel_fy, 335.0f);
+    EXPECT_FLOAT_EQ(sec_area, 31000.0f);
+    EXPECT_EQ(sec_class, 1);
+    EXPECT_NEAR(sec_my_rd, 1512500.0 * 335 / 1e6, 0.01);
+    EXPECT_NEAR(sec_v_rd, 2 * 50 * 10 * 335 / std::sqrt(3.0) / 1000, 0.01);
+    EXPECT_LE(sec_weff_y, sec_wel_y);
+}
+

@@ -110,6 +110,7 @@ TEST(CalcSection, ARowOfAMissingTableIsNotVerifiable)
     row_hea = 5;
     Calc_section(1);
     EXPECT_FALSE(sec_valid);
+    EXPECT_FALSE(sec_stiffness_known);
 }
 
 TEST(CalcSection, ThickPlatesTakeTheSecondFyColumn)
@@ -203,7 +204,63 @@ TEST(CalcSection, AnUnknownTypeIsNotVerifiable)
     sec_valid = true;
     Calc_section(1);
     EXPECT_FALSE(sec_valid);
+    EXPECT_FALSE(sec_stiffness_known);
 }
+
+// Sections that cannot be verified although their plates or table row form a section: the beam is still
+// analysed with their stiffness, and the reason is kept for the results to state.
+struct Refused_case {
+    const char* label;
+    void (*set_input)();
+    Unverified_reason reason;
+};
+
+class RefusedWithKnownStiffness : public testing::TestWithParam<Refused_case> {};
+
+TEST_P(RefusedWithKnownStiffness, KeepsTheStiffnessAndTheReason)
+{
+    Start_with_tables(ZOLM_BUILD_DATA_DIR);
+    GetParam().set_input();
+    Calc_section(1);
+    EXPECT_FALSE(sec_valid);
+    EXPECT_TRUE(sec_stiffness_known);
+    EXPECT_TRUE(sec_unverified_reason == GetParam().reason);
+    EXPECT_GT(sec_iy, 0.0f);
+    EXPECT_GT(self_weight_span[1], 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, RefusedWithKnownStiffness,
+    testing::Values(
+        // 90 mm flanges in S355: the table's columns end at 80 mm.
+        Refused_case{"WeldedIFlanges90Mm",
+                     [] {
+                         section_type = section_welded_i;
+                         welded_i_h = 1000, welded_i_b = 400, welded_i_tw = 20, welded_i_tf = 90;
+                     },
+                     Unverified_reason::thick_plate},
+        // Tube 600 x 6 in S355: d / t = 100 above 90 eps^2 = 59.6, class 4.
+        Refused_case{"ClassFourTube",
+                     [] {
+                         section_type = section_tube;
+                         tube_d = 600, tube_t = 6;
+                     },
+                     Unverified_reason::class_4_tube},
+        Refused_case{"ZeroYieldStrengthOfTheGrade",
+                     [] {
+                         steel_fy_table[2][1] = 0.0f;
+                         section_type = section_ipe;
+                         row_ipe = 10;
+                     },
+                     Unverified_reason::no_strength},
+        Refused_case{"ZeroGammaM0",
+                     [] {
+                         gamma_m0 = 0;
+                         section_type = section_hea;
+                         row_hea = 5;
+                     },
+                     Unverified_reason::no_strength}),
+    [](const auto& info) { return std::string(info.param.label); });
 }
 
 namespace {
@@ -270,6 +327,8 @@ TEST_P(UnformableInput, IsNotVerifiableAfterAValidSectionAndLeavesNoInfinity)
     GetParam().set_input();
     Calc_section(1);
     EXPECT_FALSE(sec_valid);
+    // No stiffness of its own either: the beam is not analysed with the previous section's.
+    EXPECT_FALSE(sec_stiffness_known);
     const float values[] = {sec_my_rd, sec_v_rd, sec_vpl_rd, sec_weff_y, sec_w_used, self_weight_span[1]};
     for (float v : values)
         EXPECT_TRUE(std::isfinite(v));
@@ -286,10 +345,12 @@ INSTANTIATE_TEST_SUITE_P(
         Unformable_case{"BritishUSubtypeZero", 101, [] { british_u_subtype = 0; row_ub = 0; }},
         Unformable_case{"JRowPastTheTable", 102, [] { row_j = 13; }},
         Unformable_case{"PfcRowPastTheTable", 103, [] { british_c_subtype = 1; row_pfc = 16; }},
-        // Welded box: webs that meet (a = b/2 - tw), no web depth (d = 20 - 2 (6 + 4) = 0), h = 3 tf.
+        // Welded box: webs that meet (a = b/2 - tw), no web depth (d = 20 - 2 (6 + 4) = 0), thick flanges and
+        // their welds filling the depth (d = 108 - 2 (50 + 4) = 0).
         Unformable_case{"BoxWebsMeet", 23, [] { box_h = 600, box_b = 600, box_a = 290, box_tw = 10, box_tf = 20; }},
         Unformable_case{"BoxNoWebDepth", 23, [] { box_h = 20, box_b = 600, box_a = 50, box_tw = 10, box_tf = 6; }},
-        Unformable_case{"BoxNoCompressedWeb", 23, [] { box_h = 150, box_b = 600, box_a = 50, box_tw = 10, box_tf = 50; }},
+        Unformable_case{"BoxThickFlangesFillTheDepth", 23,
+                        [] { box_h = 108, box_b = 300, box_a = 0, box_tw = 10, box_tf = 50; }},
         // Tube with t = d/2: no bore.
         Unformable_case{"TubeWallHalfTheDiameter", 31, [] { tube_d = 100, tube_t = 50; }},
         // Welded I: 2 tf = h, and a flange narrower than the web.

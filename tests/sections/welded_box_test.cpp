@@ -83,7 +83,7 @@ TEST(WeldedBox, PlatesThatCannotFormABoxAreNotComputed)
         {"webs meet: a = b/2 - tw", 600, 600, 290, 10, 20},
         {"webs cross: a > b/2 - tw", 600, 600, 295, 10, 20},
         {"no web depth: d = h - 2 (tf + r) = 0", 20, 600, 50, 10, 6},
-        {"no compressed web depth: h = 3 tf", 150, 600, 50, 10, 50},
+        {"flanges and welds fill the depth: d = 108 - 2 (50 + 4) = 0", 108, 300, 0, 10, 50},
         {"zero flange thickness", 600, 600, 50, 10, 0},
     };
     for (const Case& c : cases) {
@@ -95,3 +95,23 @@ TEST(WeldedBox, PlatesThatCannotFormABoxAreNotComputed)
         EXPECT_EQ(sec_iy, 123.0f) << c.why;
     }
 }
+
+// Flanges thicker than a third of the depth still leave a web between the welds: 150 x 300, a 0, tw 10, tf 50
+// has d = 150 - 2 (50 + 4) = 42 mm and is a section. Hand figures: hw = 150 - 2 x 50 = 50;
+// A = 2 x 300 x 50 + 2 x 10 x 50 = 31000 mm2; Iy = 2 (300 x 50^3 / 12 + 15000 x 50^2) + 2 x 10 x 50^3 / 12
+// = 81 250 000 + 208 333 = 81 458 333 mm4 (flange centroids 50 from mid-depth); Wel,y = Iy / 75 = 1 086 111
+// mm3; Wpl,y = 2 x 15000 x 50 + 2 x 10 x 25 x 25 = 1 512 500 mm3.
+TEST(WeldedBox, FlangesOverAThirdOfTheDepthFormABox)
+{
+    Set_box(150, 300, 0, 10, 50);
+    Plate_properties_welded_box();
+
+    ASSERT_TRUE(sec_valid);
+    EXPECT_FLOAT_EQ(sec_d, 42.0f);
+    EXPECT_FLOAT_EQ(sec_hw, 50.0f);
+    EXPECT_FLOAT_EQ(sec_area, 31000.0f);
+    EXPECT_NEAR(sec_iy, 81458333.3, 81458333.3 * 1e-6);
+    EXPECT_NEAR(sec_wel_y, 1086111.1, 1086111.1 * 1e-6);
+    EXPECT_NEAR(sec_wpl_y, 1512500.0, 1512500.0 * 1e-6);
+}
+

@@ -7,11 +7,19 @@
 #include <string>
 #include <vector>
 
+// Where a fixture folder in memory goes: /dev/shm where the system has it, else the temporary folder. A file
+// written there takes far less than a millisecond, so copies of the program working at once meet often.
+inline std::filesystem::path In_memory_folder_base()
+{
+    return std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+}
+
 class Fixture_folder {
 public:
-    Fixture_folder()
+    explicit Fixture_folder(const std::filesystem::path& base = std::filesystem::temp_directory_path())
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zolm-fixture-XXXXXX").string();
+        std::string pattern = (base / "zolm-fixture-XXXXXX").string();
         if (mkdtemp(pattern.data()))
             path_ = pattern;
     }

@@ -89,7 +89,12 @@ void load_level_frame(const Form_placer& p)
     p.f.set_top("Lbl_loadlevel", single(p.bottom("loadl4") + 50));
     p.f.set_height("Lbl_loadlevel", 400);
     p.place("Lbl_zdist", single(p.right("loadl4") + 200), row_top, p.width("Lbl_zdist"), 400);
-    p.place("Txt_zdist", single(p.right("loadl4") + 500), p.bottom("load1_level"), p.width("Txt_zdist"), 300);
+    // The z box at the right edge, and the note wrapping before it: the box stands beside the note when the
+    // typed level shows it, and would cover its words anywhere further left.
+    constexpr double edge_gap = 60;
+    p.place("Txt_zdist", single(p.width("Pic_loadlevel") - edge_gap - p.width("Txt_zdist")), p.bottom("load1_level"),
+            p.width("Txt_zdist"), 300);
+    p.f.set_width("Lbl_loadlevel", single(p.left("Txt_zdist") - p.left("Lbl_loadlevel") - edge_gap));
 }
 
 void restraint_frame(const Form_placer& p)

@@ -76,16 +76,6 @@ void check_span_again_unless_busy(int s)
         check_span_again(s);
 }
 
-// The C1, C2, C3 and Mdby rows of a flange, or the no-buckling label in their place.
-void show_factor_rows(Form& form, const Buckling_flange_controls& f, bool shown)
-{
-    for (const char* label : f.c_labels)
-        form.set_visible(label, shown);
-    for (const char* box : f.c_boxes)
-        form.set_visible(box, shown);
-    form.set_visible(f.no_buckling, !shown);
-}
-
 void restraint_list_click(const Flange_input& flange)
 {
     if (flange.lock)
@@ -99,7 +89,7 @@ void restraint_list_click(const Flange_input& flange)
     flange.restrained[s] = 0;
     flange.restraint_points[s] = static_cast<int16_t>(item);
     flange.c_typed[s] = false;
-    show_factor_rows(form, flange.controls, true);
+    Show_flange_factor_rows(form, flange.controls, true);
     Show_c_factor_frame(s);
     Enable_load_level_input(s);
     Refresh_buckling_sketch(Sketch_scale::set_first);
@@ -118,7 +108,7 @@ void continuous_restraint_click(const Flange_input& flange)
     flange.lock = true;
     form.set_list_index(flange.controls.restraint_list, 0);
     flange.lock = false;
-    show_factor_rows(form, flange.controls, false);
+    Show_flange_factor_rows(form, flange.controls, false);
     Refresh_buckling_sketch(Sketch_scale::set_first);
     check_span_again_unless_busy(s);
 }
@@ -284,6 +274,15 @@ void Cfactor_Click()
         c_typed_top[s] = false;
         check_span_again(s);
     }
+}
+
+void Show_flange_factor_rows(Form& form, const Buckling_flange_controls& f, bool shown)
+{
+    for (const char* label : f.c_labels)
+        form.set_visible(label, shown);
+    for (const char* box : f.c_boxes)
+        form.set_visible(box, shown);
+    form.set_visible(f.no_buckling, !shown);
 }
 
 const char* C_box_name(C_box box)

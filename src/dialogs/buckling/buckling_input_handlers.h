@@ -5,6 +5,10 @@
 #pragma once
 #include <cstdint>
 
+#include "dialogs/buckling/buckling_dialog_controls.h"
+
+class Form;
+
 // Restraint points chosen in `Cbo_bot` / `cbo_top` (nothing while the list's lock is set): the flange is no
 // longer continuously restrained, its typed factors no longer count, its factor row is shown, and unless
 // busy the span is checked again.
@@ -42,6 +46,9 @@ void Opt_mom_Click(int index);
 // Manual moment factors ticked or unticked; unticking drops the typed factors of both flanges and checks the
 // span again at once.
 void Cfactor_Click();
+
+// The C1, C2, C3 and Mb,Rd rows of a flange, or the no-buckling label in their place.
+void Show_flange_factor_rows(Form& form, const Buckling_flange_controls& f, bool shown);
 
 // The six moment-factor boxes, bottom then top, C1 to C3.
 enum class C_box : int16_t { c1_bot, c2_bot, c3_bot, c1_top, c2_top, c3_top };

@@ -183,32 +183,6 @@ double span_middle(float x0, int span)
     return span_left(x0, span) + buck_sketch_span_width[span] / 2.0;
 }
 
-void Buck_sketch_stiffener_labels(Picture& picture, float x0, float y0)
-{
-    set_label_font(picture);
-    for (int i = 1; i <= spans(); ++i) {
-        if (web_stiffener_flag[i] <= 0)
-            continue;
-        const double middle = span_middle(x0, i);
-        picture.text(middle - 4, y0 + band_height, "aw =");
-        picture.text(middle + 1, y0 + band_height, Format_number(web_stiffener_spacing[i], " #00"));
-    }
-    picture.set_fore_color(color_black);
-}
-
-void Buck_sketch_k_labels(Picture& picture, float x0, float y0)
-{
-    set_label_font(picture);
-    for (int i = 1; i <= spans(); ++i) {
-        const double middle = span_middle(x0, i);
-        picture.text(middle - 5, y0 + 55, "k-top= ");
-        picture.text(middle - 5, y0 - 5, "k-bot=");
-        picture.text(middle + 1, y0 + 55, Format_number(ltb_k_top[i], " #0.00"));
-        picture.text(middle + 1, y0 - 5, Format_number(ltb_k_bot[i], " #0.00"));
-    }
-    picture.set_fore_color(color_black);
-}
-
 // Panels of the span's web: L / a rounded up, so that a spacing dividing the span exactly gives L / a
 // itself, formed in single precision as the values are stored (a = 1000 L then gives exactly 1 panel).
 // 0 when no stiffener can be drawn: a span or a spacing that is not positive, or more than 100 panels.
@@ -224,23 +198,44 @@ int stiffener_panels(int span)
     return static_cast<int>(std::ceil(panels));
 }
 
+// x of the span's web stiffeners: the interior panel ends only, the span's ends being its supports.
+std::vector<double> web_stiffener_xs(float x0, int span)
+{
+    std::vector<double> xs;
+    if (web_stiffener_flag[span] != 1)
+        return xs;
+    const int panels = stiffener_panels(span);
+    if (panels == 0)
+        return xs;
+    const float panel = span_length[span] / static_cast<float>(panels);
+    for (int k = 1; k < panels; ++k)
+        xs.push_back(position_x(x0, span, k * static_cast<double>(panel)));
+    return xs;
+}
+
 void Buck_sketch_web_stiffeners(Picture& picture, float x0, float y0)
 {
     for (int i = 1; i <= spans(); ++i) {
-        if (web_stiffener_flag[i] != 1)
-            continue;
-        const int panels = stiffener_panels(i);
-        if (panels == 0)
-            continue;
-        const float panel = span_length[i] / static_cast<float>(panels);
         picture.set_draw_width(2);
-        // The interior panel ends only: the span's ends are its supports.
-        for (int k = 1; k < panels; ++k) {
-            const double x = position_x(x0, i, k * static_cast<double>(panel));
+        for (double x : web_stiffener_xs(x0, i))
             picture.line(x, y0 + 2, x, y0 + band_height, stiffener_magenta);
-        }
     }
     picture.set_draw_width(1);
+}
+
+// The x of a rigid end post's two lines at each end of the span.
+std::vector<double> end_post_xs(float x0, int span)
+{
+    if (end_stiffener_type[span] != 1)
+        return {};
+    const double xs = span_left(x0, span);
+    const double xe = xs + buck_sketch_span_width[span];
+    return {xs + 1, xs, xe, xe - 1};
+}
+
+bool drawable_restraint_count(int count)
+{
+    return count > 0 && count <= max_restraint_points;
 }
 
 // `count` filled dots equally spaced along the span, at k L / (count + 1) for k = 1..count, on the flange
@@ -268,11 +263,6 @@ void Buck_sketch_continuous_top(Picture& picture, float x0, float y0)
             flange_dots(picture, x0, i, continuous_restraint_dots, y0 + band_height, continuous_dot_radius);
 }
 
-bool drawable_restraint_count(int count)
-{
-    return count > 0 && count <= max_restraint_points;
-}
-
 void Buck_sketch_restraints_top(Picture& picture, float x0, float y0)
 {
     for (int i = 1; i <= spans(); ++i)
@@ -291,15 +281,152 @@ void Buck_sketch_restraints_bot(Picture& picture, float x0, float y0)
 void Buck_sketch_end_stiffeners(Picture& picture, float x0, float y0)
 {
     picture.set_draw_width(2);
-    for (int i = 1; i <= spans(); ++i) {
-        if (end_stiffener_type[i] != 1)
-            continue;
-        const double xs = span_left(x0, i);
-        const double xe = xs + buck_sketch_span_width[i];
-        for (double x : {xs + 1, xs, xe, xe - 1})
+    for (int i = 1; i <= spans(); ++i)
+        for (double x : end_post_xs(x0, i))
             picture.line(x, y0, x, y0 + band_height);
-    }
     picture.set_draw_width(1);
+}
+
+// Label placement, local to this sketch. A label is a row of texts whose common rectangle must keep clear of
+// the sketch's lines and dots by a pixel: it stands at its usual place, or else at the first free place found
+// in steps of one unit alternately right and left within its span; with no free place it keeps its usual one.
+struct Area {
+    double left, right, bottom, top;  // user units, y up
+};
+
+bool overlaps(const Area& a, const Area& b)
+{
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+class Label_place {
+public:
+    Label_place(const Picture& picture, float x0, int span)
+        : span_left_(span_left(x0, span)), span_right_(span_left_ + buck_sketch_span_width[span])
+    {
+        // A picture without a size has no pixels to keep clear by; its labels stay at their places.
+        const Pixel_point origin = picture.to_pixels(0, 0), unit = picture.to_pixels(1, 1);
+        if (std::fabs(unit.x - origin.x) > 0 && std::fabs(unit.y - origin.y) > 0) {
+            unit_x_px_ = std::fabs(unit.x - origin.x);
+            unit_y_px_ = std::fabs(unit.y - origin.y);
+        }
+    }
+    // A vertical line of `width_px` pixels at x from y1 to y2.
+    void add_line(double x, double y1, double y2, double width_px)
+    {
+        const double half = (width_px / 2 + clearance_px) / unit_x_px_;
+        add({x - half, x + half, std::min(y1, y2) - clearance_y(), std::max(y1, y2) + clearance_y()});
+    }
+    // A dot of radius r in x units (round on screen) at (x, y).
+    void add_dot(double x, double y, double r)
+    {
+        const double rx = r + clearance_px / unit_x_px_;
+        const double ry = r * unit_x_px_ / unit_y_px_ + clearance_y();
+        add({x - rx, x + rx, y - ry, y + ry});
+    }
+    // The offset in x from the usual place of a label of `width` x `height` units whose top-left corner is
+    // at (left, top) there.
+    double offset(double left, double top, double width, double height) const
+    {
+        // The band is at most 97.3 units wide: 100 steps each way cross any span.
+        constexpr int most_steps = 200;
+        for (int step = 0; step <= most_steps; ++step) {
+            const double d = step % 2 == 1 ? (step + 1) / 2 : -(step / 2);
+            const Area label{left + d, left + d + width, top - height, top};
+            if (label.left < span_left_ || label.right > span_right_)
+                continue;
+            if (free(label))
+                return d;
+        }
+        return 0;
+    }
+
+private:
+    static constexpr double clearance_px = 1;
+    double clearance_y() const { return clearance_px / unit_y_px_; }
+    void add(const Area& a) { taken_.push_back(a); }
+    bool free(const Area& label) const
+    {
+        for (const Area& a : taken_)
+            if (overlaps(label, a))
+                return false;
+        return true;
+    }
+
+    double span_left_, span_right_;
+    double unit_x_px_ = 1, unit_y_px_ = 1;
+    std::vector<Area> taken_;
+};
+
+// The lines and dots of the span that a label must keep clear of.
+Label_place span_obstacles(const Picture& picture, float x0, float y0, int span)
+{
+    Label_place place(picture, x0, span);
+    for (double x : web_stiffener_xs(x0, span))
+        place.add_line(x, y0 + 2, y0 + band_height, 2);
+    for (double x : end_post_xs(x0, span))
+        place.add_line(x, y0, y0 + band_height, 2);
+    if (!has_positions(span))
+        return place;
+    const auto dots = [&](int count, double y, double radius) {
+        const double spacing = span_length[span] / static_cast<double>(count + 1);
+        for (int k = 1; k <= count; ++k)
+            place.add_dot(position_x(x0, span, k * spacing), y, radius);
+    };
+    // The dots drawn: the continuous restraint's while the check is on, the restraint points always.
+    if (!ltb_check_off && top_flange_restrained[span] != 0)
+        dots(continuous_restraint_dots, y0 + band_height, continuous_dot_radius);
+    if (!ltb_check_off && bot_flange_restrained[span] != 0)
+        dots(continuous_restraint_dots, y0, continuous_dot_radius);
+    if (drawable_restraint_count(ltb_restraints_top[span]))
+        dots(ltb_restraints_top[span], y0 + band_height, restraint_dot_radius);
+    if (drawable_restraint_count(ltb_restraints_bot[span]))
+        dots(ltb_restraints_bot[span], y0, restraint_dot_radius);
+    return place;
+}
+
+// Two texts side by side, the name at `name_x` and the value at `value_x`, both with their top at `top`: the
+// offset in x that moves them together clear of the span's lines and dots.
+double label_offset(const Picture& picture, const Label_place& place, double name_x, double value_x, double top,
+                    const std::string& name, const std::string& value)
+{
+    const double width = value_x - name_x + picture.text_width(value);
+    const double height = std::max(picture.text_height(name), picture.text_height(value));
+    return place.offset(name_x, top, width, height);
+}
+
+void Buck_sketch_stiffener_labels(Picture& picture, float x0, float y0)
+{
+    set_label_font(picture);
+    for (int i = 1; i <= spans(); ++i) {
+        if (web_stiffener_flag[i] <= 0)
+            continue;
+        const double middle = span_middle(x0, i);
+        const std::string spacing = Format_number(web_stiffener_spacing[i], " #00");
+        const double d = label_offset(picture, span_obstacles(picture, x0, y0, i), middle - 4, middle + 1,
+                                      y0 + band_height, "aw =", spacing);
+        picture.text(middle - 4 + d, y0 + band_height, "aw =");
+        picture.text(middle + 1 + d, y0 + band_height, spacing);
+    }
+    picture.set_fore_color(color_black);
+}
+
+void Buck_sketch_k_labels(Picture& picture, float x0, float y0)
+{
+    set_label_font(picture);
+    for (int i = 1; i <= spans(); ++i) {
+        const double middle = span_middle(x0, i);
+        const Label_place place = span_obstacles(picture, x0, y0, i);
+        const std::string top = Format_number(ltb_k_top[i], " #0.00"), bot = Format_number(ltb_k_bot[i], " #0.00");
+        const double d_top = label_offset(picture, place, middle - 5, middle + 1, y0 + 55, "k-top= ", top);
+        const double d_bot = label_offset(picture, place, middle - 5, middle + 1, y0 - 5, "k-bot=", bot);
+        // The names first, then the values, as the sketch has always drawn them.
+        picture.text(middle - 5 + d_top, y0 + 55, "k-top= ");
+        picture.text(middle - 5 + d_bot, y0 - 5, "k-bot=");
+        picture.text(middle + 1 + d_top, y0 + 55, top);
+        picture.text(middle + 1 + d_bot, y0 - 5, bot);
+    }
+    picture.set_fore_color(color_black);
 }
 
 // The state a drawn sketch leaves, for a picture left empty.

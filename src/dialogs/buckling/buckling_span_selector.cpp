@@ -12,6 +12,7 @@
 #include "dialogs/buckling/buckling_dialog_captions.h"
 #include "dialogs/buckling/buckling_dialog_controls.h"
 #include "dialogs/buckling/buckling_dialog_form.h"
+#include "dialogs/buckling/buckling_input_handlers.h"
 #include "model/model.h"
 #include "platform/number_format.h"
 
@@ -84,8 +85,11 @@ void show_restraints(Form& form, const Flange& f, const Flange_restraints& r)
             show_locked(form, f.restraint_list, restraint_item(r.count), r.lock);
         form.set_value(f.restrained_button, -1);
     } else {
-        form.set_list_index(f.restraint_list, restraint_item(r.count));
+        show_locked(form, f.restraint_list, restraint_item(r.count), r.lock);
     }
+    // The list or the button may already show the span's value from the span shown before, and a control set
+    // to the value it has runs no handler: the rows follow this span's own settings here.
+    Show_flange_factor_rows(form, f, !r.continuous);
 }
 }
 
@@ -121,6 +125,8 @@ void Optspanbuck_Click(int index)
     show_restraints(form, bottom_flange_controls,
                     {c_typed_bot[s], bot_flange_restrained[s] != 0, ltb_restraints_bot[s], cbo_bot_locked, false});
 
+    // The frame's notes and boxes from this span's settings, whichever handlers the controls above ran.
+    Show_c_factor_frame(s);
     Enable_load_level_input(s);
     Recalculate_all();
     Show_c_factors(s);

@@ -17,6 +17,7 @@
 #include "platform/picture_registry.h"
 #include "platform/windows.h"
 #include "sections/section_dispatcher.h"
+#include "sections/web_shear_buckling.h"
 
 namespace {
 const std::string self = stiffener_dialog_name;
@@ -50,7 +51,7 @@ void show_capacities()
 {
     Form& form = Stiffener_form();
     form.set_text("Lbl_vpl_2", Format_number(span_shear_resistance[span()], "0.0"));
-    form.set_text("lbl_vb_2", Format_number(sec_v_rd, "0.0"));
+    form.set_text("lbl_vb_2", Format_number(Stocky_web_plastic_shear_resistance(), "0.0"));
 }
 
 // The steps after every accepted entry.

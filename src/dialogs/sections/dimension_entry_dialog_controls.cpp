@@ -6,6 +6,7 @@
 
 #include <iterator>
 #include <string>
+#include <tuple>
 
 #include "dialogs/sections/section_drawing_parts.h"
 #include "platform/invariant.h"
@@ -214,6 +215,12 @@ Control_table welded_box()
               {"Picture", K::graphic_button, "fra_weld", "", 2050, 280, glasses_size, glasses_size},
               {"Picture1", K::picture, "fra_weld", "", 150, 900, 2400, 700, drawing}});
     set_tab_order(c, {"isth", "ista", "isttw", "isttf", "istb1", "oweld0", "oweld1", "Picture", "Command1"});
+    // Mass and surface under the weld frame (600 + 1700 twips down), which their values reached into.
+    for (const auto& [caption, value, top] :
+         {std::tuple{"lbl_ostg", "ostg", 2400.0}, std::tuple{"lbl_ostf", "ostf", 2730.0}}) {
+        place(c, caption, caption_left, top);
+        place(c, value, caption_left + caption_width, top);
+    }
     add_one_class_properties_and_capacities(c);
     // The table that explains the option lies over the dialog when shown.
     c.push_back({"picbox", K::picture, "", "", 0, 0, 5400, 3300, drawing | hidden});
@@ -245,17 +252,18 @@ Control_table hat_box(bool equal_flanges)
     const double frame4_top = equal_flanges ? 760 : 600;
     c.push_back({"Frame4", K::frame, equal_flanges ? "fr2" : "pic2",
                  equal_flanges ? "Consider flange loading (valid for q-load)" : "Consider flange loading (q-load)",
-                 frame4_left, frame4_top, frame4_width, 1750, blue_caption | wraps});
+                 frame4_left, frame4_top, frame4_width, equal_flanges ? 1840.0 : 1750.0, blue_caption | wraps});
     c.insert(c.end(), {{"opthsq0", K::option, "Frame4", "Yes", 150, 480, 800, row_height},
                        {"opthsq1", K::option, "Frame4", "No", 150, 780, 800, row_height},
                        {"Picture", K::graphic_button, "Frame4", "", 2050, 450, glasses_size, glasses_size}});
     if (equal_flanges) {
         c.insert(c.end(),
-                 {{"frame_loading", K::frame, "Frame4", "", 60, 1080, option_column_width - 120, 620},
-                  {"lbl_iload", K::label, "frame_loading", "Max loading on one flange (%):", 60, 30, 2400, row_height,
+                 // The caption under the frame's top border, which runs below the frame's top edge.
+                 {{"frame_loading", K::frame, "Frame4", "", 60, 1080, option_column_width - 120, 710},
+                  {"lbl_iload", K::label, "frame_loading", "Max loading on one flange (%):", 60, 120, 2400, row_height,
                    no_flags, " (50-90%) "},
-                  {"iload", K::text, "frame_loading", "", 60, 300, 700, field_height},
-                  {"lbl_iload_range", K::label, "frame_loading", "(50-90%)", 850, 330, 900, row_height, no_flags,
+                  {"iload", K::text, "frame_loading", "", 60, 390, 700, field_height},
+                  {"lbl_iload_range", K::label, "frame_loading", "(50-90%)", 850, 420, 900, row_height, no_flags,
                    " (50-90%) "}});
         set_tab_order(c, {"isth", "istb1", "istb2", "istc", "isttw", "isttf1", "isttf2", "opthsq0", "opthsq1",
                           "Picture", "Command1", "iload"});

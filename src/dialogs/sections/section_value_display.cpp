@@ -24,6 +24,12 @@ void Show_values(Form& dialog, std::initializer_list<Shown_value> rows)
 void Show_section_values(Form& dialog, std::initializer_list<Shown_value> rows)
 {
     for (const Shown_value& row : rows)
+        dialog.set_text(row.control, sec_stiffness_known ? shown_text(row) : not_verifiable_section_text);
+}
+
+void Show_resistance_values(Form& dialog, std::initializer_list<Shown_value> rows)
+{
+    for (const Shown_value& row : rows)
         dialog.set_text(row.control, sec_valid ? shown_text(row) : not_verifiable_section_text);
 }
 
@@ -53,9 +59,11 @@ void Show_one_class_properties(Form& dialog, const char* class_suffix)
                                     {"ostiw", sec_iw, "0.000E+0", " mm6"},
                                     {"ostg", sec_mass, "#0.0", " kg/m"},
                                     {"ostf", sec_surface, "#0.000", " m2/m"},
-                                    {"ostweffy", sec_weff_y, "0.000E+0", " mm3"},
-                                    {"osectionclass", sec_class, nullptr, class_suffix},
-                                    {"ovzd", sec_vz_rd_shown, "#0.0", " kN"},
-                                    {"omyd", sec_my_rd, "#0.0", " kNm"},
                                 });
+    Show_resistance_values(dialog, {
+                                       {"ostweffy", sec_weff_y, "0.000E+0", " mm3"},
+                                       {"osectionclass", sec_class, nullptr, class_suffix},
+                                       {"ovzd", sec_vz_rd_shown, "#0.0", " kN"},
+                                       {"omyd", sec_my_rd, "#0.0", " kNm"},
+                                   });
 }

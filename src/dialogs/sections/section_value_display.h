@@ -20,10 +20,14 @@ struct Shown_value {
 // Writes each row into its control, in the order given.
 void Show_values(Form& dialog, std::initializer_list<Shown_value> rows);
 
-// The same for values the section computation derives (properties, classes, resistances): when the current
-// section cannot be verified (sec_valid false) they belong to no section, and each control shows
-// not_verifiable_section_text instead.
+// The same for the properties the section computation derives from the plates or the table row (area,
+// second moments, moduli, mass): when the input forms no section (sec_stiffness_known false) they belong to
+// no section, and each control shows not_verifiable_section_text instead.
 void Show_section_values(Form& dialog, std::initializer_list<Shown_value> rows);
+// The same for what only a verifiable section has (class, effective moduli, resistances): shown while
+// sec_valid holds; a section that cannot be verified (a plate too thick for the material table, a class 4
+// tube) keeps its properties but shows not_verifiable_section_text here.
+void Show_resistance_values(Form& dialog, std::initializer_list<Shown_value> rows);
 inline constexpr const char* not_verifiable_section_text = "not verifiable";
 
 // Ticks the option button `ticked` and clears `cleared`, its partner.

@@ -26,8 +26,8 @@ void Show_dimensions_tube()
 
 void Show_properties_tube()
 {
-    Show_section_values(Window("p31"), {
-                                           {"osectionclass", static_cast<double>(tube_class), nullptr, ""},
+    Form& dialog = Window("p31");
+    Show_section_values(dialog, {
                                            {"osta", sec_area, "##0", " mm2"},
                                            {"ostix", sec_it, "0.000E+0", " mm4"},
                                            {"ostiy", sec_iy, "0.000E+0", " mm4"},
@@ -35,9 +35,12 @@ void Show_properties_tube()
                                            {"ostwply", sec_wpl_y, "0.000E+0", " mm3"},
                                            {"ostg", sec_mass, "#0.0", " kg/m"},
                                            {"ostf", sec_surface, "#0.000", " m2/m"},
-                                           {"ovzd", sec_vz_rd_shown, "#0.0", " kN"},
-                                           {"omyd", sec_my_rd, "#0.0", " kNm"},
                                        });
+    Show_resistance_values(dialog, {
+                                       {"osectionclass", static_cast<double>(tube_class), nullptr, ""},
+                                       {"ovzd", sec_vz_rd_shown, "#0.0", " kN"},
+                                       {"omyd", sec_my_rd, "#0.0", " kNm"},
+                                   });
 }
 
 void Show_dimensions_general()

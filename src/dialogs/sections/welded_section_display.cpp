@@ -14,7 +14,7 @@ namespace {
 // sec_weff_botc_1.
 void show_flange_columns(Form& dialog)
 {
-    Show_section_values(dialog, {
+    Show_resistance_values(dialog, {
                                     {"osectionclass1", sec_class_botc, nullptr, ""},
                                     {"osectionclass2", sec_class_topc, nullptr, ""},
                                     {"ostweffy1t", sec_weff_botc_2, "0.000E+0", " mm3"},

@@ -24,6 +24,9 @@ QFont Picture_qfont(const Picture_font& font)
     q.setItalic(font.italic);
     q.setUnderline(font.underline);
     q.setStyleStrategy(QFont::NoAntialias);
+    // Unantialiased glyphs are hinted to the pixel grid; their advances must be hinted alike, or the
+    // layout's fractional advances open gaps inside words ("m om ent") and close the word spaces.
+    q.setHintingPreference(QFont::PreferFullHinting);
     return q;
 }
 

@@ -126,9 +126,10 @@ void Qt_picture::resizeEvent(QResizeEvent* event)
 {
     grow_to(event->size());
     QWidget::resizeEvent(event);
-    // A registered picture follows the box's size.
+    // A registered picture follows the box's size, whatever size it had: a box made at 0 x 0 holds no
+    // picture yet, and is drawn when it first gets a size (its pending resize arrives when it is shown).
     const std::string shown = Registered_picture_shown(*this);
-    if (!shown.empty() && !picture_.isNull() && picture_.deviceIndependentSize().toSize() != event->size())
+    if (!shown.empty() && (picture_.isNull() || picture_.deviceIndependentSize().toSize() != event->size()))
         Show_registered_picture(*this, shown);
 }
 

@@ -69,10 +69,11 @@ const Place layout[] = {
     // 0.02 x 5268.48, 0.03 x 1092; then 810 further each.
     {"load1_level", 105.370, 32.76, 700, 560},
     {"loadl4", 2535.370, 32.76, 700, 550},
-    // 32.76 + 550 + 50; "z-" 200 and its box 500 right of loadl4, the box at the bottom of load1_level.
-    {"Lbl_loadlevel", 105, 632.76, 5000, 400},
+    // 32.76 + 550 + 50; "z-" 200 right of loadl4; its box 60 inside the picture's right edge
+    // (5268.48 - 60 - 800) at the bottom of load1_level, and the note wrapping 60 before it (4408.48 - 105 - 60).
+    {"Lbl_loadlevel", 105, 632.76, 4243.48, 400},
     {"Lbl_zdist", 3435.370, 32.76, 1700, 400},
-    {"Txt_zdist", 3735.370, 592.76, 800, 300},
+    {"Txt_zdist", 4408.48, 592.76, 800, 300},
     // 2797.246 + 1400 + 100.
     {"Fra_lat_restraint", 54.857, 4297.246, 5376, 968},
     // Left of Fra_kz_top, 0.2 x 968, 0.35 x 5376, 0.7 x 968; the top one 100 to the right.

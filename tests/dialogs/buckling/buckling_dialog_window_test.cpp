@@ -30,6 +30,7 @@
 #include "dialogs/buckling/buckling_dialog_fixture.h"
 #include "support/main_window_fixture.h"
 #include "support/qt_test_windows.h"
+#include "support/shown_picture.h"
 #include "support/temp_config_folder.h"
 
 namespace {
@@ -230,6 +231,34 @@ TEST_F(BucklingDialogWindow, PictureButtonsAndClicksOnThePictures)
         EXPECT_FALSE(control("piccfactor").isVisible());
         EXPECT_NEAR(form.width(buckling_dialog_name), 5585.45, 0.01);
         EXPECT_EQ(form.window()->frameGeometry().width(), 372);  // 5585.45 / 15
+        click("Cmdok");
+    });
+}
+
+// The three explanatory pictures, each shown by its button, are their drawings at the size of their boxes
+// (made at 0 x 0 and sized at loading); the buckling lengths and the restraints again after the C-factor
+// picture has widened the dialog.
+TEST_F(BucklingDialogWindow, ExplanatoryPicturesAreDrawnAtTheirBoxesSize)
+{
+    open_dialog([&] {
+        const auto show = [&](const char* button, const char* picture) {
+            click(button);
+            QCoreApplication::processEvents();
+            Expect_registered_picture_shown(control(picture), picture);
+        };
+        show("Cmd_picvipping", "picvipping");
+        click("picvipping");
+        show("Cmd_restraint", "piclateralrestraint");
+        click("piclateralrestraint");
+        show("Cmd_pic_cvalues", "piccfactor");
+        EXPECT_NEAR(dialog().width(buckling_dialog_name), 10185.43, 0.01);
+        const QString file = QString("%1/zolm-ec3-buckling-moment-factors-picture.png").arg(ZOLM_TEST_BUILD_DIR);
+        EXPECT_TRUE(dialog().window()->grab().save(file));
+        show("Cmd_picvipping", "picvipping");
+        click("picvipping");
+        show("Cmd_restraint", "piclateralrestraint");
+        click("piclateralrestraint");
+        click("piccfactor");
         click("Cmdok");
     });
 }

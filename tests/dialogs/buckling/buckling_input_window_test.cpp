@@ -422,6 +422,40 @@ TEST_F(BucklingInputWindow, ContinuousRestraintThenThreePoints)
     });
 }
 
+// Span 1's top flange continuously restrained, then span 2 chosen, whose flanges are free: span 2 shows its
+// own top rows, without the note, and with the box ticked its top factors can be typed; back on span 1 the
+// note stands in place of the rows again. The list already shows "0" for both spans, so no list handler
+// runs on the switch.
+TEST_F(BucklingInputWindow, SpanSwitchShowsTheChosenSpansOwnRestraints)
+{
+    open_dialog([&] {
+        click("Cmd_top_novipp");
+        ASSERT_NE(top_flange_restrained[1], 0);
+        ASSERT_EQ(top_flange_restrained[2], 0);
+        ASSERT_EQ(ltb_restraints_top[2], 0);
+        EXPECT_TRUE(control("Lbl_nobuck_top").isVisible());
+
+        click("Optspanbuck_1");
+        ASSERT_EQ(buck_input_span, 2);
+        for (const char* row : {"Txt_c1_top", "Txt_c2_top", "Txt_mrycd_top", "Lbl_c1_top"})
+            EXPECT_TRUE(control(row).isVisible()) << row;
+        EXPECT_FALSE(control("Lbl_nobuck_top").isVisible());
+        click("Cfactor");
+        EXPECT_TRUE(control("Txt_c1_top").isEnabled());
+        EXPECT_TRUE(control("Txt_c2_top").isEnabled());
+        EXPECT_EQ(dialog().text("Lbl_cfactors"), "Only valid for loaded member and flanges with no restraints");
+
+        click("Optspanbuck_0");
+        ASSERT_EQ(buck_input_span, 1);
+        EXPECT_FALSE(control("Txt_c1_top").isVisible());
+        EXPECT_TRUE(control("Lbl_nobuck_top").isVisible());
+        EXPECT_TRUE(control("Txt_c1_bot").isVisible());
+        const QString file = QString("%1/zolm-ec3-buckling-span-switch.png").arg(ZOLM_TEST_BUILD_DIR);
+        EXPECT_TRUE(dialog().window()->grab().save(file));
+        click("Cmdok");
+    });
+}
+
 struct Enter_case {
     const char* label;
     bool singly_symmetric;            // the welded I of unequal flanges (type 22), else the IPE 300

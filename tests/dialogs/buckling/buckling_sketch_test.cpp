@@ -7,6 +7,7 @@
 // bottom edge at pixel row 200 - 2 x 30 = 140.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -251,8 +252,11 @@ void stiffeners_at(float length, float spacing)
 
 const Detail_case detail_cases[] = {
     // 5 / 1.5 rounded up: 4 panels of 1.25 m, lines at 1.25, 2.5 and 3.75 m.
+    // The label keeps a pixel (0.25 unit across) clear of the stiffener at 50.15 (2 pixels wide): at 46.15 to
+    // 46.15 + 5 + 5 x 3.75 / 4 = 55.84 it would cross it; 5 units to the right, 51.15 to 60.84, it is free of
+    // it and of the next at 74.475 (1 to 4 units right cross it still; right comes before left).
     {"web_stiffeners_at_1500", [] { stiffeners_at(5.0f, 1500); }, {25.825, 50.15, 74.475},
-     with_k_labels({{"aw =", 46.15, 55}, {" 1500", 51.15, 55}}), {}, 0, 0, {}, true},
+     with_k_labels({{"aw =", 51.15, 55}, {" 1500", 56.15, 55}}), {}, 0, 0, {}, true},
     // a = 1000 L: one panel, no line, but the spacing shows.
     {"spacing_of_the_span_length", [] { stiffeners_at(5.0f, 5000); }, {},
      with_k_labels({{"aw =", 46.15, 55}, {" 5000", 51.15, 55}}), {}, 0, 0, {}, true},
@@ -301,7 +305,7 @@ const Detail_case detail_cases[] = {
          bot_flange_restrained[1] = -1;
          top_flange_restrained[1] = -1;
          end_stiffener_type[1] = 1;
-     }, {25.825, 50.15, 74.475}, {{"aw =", 46.15, 55}, {" 1500", 51.15, 55}}, {25.825, 50.15, 74.475}, 0.5, 55,
+     }, {25.825, 50.15, 74.475}, {{"aw =", 51.15, 55}, {" 1500", 56.15, 55}}, {25.825, 50.15, 74.475}, 0.5, 55,
      {2.5, 1.5, 98.8, 97.8}, false},
     {"rigid_end_post", [] { end_stiffener_type[1] = 1; }, {}, k_labels, {}, 0, 0, {2.5, 1.5, 98.8, 97.8}, true},
 };
@@ -511,4 +515,49 @@ TEST_F(BucklingSketch, LabelsShowTheSystemsDecimalMark)
     EXPECT_EQ(texts[4].text, " 0,70");
     EXPECT_EQ(texts[5].text, " 1,00");
     expect_coords(texts[4], {51.15, 85}, "k of the top flange");
+}
+
+// A 5 m span with web stiffeners at 1250 (lines at 1.25, 2.5 and 3.75 m, one under the middle where "aw ="
+// stands), rigid end posts, a restraint point in the middle of each flange and k 1.25: no text rectangle is
+// crossed by a drawn line or dot.
+TEST_F(BucklingSketch, NoTextIsCrossedByALineOrADot)
+{
+    stiffeners_at(5.0f, 1250);
+    end_stiffener_type[1] = 1;
+    ltb_restraints_top[1] = 1;
+    ltb_restraints_bot[1] = 1;
+    ltb_k_top[1] = 1.25f;
+
+    draw();
+
+    const Pixel_point origin = sketch().to_pixels(0, 0), unit = sketch().to_pixels(1, 1);
+    const double unit_x = std::fabs(unit.x - origin.x), unit_y = std::fabs(unit.y - origin.y);
+    const std::vector<Item> texts = items_of("text");
+    ASSERT_EQ(texts.size(), 6u);
+    for (const Item& text : texts) {
+        sketch().set_font(text.font.name, text.font.size, text.font.bold);
+        const double left = text.coords[0], top = text.coords[1];
+        const double right = left + sketch().text_width(text.text), bottom = top - sketch().text_height(text.text);
+        for (const Item& line : items_of("line")) {
+            // The lines drawn in the user scale, two pixels wide: band edges, stiffeners, end posts.
+            if (line.draw_width != 2)
+                continue;
+            const double x1 = std::min(line.coords[0], line.coords[2]), x2 = std::max(line.coords[0], line.coords[2]);
+            const double y1 = std::min(line.coords[1], line.coords[3]), y2 = std::max(line.coords[1], line.coords[3]);
+            const bool crosses = x1 < right && x2 > left && y1 < top && y2 > bottom &&
+                                 (x1 == x2 ? x1 > left && x1 < right : y1 > bottom && y1 < top);
+            EXPECT_FALSE(crosses) << "\"" << text.text << "\" at " << left << ", " << top << " and the line at "
+                                  << line.coords[0] << ", " << line.coords[1];
+        }
+        for (const Item& dot : items_of("circle")) {
+            const double r = dot.coords[2], ry = r * unit_x / unit_y;
+            const bool touches = dot.coords[0] - r < right && dot.coords[0] + r > left && dot.coords[1] - ry < top &&
+                                 dot.coords[1] + ry > bottom;
+            EXPECT_FALSE(touches) << "\"" << text.text << "\" at " << left << ", " << top << " and the dot at "
+                                  << dot.coords[0] << ", " << dot.coords[1];
+        }
+    }
+    const auto aw = std::find_if(texts.begin(), texts.end(), [](const Item& t) { return t.text == "aw ="; });
+    ASSERT_NE(aw, texts.end());
+    EXPECT_NE(aw->coords[0], 46.15) << "moved off the middle stiffener";
 }

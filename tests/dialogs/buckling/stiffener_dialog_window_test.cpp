@@ -31,6 +31,7 @@
 #include "support/comma_system.h"
 #include "support/main_window_fixture.h"
 #include "support/qt_test_windows.h"
+#include "support/shown_picture.h"
 #include "support/temp_config_folder.h"
 
 namespace {
@@ -310,6 +311,9 @@ TEST_F(StiffenerDialogWindow, CapacitiesSizeEscAndClose)
 
         click("Picture");
         EXPECT_TRUE(control("picsupport").isVisible());
+        Expect_registered_picture_shown(control("picsupport"), "picsupport");
+        const QString file = QString("%1/zolm-ec3-stiffener-picture.png").arg(ZOLM_TEST_BUILD_DIR);
+        EXPECT_TRUE(window.grab().save(file));
         click("picsupport");
         EXPECT_FALSE(control("picsupport").isVisible());
 
@@ -321,6 +325,70 @@ TEST_F(StiffenerDialogWindow, CapacitiesSizeEscAndClose)
         EXPECT_FALSE(Window_loaded(stiffener_dialog_name));
         EXPECT_EQ(recalculation_pass_count, passes);
     });
+}
+
+namespace {
+struct Plastic_row_case {
+    const char* label;
+    std::function<void()> section;
+    const char* plastic;  // the "Vpl,z,Rd =" row, kN
+    const char* actual;   // the "Vb,z,Rd =" row, kN; none: below the plastic row
+};
+
+// S355 (fy 355 at these thicknesses), "Euc": eta 1.2, gamma_M0 1.0; 72 eps / eta = 72 x 0.8136 / 1.2 = 48.8.
+const Plastic_row_case plastic_row_cases[] = {
+    // Published Av,z of IPE 300: 25.68 cm2; 25.68e2 x 355 / sqrt 3 / 1000 = 526.3 kN. The web is stocky
+    // (278.6 / 7.1 = 39.2), so both rows are alike.
+    {"IPE 300",
+     [] {
+         section_type = section_ipe;
+         row_ipe = row_ipe_300;
+     },
+     "526.3", "526.3"},
+    // hw = 600 - 2 x 20 = 560, hw / tw = 112: the web buckles in shear; the plastic row still takes
+    // eta hw tw = 1.2 x 560 x 5 = 3360 mm2: 3360 x 355 / sqrt 3 / 1000 = 688.7 kN.
+    {"welded I 600 x 300 x 5 x 20",
+     [] {
+         section_type = section_welded_i;
+         welded_i_h = 600, welded_i_b = 300, welded_i_tw = 5, welded_i_tf = 20;
+     },
+     "688.7", nullptr},
+    // hw / tw = 560 / 12 = 46.7 < 48.8: stocky, Vc,Rd = Vpl,Rd = 1.2 x 560 x 12 x 355 / sqrt 3 / 1000 = 1652.8.
+    {"welded I with tw 12",
+     [] {
+         section_type = section_welded_i;
+         welded_i_h = 600, welded_i_b = 300, welded_i_tw = 12, welded_i_tf = 20;
+     },
+     "1652.8", "1652.8"},
+    // Box with unequal flanges 600 high, flanges 20, webs 10: hw / tw = 56, the webs buckle; the plastic row
+    // takes both webs, 2 eta hw tw = 2 x 1.2 x 560 x 10 = 13440 mm2: 13440 x 355 / sqrt 3 / 1000 = 2754.7 kN.
+    {"welded box with unequal flanges",
+     [] {
+         section_type = section_box_unequal;
+         box2_h = 600, box2_b1 = 600, box2_b2 = 600, box2_c = 25, box2_tw = 10, box2_tf1 = 20, box2_tf2 = 20;
+     },
+     "2754.7", nullptr},
+};
+}
+
+// The plastic row shows Vpl,z,Rd with the family's shear area of a stocky web, whatever the web: never the
+// buckling value below the "Actual capacity".
+TEST_F(StiffenerDialogWindow, PlasticRowShowsTheStockyWebResistance)
+{
+    for (const Plastic_row_case& c : plastic_row_cases) {
+        c.section();
+        while_open([&] {
+            const std::string plastic = dialog().text("lbl_vb_2");
+            const std::string actual = dialog().text("Lbl_vpl_2");
+            EXPECT_EQ(plastic, c.plastic) << c.label;
+            if (c.actual)
+                EXPECT_EQ(actual, c.actual) << c.label;
+            else
+                EXPECT_LT(std::stod(actual), std::stod(plastic)) << c.label;
+        });
+    }
+    const QString file = QString("%1/zolm-ec3-stiffener-dialog-plastic-row.png").arg(ZOLM_TEST_BUILD_DIR);
+    while_open([&] { EXPECT_TRUE(dialog().window()->grab().save(file)); });
 }
 
 namespace {
@@ -353,6 +421,17 @@ TEST_F(StiffenerDialogOnCommaSystem, SpacingWithEitherMark)
             EXPECT_EQ(dialog().text("iweba"), "2250") << typed;
             EXPECT_EQ(recalculation_pass_count, passes + 1) << typed;
         }
+    });
+}
+
+// The plastic row with the system's decimal mark: IPE 300, 25.68e2 x 355 / sqrt 3 / 1000 = 526.3 kN.
+TEST_F(StiffenerDialogOnCommaSystem, PlasticRowWithTheSystemsComma)
+{
+    section_type = section_ipe;
+    row_ipe = row_ipe_300;
+    while_open([&] {
+        EXPECT_EQ(dialog().text("lbl_vb_2"), "526,3");
+        EXPECT_EQ(dialog().text("Lbl_vpl_2"), "526,3");
     });
 }
 

@@ -115,34 +115,52 @@ TEST_P(Box2Entries, EntryStoresAdjustsOrRefuses)
 }
 
 // b2 >= tw + c: 10 + 25 = 35. c adjusted: (400 - 300) / 2 = 50 > 25; (320 - 300) / 2 = 10 <= 25. b1 40 over
-// b2 20 passes the b1 rule (wider than b2, overhang 10 <= 25) but leaves b1 - 2 (c + tw) = 40 - 70 < 0 between
-// the webs. h 50 under tf1 = tf2 = 30 leaves no web: 50 - 60 - 8 < 0.
+// b2 20 passes the b1 rule (wider than b2, overhang 10 <= 25) but leaves b1 - 2 (c + tw) = 40 - 60 < 0 between
+// the webs (tw 5, from the box b1 65: 65 - 60 = 5 between the webs, b2 20 >= 65 - 50). h 50 under tf1 = tf2 = 30 leaves no web: 50 - 60 - 8 < 0. The bottom flange reaches past each
+// web's outer face by c + (b2 - b1) / 2, which must not be negative: the rows that narrow b2 start from a
+// top flange it can reach (b1 350: b2 300 >= 350 - 50; b1 80: b2 35 >= 80 - 50), and with b1 400 and c 50
+// b2 300 is flush (50 + (300 - 400) / 2 = 0), b2 299 and c 49 leave the webs beside the bottom flange.
 INSTANTIATE_TEST_SUITE_P(
     MustShow, Box2Entries,
     testing::Values(
         Box2_row{"c_0", {}, {{"istc", "0", nullptr, false, 1}}, {{&box2_c, 0}}, {{"istc", "0"}}},
         Box2_row{"c_minus_1", {}, {{"istc", "-1", " c >= 0 ", true, 0}}, {{&box2_c, 25}}, {{"istc", "-1"}}},
         Box2_row{"b1_400_adjusts_c",
-                 {},
+                 {{&box2_b1, 350}},
                  {{"istb2", "300", nullptr, false, 1}, {"istb1", "400", " c adjusted ", false, 1}},
                  {{&box2_b1, 400}, {&box2_b2, 300}, {&box2_c, 50}},
                  {{"istc", "50"}, {"istb1", "400"}}},
         Box2_row{"b1_320_within_c",
-                 {},
+                 {{&box2_b1, 350}},
                  {{"istb2", "300", nullptr, false, 1}, {"istb1", "320", nullptr, false, 1}},
                  {{&box2_b1, 320}, {&box2_c, 25}},
                  {{"istc", "25"}}},
         Box2_row{"b1_40", {}, {{"istb1", "40", " b1 >= 50 ", true, 0}}, {{&box2_b1, 600}}, {{"istb1", "40"}}},
         Box2_row{"b1_40_over_b2_20_forms_no_box",
-                 {{&box2_b2, 20}},
+                 {{&box2_b1, 65}, {&box2_b2, 20}, {&box2_tw, 5}},
                  {{"istb1", "40", no_valid_section_message, true, 0}},
-                 {{&box2_b1, 600}, {&box2_b2, 20}, {&box2_c, 25}},
+                 {{&box2_b1, 65}, {&box2_b2, 20}, {&box2_c, 25}},
                  {{"istb1", "40"}}},
         Box2_row{"b2_35_then_34",
-                 {},
+                 {{&box2_b1, 80}},
                  {{"istb2", "35", nullptr, false, 1}, {"istb2", "34", " b2 >= (a+tw) ", true, 0}},
                  {{&box2_b2, 35}},
                  {{"istb2", "34"}}},
+        Box2_row{"b2_300_flush_then_299_inside_the_webs",
+                 {{&box2_b1, 400}, {&box2_c, 50}},
+                 {{"istb2", "300", nullptr, false, 1}, {"istb2", "299", no_valid_section_message, true, 0}},
+                 {{&box2_b2, 300}},
+                 {{"istb2", "299"}}},
+        Box2_row{"c_49_under_b2_300_moves_the_webs_out",
+                 {{&box2_b1, 400}, {&box2_b2, 300}, {&box2_c, 50}},
+                 {{"istc", "49", no_valid_section_message, true, 0}},
+                 {{&box2_c, 50}},
+                 {{"istc", "49"}}},
+        Box2_row{"b2_100_under_webs_300_apart",
+                 {{&box2_b1, 400}, {&box2_c, 50}},
+                 {{"istb2", "100", no_valid_section_message, true, 0}},
+                 {{&box2_b2, 600}},
+                 {{"istb2", "100"}}},
         Box2_row{"tw_0_04_then_0_1",
                  {},
                  {{"isttw", "0.04", " tw >= 0.1 ", true, 0}, {"isttw", "0.1", nullptr, false, 1}},

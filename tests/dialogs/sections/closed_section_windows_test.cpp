@@ -101,7 +101,8 @@ TEST_P(ClosedSectionFields, LeavingAFieldStoresOrRefuses)
 // Start-up plates: box 600 / 600 / 50 / 10 / 20 (h, b, a, tw, tf); hat 300 / 300 / 540 / 5 / 6 / 25 / 15 (h,
 // b1, b2, c, tw, tf1, tf2), the other one 285 / 300 / 430 / 5 / 6 / 25 / 15; share 50.
 // Box: b/2 - tw = 290, so a 289 passes and 290 does not. With a 50: b 120 gives 50 < 60 - 10 false, b 122
-// gives 50 < 51. tf 200: h = 3 tf (no compressed web); tf 199: d = 600 - 2 (199 + 4) = 194 and 600 > 597.
+// gives 50 < 51. tf 296: d = 600 - 2 (296 + 4) = 0, no web between the welds; tf 295 leaves d = 2; tf 200
+// (h = 3 tf) leaves d = 192 and is a box.
 // Hat: b1 - 2 tw = 288. c 150 is within b1/2 but the clear width 300 - 2 (150 + 6) = -12; c 140 leaves 8.
 // Weld allowance max(0.4 tw, 4) = 4: tf1 277 leaves d = 300 - 277 - 15 - 8 = 0, tf1 276 leaves 1.
 // Other hat: b2 - c = 425; b1 5 leaves a clear width 5 - 2 (5 + 6) < 0.
@@ -114,8 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
         Closed_field_case{"box_a_comma", "p23", "ista", "60,4", "60", nullptr, &box_a, 60.4f},
         Closed_field_case{"box_b_120", "p23", "istb1", "120", "120", no_valid_section_message, &box_b, 600},
         Closed_field_case{"box_b_122", "p23", "istb1", "122", "122", nullptr, &box_b, 122},
-        Closed_field_case{"box_tf_200", "p23", "isttf", "200", "200.0", no_valid_section_message, &box_tf, 20},
-        Closed_field_case{"box_tf_199", "p23", "isttf", "199", "199.0", nullptr, &box_tf, 199},
+        Closed_field_case{"box_tf_296", "p23", "isttf", "296", "296.0", no_valid_section_message, &box_tf, 20},
+        Closed_field_case{"box_tf_295", "p23", "isttf", "295", "295.0", nullptr, &box_tf, 295},
+        Closed_field_case{"box_tf_200", "p23", "isttf", "200", "200.0", nullptr, &box_tf, 200},
         Closed_field_case{"box_tw_0", "p23", "isttw", "0", "0.0", " tw >= 0.1 ", &box_tw, 0.1f},
         Closed_field_case{"hsq_b2_288", "p24", "istb2", "288", "288", nullptr, &hsq_b2, 288},
         Closed_field_case{"hsq_b2_287", "p24", "istb2", "287", "287", " b2 >= b1-2*tw ", &hsq_b2, 540},

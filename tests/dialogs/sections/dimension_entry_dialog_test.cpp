@@ -224,25 +224,26 @@ TEST_F(Box2Headless, RefusedPlatesAreNotComputedByALaterPass)
     EXPECT_EQ(Recorded_message_log().shown.size(), 4u);
 }
 
-// A top flange whose widening of c would leave no room between the webs is refused as a whole: with c 0,
-// tw 10 and b2 15, b1 100 would take c to 42.5 and leave 100 - 2 (42.5 + 10) = -5 between the webs; b1 and c
-// keep their values and " c adjusted " is not shown. b1 200 takes c to 92.5 and leaves 200 - 205 < 0 too;
-// b2 30 lets b1 100 through (c 35, 100 - 90 = 10).
-TEST_F(Box2Headless, AdjustedCThatLeavesNoBoxIsRefusedWithTheFlange)
+// The bottom flange must reach the webs' outer faces (b2 >= b1 - 2 c), so c widened for a top flange wider
+// than the bottom one leaves the bottom flange flush, b2 = b1 - 2 c, and b2 - 2 tw between the webs: from a
+// box, a widened c always leaves one. With c 0 and tw 10, b1 25 over b2 30 is a box (5 between the webs); b2
+// 15 under it is refused as a whole (15 < 25) and keeps 30; b1 100 then takes c to 35 (100 - 90 = 10 between
+// the webs, b2 30 flush).
+TEST_F(Box2Headless, BottomFlangeInsideTheWebsIsRefusedAndAWidenedCLeavesItFlush)
 {
     box2_c = 0;
-    box2_b2 = 15;
+    box2_b1 = 25;
+    box2_b2 = 30;
     Recalculate_all();
     ASSERT_TRUE(sec_valid);
     Recorded_message_log().shown.clear();
-    EXPECT_FALSE(leave_p27_with("istb1", "100"));
-    EXPECT_FLOAT_EQ(box2_b1, 600);
-    EXPECT_FLOAT_EQ(box2_c, 0);
+    EXPECT_FALSE(leave_p27_with("istb2", "15"));
+    EXPECT_FLOAT_EQ(box2_b2, 30);
+    EXPECT_FLOAT_EQ(box2_b1, 25);
     ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
     EXPECT_EQ(Recorded_message_log().shown[0].text, no_valid_section_message);
 
     Recorded_message_log().shown.clear();
-    box2_b2 = 30;
     EXPECT_TRUE(leave_p27_with("istb1", "100"));
     EXPECT_FLOAT_EQ(box2_b1, 100);
     EXPECT_FLOAT_EQ(box2_c, 35);

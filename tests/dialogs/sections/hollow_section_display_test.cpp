@@ -317,6 +317,7 @@ TEST_P(SharedPropertyDisplay, SectionThatCannotBeVerifiedShowsNoFigures)
     const Property_member& c = GetParam();
     some_section();
     sec_valid = false;
+    sec_stiffness_known = false;
 
     c.properties();
 

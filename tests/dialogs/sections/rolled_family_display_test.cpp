@@ -160,9 +160,10 @@ TEST(RolledDisplay, HemMarksItsClassAsThatOfMy)
 
 TEST(RolledDisplay, SectionThatCannotBeVerifiedShowsNoFigures)
 {
-    // A zero table row or a missing yield strength: the properties belong to no section.
+    // A zero table row: the properties belong to no section.
     hea_200();
     sec_valid = false;
+    sec_stiffness_known = false;
     Show_dimensions_hem();
     Show_properties_hem();
     const Recorded_form& dialog = Recorded_window("p03");

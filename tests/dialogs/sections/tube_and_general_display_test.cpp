@@ -78,10 +78,29 @@ TEST(TubeProperties, TheTubesOwnClassAndShearResistanceWithEveryFormat)
     });
 }
 
+// A tube of known wall that cannot be verified (class 4, or a wall over 80 mm with a grade of the table)
+// keeps its properties, which the analysis uses; its class and resistances say "not verifiable".
+TEST(TubeProperties, TubeOfKnownWallThatCannotBeVerifiedShowsItsPropertiesOnly)
+{
+    tube_class = 4;
+    sec_area = 9111;
+    sec_iy = 9.428e7f;
+    sec_my_rd = 291.1f;
+    sec_valid = false;
+    sec_stiffness_known = true;
+    Show_properties_tube();
+    const Recorded_form& p31 = Recorded_window("p31");
+    EXPECT_EQ(p31.text("osta"), "9111 mm2");
+    EXPECT_EQ(p31.text("ostiy"), "9.428E+7 mm4");
+    for (const char* label : {"osectionclass", "ovzd", "omyd"})
+        EXPECT_EQ(p31.text(label), "not verifiable") << label;
+}
+
 TEST(TubeProperties, TubeThatCannotBeVerifiedShowsNoFigures)
 {
     tube_class = 3;
     sec_valid = false;
+    sec_stiffness_known = false;
     Show_properties_tube();
     for (const char* label :
          {"osectionclass", "osta", "ostix", "ostiy", "ostwely", "ostwply", "ostg", "ostf", "ovzd", "omyd"})

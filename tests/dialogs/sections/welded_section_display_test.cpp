@@ -342,6 +342,7 @@ TEST_P(WeldedDisplay, ClosedDialogLoadsHiddenAndAnUnverifiableSectionShowsItsInp
     (void)New_project_steel_defaults();
     two_flange_section();
     sec_valid = false;
+    sec_stiffness_known = false;
     ASSERT_FALSE(Window_loaded(c.dialog));
 
     c.dimensions();

@@ -7,8 +7,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/picture_scale.h"
@@ -295,4 +298,67 @@ TEST(QtPictureOfZeroSize, DrawsNothing)
     picture.circle(50, 50, 10, color_black);
     picture.text(10, 90, "A");
     EXPECT_EQ(picture.text_width("A"), 0.0);
+}
+
+namespace {
+// The runs of blank columns across a line of text drawn in black on white: [first, last] pixel columns.
+std::vector<std::pair<int, int>> blank_column_runs(const QImage& image)
+{
+    std::vector<std::pair<int, int>> runs;
+    int start = -1;
+    int inked_from = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        bool blank = true;
+        for (int y = 0; y < image.height() && blank; ++y)
+            blank = image.pixel(x, y) == QColor(Qt::white).rgb();
+        if (!blank && inked_from < 0)
+            inked_from = x;
+        if (blank && inked_from >= 0 && start < 0)
+            start = x;
+        if (!blank && start >= 0) {
+            runs.emplace_back(start, x - 1);
+            start = -1;
+        }
+    }
+    return runs;
+}
+}
+
+// The texts of the valid-diagram window and the user-factor example, in the pictures' default font (Arial
+// 8.25, not antialiased): the words must read as words. Every blank run at a word space is wider than every
+// blank run inside a word ("valid m om ent", "perm anent" came from unhinted advances laid out for hinted
+// glyphs). The place of each space is found from the font's own advances.
+TEST(QtPictureFonts, WordSpacesAreWiderThanEveryGapInsideAWord)
+{
+    for (const char* line : {"Diagram 1.1-1.4 and 2.1-2.4 represent typical valid moment diagram shapes",
+                             "by the user and changed by manual input if required.",
+                             "permanent environmental loads representtypical"}) {
+        SCOPED_TRACE(line);
+        Qt_picture picture;
+        picture.resize(900, 30);
+        picture.set_background(color_white);
+        picture.set_pixel_scale();
+        picture.set_fore_color(color_black);
+        picture.set_font("Arial", 8.25, false);
+        picture.text(5, 5, line);
+        const QImage image = picture.pixmap().toImage();
+        const std::string text = line;
+        std::vector<double> space_centres;
+        for (size_t i = 0; i < text.size(); ++i)
+            if (text[i] == ' ')
+                space_centres.push_back(5 + picture.text_width(text.substr(0, i)) + picture.text_width(" ") / 2);
+        int narrowest_space = 1 << 20, widest_inside = 0;
+        for (const auto& [first, last] : blank_column_runs(image)) {
+            const int width = last - first + 1;
+            bool at_space = false;
+            for (double centre : space_centres)
+                at_space = at_space || (centre >= first - 1 && centre <= last + 1);
+            if (at_space)
+                narrowest_space = std::min(narrowest_space, width);
+            else
+                widest_inside = std::max(widest_inside, width);
+        }
+        EXPECT_GT(narrowest_space, widest_inside);
+        EXPECT_TRUE(image.save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-picture-word-spacing.png"));
+    }
 }

@@ -1,0 +1,37 @@
+// Texts fitted into a width on a drawing surface: broken into lines at blanks, measured with the surface's
+// current font, and, where a box has room for only so many lines, printed smaller down to the smallest
+// legible size. Used for the report's free texts (title block, notes) so that none runs under a rule or off
+// the page.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/printer_page.h"
+
+// The lines of `text` at the surface's current font, each at most `width` wide (units of the current
+// scale): broken at blanks, the blanks at a break dropped and trailing blanks removed; a word wider than
+// `width` on its own is broken between characters (a UTF-8 character is never split). An empty or blank
+// text gives no line.
+std::vector<std::string> Wrapped_lines(const Picture& surface, const std::string& text, double width);
+
+struct Fitted_lines {
+    double size = 0;  // points
+    std::vector<std::string> lines;
+    double pitch = 0;  // distance between the tops of two lines, units of the current scale
+    bool cut = false;  // even at the smallest size the text did not fit: its last line ends in "..."
+};
+
+// The largest size from `size` down to `smallest_printed_size`, in quarter points, at which `text` wraps
+// to `width` in at most `max_lines` lines that stand within `height` (lines pitched at the font's text
+// height); at the smallest size the lines that fit, the last one cut with "..." when text is left over. The
+// surface's font size is restored; its name and weight are used as they are.
+Fitted_lines Fit_lines(Picture& surface, const std::string& text, double width, double height, double size,
+                       int max_lines);
+
+// A note: one line of at most `width`, smaller than the font's size where it is long, or two lines `pitch`
+// apart where even the smallest legible size is too wide.
+Fitted_lines Fit_note(Picture& surface, const std::string& text, double width, double pitch);
+
+// Prints fitted lines with the first line's top-left corner at (x, y), each line `pitch` lower (y downward on
+// the surface: a scale whose y runs upward lowers y), at the fitted size; the font size is restored.
+void Print_fitted_lines(Picture& surface, double x, double y, const Fitted_lines& fitted);

@@ -1,0 +1,137 @@
+// Every window of the program shown offscreen after a start with the new project, in English and in
+// Norwegian: each label's text fits its own widget, and no other control and no frame's border lies across
+// it ("276.3 kg/" under the box dialog's weld frame, a frame line through "Max loading on one flange (%):").
+// A screenshot of each window with a fault goes to the build folder.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/recalculation.h"
+#include "annex/info_windows.h"
+#include "annex/setup_dialog_controls.h"
+#include "app/about_box_texts.h"
+#include "app/beam_input_windows.h"
+#include "app/main_window_menus.h"
+#include "app/main_window_steel_commands.h"
+#include "app/program_windows.h"
+#include "checks/detailed_results_controls.h"
+#include "diagrams/combination_windows.h"
+#include "diagrams/results_grid_window.h"
+#include "dialogs/buckling/buckling_dialog_controls.h"
+#include "dialogs/sections/dimension_entry_dialog.h"
+#include "dialogs/sections/table_pick_dialog.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_windows.h"
+#include "report/print_options_controls.h"
+#include "support/label_overlaps.h"
+#include "model/model.h"
+#include "support/main_window_fixture.h"
+#include "support/qt_test_windows.h"
+#include "support/temp_config_folder.h"
+
+namespace {
+// A window, and what the model holds when the user sees it: a section dialog shows the values of its own
+// family; the buckling dialog is seen with the typed load level, which shows the z box beside its note.
+struct Shown_window {
+    std::string name;
+    int16_t section_type = 0;  // 0: the start's
+    bool typed_load_level = false;
+};
+
+std::vector<Shown_window> every_window()
+{
+    std::vector<Shown_window> windows;
+    for (const char* name : {main_window_name, "frm_B_egenlast", "frm_B_nyttelast", "frm_B_nyttelast_2",
+                             dominant_load_window_name, stiffener_dialog_name, valid_diagrams_window_name,
+                             setup_window_name, example_window_name, about_window_name, print_options_window_name,
+                             detailed_results_window_name, results_grid_window_name, single_combination_window_name,
+                             pattern_window_name})
+        windows.push_back({name});
+    windows.push_back({buckling_dialog_name, 0, true});
+    for (const Dimension_entry_dialog& dialog : Dimension_entry_dialogs_built())
+        windows.push_back({dialog.dialog, dialog.type});
+    for (const auto* families : {&Table_pick_families(), &Profile_pick_families()})
+        for (const Table_pick_family& family : *families)
+            windows.push_back({family.dialog, family.type});
+    for (const Annex_info_window& w : Annex_info_windows())
+        windows.push_back({w.name});
+    return windows;
+}
+
+class LabelOverlaps : public Main_window_fixture {
+protected:
+    void SetUp() override
+    {
+        Main_window_fixture::SetUp();
+        Register_program_pictures();
+        Register_program_windows();
+        start_program_under("Euc");
+    }
+    // The other tests meet the recorded windows.
+    void TearDown() override
+    {
+        Main_window_fixture::TearDown();
+        for (const Shown_window& w : every_window())
+            if (w.name != main_window_name)
+                Register_qt_window(w.name, nullptr);
+    }
+
+    Temp_config_folder config;
+};
+}
+
+TEST_F(LabelOverlaps, EveryLabelOfEveryWindowReadsWholeAndClear)
+{
+    // The buckling check on, as the buckling dialog can only be opened with it.
+    Activate_by_user(*main().window());
+    Click_through_window(*main().widget("Check_vipping"));
+    ASSERT_FALSE(ltb_check_off);
+    for (const char* language : {"eng", "nor"}) {
+        if (std::string(language) == "nor")
+            Cmd_nor_Click();
+        for (const Shown_window& shown : every_window()) {
+            const std::string& name = shown.name;
+            SCOPED_TRACE(name + " " + language);
+            // The Setup dialog's annex choice takes the language back to English under "Euc".
+            if (std::string(language) == "nor" && language_code != "Nor")
+                Cmd_nor_Click();
+            load_level_option = shown.typed_load_level ? 4 : 1;
+            const auto check = [&](QWidget& window) {
+                for (int i = 0; i < 3; ++i)
+                    QCoreApplication::processEvents();
+                const std::vector<std::string> faults = Label_text_faults(window);
+                EXPECT_EQ(faults, std::vector<std::string>{});
+                // The windows whose labels were once crossed, for a person to look at.
+                const bool once_crossed = name == "p23" || name == "p24" || name == buckling_dialog_name;
+                if (!faults.empty() || once_crossed)
+                    window.grab().save(
+                        QString("%1/zolm-ec3-overlap-%2-%3.png").arg(ZOLM_TEST_BUILD_DIR, name.c_str(), language));
+            };
+            // A section dialog opened from its Profile menu entry, as the user opens it: it makes its family
+            // current and shows that family's values.
+            const QString menu = QString("mnu%1").arg(name == "p15" ? "p015" : name.c_str());
+            if (QAction* entry = main().window()->findChild<QAction*>(menu); entry && shown.section_type != 0) {
+                EXPECT_TRUE(While_modal_up(name, [entry] { entry->trigger(); },
+                                           [&](Qt_form& form) { check(*form.window()); }));
+                continue;
+            }
+            if (shown.typed_load_level)
+                Recalculate_all();
+            // The load dialogs, loaded by the start, hold the loads: they are hidden again, not unloaded.
+            const bool loaded_before = Window_loaded(name);
+            auto& form = dynamic_cast<Qt_form&>(Window(name));
+            if (name != main_window_name)
+                form.show_window();
+            Activate_by_user(*form.window());
+            check(*form.window());
+            if (name != main_window_name)
+                form.hide_window();
+            if (!loaded_before)
+                Unload_window(name);
+        }
+    }
+}
