@@ -11,5 +11,5 @@ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0
 cmake --build "$build_dir" -j "$(nproc)" --target zolm_core_tests
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# One process for all of them: under the sanitizers, starting a process per test (ctest) takes minutes.
-"$build_dir/tests/zolm_core_tests"
+# A few processes, each with its share of the tests (see tests/CMakeLists.txt), side by side.
+ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"

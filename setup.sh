@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2 xvfb xauth libgl-dev poppler-utils
-          locales)
+packages=(cmake g++ make mold qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2 xvfb xauth libgl-dev
+          poppler-utils locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
@@ -19,7 +19,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build_dir=${ZOLM_BUILD_DIR:-build}
-werror=OFF
-[ "${CI:-}" = "true" ] && werror=ON
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLM_WERROR=$werror >/dev/null
+# In CI warnings are errors, and the build is optimised as usual (-O2) but without debug information, which
+# made the test programs some 400 MB to write and link; a developer's build keeps it.
+config=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLM_WERROR=OFF)
+[ "${CI:-}" = "true" ] && config=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DZOLM_WERROR=ON)
+cmake -S . -B "$build_dir" "${config[@]}" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)"
