@@ -282,19 +282,14 @@ void Print_flange_line(Printer_page& page, float x, float y, const Ltb_line_text
                                line.note + line.segment_prefix + line.segment, line.not_verifiable, line.fails);
 }
 
-// The root of a built-in cantilever, or the solution of a span between its supports, is stated under the
-// flange lines wherever a flange that is printed with figures came from the eigenvalue solution.
+// The root of a built-in cantilever is stated under the flange lines wherever a flange that is printed with
+// figures rests on it. The solution of a span between its supports is stated once, under the table of
+// buckling factors: a line under every member would run the third member off page 2.
 std::string Solution_note(int s, const Member_ltb_lines& lines)
 {
-    const auto due = [&](bool (*on_solution)(int, bool)) {
-        return (!lines.top.not_verifiable && on_solution(s, false)) ||
-               (!lines.bottom.not_verifiable && on_solution(s, true));
-    };
-    if (due(Flange_on_built_in_root))
-        return Cantilever_root_note();
-    if (due(Flange_on_span_solution))
-        return Span_solution_note();
-    return {};
+    const bool due = (!lines.top.not_verifiable && Flange_on_built_in_root(s, false)) ||
+                     (!lines.bottom.not_verifiable && Flange_on_built_in_root(s, true));
+    return due ? Cantilever_root_note() : std::string();
 }
 
 void Print_member_heading(Printer_page& page, float x, float y0, int member)

@@ -616,9 +616,9 @@ class MemberCantileverNote : public MemberChecks, public testing::WithParamInter
 
 }
 
-// The buckling figures of a built-in cantilever rest on its root being held, and those of a span between
-// two supports are the equivalents of its solution; the block of the last member says so below the flange
-// lines wherever a flange's figures came from the eigenvalue solution.
+// The buckling figures of a built-in cantilever rest on its root being held; the block of the last member
+// says so below the flange lines wherever a flange's figures rest on it. The solution of a span between two
+// supports is stated under the table of buckling factors, not in the members' blocks.
 TEST_P(MemberCantileverNote, BelowTheFlangeLines)
 {
     const Cantilever_case& c = GetParam();
@@ -638,8 +638,15 @@ TEST_P(MemberCantileverNote, BelowTheFlangeLines)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Beams, MemberCantileverNote, testing::ValuesIn(Cantilever_note_cases()),
-                         Cantilever_case_name);
+std::vector<Cantilever_case> Member_note_cases()
+{
+    std::vector<Cantilever_case> cases = Cantilever_note_cases();
+    for (Cantilever_case& c : cases)
+        if (c.note == span_note_english || c.note == span_note_norwegian)
+            c.note = nullptr;
+    return cases;
+}
+INSTANTIATE_TEST_SUITE_P(Beams, MemberCantileverNote, testing::ValuesIn(Member_note_cases()), Cantilever_case_name);
 
 // The built-in cantilever's compressed flange line carries the root moment q L^2 / 2 = 10 x 2^2 / 2 = 20 kNm.
 TEST_F(MemberChecks, BuiltInCantileverFlangeLineShowsTheRootMoment)

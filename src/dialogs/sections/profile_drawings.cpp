@@ -62,10 +62,12 @@ void Draw_i_section_drawing(Picture& p, const I_shape& s)
     depth_right(p, right + dimension_offset, right, top, right, bottom);
     Draw_section_axes(p, v.x(0), v.y(s.h / 2), axis_left, right + axis_overrun, top - axis_overrun, axis_bottom);
 
-    // tf where the tables measure it, at the middle of the outstand; tw below the middle of the web.
+    // tf where the tables measure it, at the middle of the outstand; tw above the middle of the web, clear of
+    // the root radius's leader, which rises from the lower root (on the report's small picture the two
+    // letters met below the middle).
     const double outstand_middle = (s.tw / 2 + s.b_top / 2) / 2;
     Thickness_along(p, v.x(outstand_middle), top, v.y(s.tf_top), "tf");
-    Thickness_across(p, v.x(-s.tw / 2), v.x(s.tw / 2), v.y(0.64 * s.h), "tw", Label_side::right);
+    Thickness_across(p, v.x(-s.tw / 2), v.x(s.tw / 2), v.y(0.36 * s.h), "tw", Label_side::right);
     const Section_point root = I_root_point(s);
     Radius_leader(p, v.at(root), v.x(root.x) + 260, v.y(root.z) - 260, "r");
 }
@@ -88,7 +90,8 @@ void Draw_channel_drawing(Picture& p, const Channel_member& m, Channel_radii rad
 
     const double outstand_middle = (s.tw + s.b) / 2;
     Thickness_along(p, v.x(outstand_middle), top, v.y(s.tf), "tf");
-    Thickness_across(p, back, v.x(s.tw), v.y(0.64 * s.h), "tw", Label_side::right);
+    // Above the middle of the web, clear of the root radius's leader, which rises from the lower root.
+    Thickness_across(p, back, v.x(s.tw), v.y(0.36 * s.h), "tw", Label_side::right);
     const Section_point root = Channel_root_point(s);
     const bool toe_too = radii == Channel_radii::root_and_toe;
     Radius_leader(p, v.at(root), v.x(root.x) + 260, v.y(root.z) - 260, toe_too ? "r1" : "r");
