@@ -642,7 +642,8 @@ std::vector<Cantilever_case> Member_note_cases()
 {
     std::vector<Cantilever_case> cases = Cantilever_note_cases();
     for (Cantilever_case& c : cases)
-        if (c.note == span_note_english || c.note == span_note_norwegian)
+        // By the words: the same literal need not have one address in every file.
+        if (c.note && (std::string(c.note) == span_note_english || std::string(c.note) == span_note_norwegian))
             c.note = nullptr;
     return cases;
 }
