@@ -67,7 +67,12 @@ QString Printed_pages_file(const QString& name)
 
 QString Print_to_pdf(const QString& name, const std::function<void(Printer_page&)>& draw, const QPageSize& paper)
 {
-    const QString pdf = Printed_pages_file(name + ".pdf");
+    // The tests run in several processes at once, and tests of one fixture print the same project under the
+    // same name: were the file named by that alone, one process could read a PDF another is writing.
+    QString file = name;
+    if (const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info())
+        file = QString("%1.%2-%3").arg(test->test_suite_name(), test->name(), name).replace('/', '_');
+    const QString pdf = Printed_pages_file(file + ".pdf");
     Pdf_print_jobs jobs(pdf, paper);
     Print_job job = jobs.begin(name.toStdString());
     if (job.status != Print_job_status::open) {

@@ -52,8 +52,9 @@ struct Pdf_info {
 
 // Path of a file of the printed pages' folder in the build folder (made when missing).
 QString Printed_pages_file(const QString& name);
-// Prints `draw` on a PDF job at `name`.pdf in that folder, ends the document and writes one PNG per page at
-// 100 dots per inch beside it (`name`-1.png ...); returns the PDF's path, empty after a failure (reported).
+// Prints `draw` on a PDF job at <test>-`name`.pdf in that folder (<test> the running test's suite and name),
+// ends the document and writes one PNG per page at 100 dots per inch beside it (...-1.png ...); returns the
+// PDF's path, empty after a failure (reported).
 QString Print_to_pdf(const QString& name, const std::function<void(Printer_page&)>& draw,
                      const QPageSize& paper = QPageSize(QPageSize::A4));
 
