@@ -20,8 +20,11 @@ fi
 
 build_dir=${ZOLM_BUILD_DIR:-build}
 # In CI warnings are errors, and the build is optimised as usual (-O2) but without debug information, which
-# made the test programs some 400 MB to write and link; a developer's build keeps it.
+# made the test programs some 400 MB to write and link; a developer's build keeps it. CI also compiles the
+# test files in batches of twelve (tests/CMakeLists.txt), where a developer changing one test wants that file
+# alone recompiled.
 config=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLM_WERROR=OFF)
-[ "${CI:-}" = "true" ] && config=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DZOLM_WERROR=ON)
+[ "${CI:-}" = "true" ] && config=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DZOLM_WERROR=ON
+                                 -DZOLM_TEST_BATCH_SIZE=12)
 cmake -S . -B "$build_dir" "${config[@]}" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)"
