@@ -2,7 +2,7 @@
 // that changes made from code would have run on screen.
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -117,9 +117,10 @@ TEST_P(RecordedClicks, ChangesFromCodeCountAsClicksOutsideAHandlerBlock)
     for (const char* row : {"HEA 100", "HEA 120", "HEA 140"})
         form.list_add("lst_rows", row);
 
-    std::optional<Handler_block> block;
+    // Not a std::optional: GCC 12 takes its disengaged state for an uninitialised reference at -O1.
+    std::unique_ptr<Handler_block> block;
     if (c.blocked)
-        block.emplace(form);
+        block = std::make_unique<Handler_block>(form);
     EXPECT_EQ(form.handlers_blocked(), c.blocked);
     form.set_value("chk_option", c.check_value);
     form.set_value("opt_first", c.option_value);
