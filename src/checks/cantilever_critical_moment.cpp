@@ -14,6 +14,7 @@
 namespace {
 
 constexpr double mm_per_m = 1000;
+constexpr double n_mm_per_knm = 1e6;
 constexpr double pi = 3.14159265358979;
 
 // The part of a neighbouring span's run next to the shared support (its end, or its start) where the moment
@@ -144,16 +145,17 @@ Cantilever_kind Cantilever_kind_of(int span)
     return Cantilever_kind::none;
 }
 
-Eigen_mcr Cantilever_critical_moment(int span)
+Eigen_mcr Cantilever_critical_moment(int span, float design_moment)
 {
     const Cantilever_kind kind = Cantilever_kind_of(span);
     Ltb_section bottom{}, top{};
     if (kind == Cantilever_kind::none || !Ltb_section_values(1, bottom) || !Ltb_section_values(2, top))
         return {};
     Cantilever_model c = Model_of(span, kind, bottom, top);
-    const double limit = Search_limit(bottom, top, c.max_moment);
-    if (!(limit > 0) || !(c.length > 0))
+    const double med = n_mm_per_knm * std::fabs(design_moment);
+    const double limit = Search_limit(bottom, top, med);
+    if (!(limit > 0) || !(c.length > 0) || !(c.max_moment > 0))
         return {};
     static Solved_model last;
-    return Solve_critical_moment(last, std::move(c.beam), limit, c.max_moment, Estimated_load_factor(c));
+    return Flange_mcr(Solve_load_factor(last, std::move(c.beam), limit, c.max_moment, Estimated_load_factor(c)), med);
 }

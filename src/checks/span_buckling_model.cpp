@@ -138,18 +138,39 @@ double Largest_span_moment(int span)
     return largest;
 }
 
-double Search_limit(const Ltb_section& bottom, const Ltb_section& top, double max_moment)
+double Search_limit(const Ltb_section& bottom, const Ltb_section& top, double design_moment)
 {
     const double w_fy = std::max(bottom.w, top.w) * static_cast<double>(steel_fy);
-    if (!(max_moment > 0) || !(w_fy > 0))
+    if (!(design_moment > 0) || !(w_fy > 0))
         return 0;
-    return search_limit_over_w_fy * w_fy / max_moment;
+    return search_limit_over_w_fy * w_fy / design_moment;
 }
 
-Eigen_mcr Solve_critical_moment(Solved_model& last, Ltb_beam_model&& model, double limit, double max_moment,
-                                double first_estimate)
+namespace {
+
+// The smallest positive load factor is what a search finds, whatever its limit: a factor found under one
+// limit answers any other, and no factor under a limit answers every lower one.
+bool Answers(const Solved_model& last, const Ltb_beam_model& model, double limit)
 {
-    if (!(last.model == model && last.limit == limit)) {
+    if (!(last.model == model))
+        return false;
+    switch (last.result.status) {
+    case Ltb_eigen_status::found:
+        return true;
+    case Ltb_eigen_status::none_below_limit:
+        return last.limit >= limit;
+    case Ltb_eigen_status::failed:
+        break;
+    }
+    return last.limit == limit;
+}
+
+}
+
+Ltb_eigen_result Solve_load_factor(Solved_model& last, Ltb_beam_model&& model, double limit, double max_moment,
+                                   double first_estimate)
+{
+    if (!Answers(last, model, limit)) {
         const double estimate = last.mcr > 0 ? last.mcr / max_moment : first_estimate;
         last.result = Smallest_buckling_load_factor(model, limit, estimate, &last.mode);
         last.model = std::move(model);
@@ -158,11 +179,20 @@ Eigen_mcr Solve_critical_moment(Solved_model& last, Ltb_beam_model&& model, doub
     }
     switch (last.result.status) {
     case Ltb_eigen_status::found:
-        return {Ltb_eigen_status::found, last.result.load_factor * max_moment};
+        if (last.result.load_factor <= limit)
+            return last.result;
+        return {Ltb_eigen_status::none_below_limit, limit};
     case Ltb_eigen_status::none_below_limit:
-        return {Ltb_eigen_status::none_below_limit, limit * max_moment};
+        return {Ltb_eigen_status::none_below_limit, limit};
     case Ltb_eigen_status::failed:
         break;
     }
     return {};
+}
+
+Eigen_mcr Flange_mcr(const Ltb_eigen_result& solved, double design_moment)
+{
+    if (solved.status == Ltb_eigen_status::failed || !(design_moment > 0))
+        return {};
+    return {solved.status, solved.load_factor * design_moment};
 }

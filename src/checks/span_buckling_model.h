@@ -51,9 +51,9 @@ void Append_nodes(Ltb_beam_model& model, double x0, double length, bool first_no
 Ltb_beam_section Beam_section(const Ltb_section& bottom, const Ltb_section& top);
 // The largest |M| of the span read back, N mm.
 double Largest_span_moment(int span);
-// The load factor at which the search stops for a span whose largest |M| is max_moment (N mm): Mcr = 100 W
-// fy there, so lambda_LT = 0.1 and chi_LT is 1 already; 0 when it cannot be formed.
-double Search_limit(const Ltb_section& bottom, const Ltb_section& top, double max_moment);
+// The load factor at which the search stops for a flange whose design moment is design_moment (N mm):
+// Mcr = 100 W fy there, so lambda_LT = 0.1 and chi_LT is 1 already; 0 when it cannot be formed.
+double Search_limit(const Ltb_section& bottom, const Ltb_section& top, double design_moment);
 
 // The last model solved in one place (a span and its end conditions), its result and its mode: the two
 // flanges of a span in one combination share one model, and the next combination's model is much like it,
@@ -62,12 +62,17 @@ struct Solved_model {
     Ltb_beam_model model;
     double limit = 0;
     Ltb_eigen_result result;
-    double mcr = 0;  // N mm, of the last model that buckled
+    double mcr = 0;  // N mm, of the last model that buckled, referred to its largest |M|
     std::vector<double> mode;
 };
 
-// Mcr of `model` (max_moment, N mm, its largest |M| at load factor 1), solved or taken from `last` when the
-// model and limit are those solved there; `first_estimate` (a load factor) starts a search without a Mcr
-// before it.
-Eigen_mcr Solve_critical_moment(Solved_model& last, Ltb_beam_model&& model, double limit, double max_moment,
-                                double first_estimate);
+// The smallest load factor of `model` (max_moment, N mm, its largest |M| at load factor 1) up to `limit`,
+// solved or taken from `last` when the model solved there was this one: a load factor found there holds
+// under any limit, a search that found none under a limit as high. With none_below_limit the factor is the
+// limit, a lower bound. `first_estimate` (a load factor) starts a search without a Mcr before it.
+Ltb_eigen_result Solve_load_factor(Solved_model& last, Ltb_beam_model&& model, double limit, double max_moment,
+                                   double first_estimate);
+// Mcr (N mm) of a flange from the load factor of its solution: the factor times the flange's own design
+// moment (N mm), the moment it is checked with, so a flange is never given a Mcr referred to a moment that
+// does not compress it.
+Eigen_mcr Flange_mcr(const Ltb_eigen_result& solved, double design_moment);

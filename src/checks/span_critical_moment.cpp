@@ -12,6 +12,7 @@
 namespace {
 
 constexpr double mm_per_m = 1000;
+constexpr double n_mm_per_knm = 1e6;
 constexpr double pi = 3.14159265358979;
 
 enum class Span_ends { forks, held };
@@ -61,16 +62,19 @@ double Estimated_load_factor(const Span_model& s, Span_ends ends)
     return pz * std::sqrt(b.ei_w / b.ei_z + b.gi_t / pz) / s.max_moment;
 }
 
-Eigen_mcr Solve(int span, Span_ends ends, double stretch, const Ltb_section& bottom, const Ltb_section& top)
+// Mcr of the flange whose design moment is design_moment (N mm).
+Eigen_mcr Solve(int span, Span_ends ends, double stretch, const Ltb_section& bottom, const Ltb_section& top,
+                double design_moment)
 {
     Span_model s = Model_of(span, ends, stretch, bottom, top);
-    const double limit = Search_limit(bottom, top, s.max_moment);
-    if (!(limit > 0) || !(s.length > 0))
+    const double limit = Search_limit(bottom, top, design_moment);
+    if (!(limit > 0) || !(s.length > 0) || !(s.max_moment > 0))
         return {};
     const Model_place place = ends == Span_ends::held ? held_place : stretch == 1 ? forks_place : stretched_place;
     const double estimate = Estimated_load_factor(s, ends);
-    return Solve_critical_moment(solved[static_cast<size_t>(span * places + place)], std::move(s.beam), limit,
-                                 s.max_moment, estimate);
+    return Flange_mcr(Solve_load_factor(solved[static_cast<size_t>(span * places + place)], std::move(s.beam), limit,
+                                        s.max_moment, estimate),
+                      design_moment);
 }
 
 // M0(Le) in N mm: the three-factor Mcr over Le (m) with C1 = 1, C2 = 0 and the C3 zj term of the flange.
@@ -85,21 +89,22 @@ bool Uniform_moment_mcr(float length, float c3, int flange, double& m0)
 
 }
 
-Eigen_mcr Span_critical_moment(int span, float k, float c3, int flange)
+Eigen_mcr Span_critical_moment(int span, float k, float c3, int flange, float design_moment)
 {
     Ltb_section bottom{}, top{};
     if (span < 1 || span > max_spans || !(k > 0) || !Ltb_section_values(1, bottom) || !Ltb_section_values(2, top))
         return {};
+    const double med = n_mm_per_knm * std::fabs(design_moment);
     if (k == 1.0f)
-        return Solve(span, Span_ends::forks, 1, bottom, top);
+        return Solve(span, Span_ends::forks, 1, bottom, top, med);
     if (k > 1.0f)
-        return Solve(span, Span_ends::forks, k, bottom, top);
+        return Solve(span, Span_ends::forks, k, bottom, top, med);
     if (k == 0.5f)
-        return Solve(span, Span_ends::held, 1, bottom, top);
-    // Between the two (and below 0.5, which only a damaged file holds, on the same line): the Part's linear
-    // rule in k, applied to the equivalent factor of the two solutions.
-    const Eigen_mcr forks = Solve(span, Span_ends::forks, 1, bottom, top);
-    const Eigen_mcr held = Solve(span, Span_ends::held, 1, bottom, top);
+        return Solve(span, Span_ends::held, 1, bottom, top, med);
+    // Between the two (and below 0.5, which only a damaged file holds, on the same line): the linear rule in
+    // k of the moment factors, applied to the equivalent factor of the two solutions.
+    const Eigen_mcr forks = Solve(span, Span_ends::forks, 1, bottom, top, med);
+    const Eigen_mcr held = Solve(span, Span_ends::held, 1, bottom, top, med);
     if (forks.status == Ltb_eigen_status::failed || held.status == Ltb_eigen_status::failed)
         return {};
     const float length = span_length[span];
