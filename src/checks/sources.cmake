@@ -4,6 +4,7 @@ list(APPEND ZOLM_CORE_SOURCES
   checks/c_factor_frame.cpp
   checks/cantilever_root_note.cpp
   checks/cantilever_critical_moment.cpp
+  checks/check_criterion.cpp
   checks/check_labels.cpp
   checks/code_check.cpp
   checks/detailed_result_drawing.cpp

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QLocale>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "analysis/recalculation.h"
+#include "app/main_window_menus.h"
 #include "checks/detailed_result_drawing.h"
 #include "checks/detailed_results_controls.h"
 #include "checks/detailed_results_window_on_screen.h"
@@ -28,7 +30,9 @@
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_picture.h"
+#include "platform/colors.h"
 #include "platform/windows.h"
+#include "support/comma_system.h"
 #include "support/frame_caption.h"
 #include "support/main_window_fixture.h"
 #include "support/qt_test_windows.h"
@@ -288,6 +292,65 @@ TEST_F(DetailedResultsScreen, SectionChangedThroughTheIconRedrawsTheSameSpan)
     }));
     EXPECT_EQ(section_type, section_ipe);
     EXPECT_EQ(sec_caption, "IPE300");
+}
+
+namespace {
+// The criteria of span 1 of the default project with an IPE 80 in S355: the hogging moment over the middle
+// support, 6.9 x 5^2 / 8 = 21.56 kNm, and the sagging 9 / 128 x 6.9 x 25 = 12.13 kNm against My,Rd = Wpl,y fy
+// = 23.2e3 x 355 = 8.24 kNm (published Wpl,y) fail; the shear 5 / 8 x 6.9 x 5 = 21.6 kN against Vpl,z,Rd =
+// 3.58e2 x 355 / sqrt 3 = 73.4 kN (published Av,z) passes. The failing criterion reads ">= 1.0", the width
+// of "<  1.0", the passing one "< 1.0", each with the system's decimal mark, in either language.
+void Expect_criteria_of_ipe_80(char mark)
+{
+    const std::string limit = std::string("1") + mark + "0";
+    EXPECT_EQ(detres_mpos_line.clause, "        >= " + limit + "  ( Ch. 6.2.5)    ");
+    EXPECT_EQ(detres_mneg_line.clause, "        >= " + limit + "  ( Ch. 6.2.5)    ");
+    EXPECT_EQ(detres_shear_line.clause, "        <  " + limit + "  ( Ch. 6.2.6 )   ");
+    EXPECT_EQ(detres_mpos_line.colour, color_dark_red);
+    EXPECT_EQ(detres_shear_line.colour, color_green);
+}
+
+class DetailedResultsScreenOnCommaSystem : public DetailedResultsScreen {
+protected:
+    DetailedResultsScreenOnCommaSystem() : system_(QLocale::NorwegianBokmal, QLocale::Norway) {}
+    void SetUp() override
+    {
+        ASSERT_TRUE(system_.active());
+        DetailedResultsScreen::SetUp();
+    }
+
+private:
+    Number_system_for_test system_;
+};
+}
+
+TEST_F(DetailedResultsScreen, FailingCriterionReadsAtLeastOneInBothLanguages)
+{
+    start_program_under("Euc");
+    section_type = section_ipe;
+    row_ipe = 0;  // IPE 80
+    Recalculate_all();
+    ASSERT_EQ(sec_caption, "IPE80");
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        if (std::string(language) == "Nor")
+            Cmd_nor_Click();
+        ASSERT_TRUE(with_window([](Qt_form&) { Expect_criteria_of_ipe_80('.'); }));
+    }
+}
+
+TEST_F(DetailedResultsScreenOnCommaSystem, FailingCriterionWithTheSystemsComma)
+{
+    start_program_under("Nor");
+    section_type = section_ipe;
+    row_ipe = 0;  // IPE 80
+    Recalculate_all();
+    for (const char* language : {"Nor", "Eng"}) {
+        SCOPED_TRACE(language);
+        if (std::string(language) == "Eng")
+            Cmd_eng_Click();
+        ASSERT_TRUE(with_window([](Qt_form&) { Expect_criteria_of_ipe_80(','); }));
+    }
 }
 
 TEST_F(DetailedResultsScreen, ScreenshotOfSpanOneOfTheDefaultProject)
