@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "checks/not_verifiable_reason.h"
 #include "model/current_section.h"
 #include "platform/number_format.h"
 
@@ -24,13 +25,13 @@ void Show_values(Form& dialog, std::initializer_list<Shown_value> rows)
 void Show_section_values(Form& dialog, std::initializer_list<Shown_value> rows)
 {
     for (const Shown_value& row : rows)
-        dialog.set_text(row.control, sec_stiffness_known ? shown_text(row) : not_verifiable_section_text);
+        dialog.set_text(row.control, sec_stiffness_known ? shown_text(row) : Not_verifiable_words());
 }
 
 void Show_resistance_values(Form& dialog, std::initializer_list<Shown_value> rows)
 {
     for (const Shown_value& row : rows)
-        dialog.set_text(row.control, sec_valid ? shown_text(row) : not_verifiable_section_text);
+        dialog.set_text(row.control, sec_valid ? shown_text(row) : Not_verifiable_words());
 }
 
 void Tick_option(Form& dialog, const char* ticked, const char* cleared)
