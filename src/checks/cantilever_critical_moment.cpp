@@ -14,8 +14,6 @@
 namespace {
 
 constexpr double mm_per_m = 1000;
-constexpr double n_mm_per_knm = 1e6;
-constexpr double pi = 3.14159265358979;
 
 // The part of a neighbouring span's run next to the shared support (its end, or its start) where the moment
 // has the sign `sign`, cut at the point where the moment passes through zero; empty when the moment at the
@@ -122,15 +120,6 @@ Cantilever_model Model_of(int span, Cantilever_kind kind, const Ltb_section& bot
     return c;
 }
 
-// A start for the search: Mcr of a span twice the cantilever's length under uniform moment.
-double Estimated_load_factor(const Cantilever_model& c)
-{
-    const Ltb_beam_section& s = c.beam.section;
-    const double le = 2 * c.length;
-    const double pz = pi * pi * s.ei_z / (le * le);
-    return pz * std::sqrt(s.ei_w / s.ei_z + s.gi_t / pz) / c.max_moment;
-}
-
 }
 
 Cantilever_kind Cantilever_kind_of(int span)
@@ -152,10 +141,7 @@ Eigen_mcr Cantilever_critical_moment(int span, float design_moment)
     if (kind == Cantilever_kind::none || !Ltb_section_values(1, bottom) || !Ltb_section_values(2, top))
         return {};
     Cantilever_model c = Model_of(span, kind, bottom, top);
-    const double med = n_mm_per_knm * std::fabs(design_moment);
-    const double limit = Search_limit(bottom, top, med);
-    if (!(limit > 0) || !(c.length > 0) || !(c.max_moment > 0))
-        return {};
     static Solved_model last;
-    return Flange_mcr(Solve_load_factor(last, std::move(c.beam), limit, c.max_moment, Estimated_load_factor(c)), med);
+    // The search starts from uniform moment over twice the cantilever's length.
+    return Solve_flange_mcr(last, std::move(c.beam), c.max_moment, 2 * c.length, design_moment, bottom, top);
 }

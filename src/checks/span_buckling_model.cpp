@@ -27,6 +27,7 @@ namespace {
 constexpr double search_limit_over_w_fy = 100;
 constexpr double mm_per_m = 1000;
 constexpr double n_mm_per_knm = 1e6;
+constexpr double pi = 3.14159265358979;
 
 // A stretch shorter than this (mm) is the pair of points 1 mm apart at a concentrated load.
 constexpr double pair_length = 2;
@@ -138,6 +139,9 @@ double Largest_span_moment(int span)
     return largest;
 }
 
+namespace {
+
+// The load factor at which the search stops for a flange whose design moment is design_moment (N mm).
 double Search_limit(const Ltb_section& bottom, const Ltb_section& top, double design_moment)
 {
     const double w_fy = std::max(bottom.w, top.w) * static_cast<double>(steel_fy);
@@ -146,7 +150,13 @@ double Search_limit(const Ltb_section& bottom, const Ltb_section& top, double de
     return search_limit_over_w_fy * w_fy / design_moment;
 }
 
-namespace {
+// The load factor of uniform moment over le (mm) between forks: Mcr = Pz sqrt(E Iw / E Iz + G It / Pz),
+// Pz = pi^2 E Iz / le^2, over the model's largest |M|.
+double Uniform_moment_load_factor(const Ltb_beam_section& s, double le, double max_moment)
+{
+    const double pz = pi * pi * s.ei_z / (le * le);
+    return pz * std::sqrt(s.ei_w / s.ei_z + s.gi_t / pz) / max_moment;
+}
 
 // The smallest positive load factor is what a search finds, whatever its limit: a factor found under one
 // limit answers any other, and no factor under a limit answers every lower one.
@@ -165,8 +175,7 @@ bool Answers(const Solved_model& last, const Ltb_beam_model& model, double limit
     return last.limit == limit;
 }
 
-}
-
+// The load factor, the limit itself where none lies below it.
 Ltb_eigen_result Solve_load_factor(Solved_model& last, Ltb_beam_model&& model, double limit, double max_moment,
                                    double first_estimate)
 {
@@ -190,9 +199,18 @@ Ltb_eigen_result Solve_load_factor(Solved_model& last, Ltb_beam_model&& model, d
     return {};
 }
 
-Eigen_mcr Flange_mcr(const Ltb_eigen_result& solved, double design_moment)
+}
+
+Eigen_mcr Solve_flange_mcr(Solved_model& last, Ltb_beam_model&& model, double max_moment, double estimate_length,
+                           float design_moment, const Ltb_section& bottom, const Ltb_section& top)
 {
-    if (solved.status == Ltb_eigen_status::failed || !(design_moment > 0))
+    const double med = n_mm_per_knm * std::fabs(static_cast<double>(design_moment));
+    const double limit = Search_limit(bottom, top, med);
+    if (!(limit > 0) || !(max_moment > 0) || !(estimate_length > 0))
         return {};
-    return {solved.status, solved.load_factor * design_moment};
+    const double estimate = Uniform_moment_load_factor(model.section, estimate_length, max_moment);
+    const Ltb_eigen_result solved = Solve_load_factor(last, std::move(model), limit, max_moment, estimate);
+    if (solved.status == Ltb_eigen_status::failed)
+        return {};
+    return {solved.status, solved.load_factor * med};
 }

@@ -51,10 +51,6 @@ void Append_nodes(Ltb_beam_model& model, double x0, double length, bool first_no
 Ltb_beam_section Beam_section(const Ltb_section& bottom, const Ltb_section& top);
 // The largest |M| of the span read back, N mm.
 double Largest_span_moment(int span);
-// The load factor at which the search stops for a flange whose design moment is design_moment (N mm):
-// Mcr = 100 W fy there, so lambda_LT = 0.1 and chi_LT is 1 already; 0 when it cannot be formed.
-double Search_limit(const Ltb_section& bottom, const Ltb_section& top, double design_moment);
-
 // The last model solved in one place (a span and its end conditions), its result and its mode: the two
 // flanges of a span in one combination share one model, and the next combination's model is much like it,
 // so its Mcr and mode start the next search.
@@ -66,13 +62,13 @@ struct Solved_model {
     std::vector<double> mode;
 };
 
-// The smallest load factor of `model` (max_moment, N mm, its largest |M| at load factor 1) up to `limit`,
-// solved or taken from `last` when the model solved there was this one: a load factor found there holds
-// under any limit, a search that found none under a limit as high. With none_below_limit the factor is the
-// limit, a lower bound. `first_estimate` (a load factor) starts a search without a Mcr before it.
-Ltb_eigen_result Solve_load_factor(Solved_model& last, Ltb_beam_model&& model, double limit, double max_moment,
-                                   double first_estimate);
-// Mcr (N mm) of a flange from the load factor of its solution: the factor times the flange's own design
-// moment (N mm), the moment it is checked with, so a flange is never given a Mcr referred to a moment that
-// does not compress it.
-Eigen_mcr Flange_mcr(const Ltb_eigen_result& solved, double design_moment);
+// Mcr (N mm) of the flange whose design moment is `design_moment` (kNm, the moment it is checked with): the
+// smallest load factor of `model` (max_moment, N mm, its largest |M| at load factor 1) times that moment,
+// so a flange is never given a Mcr referred to a moment that does not compress it. The model is solved, or
+// its load factor taken from `last` when the model solved there was this one (a factor found there holds
+// under any limit, a search that found none under a limit as high). The search stops where Mcr = 100 W fy
+// (lambda_LT = 0.1, chi_LT 1 already), and that Mcr, a lower bound, is returned as none_below_limit; it
+// starts from the Mcr of `last`, or the load factor of uniform moment between forks `estimate_length` mm
+// apart. `status` failed: no Mcr can be formed.
+Eigen_mcr Solve_flange_mcr(Solved_model& last, Ltb_beam_model&& model, double max_moment, double estimate_length,
+                           float design_moment, const Ltb_section& bottom, const Ltb_section& top);
