@@ -13,8 +13,13 @@ std::string Criterion_text(const char* passing, float uf)
     std::string criterion = passing;
     const size_t less = criterion.find('<');
     if (Check_fails(uf) && less != std::string::npos) {
+        // The text keeps its width, so that what follows it keeps its place: the ">=" takes a blank of the
+        // pair after the "<", or else of the pair after the limit.
+        const size_t limit_end = less + 5;  // past "< 1.0"
         if (criterion.compare(less, 3, "<  ") == 0)
             criterion.replace(less, 2, ">=");
+        else if (criterion.compare(limit_end, 2, "  ") == 0)
+            criterion.replace(limit_end, 1, "").replace(less, 1, ">=");
         else
             criterion.replace(less, 1, ">=");
     }

@@ -71,7 +71,8 @@ TEST_P(Result_line_literals, EachKindOfLineHasItsFixedTextsAndFigures)
 
 // Figures: 12.127 / 152.47 ("12.1 / 152.5"), 140 / 136.01 ("140.0 / 136.0"), 21.5625 ("21.6"),
 // Vpl,Rd 370.56 ("370.6"), 60 / 93.01 ("60.0 / 93.0"); the utilisations are given, as the check stores them.
-// A failing check states its criterion as ">= 1.0": the width of "<  1.0", one more than "< 1.0".
+// A failing check states its criterion as ">= 1.0" in the width of the passing text: "<  1.0  (" becomes
+// ">= 1.0  (", "< 1.0  (" becomes ">= 1.0 (".
 INSTANTIATE_TEST_SUITE_P(
     Lines, Result_line_literals,
     testing::Values(
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                          Set_bottom_flange(1, 1, {60, 93.01f, -1.2f, 7});
                      },
                      &detres_ltb_bot_line, "IR  = My,Ed / Mb,Rd    =      ", 30, "60.0 / 93.0", "      =    ", 11, "1.20",
-                     dark_red, "        >= 1.0  ( Ch 6.3.2.1 / 6.3.2.3 ) ", 41, segment_label, "7"}),
+                     dark_red, "        >= 1.0 ( Ch 6.3.2.1 / 6.3.2.3 ) ", 40, segment_label, "7"}),
     [](const testing::TestParamInfo<Literal_case>& info) { return std::string(info.param.label); });
 
 TEST(ResultLines, PositionLabelsHaveTheirLengths)
