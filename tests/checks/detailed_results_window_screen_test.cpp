@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
-#include <QLocale>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -295,62 +294,48 @@ TEST_F(DetailedResultsScreen, SectionChangedThroughTheIconRedrawsTheSameSpan)
 }
 
 namespace {
-// The criteria of span 1 of the default project with an IPE 80 in S355: the hogging moment over the middle
-// support, 6.9 x 5^2 / 8 = 21.56 kNm, and the sagging 9 / 128 x 6.9 x 25 = 12.13 kNm against My,Rd = Wpl,y fy
-// = 23.2e3 x 355 = 8.24 kNm (published Wpl,y) fail; the shear 5 / 8 x 6.9 x 5 = 21.6 kN against Vpl,z,Rd =
-// 3.58e2 x 355 / sqrt 3 = 73.4 kN (published Av,z) passes. The failing criterion reads ">= 1.0", the width
-// of "<  1.0", the passing one "< 1.0", each with the system's decimal mark, in either language.
-void Expect_criteria_of_ipe_80(char mark)
-{
-    const std::string limit = std::string("1") + mark + "0";
-    EXPECT_EQ(detres_mpos_line.clause, "        >= " + limit + "  ( Ch. 6.2.5)    ");
-    EXPECT_EQ(detres_mneg_line.clause, "        >= " + limit + "  ( Ch. 6.2.5)    ");
-    EXPECT_EQ(detres_shear_line.clause, "        <  " + limit + "  ( Ch. 6.2.6 )   ");
-    EXPECT_EQ(detres_mpos_line.colour, color_dark_red);
-    EXPECT_EQ(detres_shear_line.colour, color_green);
-}
-
-class DetailedResultsScreenOnCommaSystem : public DetailedResultsScreen {
+// Span 1 of the default project with an IPE 80 in S355 (its row 0), the window opened in the program's
+// language and then in the other one. The hogging moment over the middle support, 6.9 x 5^2 / 8 = 21.56
+// kNm under "Euc", and the sagging 9 / 128 x 6.9 x 25 = 12.13 kNm against My,Rd = Wpl,y fy = 23.2e3 x 355 =
+// 8.24 kNm (published Wpl,y) fail, under "Nor" more so; the shear 5 / 8 x 6.9 x 5 = 21.6 kN against
+// Vpl,z,Rd = 3.58e2 x 355 / sqrt 3 = 73.4 kN (published Av,z) passes (27 kN under "Nor"). The failing
+// criterion reads ">= 1.0", the width of "<  1.0", the passing one "<  1.0", each with the system's decimal
+// mark `mark`, in either language.
+class DetailedResultsCriteria : public DetailedResultsScreen {
 protected:
-    DetailedResultsScreenOnCommaSystem() : system_(QLocale::NorwegianBokmal, QLocale::Norway) {}
-    void SetUp() override
+    void expect_criteria_in_both_languages(const char* annex, char mark)
     {
-        ASSERT_TRUE(system_.active());
-        DetailedResultsScreen::SetUp();
+        start_program_under(annex);
+        section_type = section_ipe;
+        row_ipe = 0;
+        Recalculate_all();
+        ASSERT_EQ(sec_caption, "IPE80");
+        const std::string limit = std::string("1") + mark + "0";
+        for (int shown = 0; shown < 2; ++shown) {
+            if (shown == 1)
+                language_code == "Eng" ? Cmd_nor_Click() : Cmd_eng_Click();
+            SCOPED_TRACE(language_code);
+            ASSERT_TRUE(with_window([&](Qt_form&) {
+                EXPECT_EQ(detres_mpos_line.clause, "        >= " + limit + "  ( Ch. 6.2.5)    ");
+                EXPECT_EQ(detres_mneg_line.clause, "        >= " + limit + "  ( Ch. 6.2.5)    ");
+                EXPECT_EQ(detres_shear_line.clause, "        <  " + limit + "  ( Ch. 6.2.6 )   ");
+                EXPECT_EQ(detres_mpos_line.colour, color_dark_red);
+                EXPECT_EQ(detres_shear_line.colour, color_green);
+            }));
+        }
     }
-
-private:
-    Number_system_for_test system_;
 };
+class DetailedResultsCriteriaOnCommaSystem : public On_comma_system<DetailedResultsCriteria> {};
 }
 
-TEST_F(DetailedResultsScreen, FailingCriterionReadsAtLeastOneInBothLanguages)
+TEST_F(DetailedResultsCriteria, FailingCriterionReadsAtLeastOneInBothLanguages)
 {
-    start_program_under("Euc");
-    section_type = section_ipe;
-    row_ipe = 0;  // IPE 80
-    Recalculate_all();
-    ASSERT_EQ(sec_caption, "IPE80");
-    for (const char* language : {"Eng", "Nor"}) {
-        SCOPED_TRACE(language);
-        if (std::string(language) == "Nor")
-            Cmd_nor_Click();
-        ASSERT_TRUE(with_window([](Qt_form&) { Expect_criteria_of_ipe_80('.'); }));
-    }
+    expect_criteria_in_both_languages("Euc", '.');
 }
 
-TEST_F(DetailedResultsScreenOnCommaSystem, FailingCriterionWithTheSystemsComma)
+TEST_F(DetailedResultsCriteriaOnCommaSystem, FailingCriterionWithTheSystemsComma)
 {
-    start_program_under("Nor");
-    section_type = section_ipe;
-    row_ipe = 0;  // IPE 80
-    Recalculate_all();
-    for (const char* language : {"Nor", "Eng"}) {
-        SCOPED_TRACE(language);
-        if (std::string(language) == "Eng")
-            Cmd_eng_Click();
-        ASSERT_TRUE(with_window([](Qt_form&) { Expect_criteria_of_ipe_80(','); }));
-    }
+    expect_criteria_in_both_languages("Nor", ',');
 }
 
 TEST_F(DetailedResultsScreen, ScreenshotOfSpanOneOfTheDefaultProject)

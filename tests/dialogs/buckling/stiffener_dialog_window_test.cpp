@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -491,19 +490,7 @@ TEST_F(StiffenerDialogWindow, PlasticRowTakesGammaM0OfTheUserAnnex)
 }
 
 namespace {
-// The program on a system whose decimal mark is a comma, made before the main window and ended after it.
-class StiffenerDialogOnCommaSystem : public StiffenerDialogWindow {
-protected:
-    StiffenerDialogOnCommaSystem() : system_(QLocale::NorwegianBokmal, QLocale::Norway) {}
-    void SetUp() override
-    {
-        ASSERT_TRUE(system_.active());
-        StiffenerDialogWindow::SetUp();
-    }
-
-private:
-    Number_system_for_test system_;
-};
+class StiffenerDialogOnCommaSystem : public On_comma_system<StiffenerDialogWindow> {};
 }
 
 // Either decimal mark is read on a comma system; the box then shows the whole millimetres.
