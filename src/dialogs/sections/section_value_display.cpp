@@ -67,4 +67,6 @@ void Show_one_class_properties(Form& dialog, const char* class_suffix)
                                        {"ovzd", sec_vz_rd_shown, "#0.0", " kN"},
                                        {"omyd", sec_my_rd, "#0.0", " kNm"},
                                    });
+    // "(My)" qualifies a class; beside the words of a section without one it would run into them.
+    dialog.set_visible("lbl_class_my", sec_valid);
 }

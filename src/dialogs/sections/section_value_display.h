@@ -36,5 +36,6 @@ void Tick_option(Form& dialog, const char* ticked, const char* cleared);
 void Tick_option_pair(Form& dialog, int value, const char* option_0, const char* option_1);
 
 // The thirteen labels of a section with one class: A, It (as "Ix"), Iy, Iz, Wel,y, Wpl,y, Iw, mass, surface,
-// Weff,y, the class followed by `class_suffix`, Vc,z,Rd (sec_vz_rd_shown) and My,Rd.
+// Weff,y, the class followed by `class_suffix`, Vc,z,Rd (sec_vz_rd_shown) and My,Rd; the class's "(My)"
+// (`lbl_class_my`) only beside a class.
 void Show_one_class_properties(Form& dialog, const char* class_suffix = "");
