@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "checks/ltb_span_fixture.h"
 #include "checks/ritz_span_buckling.h"
 #include "checks/whole_beam_fixture.h"
+#include "support/comma_locale.h"
 #include "model/model.h"
 #include "platform/number_format.h"
 #include "platform/number_input.h"
@@ -349,6 +351,7 @@ struct Mono_case {
     double med_top, med_bottom;                  // span 2, kNm, by the three-moment equation
     bool bottom_governs;
     double uf;  // the governing flange's utilisation, within 3 %
+    const char* locale = nullptr;  // the C library's, where not "C"
 };
 
 class Singly_symmetric_flanges : public testing::TestWithParam<Mono_case> {};
@@ -360,6 +363,11 @@ TEST_P(Singly_symmetric_flanges, EachFlangeTakesTheLoadFactorTimesItsOwnDesignMo
     // (compressing the bottom one), the support moments M by the three-moment equation
     // 30 M = -(q_end + q_middle) 6^3 / 4.
     const Mono_case& c = GetParam();
+    std::optional<Locale_for_test> locale;
+    if (c.locale) {
+        locale.emplace(c.locale);
+        ASSERT_TRUE(locale->active());
+    }
     Start_whole_beam({6, 6, 6}, "R", "R");
     section_type = section_mono_i;
     mono_i_h = c.h;
@@ -413,7 +421,9 @@ INSTANTIATE_TEST_SUITE_P(
         Mono_case{"small_top_flange", 500, 100, 8, 300, 25, 8, 20, 39.6, 50.4, false, 0.41},
         // h 450, top flange 250 x 16, bottom 150 x 12, G 3 / 20 / 3 kN/m: M = -41.4 kNm over the supports,
         // 90 - 41.4 = 48.6 kNm at midspan: referred to 48.6 kNm, the bottom flange's Mcr would be 17 % too high.
-        Mono_case{"small_bottom_flange", 450, 250, 16, 150, 12, 3, 20, 48.6, 41.4, true, 0.30}),
+        Mono_case{"small_bottom_flange", 450, 250, 16, 150, 12, 3, 20, 48.6, 41.4, true, 0.30},
+        Mono_case{"small_top_flange_under_a_comma_locale", 500, 100, 8, 300, 25, 8, 20, 39.6, 50.4, false, 0.41,
+                  norwegian_locale}),
     [](const testing::TestParamInfo<Mono_case>& info) { return std::string(info.param.name); });
 
 TEST(LoadedSpanSolution, DoublySymmetricSpansKeepTheLargestMomentsMcr)
