@@ -170,9 +170,11 @@ TEST_P(DiagramLabels, NeighboursNeverTouch)
         press(Qt::Key_Tab);
     }
     ASSERT_TRUE(results_current);
+    const int passes = recalculation_pass_count;
     for (size_t k = 0; k < c.written.size(); ++k)
         main().set_text(Control_name("Lbl_ok", static_cast<int>(k)), c.written[k]);
     QCoreApplication::processEvents();
+    EXPECT_EQ(recalculation_pass_count, passes) << "showing the labels runs no pass";
 
     const QWidget& frame = control("Fra_acc_mom");
     std::vector<const QWidget*> row;

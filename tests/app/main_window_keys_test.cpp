@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/beam_input_window_fixture.h"
@@ -248,6 +249,7 @@ TEST_P(SupportTypeByKeys, ArrowsMarkEnterChoosesEscapeAndTabChangeNothing)
     press(Qt::Key_Down);
     expect_open(2);  // "Fixed", the last row: the second Down stays there
     EXPECT_EQ(main().list_item(c.list, 2), "Fixed");
+    screenshot(("zolm-ec3-support-list-by-keys-" + std::string(c.button) + ".png").c_str());
     EXPECT_EQ(code(), "R");
     EXPECT_EQ(recalculation_pass_count, passes);
     press(Qt::Key_Return);
@@ -255,9 +257,10 @@ TEST_P(SupportTypeByKeys, ArrowsMarkEnterChoosesEscapeAndTabChangeNothing)
     expect_closed_on_the_button();
     EXPECT_EQ(recalculation_pass_count, passes + 1);
 
+    // Enter on the button opens the list as Space does.
     passes = recalculation_pass_count;
-    for (const Qt::Key closing : {Qt::Key_Escape, Qt::Key_Tab}) {
-        press(Qt::Key_Space);
+    for (const auto& [opening, closing] : {std::pair{Qt::Key_Space, Qt::Key_Escape}, std::pair{Qt::Key_Return, Qt::Key_Tab}}) {
+        press(opening);
         expect_open(2);
         press(Qt::Key_Up);
         expect_open(1);

@@ -301,6 +301,7 @@ TEST_F(BucklingDialogWindow, TabFollowsTheWorkOnASpan)
     open_dialog([&] {
         Qt_form& form = dialog();
         QCoreApplication::processEvents();
+        const int passes = recalculation_pass_count;
         std::vector<std::string> stops = {form.focused_control()};
         constexpr int more_than_the_dialog_has = 60;
         for (int i = 0; i < more_than_the_dialog_has; ++i) {
@@ -310,6 +311,7 @@ TEST_F(BucklingDialogWindow, TabFollowsTheWorkOnASpan)
             stops.push_back(form.focused_control());
         }
         EXPECT_EQ(stops, expected);
+        EXPECT_EQ(recalculation_pass_count, passes) << "the focus moved, nothing was chosen";
         click("Cmdok");
     });
 }
@@ -383,9 +385,11 @@ TEST_F(BucklingDialogWindow, NoCaptionIsCut)
             click("latbuckl5_bot");
             click("loadl4");
             expect_every_caption_whole(window, "typed k and level");
-            // Continuously restrained flanges show their notes in place of the factors.
+            // Continuously restrained flanges show their notes in place of the factors, a pass each.
+            const int passes = recalculation_pass_count;
             click("Cmd_bot_novipp");
             click("Cmd_top_novipp");
+            EXPECT_EQ(recalculation_pass_count, passes + 2);
             expect_every_caption_whole(window, "continuously restrained");
             click("Cmdok");
         });
