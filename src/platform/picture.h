@@ -5,7 +5,9 @@
 // Coordinates are in the current scale: twips from the top-left corner until a scale is set, a user scale
 // (Set_picture_scale), or pixels (set_pixel_scale). Colours are BGR numbers (0 to &H00FFFFFF&) or one of the
 // two system colours; any other number is a fault of the program and fails a check. A surface of zero size
-// draws nothing, but keeps its state and position as if it had drawn.
+// draws nothing, but keeps its state and position as if it had drawn. Every point is drawn within a band
+// reaching 16 sizes of the picture beyond each edge (a point further out is drawn at the band's edge, where
+// no one sees it), and a shape with a coordinate that is no number is not drawn at all.
 #pragma once
 #include <optional>
 #include <string>
@@ -34,7 +36,9 @@ struct Pixel_point {
 };
 
 // The whole pixel of a pixel coordinate: the nearest integer, a half to the even neighbour (2.5 gives 2, 3.5
-// gives 4), as the windows convert a coordinate to a pixel. The number formats round otherwise.
+// gives 4), as the windows convert a coordinate to a pixel. The number formats round otherwise. A
+// coordinate beyond 2^24 pixels either way (an infinity included) gives that farthest pixel, far outside
+// every surface; one that is no number gives 0.
 int Round_to_pixel(double coordinate);
 
 class Picture;

@@ -37,12 +37,14 @@ list(APPEND ZOLM_UI_SOURCES
   platform/qt/qt_focus_frame.cpp
   platform/qt/qt_control_events.cpp
   platform/qt/qt_controls.cpp
+  platform/qt/qt_elided_label.cpp
   platform/qt/qt_file_dialogs.cpp
   platform/qt/qt_fonts.cpp
   platform/qt/qt_grid.cpp
   platform/qt/qt_form.cpp
   platform/qt/qt_help_viewer.cpp
   platform/qt/qt_input_field.cpp
+  platform/qt/qt_list.cpp
   platform/qt/qt_messages.cpp
   platform/qt/qt_painted_picture.cpp
   platform/qt/qt_picture.cpp

@@ -184,6 +184,37 @@ INSTANTIATE_TEST_SUITE_P(Ends, FixedEnd,
                                          Fixed_case{"end_ticks_right", "F", "I", 395.2, 400.2}),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// The shortest and the longest spans the boxes take, beside a span of 5 m, with a fixed start: the wall at
+// the start and a triangle at every other node, at 4 x (1.5 + 97.3 x the lengths up to the node / 2005.002 m)
+// pixels, the spans of 1 mm narrower than a pixel.
+TEST_F(BucklingSketch, ExtremeSpansKeepEverySupportSymbol)
+{
+    const float lengths[] = {1000, 0.001f, 5, 1000, 0.001f};
+    span_count = 5;
+    n_nodes = 6;
+    for (int s = 1; s <= 5; ++s)
+        span_length[s] = lengths[s - 1];
+    node_support_code[1] = "I";
+
+    draw();
+
+    const std::vector<Item> lines = black_lines();
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const Item& line) { return line.coords == std::vector<double>{6, 150, 6, 110}; }),
+              lines.end())
+        << "the wall at the start";
+    const std::vector<Item> triangles = items_of("polygon");
+    ASSERT_EQ(triangles.size(), 5u);
+    double up_to_node = lengths[0];
+    for (size_t k = 0; k < triangles.size(); ++k) {
+        if (k > 0)
+            up_to_node += lengths[k];
+        const double apex_x = 4 * (1.5 + 97.3 * up_to_node / 2005.002);
+        EXPECT_NEAR(triangles[k].coords[0], apex_x, 1.0) << "node " << k + 2;
+        EXPECT_EQ(triangles[k].coords[1], 140) << "node " << k + 2;
+    }
+}
+
 TEST_F(BucklingSketch, FreeEndsHaveNoSymbolAndInteriorSupportsAlwaysTriangles)
 {
     span_count = 3;
