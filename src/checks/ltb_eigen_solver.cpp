@@ -52,10 +52,15 @@ constexpr double singular_pivot = 1e-13;
 constexpr int max_shifts = 200;
 // Inverse iterations at one shift; more would only refine a bound that the next shift improves faster.
 constexpr int max_inverse_iterations = 10;
+// The quotient closes in slowly when its change falls by less than this factor from one iteration to the
+// next (the shift is far below the eigenvalue against the gap to the next one): while it is still further
+// than the distance below from its limit (a share of it), a shift nearer costs less than the iterations.
+constexpr double slow_contraction = 0.1;
+constexpr double slow_distance = 1e-3;
 // The first shift as a share of the estimate, and the first step down from an estimate found too high; with
 // the mode of a similar model the estimate is within a few per cent.
 constexpr double first_shift_share = 0.9;
-constexpr double warm_first_shift_share = 0.97;
+constexpr double warm_first_shift_share = 0.95;
 // Elastic stiffnesses kept for later models: five spans with three kinds of end conditions each.
 constexpr size_t kept_elastic_stiffnesses = 16;
 
@@ -65,7 +70,12 @@ constexpr int phi_local[4] = {2, 3, 6, 7};
 
 using Element_matrix = double[8][8];
 
-// Symmetric band matrix, lower half stored by rows: entry (i, j), i - half_band <= j <= i.
+// Rows and vectors are padded: half_band rows (entries) of zeros stand before the first, so that every row
+// reaches over its whole band and the loops over a band have a fixed length, which the compiler unrolls. The
+// zeros add nothing to any sum.
+constexpr size_t padding = half_band;
+
+// Symmetric band matrix, lower half stored by rows: row(i)[k] is entry (i, i - k), k = 0 .. half_band.
 struct Band {
     int n = 0;
     std::vector<double> a;
@@ -73,10 +83,25 @@ struct Band {
     void resize(int size)
     {
         n = size;
-        a.assign(static_cast<size_t>(size) * band_width, 0.0);
+        a.assign((static_cast<size_t>(size) + padding) * band_width, 0.0);
     }
-    double& at(int i, int j) { return a[static_cast<size_t>(i) * band_width + (i - j)]; }
-    double at(int i, int j) const { return a[static_cast<size_t>(i) * band_width + (i - j)]; }
+    double* row(int i) { return &a[(static_cast<size_t>(i) + padding) * band_width]; }
+    const double* row(int i) const { return &a[(static_cast<size_t>(i) + padding) * band_width]; }
+    double& at(int i, int j) { return row(i)[i - j]; }
+};
+
+// A vector over the free freedoms, its entries from data()[0] on.
+struct Vector {
+    std::vector<double> padded;
+
+    void assign(size_t size, double value)
+    {
+        padded.assign(size + padding, value);
+        std::fill(padded.begin(), padded.begin() + static_cast<std::ptrdiff_t>(padding), 0.0);
+    }
+    size_t size() const { return padded.size() - padding; }
+    double* data() { return padded.data() + padding; }
+    const double* data() const { return padded.data() + padding; }
 };
 
 // The cubic Hermite functions on an element of length h are N_p(x) = s_p n_p(xi), xi = (x - x0) / h, with
@@ -344,8 +369,7 @@ void Assemble_geometric(const Ltb_beam_model& model, const Elastic_stiffness& el
 // LDL^T factors of Ke - sigma Kg: L below the diagonal, D on it.
 struct Factors {
     Band ld;
-    std::vector<double> inverse_d;  // 1 / D(i)
-    std::vector<double> ld_row;     // L(i, p) D(p) of the row being factored
+    Vector inverse_d;  // 1 / D(i)
     int negative_pivots = 0;
     bool singular = false;  // a pivot (nearly) vanished: sigma sits on an eigenvalue
 };
@@ -358,28 +382,32 @@ void Factorize(const Band& ke, const Band& kg, double sigma, Factors& f)
     // Every entry is written below: no need to clear them first.
     m.n = ke.n;
     m.a.resize(ke.a.size());
-    f.inverse_d.resize(static_cast<size_t>(ke.n));
-    f.ld_row.assign(band_width, 0.0);
+    f.inverse_d.assign(static_cast<size_t>(ke.n), 0.0);
     f.negative_pivots = 0;
     f.singular = false;
-    for (size_t i = 0; i < m.a.size(); ++i)
-        m.a[i] = ke.a[i] - sigma * kg.a[i];
-    double* row_ld = f.ld_row.data();
+    const double *elastic = ke.a.data(), *geometric = kg.a.data();
+    double* shifted = m.a.data();
+    for (size_t i = 0, size = m.a.size(); i < size; ++i)
+        shifted[i] = elastic[i] - sigma * geometric[i];
+    double* inverse_d = f.inverse_d.data();
     for (int i = 0; i < m.n; ++i) {
-        const int first = std::max(0, i - half_band);
-        double* row = &m.a[static_cast<size_t>(i) * band_width];  // row[i - j] is entry (i, j)
-        for (int j = first; j < i; ++j) {
-            const double* row_j = &m.a[static_cast<size_t>(j) * band_width];
-            double s = row[i - j];
-            for (int p = first; p < j; ++p)
-                s -= row_ld[p - first] * row_j[j - p];
-            row_ld[j - first] = s;
-            row[i - j] = s * f.inverse_d[static_cast<size_t>(j)];
+        double* row = m.row(i);
+        // ld[q] = L(i, j) D(j) for j = i - half_band + q.
+        double ld[half_band];
+        for (int q = 0; q < half_band; ++q) {
+            const int j = i - half_band + q;
+            const double* row_j = m.row(j);
+            double s = row[half_band - q];
+#pragma GCC unroll 8
+            for (int t = 0; t < q; ++t)
+                s -= ld[t] * row_j[q - t];
+            ld[q] = s;
+            row[half_band - q] = s * inverse_d[j];
         }
         const double diagonal = row[0];
         double d = diagonal;
-        for (int p = first; p < i; ++p)
-            d -= row_ld[p - first] * row[i - p];
+        for (int t = 0; t < half_band; ++t)
+            d -= ld[t] * row[half_band - t];
         row[0] = d;
         if (!std::isfinite(d) || std::fabs(d) <= singular_pivot * std::fabs(diagonal)) {
             f.singular = true;
@@ -387,50 +415,57 @@ void Factorize(const Band& ke, const Band& kg, double sigma, Factors& f)
         }
         if (d < 0)
             ++f.negative_pivots;
-        f.inverse_d[static_cast<size_t>(i)] = 1 / d;
+        inverse_d[i] = 1 / d;
     }
 }
 
 // Solves (L D L^T) y = r in place.
-void Solve(const Factors& f, std::vector<double>& y)
+void Solve(const Factors& f, Vector& y)
 {
     const Band& m = f.ld;
     double* v = y.data();
+    const double* inverse_d = f.inverse_d.data();
     for (int i = 0; i < m.n; ++i) {
-        const double* row = &m.a[static_cast<size_t>(i) * band_width];
+        const double* row = m.row(i);
         double s = v[i];
-        for (int p = std::max(0, i - half_band); p < i; ++p)
-            s -= row[i - p] * v[p];
+        for (int k = half_band; k >= 1; --k)
+            s -= row[k] * v[i - k];
         v[i] = s;
     }
     for (int i = 0; i < m.n; ++i)
-        v[i] *= f.inverse_d[static_cast<size_t>(i)];
+        v[i] *= inverse_d[i];
     for (int i = m.n - 1; i >= 0; --i) {
-        const double* row = &m.a[static_cast<size_t>(i) * band_width];
+        const double* row = m.row(i);
         const double vi = v[i];
-        for (int p = std::max(0, i - half_band); p < i; ++p)
-            v[p] -= row[i - p] * vi;
+        for (int k = half_band; k >= 1; --k)
+            v[i - k] -= row[k] * vi;
     }
 }
 
-// y = K x for a symmetric band matrix.
-void Multiply(const Band& k, const std::vector<double>& x, std::vector<double>& y)
+// y = K x for a symmetric band matrix: each stored entry (i, j), j < i, serves row i and, mirrored, row j.
+void Multiply(const Band& k, const Vector& x, Vector& y)
 {
-    std::fill(y.begin(), y.end(), 0.0);
+    const double* xs = x.data();
+    double* ys = y.data();
+    std::fill(y.padded.begin(), y.padded.end(), 0.0);
     for (int i = 0; i < k.n; ++i) {
-        y[static_cast<size_t>(i)] += k.at(i, i) * x[static_cast<size_t>(i)];
-        for (int j = std::max(0, i - half_band); j < i; ++j) {
-            y[static_cast<size_t>(i)] += k.at(i, j) * x[static_cast<size_t>(j)];
-            y[static_cast<size_t>(j)] += k.at(i, j) * x[static_cast<size_t>(i)];
+        const double* row = k.row(i);
+        const double xi = xs[i];
+        double sum = row[0] * xi;
+        for (int c = half_band; c >= 1; --c) {
+            sum += row[c] * xs[i - c];
+            ys[i - c] += row[c] * xi;
         }
+        ys[i] += sum;
     }
 }
 
-double Dot(const std::vector<double>& a, const std::vector<double>& b)
+double Dot(const Vector& a, const Vector& b)
 {
+    const double *x = a.data(), *y = b.data();
     double s = 0;
     for (size_t i = 0; i < a.size(); ++i)
-        s += a[i] * b[i];
+        s += x[i] * y[i];
     return s;
 }
 
@@ -483,7 +518,7 @@ Ltb_eigen_result Smallest_buckling_load_factor(const Ltb_beam_model& model, doub
     static size_t next_replaced = 0;
     static Band kg;
     static Factors f;
-    static std::vector<double> x, y, kg_x, kg_y;
+    static Vector x, y, kg_x, kg_y;
     const auto same_beam = [&](const Elastic_stiffness& k) {
         return k.section == model.section && k.node_x == model.node_x && k.hold == model.hold;
     };
@@ -503,22 +538,37 @@ Ltb_eigen_result Smallest_buckling_load_factor(const Ltb_beam_model& model, doub
 
     const size_t n = static_cast<size_t>(elastic.n_free);
     x.assign(n, 1.0);
-    y.resize(n);
-    kg_x.resize(n);
-    kg_y.resize(n);
+    y.assign(n, 0.0);
+    kg_x.assign(n, 0.0);
+    kg_y.assign(n, 0.0);
     // The mode of a similar model comes with an estimate just as close: the first shift can lie closer.
     const bool warm = mode != nullptr && mode->size() == n;
-    if (warm)
-        x = *mode;
     double lower = 0;             // no eigenvalue in (0, lower]
     double upper = HUGE_VAL;      // some eigenvalue in (0, upper]
     bool upper_settled = false;   // upper is a Rayleigh quotient that inverse iteration no longer moves
     bool stepped_down = false;
+    if (warm)
+        std::copy(mode->begin(), mode->end(), x.data());
+    // Kg x, kept with x from here on.
+    Multiply(kg, x, kg_x);
+    if (warm) {
+        // The Rayleigh quotient of a similar model's mode, where positive, bounds the smallest positive
+        // eigenvalue from above (the largest mu of Kg y = mu Ke y is at least x^T Kg x / x^T Ke x) and lies
+        // close above it: the search starts below it, with it as the upper bound.
+        Multiply(elastic.ke, x, y);
+        const double x_kg_x = Dot(x, kg_x);
+        const double quotient = Dot(x, y) / x_kg_x;
+        if (x_kg_x > 0 && std::isfinite(quotient) && quotient > 0) {
+            upper = quotient;
+            estimate = quotient;
+        }
+    }
     // The first shift a little below the estimate: an eigenvalue just above a shift with none below it is
     // found in a few inverse iterations.
     const double share = warm ? warm_first_shift_share : first_shift_share;
     double sigma = std::isfinite(estimate) && estimate > 0 ? std::min(share * estimate, search_limit) : search_limit;
 
+    const auto bounds_met = [&] { return upper < HUGE_VAL && upper - lower <= relative_tolerance * upper; };
     for (int shift = 0; shift < max_shifts; ++shift) {
         Factorize(elastic.ke, kg, sigma, f);
         if (f.singular) {
@@ -534,12 +584,17 @@ Ltb_eigen_result Smallest_buckling_load_factor(const Ltb_beam_model& model, doub
             if (sigma >= search_limit)
                 return {Ltb_eigen_status::none_below_limit, 0};
             // The bounds have met: no iteration to run at the shift that proved it.
-            if (upper < HUGE_VAL && upper - lower <= relative_tolerance * upper)
+            if (bounds_met())
                 break;
-            // Inverse iteration: K(sigma) y = Kg x. Since y^T K(sigma) y = y^T Kg x, the Rayleigh quotient is
-            // sigma + y^T Kg x / y^T Kg y, an upper bound whenever y^T Kg y > 0.
-            double previous = HUGE_VAL;
-            Multiply(kg, x, kg_x);
+        }
+        // Inverse iteration, K(sigma) y = Kg x, turns x towards the eigenvalue nearest the shift: the smallest
+        // positive one when the shift lies below it, and mostly when it lies above it with no other below.
+        // Since y^T K(sigma) y = y^T Kg x, the Rayleigh quotient is sigma + y^T Kg x / y^T Kg y, an upper
+        // bound whenever y^T Kg y > 0.
+        bool slow = false;
+        double last_change = 0;
+        if (f.negative_pivots <= 1) {
+            double previous = HUGE_VAL, previous_change = HUGE_VAL;
             for (int it = 0; it < max_inverse_iterations; ++it) {
                 y = kg_x;
                 Solve(f, y);
@@ -550,27 +605,41 @@ Ltb_eigen_result Smallest_buckling_load_factor(const Ltb_beam_model& model, doub
                 if (!(scale > 0) || !std::isfinite(scale))
                     break;
                 for (size_t i = 0; i < n; ++i) {
-                    x[i] = y[i] / scale;
-                    kg_x[i] = kg_y[i] / scale;
+                    x.data()[i] = y.data()[i] / scale;
+                    kg_x.data()[i] = kg_y.data()[i] / scale;
                 }
                 if (!(y_kg_y > 0))
                     continue;
                 const double quotient = sigma + y_k_y / y_kg_y;
-                if (std::isfinite(quotient) && quotient < upper)
-                    upper = quotient;
-                if (std::fabs(previous - quotient) <= relative_tolerance * quotient) {
-                    upper_settled = true;
+                if (!std::isfinite(quotient))
+                    break;
+                upper = std::min(upper, quotient);
+                const double change = std::fabs(previous - quotient);
+                if (change <= relative_tolerance * quotient) {
+                    upper_settled = quotient <= upper;
+                    break;
+                }
+                // Far from the answer and closing in slowly: a shift nearer it costs less than the iterations.
+                last_change = change;
+                if (change > slow_contraction * previous_change && change > slow_distance * quotient) {
+                    slow = true;
                     break;
                 }
                 previous = quotient;
+                previous_change = change;
             }
         }
-        if (upper < HUGE_VAL && upper - lower <= relative_tolerance * upper)
+        if (bounds_met())
             break;
+        // Below the upper bound by twice the quotient's last change, near the eigenvalue: where that lands just
+        // above it, the iterations there still find it.
+        const double nearer = upper - 2 * last_change;
         if (upper == HUGE_VAL) {
             sigma = std::min(4 * sigma, search_limit);
         } else if (upper_settled) {
             sigma = std::max(lower, upper * (1 - relative_tolerance / 2));
+        } else if (slow && nearer > lower) {
+            sigma = nearer;
         } else if (lower == 0) {
             // Below an estimate that proved too high: a small step first, then large ones.
             sigma = upper * (stepped_down ? 0.25 : first_shift_share);
@@ -584,6 +653,6 @@ Ltb_eigen_result Smallest_buckling_load_factor(const Ltb_beam_model& model, doub
     if (!(upper < HUGE_VAL && upper - lower <= relative_tolerance * upper))
         return failed;
     if (mode != nullptr)
-        *mode = x;
+        mode->assign(x.data(), x.data() + n);
     return {Ltb_eigen_status::found, upper};
 }

@@ -19,6 +19,7 @@
 #include "checks/ltb_loaded_span.h"
 #include "checks/span_load_readback.h"
 #include "model/model.h"
+#include "model/recalculation_state.h"
 #include "model/section_types.h"
 
 namespace {
@@ -146,19 +147,28 @@ double Search_limit(const Ltb_section& bottom, const Ltb_section& top, double ma
     return search_limit_over_w_fy * w_fy / max_moment;
 }
 
-Eigen_mcr Solve_critical_moment(Solved_model& last, Ltb_beam_model&& model, double limit, double max_moment,
+Eigen_mcr Solve_critical_moment(Solved_model& solved, Ltb_beam_model&& model, double limit, double max_moment,
                                 double first_estimate)
 {
-    if (!(last.model == model && last.limit == limit)) {
-        const double estimate = last.mcr > 0 ? last.mcr / max_moment : first_estimate;
-        last.result = Smallest_buckling_load_factor(model, limit, estimate, &last.mode);
-        last.model = std::move(model);
-        last.limit = limit;
-        last.mcr = last.result.status == Ltb_eigen_status::found ? last.result.load_factor * max_moment : 0;
+    // Kept for one pass: an edit changes the models of the spans it touches, and models kept from pass to
+    // pass would pile up.
+    if (solved.pass != recalculation_pass_count) {
+        solved.solutions.clear();
+        solved.pass = recalculation_pass_count;
     }
-    switch (last.result.status) {
+    const auto same = [&](const Solved_model::Solution& s) { return s.limit == limit && s.model == model; };
+    auto found = std::find_if(solved.solutions.begin(), solved.solutions.end(), same);
+    if (found == solved.solutions.end()) {
+        const double estimate = solved.mcr > 0 ? solved.mcr / max_moment : first_estimate;
+        const Ltb_eigen_result result = Smallest_buckling_load_factor(model, limit, estimate, &solved.mode);
+        if (result.status == Ltb_eigen_status::found)
+            solved.mcr = result.load_factor * max_moment;
+        solved.solutions.push_back({std::move(model), limit, result});
+        found = solved.solutions.end() - 1;
+    }
+    switch (found->result.status) {
     case Ltb_eigen_status::found:
-        return {Ltb_eigen_status::found, last.result.load_factor * max_moment};
+        return {Ltb_eigen_status::found, found->result.load_factor * max_moment};
     case Ltb_eigen_status::none_below_limit:
         return {Ltb_eigen_status::none_below_limit, limit * max_moment};
     case Ltb_eigen_status::failed:

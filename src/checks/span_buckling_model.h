@@ -55,19 +55,24 @@ double Largest_span_moment(int span);
 // fy there, so lambda_LT = 0.1 and chi_LT is 1 already; 0 when it cannot be formed.
 double Search_limit(const Ltb_section& bottom, const Ltb_section& top, double max_moment);
 
-// The last model solved in one place (a span and its end conditions), its result and its mode: the two
-// flanges of a span in one combination share one model, and the next combination's model is much like it,
-// so its Mcr and mode start the next search.
+// The models solved in one place (a span and its end conditions) during the current pass, with their results,
+// and the mode and Mcr of the last one: the two flanges of a span in one combination share one model, so do
+// combinations that load the beam alike (those that differ only in spans that carry no variable load), and
+// the next combination's model is much like the last one, so its Mcr and mode start the next search.
 struct Solved_model {
-    Ltb_beam_model model;
-    double limit = 0;
-    Ltb_eigen_result result;
+    struct Solution {
+        Ltb_beam_model model;
+        double limit = 0;
+        Ltb_eigen_result result;
+    };
+    std::vector<Solution> solutions;
+    int pass = -1;   // the pass the solutions belong to
     double mcr = 0;  // N mm, of the last model that buckled
     std::vector<double> mode;
 };
 
-// Mcr of `model` (max_moment, N mm, its largest |M| at load factor 1), solved or taken from `last` when the
-// model and limit are those solved there; `first_estimate` (a load factor) starts a search without a Mcr
-// before it.
-Eigen_mcr Solve_critical_moment(Solved_model& last, Ltb_beam_model&& model, double limit, double max_moment,
+// Mcr of `model` (max_moment, N mm, its largest |M| at load factor 1), solved or taken from `solved` when the
+// model and limit were solved there in this pass; `first_estimate` (a load factor) starts a search without a
+// Mcr before it.
+Eigen_mcr Solve_critical_moment(Solved_model& solved, Ltb_beam_model&& model, double limit, double max_moment,
                                 double first_estimate);
