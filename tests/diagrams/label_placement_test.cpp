@@ -25,6 +25,7 @@
 #include "report/report_driver.h"
 #include "support/label_clearance.h"
 #include "support/legibility_projects.h"
+#include "support/worst_case_project.h"
 
 namespace {
 using Page_text = Recorded_picture::Item;
@@ -223,7 +224,7 @@ TEST_F(LabelLayout, WithoutALayoutLabelsPrintWhereWritten)
 }
 
 namespace {
-enum class Crowded { short_three_spans, five_spans_free_end, five_short_spans };
+enum class Crowded { short_three_spans, five_spans_free_end, five_short_spans, worst_case };
 
 const char* name_of(Crowded c)
 {
@@ -231,6 +232,7 @@ const char* name_of(Crowded c)
     case Crowded::short_three_spans: return "three short spans";
     case Crowded::five_spans_free_end: return "five spans with a free end";
     case Crowded::five_short_spans: return "five short spans";
+    case Crowded::worst_case: return "the largest input";
     }
     return "";
 }
@@ -241,6 +243,7 @@ void enter(Crowded c)
     case Crowded::short_three_spans: Enter_short_three_spans(); break;
     case Crowded::five_spans_free_end: Enter_five_spans_free_end(); break;
     case Crowded::five_short_spans: Enter_five_short_spans(); break;
+    case Crowded::worst_case: ASSERT_TRUE(Enter_worst_case_project()); break;
     }
     Recalculate_all();
     ASSERT_TRUE(results_current);
@@ -379,6 +382,6 @@ TEST_P(CrowdedDrawings, EveryLabelStandsWhereTheExhaustiveSearchPutsIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ThreeProjects, CrowdedDrawings,
+INSTANTIATE_TEST_SUITE_P(FourProjects, CrowdedDrawings,
                          testing::Values(Crowded::short_three_spans, Crowded::five_spans_free_end,
-                                         Crowded::five_short_spans));
+                                         Crowded::five_short_spans, Crowded::worst_case));
