@@ -188,11 +188,12 @@ struct Element_integrals {
     double load[7];
 };
 
-// Int from xi_a to xi_b of (alpha + beta xi) xi^k, k = 0 .. count - 1, added to `sum`, with the
-// differences of powers d[k] = (xi_b^(k+1) - xi_a^(k+1)) / (k + 1), k = 0 .. count.
-void Add_linear_moments(double alpha, double beta, const double* d, int count, double* sum)
+// Int from xi_a to xi_b of (alpha + beta xi) xi^k, k = 0 .. 4, added to `sum`, with the differences of
+// powers d[k] = (xi_b^(k+1) - xi_a^(k+1)) / (k + 1), k = 0 .. 5.
+void Add_linear_moments(double alpha, double beta, const double* d, double* sum)
 {
-    for (int k = 0; k < count; ++k)
+#pragma GCC unroll 5
+    for (int k = 0; k < 5; ++k)
         sum[k] += alpha * d[k] + beta * d[k + 1];
 }
 
@@ -201,6 +202,7 @@ void Power_differences(double xi_a, double xi_b, double (&d)[8])
 {
     static constexpr double reciprocal[8] = {1.0, 1.0 / 2, 1.0 / 3, 1.0 / 4, 1.0 / 5, 1.0 / 6, 1.0 / 7, 1.0 / 8};
     double pa = xi_a, pb = xi_b;
+#pragma GCC unroll 8
     for (int k = 0; k < 8; ++k) {
         d[k] = (pb - pa) * reciprocal[k];
         pa *= xi_a;
@@ -221,7 +223,8 @@ void Add_geometric_piece(const Ltb_beam_section& s, const Piece& piece, double m
 {
     const double beta = (m_b - m_a) * piece.inverse_length;
     const double alpha = m_a - beta * piece.xi_a;
-    Add_linear_moments(alpha, beta, piece.d, 5, in.moment);
+    Add_linear_moments(alpha, beta, piece.d, in.moment);
+#pragma GCC unroll 7
     for (int k = 0; k < 7; ++k)
         in.load[k] += w * piece.d[k];
     if (s.zj_top_compressed == 0 && s.zj_bottom_compressed == 0)
@@ -235,12 +238,12 @@ void Add_geometric_piece(const Ltb_beam_section& s, const Piece& piece, double m
         const double xi_zero = -alpha / beta;
         double d[8];
         Power_differences(piece.xi_a, xi_zero, d);
-        Add_linear_moments(wagner_factor(m_a) * alpha, wagner_factor(m_a) * beta, d, 5, in.wagner);
+        Add_linear_moments(wagner_factor(m_a) * alpha, wagner_factor(m_a) * beta, d, in.wagner);
         Power_differences(xi_zero, piece.xi_b, d);
-        Add_linear_moments(wagner_factor(m_b) * alpha, wagner_factor(m_b) * beta, d, 5, in.wagner);
+        Add_linear_moments(wagner_factor(m_b) * alpha, wagner_factor(m_b) * beta, d, in.wagner);
     } else {
         const double factor = wagner_factor(m_a + m_b);
-        Add_linear_moments(factor * alpha, factor * beta, piece.d, 5, in.wagner);
+        Add_linear_moments(factor * alpha, factor * beta, piece.d, in.wagner);
     }
 }
 
@@ -256,6 +259,7 @@ void Geometric_element(const Element_integrals& in, double h, Element_matrix& e)
     for (int p = 0; p < 4; ++p) {
         for (int q = 0; q < 4; ++q) {
             double coupling = 0;
+#pragma GCC unroll 5
             for (int k = 0; k < 5; ++k)
                 coupling += products.coupling[p][q][k] * in.moment[k];
             coupling *= scale[p] * scale[q] * inv_h;
@@ -265,8 +269,10 @@ void Geometric_element(const Element_integrals& in, double h, Element_matrix& e)
         // The twist block is symmetric.
         for (int q = p; q < 4; ++q) {
             double wagner = 0, load = 0;
+#pragma GCC unroll 5
             for (int k = 0; k < 5; ++k)
                 wagner += products.wagner[p][q][k] * in.wagner[k];
+#pragma GCC unroll 7
             for (int k = 0; k < 7; ++k)
                 load += products.load[p][q][k] * in.load[k];
             const double twist = scale[p] * scale[q] * (h * load - wagner * inv_h);
@@ -278,12 +284,27 @@ void Geometric_element(const Element_integrals& in, double h, Element_matrix& e)
 
 void Add_element(Band& k, const std::vector<int>& free_index, int node, const Element_matrix& e)
 {
+    const int* index = &free_index[static_cast<size_t>(node * freedoms_per_node)];
+    // Between two free nodes (most elements) its eight freedoms are eight rows in a row.
+    bool in_a_row = index[0] >= 0;
+    for (int p = 1; p < 8 && in_a_row; ++p)
+        in_a_row = index[p] == index[0] + p;
+    if (in_a_row) {
+#pragma GCC unroll 8
+        for (int p = 0; p < 8; ++p) {
+            double* row = k.row(index[p]);
+#pragma GCC unroll 8
+            for (int q = 0; q <= p; ++q)
+                row[p - q] += e[p][q];
+        }
+        return;
+    }
     for (int p = 0; p < 8; ++p) {
-        const int i = free_index[static_cast<size_t>(node * freedoms_per_node + p)];
+        const int i = index[p];
         if (i < 0)
             continue;
         for (int q = 0; q < 8; ++q) {
-            const int j = free_index[static_cast<size_t>(node * freedoms_per_node + q)];
+            const int j = index[q];
             if (j >= 0 && j <= i)
                 k.at(i, j) += e[p][q];
         }
@@ -394,6 +415,7 @@ void Factorize(const Band& ke, const Band& kg, double sigma, Factors& f)
         double* row = m.row(i);
         // ld[q] = L(i, j) D(j) for j = i - half_band + q.
         double ld[half_band];
+#pragma GCC unroll 7
         for (int q = 0; q < half_band; ++q) {
             const int j = i - half_band + q;
             const double* row_j = m.row(j);
@@ -406,6 +428,7 @@ void Factorize(const Band& ke, const Band& kg, double sigma, Factors& f)
         }
         const double diagonal = row[0];
         double d = diagonal;
+#pragma GCC unroll 7
         for (int t = 0; t < half_band; ++t)
             d -= ld[t] * row[half_band - t];
         row[0] = d;
@@ -428,6 +451,7 @@ void Solve(const Factors& f, Vector& y)
     for (int i = 0; i < m.n; ++i) {
         const double* row = m.row(i);
         double s = v[i];
+#pragma GCC unroll 7
         for (int k = half_band; k >= 1; --k)
             s -= row[k] * v[i - k];
         v[i] = s;
@@ -437,6 +461,7 @@ void Solve(const Factors& f, Vector& y)
     for (int i = m.n - 1; i >= 0; --i) {
         const double* row = m.row(i);
         const double vi = v[i];
+#pragma GCC unroll 7
         for (int k = half_band; k >= 1; --k)
             v[i - k] -= row[k] * vi;
     }
@@ -452,6 +477,7 @@ void Multiply(const Band& k, const Vector& x, Vector& y)
         const double* row = k.row(i);
         const double xi = xs[i];
         double sum = row[0] * xi;
+#pragma GCC unroll 7
         for (int c = half_band; c >= 1; --c) {
             sum += row[c] * xs[i - c];
             ys[i - c] += row[c] * xi;
