@@ -257,6 +257,17 @@ void expect_clear(const std::vector<Recorded_picture::Item>& items, const std::s
                       << c.line_index;
 }
 
+// The envelope diagrams as the report prints them, their heading at 201.8 mm.
+void print_envelopes(Recorded_printer_page& page)
+{
+    Set_picture_scale(page, 0, 290, 200, 0);
+    Set_load_drawing_layout();
+    Set_print_span_widths();
+    float x = 15, y = 201.8f;
+    int16_t size = 8;
+    Print_result_diagrams(page, x, y, size);
+}
+
 class CrowdedDrawings : public testing::TestWithParam<Crowded> {};
 }
 
@@ -264,12 +275,7 @@ TEST_P(CrowdedDrawings, PrintedDiagramsKeepLinesOffTheirLabels)
 {
     enter(GetParam());
     Recorded_printer_page page;
-    Set_picture_scale(page, 0, 290, 200, 0);
-    Set_load_drawing_layout();
-    Set_print_span_widths();
-    float x = 15, y = 201.8f;
-    int16_t size = 8;
-    Print_result_diagrams(page, x, y, size);
+    print_envelopes(page);
     expect_clear(page.items, std::string("envelopes of ") + name_of(GetParam()));
     // Every text on the page.
     const double per_mm = page.pixels_per_millimetre();
@@ -353,12 +359,7 @@ std::vector<Drawn_text> Texts_of_drawings(Crowded c, Label_obstacles_maker maker
     for (const char* picture : {"Picresult", "Picdisp", "Picegenlast", "Picnyttelast", "Picnyttelast_2"})
         add_texts(texts, picture, Recorded_window(main_window_name).recorded_picture(picture));
     Recorded_printer_page page;
-    Set_picture_scale(page, 0, 290, 200, 0);
-    Set_load_drawing_layout();
-    Set_print_span_widths();
-    float x = 15, y = 201.8f;
-    int16_t size = 8;
-    Print_result_diagrams(page, x, y, size);
+    print_envelopes(page);
     add_texts(texts, "printed envelopes", page);
     Recorded_printer_page plots;
     Set_picture_scale(plots, 0, 290, 200, 0);
