@@ -27,9 +27,11 @@
 // Eigenvalue: Ke is positive definite once the model is held, so the number of negative pivots of the
 // LDL^T factors of Ke - sigma Kg is the number of eigenvalues in (0, sigma) (Sylvester's law of inertia),
 // and a positive Rayleigh quotient y^T Ke y / y^T Kg y bounds the smallest positive eigenvalue from above.
-// Each shift sigma either lowers the upper bound (some eigenvalue below it) or raises the lower bound and,
-// by inverse iteration at that shift, gives a Rayleigh quotient that lowers the upper bound; the search
-// ends when the bounds meet.
+// Each shift sigma either lowers the upper bound (some eigenvalue below it) or raises the lower bound; and
+// where it has at most one eigenvalue below it, inverse iteration at that shift gives a Rayleigh quotient
+// that lowers the upper bound. The search ends when the bounds meet: a converged quotient is confirmed by
+// one more shift just below it. A similar model's mode starts the search with its own quotient as the first
+// upper bound, so that most searches take two shifts.
 #include "checks/ltb_eigen_solver.h"
 
 #include <algorithm>
@@ -60,7 +62,7 @@ constexpr double slow_distance = 1e-3;
 // The first shift as a share of the estimate, and the first step down from an estimate found too high; with
 // the mode of a similar model the estimate is within a few per cent.
 constexpr double first_shift_share = 0.9;
-constexpr double warm_first_shift_share = 0.95;
+constexpr double warm_first_shift_share = 0.97;
 // Elastic stiffnesses kept for later models: five spans with three kinds of end conditions each.
 constexpr size_t kept_elastic_stiffnesses = 16;
 
