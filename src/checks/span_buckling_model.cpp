@@ -19,6 +19,7 @@
 #include "checks/ltb_loaded_span.h"
 #include "checks/span_load_readback.h"
 #include "model/model.h"
+#include "model/recalculation_state.h"
 #include "model/section_types.h"
 
 namespace {
@@ -160,36 +161,46 @@ double Uniform_moment_load_factor(const Ltb_beam_section& s, double le, double m
 
 // The smallest positive load factor is what a search finds, whatever its limit: a factor found under one
 // limit answers any other, and no factor under a limit answers every lower one.
-bool Answers(const Solved_model& last, const Ltb_beam_model& model, double limit)
+bool Answers(const Solved_model::Solution& solution, const Ltb_beam_model& model, double limit)
 {
-    if (!(last.model == model))
+    if (!(solution.model == model))
         return false;
-    switch (last.result.status) {
+    switch (solution.result.status) {
     case Ltb_eigen_status::found:
         return true;
     case Ltb_eigen_status::none_below_limit:
-        return last.limit >= limit;
+        return solution.limit >= limit;
     case Ltb_eigen_status::failed:
         break;
     }
-    return last.limit == limit;
+    return solution.limit == limit;
 }
 
 // The load factor, the limit itself where none lies below it.
-Ltb_eigen_result Solve_load_factor(Solved_model& last, Ltb_beam_model&& model, double limit, double max_moment,
+Ltb_eigen_result Solve_load_factor(Solved_model& solved, Ltb_beam_model&& model, double limit, double max_moment,
                                    double first_estimate)
 {
-    if (!Answers(last, model, limit)) {
-        const double estimate = last.mcr > 0 ? last.mcr / max_moment : first_estimate;
-        last.result = Smallest_buckling_load_factor(model, limit, estimate, &last.mode);
-        last.model = std::move(model);
-        last.limit = limit;
-        last.mcr = last.result.status == Ltb_eigen_status::found ? last.result.load_factor * max_moment : 0;
+    // Kept for one pass: an edit changes the models of the spans it touches, and models kept from pass to
+    // pass would pile up.
+    if (solved.pass != recalculation_pass_count) {
+        solved.solutions.clear();
+        solved.pass = recalculation_pass_count;
     }
-    switch (last.result.status) {
+    const auto answers = [&](const Solved_model::Solution& s) { return Answers(s, model, limit); };
+    auto found = std::find_if(solved.solutions.begin(), solved.solutions.end(), answers);
+    if (found == solved.solutions.end()) {
+        const double estimate = solved.mcr > 0 ? solved.mcr / max_moment : first_estimate;
+        const Ltb_eigen_result result = Smallest_buckling_load_factor(model, limit, estimate, &solved.mode);
+        if (result.status == Ltb_eigen_status::found)
+            solved.mcr = result.load_factor * max_moment;
+        solved.solutions.push_back({std::move(model), limit, result});
+        found = solved.solutions.end() - 1;
+    }
+    const Ltb_eigen_result& result = found->result;
+    switch (result.status) {
     case Ltb_eigen_status::found:
-        if (last.result.load_factor <= limit)
-            return last.result;
+        if (result.load_factor <= limit)
+            return result;
         return {Ltb_eigen_status::none_below_limit, limit};
     case Ltb_eigen_status::none_below_limit:
         return {Ltb_eigen_status::none_below_limit, limit};
@@ -201,7 +212,7 @@ Ltb_eigen_result Solve_load_factor(Solved_model& last, Ltb_beam_model&& model, d
 
 }
 
-Eigen_mcr Solve_flange_mcr(Solved_model& last, Ltb_beam_model&& model, double max_moment, double estimate_length,
+Eigen_mcr Solve_flange_mcr(Solved_model& solved, Ltb_beam_model&& model, double max_moment, double estimate_length,
                            float design_moment, const Ltb_section& bottom, const Ltb_section& top)
 {
     const double med = n_mm_per_knm * std::fabs(static_cast<double>(design_moment));
@@ -209,8 +220,8 @@ Eigen_mcr Solve_flange_mcr(Solved_model& last, Ltb_beam_model&& model, double ma
     if (!(limit > 0) || !(max_moment > 0) || !(estimate_length > 0))
         return {};
     const double estimate = Uniform_moment_load_factor(model.section, estimate_length, max_moment);
-    const Ltb_eigen_result solved = Solve_load_factor(last, std::move(model), limit, max_moment, estimate);
-    if (solved.status == Ltb_eigen_status::failed)
+    const Ltb_eigen_result factor = Solve_load_factor(solved, std::move(model), limit, max_moment, estimate);
+    if (factor.status == Ltb_eigen_status::failed)
         return {};
-    return {solved.status, solved.load_factor * med};
+    return {factor.status, factor.load_factor * med};
 }

@@ -51,13 +51,18 @@ void Append_nodes(Ltb_beam_model& model, double x0, double length, bool first_no
 Ltb_beam_section Beam_section(const Ltb_section& bottom, const Ltb_section& top);
 // The largest |M| of the span read back, N mm.
 double Largest_span_moment(int span);
-// The last model solved in one place (a span and its end conditions), its result and its mode: the two
-// flanges of a span in one combination share one model, and the next combination's model is much like it,
-// so its Mcr and mode start the next search.
+// The models solved in one place (a span and its end conditions) during the current pass, with their results,
+// and the mode and Mcr of the last one: the two flanges of a span in one combination share one model, so do
+// combinations that load the beam alike (those that differ only in spans that carry no variable load), and
+// the next combination's model is much like the last one, so its Mcr and mode start the next search.
 struct Solved_model {
-    Ltb_beam_model model;
-    double limit = 0;
-    Ltb_eigen_result result;
+    struct Solution {
+        Ltb_beam_model model;
+        double limit = 0;
+        Ltb_eigen_result result;
+    };
+    std::vector<Solution> solutions;
+    int pass = -1;   // the pass the solutions belong to
     double mcr = 0;  // N mm, of the last model that buckled, referred to its largest |M|
     std::vector<double> mode;
 };
@@ -65,10 +70,10 @@ struct Solved_model {
 // Mcr (N mm) of the flange whose design moment is `design_moment` (kNm, the moment it is checked with): the
 // smallest load factor of `model` (max_moment, N mm, its largest |M| at load factor 1) times that moment,
 // so a flange is never given a Mcr referred to a moment that does not compress it. The model is solved, or
-// its load factor taken from `last` when the model solved there was this one (a factor found there holds
+// its load factor taken from `solved` when that model was solved there in this pass (a factor found there holds
 // under any limit, a search that found none under a limit as high). The search stops where Mcr = 100 W fy
 // (lambda_LT = 0.1, chi_LT 1 already), and that Mcr, a lower bound, is returned as none_below_limit; it
-// starts from the Mcr of `last`, or the load factor of uniform moment between forks `estimate_length` mm
+// starts from the Mcr of the last model solved there, or the load factor of uniform moment between forks `estimate_length` mm
 // apart. `status` failed: no Mcr can be formed.
-Eigen_mcr Solve_flange_mcr(Solved_model& last, Ltb_beam_model&& model, double max_moment, double estimate_length,
+Eigen_mcr Solve_flange_mcr(Solved_model& solved, Ltb_beam_model&& model, double max_moment, double estimate_length,
                            float design_moment, const Ltb_section& bottom, const Ltb_section& top);

@@ -12,6 +12,7 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/number_format.cpp
   platform/number_input.cpp
   platform/label_layout.cpp
+  platform/label_obstacles.cpp
   platform/picture.cpp
   platform/picture_registry.cpp
   platform/picture_scale.cpp
