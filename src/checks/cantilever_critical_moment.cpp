@@ -80,14 +80,11 @@ Cantilever_model Model_of(int span, Cantilever_kind kind, const Ltb_section& bot
     const Load_heights heights = Heights_of_loads();
     c.length = mm_per_m * span_length[span];
 
-    const Ltb_node_hold fork{true, false, true, false};
     if (kind == Cantilever_kind::built_in) {
         Append_nodes(beam, 0, c.length, true);
         const Span_run run = Run_of_span(span, 0);
         Append_run(beam, run, heights, Factored_self_weight(span));
-        // The twist rate is held only where there is warping stiffness to hold it with.
-        const Ltb_node_hold root{true, true, true, bottom.iw > 0};
-        (node_support_code[1] == "I" ? beam.hold.front() : beam.hold.back()) = root;
+        (node_support_code[1] == "I" ? beam.hold.front() : beam.hold.back()) = Held_end(bottom);
     } else {
         const bool neighbour_first = span == span_count;
         const int neighbour = neighbour_first ? span - 1 : span + 1;
@@ -103,15 +100,15 @@ Cantilever_model Model_of(int span, Cantilever_kind kind, const Ltb_section& bot
         if (neighbour_first) {
             Append_nodes(beam, 0, neighbour_length, true);
             Append_nodes(beam, neighbour_length, c.length, false);
-            beam.hold[0] = fork;
-            beam.hold[elements_per_span] = fork;
+            beam.hold[0] = fork_support;
+            beam.hold[elements_per_span] = fork_support;
             Append_run(beam, zone, heights, Factored_self_weight(neighbour));
             Append_run(beam, run, heights, Factored_self_weight(span));
         } else {
             Append_nodes(beam, 0, c.length, true);
             Append_nodes(beam, c.length, neighbour_length, false);
-            beam.hold[elements_per_span] = fork;
-            beam.hold[2 * elements_per_span] = fork;
+            beam.hold[elements_per_span] = fork_support;
+            beam.hold[2 * elements_per_span] = fork_support;
             Append_run(beam, run, heights, Factored_self_weight(span));
             Append_run(beam, zone, heights, Factored_self_weight(neighbour));
         }

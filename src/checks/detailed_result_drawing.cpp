@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "checks/cantilever_root_note.h"
+#include "checks/solved_buckling_notes.h"
 #include "checks/detailed_result_text.h"
 #include "checks/not_verifiable_reason.h"
 #include "model/model.h"

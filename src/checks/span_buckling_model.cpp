@@ -132,6 +132,11 @@ Ltb_beam_section Beam_section(const Ltb_section& bottom, const Ltb_section& top)
     return {e * bottom.iz, e / 2.6 * bottom.it, e * bottom.iw, top.zj, bottom.zj};
 }
 
+Ltb_node_hold Held_end(const Ltb_section& bottom)
+{
+    return {true, true, true, bottom.iw > 0};
+}
+
 double Largest_span_moment(int span)
 {
     double largest = 0;

@@ -47,6 +47,12 @@ void Append_run(Ltb_beam_model& model, const Span_run& run, const Load_heights& 
 // the span before.
 void Append_nodes(Ltb_beam_model& model, double x0, double length, bool first_node);
 
+// A fork support: lateral displacement and twist held, lateral bending and warping free.
+inline constexpr Ltb_node_hold fork_support{true, false, true, false};
+// An end held against lateral bending and warping as well: a built-in root, or a span end with k = 0.5. The
+// twist rate is held only where there is warping stiffness to hold it with.
+Ltb_node_hold Held_end(const Ltb_section& bottom);
+
 // The solver's section: E Iz, G It, E Iw of the section and zj of each compressed flange.
 Ltb_beam_section Beam_section(const Ltb_section& bottom, const Ltb_section& top);
 // The largest |M| of the span read back, N mm.

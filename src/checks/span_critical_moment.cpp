@@ -42,10 +42,7 @@ Span_model Model_of(int span, Span_ends ends, double stretch, const Ltb_section&
     for (double& q : run.q)
         q *= load_scale;
     Append_run(beam, run, Heights_of_loads(), Factored_self_weight(span) * load_scale);
-    const Ltb_node_hold fork{true, false, true, false};
-    // The twist rate is held only where there is warping stiffness to hold it with.
-    const Ltb_node_hold held{true, true, true, bottom.iw > 0};
-    beam.hold.front() = beam.hold.back() = ends == Span_ends::forks ? fork : held;
+    beam.hold.front() = beam.hold.back() = ends == Span_ends::forks ? fork_support : Held_end(bottom);
     s.max_moment = Largest_span_moment(span);
     return s;
 }

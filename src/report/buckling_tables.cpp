@@ -14,7 +14,7 @@
 #include "platform/invariant.h"
 #include "platform/number_format.h"
 #include "platform/picture_registry.h"
-#include "checks/cantilever_root_note.h"
+#include "checks/solved_buckling_notes.h"
 #include "report/report_language.h"
 #include "report/wrapped_text.h"
 

@@ -12,7 +12,7 @@
 #include "model/section_types.h"
 #include "platform/invariant.h"
 #include "platform/number_format.h"
-#include "checks/cantilever_root_note.h"
+#include "checks/solved_buckling_notes.h"
 #include "checks/check_criterion.h"
 #include "checks/not_verifiable_reason.h"
 
