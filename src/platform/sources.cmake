@@ -31,6 +31,7 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/unknown_names.cpp
   platform/user_action.cpp
   platform/windows.cpp
+  platform/wrapped_lines.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
   platform/qt/qt_colors.cpp
