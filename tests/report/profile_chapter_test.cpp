@@ -26,6 +26,7 @@
 #include "report/section_data_page.h"
 #include "sections/section_dispatcher.h"
 #include "support/comma_locale.h"
+#include "support/label_clearance.h"
 #include "support/section_helpers.h"
 
 namespace {
@@ -270,13 +271,58 @@ TEST_F(ProfileChapter, NoPictureAndNoBlockForAFamilyOutsideTheTables)
     EXPECT_TRUE(page.items.empty());
 }
 
+namespace {
+// The section pictures the report prints, one per family case; the dialogs show the same drawings.
+const char* const every_section_picture[] = {
+    "pic01", "pic02", "pic03", "pic04", "pic05", "pic06", "pic07", "pic07_90", "pic08", "pic09", "pic09_90",
+    "pic15", "pic16", "pic21", "pic22", "pic22a", "pic23", "pic23a", "pic23b", "pic23c", "pic24", "pic25",
+    "pic27", "pic31", "pic41", "picub", "picuc", "picubp", "picj", "picpfc", "picch"};
+
+// The letters of a drawing painted into the rectangle from (left, top) to (right, bottom), in pixels of its
+// surface: none over another letter or a dimension's text (wider than `least_width` pixels and taller than a
+// third of the smaller), none crossed by a line where its figures stand, none outside the rectangle, none left
+// out.
+void Expect_letters_clear(const std::vector<Recorded_picture::Item>& items, double least_width, double left,
+                          double top, double right, double bottom)
+{
+    for (const auto& [a, b] : Overlapping_texts(items, least_width))
+        ADD_FAILURE() << "\"" << a << "\" over \"" << b << "\"";
+    for (const Crossed_text& c : Texts_crossed_by_lines(items))
+        ADD_FAILURE() << "\"" << c.text << "\" crossed by a " << c.line_kind << " (item " << c.line_index << ")";
+    for (const std::string& t : Texts_outside(items, left, top, right, bottom))
+        ADD_FAILURE() << "\"" << t << "\" outside its picture";
+    for (const Recorded_picture::Item& item : items)
+        EXPECT_EQ(item.text.find("Not shown"), std::string::npos) << item.text;
+}
+}
+
 TEST_F(ProfileChapter, EveryNameOfThePictureTableHasADrawing)
 {
-    for (const char* name : {"pic01", "pic02", "pic03", "pic04", "pic05", "pic06", "pic07", "pic07_90", "pic08",
-                             "pic09", "pic09_90", "pic15", "pic16", "pic21", "pic22", "pic22a", "pic23", "pic23a",
-                             "pic23b", "pic23c", "pic24", "pic25", "pic27", "pic31", "pic41", "picub", "picuc",
-                             "picubp", "picj", "picpfc", "picch"})
+    for (const char* name : every_section_picture)
         EXPECT_NE(Find_registered_picture(name), nullptr) << name;
+}
+
+// On paper "tf2" met "b" of the hat-shaped box and "et" met "z" of the channel; on screen the centre line
+// crossed "tw" of the hat-shaped and the unequal box. Every section picture, on screen at its design size
+// (227 x 228 pixels of a dialog's picture box) and on the report's page in its 31 x 31 square, where its
+// letters are printed at the page's smallest size and so stand larger against the drawing: its letters keep
+// clear of one another, of the dimensions' texts and of every line.
+TEST_F(ProfileChapter, SectionPictureLettersKeepClearOnScreenAndOnPaper)
+{
+    for (const char* name : every_section_picture) {
+        SCOPED_TRACE(name);
+        Recorded_picture screen;
+        screen.set_pixel_size(227, 228);
+        screen.set_pixel_scale();
+        Paint_picture(screen, name, 0, 0, 227, 228);
+        Expect_letters_clear(screen.items, 1, 0, 0, 227, 228);
+
+        fresh_page();
+        Paint_picture(page, name, 15, 247, 31, 31);
+        const double per_mm = page.pixels_per_millimetre();
+        const Pixel_point corner = page.to_pixels(15, 247), far_corner = page.to_pixels(46, 216);
+        Expect_letters_clear(page.items, 0.2 * per_mm, corner.x, corner.y, far_corner.x, far_corner.y);
+    }
 }
 
 // HEA 200 of the default project after a whole pass: h 190, b 200, tw 6.5, tf 10, r 18 (EN 10365 table);
