@@ -361,14 +361,14 @@ TEST_F(ProfileChapter, IBlockOfHea200AfterThePass)
 
     // Group 3 without the gap.
     expect_at("Section class:", 155, 250.5);
-    expect_end("2", 180, 250.5);
+    expect_end("2", 177, 250.5);
     expect_at("My,Rd", 155, 247);
-    EXPECT_EQ(Placed_texts(page, 247)[1], " = @167.0,247.0");
-    expect_end("152.5", 180, 247, " kNm");
+    EXPECT_EQ(Placed_texts(page, 247)[1], " = @165.0,247.0");
+    expect_end("152.5", 177, 247, " kNm");
     expect_at("Vc,z,Rd", 155, 243.5);
     // The value the section's dialog shows after the pass.
     EXPECT_NEAR(sec_vz_rd_shown, 369.95f, 0.01f);
-    expect_end("370.0", 180, 243.5, " kN");
+    expect_end("370.0", 177, 243.5, " kN");
 }
 
 TEST_F(ProfileChapter, IBlockInNorwegianMovesTheClassTwoUnitsRight)
@@ -377,7 +377,7 @@ TEST_F(ProfileChapter, IBlockInNorwegianMovesTheClassTwoUnitsRight)
     language_code = "Nor";
     print_block();
     expect_norwegian_headings_and_class_label();
-    expect_end("2", 182, 250.5);
+    expect_end("2", 179, 250.5);
     expect_end("42.2", 90, 232, " kg/m");
 }
 
@@ -410,13 +410,13 @@ TEST_F(ProfileChapter, ShearResistancePrintedIsTheOneTheDialogShows)
     sec_v_rd = 250;
     sec_vz_rd_shown = 369.9f;
     print_block();
-    expect_end("369.9", 180, 243.5, " kN");
+    expect_end("369.9", 177, 243.5, " kN");
     EXPECT_TRUE(Placed_texts(page, 243.5).size() == 4u);
 
     Use_hollow_values(section_shs_hot, 1);
     sec_vz_rd_shown = 400;
     print_block();
-    expect_end("400.0", 180, 243.5, " kN");
+    expect_end("400.0", 177, 243.5, " kN");
 }
 
 // The default project after its pass, on a point and on a comma system: the report's "Vc,z,Rd" is the figure
@@ -443,7 +443,7 @@ TEST_F(ProfileChapter, DefaultProjectPrintsTheShearResistanceP01Shows)
         ASSERT_EQ(line.size(), 4u) << shown;
         EXPECT_EQ(line[0].text, "Vc,z,Rd");
         EXPECT_EQ(line[2].text + line[3].text, shown);
-        expect_end(line[2].text, 180, y, " kN");
+        expect_end(line[2].text, 177, y, " kN");
     }
 }
 
@@ -463,7 +463,7 @@ TEST_F(ProfileChapter, NumbersOfEveryMagnitudeEndAtTheValueEdge)
     expect_end("1.200E+10", 137, 242.5, " mm4");
     expect_end("5.000E-1", 137, 239, " mm4");
     expect_end("-3.456E+3", 137, 235.5, " mm6");
-    expect_end("0", 180, 250.5);
+    expect_end("0", 177, 250.5);
 }
 
 TEST_F(ProfileChapter, BlockNumbersOnACommaSystemAndUnderACommaLocale)
@@ -476,7 +476,7 @@ TEST_F(ProfileChapter, BlockNumbersOnACommaSystemAndUnderACommaLocale)
     print_block();
     expect_end("6,5", 90, 242.5);
     expect_end("3,692E+7", 137, 242.5);
-    expect_end("152,5", 180, 247);
+    expect_end("152,5", 177, 247);
 
     const Locale_for_test locale(norwegian_locale);
     ASSERT_TRUE(locale.active()) << "run ./setup.sh, which installs Debian's locales";
@@ -484,7 +484,7 @@ TEST_F(ProfileChapter, BlockNumbersOnACommaSystemAndUnderACommaLocale)
     print_block();
     expect_end("6.5", 90, 242.5);
     expect_end("3.692E+7", 137, 242.5);
-    expect_end("152.5", 180, 247);
+    expect_end("152.5", 177, 247);
 }
 
 TEST_F(ProfileChapter, BritishSubtypeOutsideTheTableStillPrintsTheIBlock)
@@ -524,7 +524,7 @@ TEST_F(ProfileChapter, HollowSectionOfClass1)
     expect_at(" My", class_start + char_mm, 250.5);
     expect_at("Vc,z,Rd", 155, 243.5);
     const std::vector<std::string> shear_line = Placed_texts(page, 243.5);
-    EXPECT_NE(std::find(shear_line.begin(), shear_line.end(), "=@167.0,243.5"), shear_line.end());
+    EXPECT_NE(std::find(shear_line.begin(), shear_line.end(), "=@165.0,243.5"), shear_line.end());
 
     language_code = "Nor";
     print_block();
