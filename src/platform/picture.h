@@ -185,8 +185,9 @@ protected:
     // The font and line width as drawn: a painted routine's own, scaled to its rectangle, and never smaller
     // than the surface's smallest legible size.
     Picture_font drawn_font() const;
-    // The smallest font size (points) the surface draws: none on screen, where the windows set their sizes;
-    // the printed page raises anything smaller to it, a drawing scaled down into a small rectangle included.
+    // The smallest font size (points) the surface draws: none on the recording surface; a screen's raises
+    // text to where its glyphs keep their shapes, and the printed page to its smallest legible size, a
+    // drawing scaled down into a small rectangle included.
     virtual double smallest_font_size() const { return 0; }
     int drawn_width() const;
 

@@ -56,6 +56,7 @@ list(APPEND ZOLM_UI_SOURCES
   platform/qt/qt_printer_page.cpp
   platform/qt/qt_registered_pictures.cpp
   platform/qt/qt_settings.cpp
+  platform/qt/qt_spaced_glyphs.cpp
   platform/qt/qt_termination.cpp
   platform/qt/qt_window.cpp
   platform/qt/qt_window_modality.cpp
