@@ -406,8 +406,8 @@ void Draw_buckling_sketch(Picture& picture, float x0, float y0)
     Buck_sketch_restraints_top(picture, x0, y0);
     Buck_sketch_restraints_bot(picture, x0, y0);
     Buck_sketch_end_stiffeners(picture, x0, y0);
-    // A label with no free place is listed along the picture's foot.
-    Place_labels_and_list_left_out(picture, labels, 1, picture.text_height("k"), 99);
+    // A label with no free place is listed along the picture's foot, else under its top.
+    Place_labels_and_list_left_out_on_screen(picture, labels, 1, 0, 100, 99);
 }
 
 void Redraw_buckling_sketch(float y0)

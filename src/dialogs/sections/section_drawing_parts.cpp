@@ -53,8 +53,9 @@ void Begin_section_drawing(Picture& p)
 
 void Place_section_letters(Picture& p, Label_layout& letters)
 {
-    const double y = section_drawing_height - list_bottom - p.text_height("b");
-    Place_labels_and_list_left_out(p, letters, list_left, y, section_drawing_width - list_left);
+    // The list, if any, stays on the card: on its foot, else under its top, shortened to a count where it must.
+    Place_labels_and_list_left_out_on_screen(p, letters, list_left, section_drawing_height - list_bottom,
+                                             list_bottom, section_drawing_width - list_left);
 }
 
 void Draw_section(Picture& p, const Section_view& view, const Section_outline& outline)
