@@ -205,10 +205,12 @@ bool Label_layout::free_at(const Waiting& label, double dx, double dy, const Mar
         return false;
     if (order.high_inclusive ? left > order.high : left >= order.high)
         return false;
-    // Within its span or load: wholly when it fits, else over the whole of it; past it, still over a part.
+    // Within its span or load: wholly when it fits, else over the whole of it; past it, still within its own
+    // width of it (beside a support whose tick leaves a short span no room).
     const double span = label.right - label.left;
     if (past_span) {
-        if (!(left < label.right && right > label.left))
+        const double width = right - left;
+        if (!(left < label.right + width && right > label.left - width))
             return false;
     } else if (right - left <= span + touch) {
         if (!(left >= label.left - touch && right <= label.right + touch))

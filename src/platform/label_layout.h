@@ -8,7 +8,8 @@
 // position, that position mirrored across its curve or axis, then 1 mm steps alternately right and left of
 // both (a label whose own curve runs through its box is also tried lifted clear of it on its own side,
 // before the mirror); a place is free when the label stays inside its frame and within its span or load
-// (a label that must be shown may reach past its span where the span holds no place for it), its text
+// (a label that must be shown may reach past its span, by its own width at most, where the span holds no
+// place for it), its text
 // crosses no label placed before it and no line, and it keeps the order of its row: its left edge stays
 // right of its left neighbour's and left of its right neighbour's (at their anchors while they wait, where
 // they were placed afterwards), so that the values read left to right in the order of what they label. A

@@ -18,6 +18,7 @@
 #include "platform/label_layout.h"
 #include "platform/label_obstacles.h"
 #include "platform/picture_scale.h"
+#include "platform/test_support.h"
 #include "platform/recorded_printer_page.h"
 #include "platform/windows.h"
 #include "report/load_chapter.h"
@@ -507,6 +508,7 @@ TEST(GoverningValuesOnScreen, AreShownWhateverElseIsLeftOut)
 {
     for (void (*enter_project)() : {Enter_five_spans_long_tip, Enter_four_spans_short_and_long}) {
         model_reset();
+        platform_reset_recorded();
         enter_project();
         Recalculate_all();
         ASSERT_TRUE(results_current);

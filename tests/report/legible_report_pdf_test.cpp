@@ -27,6 +27,7 @@
 #include "model/model.h"
 #include "platform/number_input.h"
 #include "platform/picture_scale.h"
+#include "platform/test_support.h"
 #include "report/fixed_report_clock.h"
 #include "report/load_chapter.h"
 #include "report/pdf_harness.h"
@@ -304,6 +305,7 @@ TEST(LegibleReportLabels, GoverningValuesAreShownWhateverElseIsLeftOut)
     for (const auto& project : projects) {
         SCOPED_TRACE(project.name);
         model_reset();
+        platform_reset_recorded();
         project.enter();
         Recalculate_all();
         ASSERT_TRUE(results_current);
