@@ -5,11 +5,13 @@
 // label's place is its usual position moved by (dx, dy). A place is tested first against its frame and its
 // span, which cost a few comparisons, then against the obstacles near it (label_obstacles.h).
 //
-// The order of a row: its labels sorted by anchor form a chain; each label's neighbours are the nearest
-// labels of the chain not left out. Along the chain, the waiting labels' anchors and the placed labels' left
-// edges rise: a label placed keeps its left edge between its neighbours', so it can never stand past a
-// neighbour that waits, and a label left out leaves the chain. A label's own anchor therefore always lies
-// between its neighbours: the place its anchor gives is never shut out by the order alone.
+// The order of a row: its labels sorted by anchor form a chain of runs, the labels of one anchor each (the
+// end of one load and the start of the next: their values stand at one place and may be read in either
+// order). A label's neighbours are the labels of the nearest runs before and after its own that are not
+// left out. Along the chain, run by run, the waiting labels' anchors and the placed labels' left edges rise:
+// a label is placed with its left edge between its neighbours', so it never stands past a neighbour that
+// waits, and a label left out leaves the chain. A label's own anchor therefore always lies between its
+// neighbours.
 #include "platform/label_layout.h"
 
 #include <algorithm>
@@ -328,9 +330,8 @@ std::vector<Left_out_label> Label_layout::Place()
         }
     }
 
-    // The chains of the rows: the labels with an anchor by group, row and anchor (anchors closer than
-    // same_anchor_mm to the first of a run count as the first's), then the order they were written.
-    constexpr size_t none = std::numeric_limits<size_t>::max();
+    // The chains of the rows: the labels with an anchor by group, row and anchor, in runs of one anchor
+    // (anchors closer than same_anchor_mm to the first of a run count as the first's).
     std::vector<size_t> chain;
     for (size_t i = 0; i < n; ++i)
         if (waiting_[i].anchor && !waiting_[i].pieces.empty())
@@ -342,45 +343,65 @@ std::vector<Left_out_label> Label_layout::Place()
         const Waiting &p = waiting_[a], &q = waiting_[b];
         return std::tie(p.group, p.row, *p.anchor, a) < std::tie(q.group, q.row, *q.anchor, b);
     });
-    std::vector<double> anchor(n);  // the run's anchor
+    struct Run {
+        size_t first, end;  // of the chain
+        bool row_goes_on;   // the next run is of the same row
+    };
+    std::vector<Run> runs;
+    constexpr size_t none = std::numeric_limits<size_t>::max();
+    std::vector<size_t> run_of(n, none);
     for (size_t c = 0; c < chain.size();) {
         size_t end = c + 1;
         const double first_anchor = *waiting_[chain[c]].anchor;
         while (end < chain.size() && same_row(chain[c], chain[end]) &&
                *waiting_[chain[end]].anchor - first_anchor < same_anchor_mm * per_mm)
             ++end;
-        std::sort(chain.begin() + static_cast<std::ptrdiff_t>(c), chain.begin() + static_cast<std::ptrdiff_t>(end));
         for (size_t e = c; e < end; ++e)
-            anchor[chain[e]] = first_anchor;
+            run_of[chain[e]] = runs.size();
+        runs.push_back({c, end, end < chain.size() && same_row(chain[c], chain[end])});
         c = end;
     }
-    std::vector<size_t> before(n, none), after(n, none);
-    for (size_t c = 1; c < chain.size(); ++c) {
-        if (same_row(chain[c - 1], chain[c])) {
-            after[chain[c - 1]] = chain[c];
-            before[chain[c]] = chain[c - 1];
-        }
-    }
     // Where each label of a chain stands along it: its anchor while it waits, its left edge once placed.
-    std::vector<double> along = anchor;
-    std::vector<bool> placed(n, false);
+    std::vector<double> along(n);
+    for (size_t i : chain)
+        along[i] = *waiting_[i].anchor;
+    std::vector<bool> placed(n, false), left_out_at(n, false);
+    // The bound the nearest run before (`step` -1) or after (+1) run r puts on a label of r: the rightmost
+    // (leftmost) of its labels not left out; none where the row has no such run.
+    const auto bound_of = [&](size_t r, int step, double& at, bool& inclusive) {
+        for (size_t q = r;;) {
+            if (step < 0 ? q == 0 || !runs[q - 1].row_goes_on : !runs[q].row_goes_on)
+                return;
+            q = step < 0 ? q - 1 : q + 1;
+            bool found = false;
+            for (size_t c = runs[q].first; c < runs[q].end; ++c) {
+                const size_t j = chain[c];
+                if (left_out_at[j])
+                    continue;
+                if (!found || (step < 0 ? along[j] > at : along[j] < at))
+                    at = along[j], inclusive = !placed[j];
+                found = true;
+            }
+            if (found)
+                return;
+        }
+    };
 
+    // The labels that must be shown first, then the others, each in the order they were written.
     std::vector<size_t> order(n);
     std::iota(order.begin(), order.end(), 0);
     const std::vector<bool> first = placed_first();
     std::stable_partition(order.begin(), order.end(), [&](size_t i) { return first[i]; });
-
-    std::vector<bool> left_out_at(n, false);
     for (const size_t i : order) {
         Waiting& label = waiting_[i];
         if (label.pieces.empty())
             continue;
         constexpr double unbounded = std::numeric_limits<double>::infinity();
         Order_bounds bounds{-unbounded, unbounded, true, true};
-        if (before[i] != none)
-            bounds.low = along[before[i]], bounds.low_inclusive = !placed[before[i]];
-        if (after[i] != none)
-            bounds.high = along[after[i]], bounds.high_inclusive = !placed[after[i]];
+        if (run_of[i] != none) {
+            bound_of(run_of[i], -1, bounds.low, bounds.low_inclusive);
+            bound_of(run_of[i], 1, bounds.high, bounds.high_inclusive);
+        }
         std::optional<double> dx = place(label, margins, step, bounds, false);
         if (!dx && first[i])
             dx = place(label, margins, step, bounds, true);
@@ -389,10 +410,6 @@ std::vector<Left_out_label> Label_layout::Place()
             along[i] = label.whole.left + *dx;
         } else {
             left_out_at[i] = true;
-            if (before[i] != none)
-                after[before[i]] = after[i];
-            if (after[i] != none)
-                before[after[i]] = before[i];
         }
     }
     std::vector<Left_out_label> left_out;
