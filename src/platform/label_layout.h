@@ -9,13 +9,12 @@
 // both (a label whose own curve runs through its box is also tried lifted clear of it on its own side,
 // before the mirror); a place is free when the label stays inside its frame and within its span or load
 // (a label that must be shown may reach past its span, by its own width at most, where the span holds no
-// place for it), its text
-// crosses no label placed before it and no line, and it keeps the order of its row: its left edge stays
-// right of its left neighbour's and left of its right neighbour's (at their anchors while they wait, where
-// they were placed afterwards), so that the values read left to right in the order of what they label. A
-// label with no free place is not printed and is returned, so that the drawing can list it. Where nothing
-// is in the way every label keeps its usual position. The obstacles are kept by place (label_obstacles.h),
-// so that a place is tested against those near it only.
+// place for it), its text crosses no label placed before it and no line, and it keeps the order of its
+// row: its left edge stays right of its left neighbour's and left of its right neighbour's (their anchors
+// while they wait, their left edges once placed), so that the values read left to right in the order of
+// what they label. A label with no free place is not printed and is returned, so that the drawing can list
+// it. Where nothing is in the way every label keeps its usual position. The obstacles are kept by place
+// (label_obstacles.h), so that a place is tested against those near it only.
 //
 // Without a layout the same calls print each piece at once, where the drawing wrote it.
 #pragma once
@@ -30,9 +29,9 @@
 // Where a label may go: `mirror_y` the height of the curve point or axis it is mirrored across; `left` and
 // `right` its span or load along x, both in the current scale. A label no wider than its span stays within
 // it; a wider one covers it. `span`: the number of the beam's span it belongs to, 0 for none.
-// `anchor`: where along x the thing it labels stands (a load, a point of a curve): the labels of a row with
-// an anchor keep the order of their anchors (equal anchors the order they were written); a label without
-// one keeps no order. `value`: the value a diagram's label shows: of each group the labels of the largest
+// `anchor`: where along x the thing it labels stands (a load, a point of a curve), in the current scale: the
+// labels of a row with an anchor keep the order of their anchors (those of one anchor, such as the end of a
+// load and the start of the next, in any order among themselves); a label without one keeps no order. `value`: the value a diagram's label shows: of each group the labels of the largest
 // value above 0 and of the smallest below 0 are placed first; so is a label `first` (a cantilever's tip).
 struct Label_spot {
     double mirror_y;

@@ -494,10 +494,7 @@ TEST(LabelOrderOnScreen, CrowdedLoadsReadInTheOrderOfTheirLoads)
     Recalculate_all();
     ASSERT_TRUE(results_current);
     const Shown_labels shown = shown_labels(Recorded_window(main_window_name).recorded_picture("Picegenlast"));
-    std::vector<std::string> points;
-    for (int p = 10; p <= 19; ++p)
-        points.push_back(std::to_string(p) + ".0");
-    Expect_in_order_or_listed(shown, points);
+    Expect_in_order_or_listed(shown, Crowded_row_point_values(".0"));
     Expect_in_order_or_listed(shown, {"0.00", "5.00"});
     EXPECT_GE(shown.texts.count("10.0"), 1u) << "the first load keeps its label";
 }

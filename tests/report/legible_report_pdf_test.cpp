@@ -285,10 +285,7 @@ TEST(LegibleReportLabels, CrowdedLoadsReadInTheOrderOfTheirLoads)
     Recalculate_all();
     const Shown_labels shown =
         Printed_labels("crowded-load-rows", [](Printer_page& page) { Print_load_plots(page, 15, 180, 8); });
-    std::vector<std::string> points;
-    for (int p = 10; p <= 19; ++p)
-        points.push_back(std::to_string(p) + ".00");
-    Expect_in_order_or_listed(shown, points);
+    Expect_in_order_or_listed(shown, Crowded_row_point_values(".00"));
     Expect_in_order_or_listed(shown, {"0.00", "5.0"});
     EXPECT_GE(shown.texts.count("10.00"), 1u) << "the first load keeps its label";
 }

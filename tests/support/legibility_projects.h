@@ -101,6 +101,15 @@ inline void Enter_crowded_rows()
     Type_row(Load_case::g, Load_kind::trapezoid, 0, {"2", "0", "5", "2.0", "2.1"});
 }
 
+// The values of those ten point loads from left to right, each with the decimals given (".0").
+inline std::vector<std::string> Crowded_row_point_values(const std::string& decimals)
+{
+    std::vector<std::string> values;
+    for (int p = 10; p <= 19; ++p)
+        values.push_back(std::to_string(p) + decimals);
+    return values;
+}
+
 // Five spans of 3.0, 6.0, 2.0, 6.0 and 2.5 m, built in at the left, free at the right, HEA 200, pattern
 // loading: G 4 and Q1 6 kN/m on every span; on span 5 G 10 kN at 2.5 m, Q1 15 kN at 2.4 m and 5 kNm at
 // 2.5 m; G 8 kN at 1.0 m on span 3; Q1 12 kN at 3.0 m on span 2. The cantilever's tip deflection governs.
