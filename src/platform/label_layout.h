@@ -78,9 +78,10 @@ public:
     void piece(double x, double y, const std::string& text);
 
     // The share of a text line's height, from its top, where the ink of digits, capitals and signs begins
-    // and ends: Liberation Sans and Serif have an ascent of 0.905 and 0.891 em, capitals and digits 0.716 and
-    // 0.676 em high, a line of 1.117 and 1.107 em, so their ink lies between 0.17 and 0.81 of the line. A
-    // line may pass through the rest of the line's box (above the figures, and the descent below them).
+    // and ends: Liberation Sans and Serif have an ascent of 0.905 and 0.891 em, capitals 0.688 and 0.655 em
+    // high (digits up to 0.665 in Serif, round figures 0.01 em past both edges), a line of 1.117 and 1.107 em,
+    // so their ink lies between 0.18 and 0.82 of the line. A line may pass through the rest of the line's box
+    // (above the figures, and the descent below them).
     static constexpr double ink_top = 0.15;
     static constexpr double ink_bottom = 0.82;
 
