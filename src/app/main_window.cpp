@@ -16,6 +16,7 @@
 #include "app/main_window_steel_commands.h"
 #include "app/start_up.h"
 #include "dialogs/sections/section_form.h"
+#include "files/file_commands.h"
 #include "files/unsaved_changes.h"
 #include "platform/invariant.h"
 #include "platform/qt/qt_control_events.h"
@@ -55,7 +56,7 @@ Main_window::Main_window() : Qt_window(main_window_name)
 void Main_window::closeEvent(QCloseEvent* event)
 {
     const User_action action;
-    if (!Input_field::Finish_editing(*this) || !Ask_to_save_changes()) {
+    if (!Ask_to_save_changes(Save_current_project)) {
         event->ignore();
         return;
     }
@@ -65,6 +66,9 @@ void Main_window::closeEvent(QCloseEvent* event)
 void Main_window::form_unload()
 {
     Main_form_unload();
+    Unload_all_windows();
+    // Qt's quitting closes every window still on screen, this one included (its close box would ask again).
+    hide();
     QCoreApplication::quit();
 }
 

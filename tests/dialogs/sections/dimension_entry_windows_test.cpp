@@ -20,6 +20,7 @@
 #include "dialogs/sections/dimension_entry_drawings.h"
 #include "dialogs/sections/dimension_entry_window.h"
 #include "dialogs/sections/section_form.h"
+#include "files/file_commands.h"
 #include "model/model.h"
 #include "platform/colors.h"
 #include "platform/messages.h"
@@ -27,6 +28,7 @@
 #include "platform/qt/qt_windows.h"
 #include "platform/windows.h"
 #include "support/comma_system.h"
+#include "support/fixture_folder.h"
 #include "dialogs/sections/dimension_entry_fixture.h"
 #include "dialogs/sections/section_dialog_session.h"
 #include "support/main_window_fixture.h"
@@ -232,6 +234,42 @@ TEST_F(DimensionEntryDialogs, OkClickedOnARefusedValueKeepsTheDialogOnTheField)
     });
     EXPECT_FALSE(Window_loaded("p21"));
     EXPECT_FLOAT_EQ(welded_i_h, 600);
+}
+
+// The close box does what OK does with the field being edited: it is left first. A refused tw shows its
+// message and keeps the dialog open on the field, with the model as it was; tw 15 typed and not yet left is
+// taken, with its one pass, before the dialog closes, and a Save then writes it.
+TEST_F(DimensionEntryDialogs, CloseBoxLeavesTheFieldBeingEditedFirst)
+{
+    start();
+    while_open("p21", [&] { click_menu("mnup21"); }, [&](Qt_form& p21) {
+        int passes = recalculation_pass_count;
+        type_into(p21, "isttw", "0");
+        p21.window()->close();
+        settle();
+        EXPECT_EQ(messages(), std::vector<std::string>{" tw >= 0.1 "});
+        EXPECT_TRUE(p21.window_visible());
+        EXPECT_EQ(focused(p21), "isttw");
+        EXPECT_FLOAT_EQ(welded_i_tw, 12);
+        EXPECT_EQ(recalculation_pass_count, passes);
+        Recorded_message_log().shown.clear();
+
+        passes = recalculation_pass_count;
+        type_into(p21, "isttw", "15");
+        p21.window()->close();
+        settle();
+        EXPECT_FALSE(Window_loaded("p21"));
+        EXPECT_EQ(messages(), std::vector<std::string>{});
+        EXPECT_FLOAT_EQ(welded_i_tw, 15);
+        EXPECT_EQ(recalculation_pass_count, passes + 1);
+    });
+    const Fixture_folder folder;
+    const std::string path = folder.path() + "/tw.zec3";
+    ASSERT_TRUE(Save_project_file(path));
+    welded_i_tw = 12;
+    ASSERT_TRUE(Open_project_file(path));
+    EXPECT_EQ(section_type, section_welded_i);
+    EXPECT_FLOAT_EQ(welded_i_tw, 15);
 }
 
 // Enter follows the closed chain and never presses OK; other keys are typed; Tab follows the tab order.
