@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "platform/qt/qt_access_keys.h"
 #include "platform/qt/qt_input_field.h"
 #include "platform/user_action.h"
 #include "platform/windows.h"
@@ -54,6 +55,7 @@ Qt_window::Qt_window(const std::string& name) : client_(new QWidget(this))
         tracking = true;
         QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow*) { track_active_window(); });
     }
+    Swallow_unused_access_keys();
 }
 
 bool Qt_window::event(QEvent* event)
