@@ -5,10 +5,12 @@
 
 #include <string>
 
+#include "model/program_state.h"
 #include "platform/form.h"
 
 namespace {
 using K = Control_kind;
+constexpr int project_text_box_length = static_cast<int>(project_text_length);
 
 // The menus with their design captions ("&" marks the access key). The recent-file items stay hidden until
 // the recent-files list fills them; the separators of the Profile and Help menus are named here only so
@@ -68,9 +70,10 @@ void beam_part(Control_table& c)
     c.insert(c.end(), {
         {"frabjelk", K::frame, "", "Bjelke input", 0, 0, 6900, 10300, blue_caption | large_caption},
         {"lbl_prosjekt", K::label, "frabjelk", "Project name", 0, 0, 615, 225},
-        {"txtprosjekt", K::text, "frabjelk", "txtprosjekt", 0, 0, 6700, 285},
+        // The project file keeps the project name and identification in 60 characters each.
+        {"txtprosjekt", K::text, "frabjelk", "txtprosjekt", 0, 0, 6700, 285, no_flags, {}, -1, project_text_box_length},
         {"lblid", K::label, "frabjelk", "Identification", 0, 0, 1635, 195},
-        {"txtid", K::text, "frabjelk", "txtid", 0, 0, 6700, 285},
+        {"txtid", K::text, "frabjelk", "txtid", 0, 0, 6700, 285, no_flags, {}, -1, project_text_box_length},
         {"fraantfelt", K::frame, "frabjelk", "Number of spans", 0, 0, 3450, 675},
         {"Picantfelt", K::picture, "fraantfelt", "", 0, 0, 3300, 400},
         {"Frafelt", K::frame, "frabjelk", "Lenght of spans (m)", 0, 0, 6700, 1550},

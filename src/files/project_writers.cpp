@@ -15,7 +15,6 @@
 namespace {
 constexpr size_t code_length = 3;
 constexpr size_t design_situation_length = 4;
-constexpr size_t general_ident_length = 7;
 
 int16_t flag(bool on)
 {

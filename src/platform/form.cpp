@@ -22,6 +22,7 @@ Recorded_form::Recorded_form(std::string window_name, const Control_table& table
         if (design.flags & light_yellow)
             control.back = color_light_yellow;
         control.tab_index = design.tab_index;
+        control.max_length = design.max_length;
         control.left = design.left;
         control.top = design.top;
         control.width = design.width;
@@ -53,6 +54,23 @@ const Recorded_form::Control& Recorded_form::get(const std::string& c) const
     if (from_table_)
         Report_unknown_control(window_name_, c);
     return blank;
+}
+
+void Recorded_form::set_text(const std::string& c, const std::string& t)
+{
+    Control& control = at(c);
+    control.text = t;
+    if (control.kind != Control_kind::text || control.max_length <= 0)
+        return;
+    // Counted in characters: a byte that continues a UTF-8 sequence starts none.
+    size_t characters = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const bool starts_character = (static_cast<unsigned char>(t[i]) & 0xC0) != 0x80;
+        if (starts_character && characters++ == static_cast<size_t>(control.max_length)) {
+            control.text.resize(i);
+            return;
+        }
+    }
 }
 
 bool Recorded_form::written(const std::string& c) const

@@ -1,7 +1,8 @@
 // Open, Save and Save As through the real File menu (offscreen): the dialogs' requests, cancel, a missing
 // file, the already-open test, saving a new project, the atomic save and its failures, damaged files
-// refused with the model kept, and a project saved and opened again in a fresh program (also on a comma
-// system). The main window after opening goes to a PNG file in the build folder.
+// refused with the model kept, a project name longer than the file keeps, and a project saved and opened
+// again in a fresh program (also on a comma system). The main window after opening goes to a PNG file in
+// the build folder.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -19,6 +20,7 @@
 #include "platform/record_codec.h"
 #include "support/comma_system.h"
 #include "support/picture_sheet.h"
+#include "support/qt_test_windows.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -642,6 +644,40 @@ TEST_F(FileMenu, MenuItemsKeepTheCaptionBeforeTheirCommand)
         click(item);
         EXPECT_EQ(saved_window_caption, caption) << item;
     }
+}
+
+// The project name and identification are kept in 60 characters each: 70 typed into either box leave its
+// first 60 in it, the file keeps those, and Open gives them back.
+TEST_F(FileMenu, SeventyCharactersTypedKeepSixty)
+{
+    start();
+    const std::string typed = "Footbridge over the river Glomma at the old mill, second span, north";
+    const std::string typed_70 = typed + " 1";
+    ASSERT_EQ(typed_70.size(), 70u);
+    const std::string kept = typed_70.substr(0, 60);
+    const int passes = recalculation_pass_count;
+    for (const char* box : {"txtprosjekt", "txtid"}) {
+        Activate_by_user(*main().window());
+        Click_through_window(*main().widget(box));
+        Key_into_window(*main().window(), Qt::Key_A, Qt::ControlModifier);
+        Type_into_window(*main().window(), typed_70);
+        EXPECT_EQ(main().text(box), kept) << box;
+        Key_into_window(*main().window(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(recalculation_pass_count, passes);
+    const std::string path = path_of("long name.zec3");
+    answer_dialog(path);
+    click("mnufileitem_3");
+    ASSERT_TRUE(shown().empty()) << testing::PrintToString(shown_texts());
+
+    restart();
+    answer_dialog(path);
+    click("mnufileitem_1");
+
+    EXPECT_EQ(main().text("txtprosjekt"), kept);
+    EXPECT_EQ(main().text("txtid"), kept);
+    EXPECT_EQ(project_name, kept);
+    EXPECT_EQ(identification, kept);
 }
 
 // A project saved through the menu and opened in a fresh program through the recent-files list holds
