@@ -1,6 +1,7 @@
 // The main window on screen.
 #include "app/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -66,9 +67,11 @@ void Main_window::closeEvent(QCloseEvent* event)
 void Main_window::form_unload()
 {
     Main_form_unload();
-    Unload_all_windows();
-    // Qt's quitting closes every window still on screen, this one included (its close box would ask again).
-    hide();
+    // The windows still on screen go with the program, without an unload of their own, and this one with
+    // them: Qt's quitting would close each, and this one's close box would ask again.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->hide();
     QCoreApplication::quit();
 }
 

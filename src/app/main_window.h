@@ -8,8 +8,9 @@ class Main_window : public Qt_window {
     Q_OBJECT
 public:
     Main_window();
-    // Ends the program: unloads the windows that close with it, then every other window still loaded, and
-    // quits the event loop. Nothing is left on screen for the quitting to close, so nothing asks again.
+    // Ends the program: unloads the windows that close with it, hides every other window still on screen
+    // (they close with the program, without an unload of their own) and quits the event loop. Nothing is
+    // left on screen for the quitting to close, so nothing asks again.
     void form_unload() override;
     bool closes_on_escape() const override { return false; }
 

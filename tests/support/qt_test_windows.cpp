@@ -131,6 +131,9 @@ bool While_modal_up(const std::string& window, const std::function<void()>& open
         inside(f);
         if (Window_loaded(window) && Screen_form(window).window_visible())
             Screen_form(window).window()->close();
+        // A field that refuses its text keeps the window open, as it should a user; the test is done with it.
+        if (Window_loaded(window) && Screen_form(window).window_visible())
+            Unload_window(window);
     });
     open();
     QCoreApplication::processEvents();

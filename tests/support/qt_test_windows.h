@@ -34,8 +34,8 @@ void Activate_by_user(QWidget& window);
 void Type_into_window(QWidget& window, const std::string& text);
 void Key_into_window(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Runs `open`, which waits for the modal window `window`; once that window is up and active, `inside` works
-// in it, and the window is closed by its close box unless `inside` closed it. False when the window did not
-// come up modal and active.
+// in it, and the window is closed by its close box unless `inside` closed it (unloaded, should a refused
+// field keep it open). False when the window did not come up modal and active.
 bool While_modal_up(const std::string& window, const std::function<void()>& open,
                     const std::function<void(Qt_form&)>& inside);
 
