@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "platform/record_codec.h"
 #include "platform/unknown_names.h"
 
 std::string Control_name(const std::string& name, int index)
@@ -59,18 +60,8 @@ const Recorded_form::Control& Recorded_form::get(const std::string& c) const
 void Recorded_form::set_text(const std::string& c, const std::string& t)
 {
     Control& control = at(c);
-    control.text = t;
-    if (control.kind != Control_kind::text || control.max_length <= 0)
-        return;
-    // Counted in characters: a byte that continues a UTF-8 sequence starts none.
-    size_t characters = 0;
-    for (size_t i = 0; i < t.size(); ++i) {
-        const bool starts_character = (static_cast<unsigned char>(t[i]) & 0xC0) != 0x80;
-        if (starts_character && characters++ == static_cast<size_t>(control.max_length)) {
-            control.text.resize(i);
-            return;
-        }
-    }
+    const bool limited = control.kind == Control_kind::text && control.max_length > 0;
+    control.text = limited ? First_characters(t, static_cast<size_t>(control.max_length)) : t;
 }
 
 bool Recorded_form::written(const std::string& c) const
