@@ -33,14 +33,15 @@ void add_end_node(int16_t node, const std::string& code)
     }
 }
 
+// The support types in the order of the support lists.
+constexpr const char* support_list_codes[] = {"F", "R", "I"};
+constexpr int support_list_rows = 3;
+
 void set_code_from_list(std::string& code, int16_t list_index)
 {
-    switch (list_index) {
-    case 0: code = "F"; break;
-    case 1: code = "R"; break;
-    case 2: code = "I"; break;
-    default: break;  // an index outside the list keeps the code
-    }
+    // An index outside the list keeps the code.
+    if (list_index >= 0 && list_index < support_list_rows)
+        code = support_list_codes[list_index];
 }
 
 void report_unstable_beam()
@@ -111,4 +112,12 @@ void Set_end_support(int16_t& list_index)
     set_code_from_list(end_support_code, list_index);
     node_support_code[n_nodes] = end_support_code;
     check_supports_and_redraw();
+}
+
+int Support_list_index(const std::string& code)
+{
+    for (int i = 0; i < support_list_rows; ++i)
+        if (code == support_list_codes[i])
+            return i;
+    return -1;
 }

@@ -2,6 +2,7 @@
 // freedoms, and the two handlers that set the support at the start or the end of the beam.
 #pragma once
 #include <cstdint>
+#include <string>
 
 // Member i runs from node i to node i + 1, for i = 1 to span_count.
 void Build_member_nodes();
@@ -13,3 +14,5 @@ void Build_restraints();
 // support_error, and its result pictures are cleared. The beam sketch is redrawn either way.
 void Set_start_support(int16_t& list_index);
 void Set_end_support(int16_t& list_index);
+// The list index of a support code ("F" 0, "R" 1, "I" 2); -1 for any other code.
+int Support_list_index(const std::string& code);

@@ -28,23 +28,55 @@ void recalculate_unless_loads_refused()
         Recalculate_all();
 }
 
-void show_support_list(const char* shown, const char* hidden)
+constexpr int16_t key_tab_code = 9;
+constexpr int16_t key_escape_code = 27;
+
+// The support list of one end of the beam and the button that opens it.
+struct Support_controls {
+    const char* button;
+    const char* list;
+};
+constexpr Support_controls start_support{"Cmd_start", "lst_opplegg_start"};
+constexpr Support_controls end_support{"Cmd_end", "lst_opplegg_end"};
+
+void show_support_list(const Support_controls& shown, const Support_controls& hidden, const std::string& code)
 {
     if (busy)
         return;
     Form& main = Main_form();
-    main.set_visible(shown, true);
-    main.set_visible(hidden, false);
+    main.set_visible(shown.list, true);
+    main.set_visible(hidden.list, false);
+    {
+        // The present type marked for the keys to start from: no choice.
+        const Handler_block marking(main);
+        main.set_list_index(shown.list, Support_list_index(code));
+    }
+    main.set_focus(shown.list);
 }
 
-void support_chosen(const char* list, void (*set_support)(int16_t&))
+// The focus goes back to the button before the list hides, so that it never passes to the next control.
+void close_support_list(Form& main, const Support_controls& support)
+{
+    main.set_focus(support.button);
+    main.set_visible(support.list, false);
+}
+
+void support_list_key(const Support_controls& support, int16_t& key)
+{
+    if (key != key_escape_code && key != key_tab_code)
+        return;
+    close_support_list(Main_form(), support);
+    key = 0;
+}
+
+void support_chosen(const Support_controls& support, void (*set_support)(int16_t&))
 {
     if (busy)
         return;
     Form& main = Main_form();
-    auto row = static_cast<int16_t>(main.list_index(list));
+    auto row = static_cast<int16_t>(main.list_index(support.list));
     set_support(row);
-    main.set_visible(list, false);
+    close_support_list(main, support);
     // Q2 rows stay: its reader refuses them at the next reading.
     for (const Load_case load_case : {Load_case::g, Load_case::q1})
         Clear_moments_at_fixed_ends(load_case);
@@ -120,22 +152,32 @@ void Txtfelt_LostFocus(int16_t index)
 
 void Cmd_start_Click()
 {
-    show_support_list("lst_opplegg_start", "lst_opplegg_end");
+    show_support_list(start_support, end_support, start_support_code);
 }
 
 void Cmd_end_Click()
 {
-    show_support_list("lst_opplegg_end", "lst_opplegg_start");
+    show_support_list(end_support, start_support, end_support_code);
 }
 
 void lst_opplegg_start_Click()
 {
-    support_chosen("lst_opplegg_start", Set_start_support);
+    support_chosen(start_support, Set_start_support);
 }
 
 void lst_opplegg_end_Click()
 {
-    support_chosen("lst_opplegg_end", Set_end_support);
+    support_chosen(end_support, Set_end_support);
+}
+
+void lst_opplegg_start_KeyPress(int16_t& key)
+{
+    support_list_key(start_support, key);
+}
+
+void lst_opplegg_end_KeyPress(int16_t& key)
+{
+    support_list_key(end_support, key);
 }
 
 void Check_profilvekt_Click()
@@ -189,10 +231,10 @@ void cmd_dom_last_Click()
 std::vector<Main_window_command> Beam_input_commands()
 {
     std::vector<Main_window_command> commands = {
-        {"Cmd_start", Cmd_start_Click},
-        {"Cmd_end", Cmd_end_Click},
-        {"lst_opplegg_start", lst_opplegg_start_Click},
-        {"lst_opplegg_end", lst_opplegg_end_Click},
+        {start_support.button, Cmd_start_Click},
+        {end_support.button, Cmd_end_Click},
+        {start_support.list, lst_opplegg_start_Click},
+        {end_support.list, lst_opplegg_end_Click},
         {"Check_profilvekt", Check_profilvekt_Click},
         {"Opt_610a", Opt_610a_Click},
         {"Opt_610b", Opt_610b_Click},

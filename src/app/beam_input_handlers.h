@@ -25,15 +25,21 @@ void Txtfelt_KeyPress(int16_t index, int16_t& key);
 // Unless busy: Span_length_lost_focus.
 void Txtfelt_LostFocus(int16_t index);
 
-// Unless busy: the support button shows its own type list and hides the other one.
+// Unless busy: the support button shows its own type list, with the focus in it and the end's present type
+// marked (a mark, no choice), and hides the other one.
 void Cmd_start_Click();
 void Cmd_end_Click();
-// Unless busy: the chosen row (0 free, 1 simple, 2 fixed) becomes the end's support, the list hides, the
-// G and Q1 rows that the end now carries go (moments at a fixed end, point loads on a supported end) and
-// their grids close up, the loads are read, the buckling sketch redrawn, and one pass runs unless the
-// supports leave the beam unstable or the loads were refused (each has shown its message).
+// Unless busy: the chosen row (0 free, 1 simple, 2 fixed) becomes the end's support, the list hides and
+// its button has the focus again, the G and Q1 rows that the end now carries go (moments at a fixed end,
+// point loads on a supported end) and their grids close up, the loads are read, the buckling sketch
+// redrawn, and one pass runs unless the supports leave the beam unstable or the loads were refused (each
+// has shown its message).
 void lst_opplegg_start_Click();
 void lst_opplegg_end_Click();
+// Escape or Tab in a support list closes it unchanged: the focus back on its button, the list hidden, and
+// the key swallowed. Other keys are left to the list (the arrows move its mark, Enter or Space choose).
+void lst_opplegg_start_KeyPress(int16_t& key);
+void lst_opplegg_end_KeyPress(int16_t& key);
 
 // Unless busy: self_weight_on from the box, the loads read and one pass (none when they were refused).
 void Check_profilvekt_Click();

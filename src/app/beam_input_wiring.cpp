@@ -47,6 +47,9 @@ void Wire_beam_input(Qt_window& main)
     for (const Main_window_command& command : Beam_input_commands())
         Connect_click(control_of<QObject>(main, command.control), command.handler);
 
+    Connect_key_press(control_of<QWidget>(main, "lst_opplegg_start"), lst_opplegg_start_KeyPress);
+    Connect_key_press(control_of<QWidget>(main, "lst_opplegg_end"), lst_opplegg_end_KeyPress);
+
     QLineEdit& project = control_of<QLineEdit>(main, "txtprosjekt");
     Input_field::Attach(
         project, [](QLineEdit&) { txtprosjekt_LostFocus(); return true; }, Entry_step::green_selected_unless_busy);

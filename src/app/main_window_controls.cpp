@@ -185,7 +185,8 @@ void steel_part(Control_table& c)
         c.push_back({"Pic_loadlevel" + std::to_string(i), K::picture, "Fraloadlevel", "", 0, 0, 615, 495});
     for (int k = 0; k <= 4; ++k) {
         c.push_back({Control_name("Lbl_span_no", k), K::label, "Fra_acc_mom", std::to_string(k + 1), 0, 0, 135, 255});
-        c.push_back({Control_name("Lbl_ok", k), K::label, "Fra_acc_mom", "yes", 0, 0, k == 0 ? 375.0 : 255.0, 195});
+        c.push_back({Control_name("Lbl_ok", k), K::label, "Fra_acc_mom", "yes", 0, 0, k == 0 ? 375.0 : 255.0, 195,
+                     elides});
         c.push_back({Control_name("lblaw", k), K::label, "Picbuck", "aw=", 0, 0, 375, 255, hidden});
         c.push_back({Control_name("Txtaw", k), K::text, "Picbuck", "Txtaw", 0, 0, 615, 285, hidden});
     }

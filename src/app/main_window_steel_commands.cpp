@@ -9,6 +9,7 @@
 #include "checks/detailed_results_window.h"
 #include "dialogs/buckling/buckling_dialog_controls.h"
 #include "dialogs/buckling/buckling_sketch.h"
+#include "dialogs/buckling/stiffener_dialog_form.h"
 #include "model/model.h"
 #include "model/section_types.h"
 #include "platform/invariant.h"
@@ -183,7 +184,7 @@ void cbuttsupport_Click()
     Zolm_check(buck_input_span >= 1 && buck_input_span <= max_spans, "the buckling input's span is one of the beam");
     Form& dialog = Window(stiffener_dialog_name);
     dialog.set_text("iweba", Format_number(web_stiffener_spacing[buck_input_span], "0.0"));
-    dialog.set_text("Lbl_vpl_2", Format_number(span_shear_resistance[buck_input_span], "0.0"));
+    Show_stiffener_capacities();
     dialog.show_window_modal();
 }
 

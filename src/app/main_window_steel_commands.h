@@ -55,7 +55,7 @@ void cmd_lat_buck_Click();
 // The window of the valid moment diagrams `Frm_Zolm_EC3_Mom_acc`, modal.
 void Cmd_acc_moment_Click();
 // The stiffener dialog `frm_Zolm_EC3_endweb_stiff`, modal, after its `iweba` has the stiffener spacing
-// (mm, "0.0") and its `Lbl_vpl_2` the shear resistance (kN, "0.0") of span buck_input_span.
+// (mm, "0.0") and its capacities those of span buck_input_span.
 void cbuttsupport_Click();
 // The detailed-results window `frm_Zolm_EC3_detailedresult`, loaded afresh with the section's icon and shown
 // modally on span 1.

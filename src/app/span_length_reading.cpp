@@ -56,7 +56,7 @@ void Read_span_lengths()
         std::string text = main.text(box);
         const bool empty = text.empty();
         const std::optional<float> length = Text_to_number(text);
-        if (!length || empty || !(*length > 0)) {
+        if (!length || empty || !Span_length_within_bounds(*length)) {
             refuse_box(main, box, !length);
             return;
         }
@@ -100,7 +100,7 @@ void Span_length_lost_focus(int16_t index)
     std::string shown_text = shown;
     const std::optional<float> length = Text_to_number(shown_text);
     const int span = index + 1;
-    if (length && *length > 0 && *length != span_length[span]) {
+    if (length && Span_length_within_bounds(*length) && *length != span_length[span]) {
         span_length[span] = *length;
         // Before the pass, so that it checks the span with the stiffeners it will show.
         Span_length_changed_stiffener(index);

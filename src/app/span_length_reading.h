@@ -1,12 +1,13 @@
 // The span lengths typed into the main window's boxes `Txtfelt(0..4)`: read, checked, stored in
-// span_length and followed through. While a length is missing, not positive or no number,
+// span_length and followed through. While a length is missing, outside 0.001 to 1000 m or no number,
 // span_input_error stays set, the box keeps the focus and nothing is recalculated.
 #pragma once
 #include <cstdint>
 
-// Reads boxes 1..span_count in order. A box whose text is a positive number stores it and turns white; the
-// first box that is empty, not positive or no number sets span_input_error, takes the focus, shows its
-// message and turns green, and the boxes after it are not read. Its span keeps the length it had. When
+// Reads boxes 1..span_count in order. A box whose text is a length from 0.001 to 1000 m (both included)
+// stores it and turns white; the first box that is empty, outside those bounds or no number sets
+// span_input_error, takes the focus, shows its "Length of span" message and turns green, and the boxes
+// after it are not read. Its span keeps the length it had. When
 // every box is valid the point sets of the spans are rebuilt (equal divisions: 50, 50 for the analysis,
 // 10 for the tables).
 void Read_span_lengths();
@@ -16,7 +17,7 @@ void Read_span_lengths();
 void Accept_span_lengths();
 
 // Box `index` (0..4) was left. A text that is no number shows the type-mismatch warning and keeps the box
-// as typed. Otherwise the box shows the number "0.000"; when that shown length is positive and differs
-// from span_length(index + 1) it is stored and the span's web stiffeners are reset before any pass runs
+// as typed. Otherwise the box shows the number "0.000"; when that shown length is within the bounds and
+// differs from span_length(index + 1) it is stored and the span's web stiffeners are reset before any pass runs
 // (a length read again unchanged keeps them). Then Accept_span_lengths.
 void Span_length_lost_focus(int16_t index);

@@ -10,6 +10,7 @@
 
 namespace {
 constexpr const char* not_available = "N/A";
+constexpr const char* not_verifiable = "n/v";
 
 // The frame's texts in one language. A text in two pieces on the design sheet is joined here.
 struct Frame_texts {
@@ -52,20 +53,21 @@ struct Flange {
     const Span_comb_table* c2_segment;
     const Span_comb_table* c3_segment;
     const Span_comb_table* mb_rd;
+    const bool* not_verifiable;  // per span
 };
 
 Flange top_flange()
 {
     return {{"Txt_c1_top", "Txt_c2_top", "Txt_c3_top"}, "Txt_mrycd_top", ltb_restraints_top, uf_ltb_max_top_comb,
             &ltb_c1_top, &ltb_c2_top, &ltb_c3_top, &ltb_c1_seg_top, &ltb_c2_seg_top, &ltb_c3_seg_top,
-            &ltb_mbrd_top};
+            &ltb_mbrd_top, ltb_top_not_verifiable};
 }
 
 Flange bottom_flange()
 {
     return {{"Txt_c1_bot", "Txt_c2_bot", "Txt_c3_bot"}, "Txt_mrycd_bot", ltb_restraints_bot, uf_ltb_max_bot_comb,
             &ltb_c1_bot, &ltb_c2_bot, &ltb_c3_bot, &ltb_c1_seg_bot, &ltb_c2_seg_bot, &ltb_c3_seg_bot,
-            &ltb_mbrd_bot};
+            &ltb_mbrd_bot, ltb_bot_not_verifiable};
 }
 
 // The restraints of both flanges of the span. A continuously restrained flange is not checked at all, so
@@ -149,7 +151,9 @@ void Show_flange_factors(Form& dialog, const Flange& flange, int span)
         Show_factor(dialog, flange.c_boxes[2], c3[span][c]);
     else
         Show_not_available(dialog, flange.c_boxes[2]);
-    dialog.set_text(flange.mb_rd_box, Format_number((*flange.mb_rd)[span][c], "0.0"));
+    // The Mb,Rd of a check that could not be made is no figure: the main window's "n/v" in its place.
+    const bool verified = !span_not_verifiable[span] && !flange.not_verifiable[span];
+    dialog.set_text(flange.mb_rd_box, verified ? Format_number((*flange.mb_rd)[span][c], "0.0") : not_verifiable);
 }
 
 // Mb,Rd 0 in the flange's own governing combination: no combination compressed the flange, and the

@@ -19,5 +19,6 @@ void Show_c_factor_frame(int span);
 // A factor that has no value there is disabled and shows "N/A": C2 of an unloaded span or of a segment
 // without transverse load, C3 of every section but the singly symmetric I. A flange that was not checked in
 // its governing combination (Mb,Rd 0 there: no moment of its sign) shows "N/A" in its three factor boxes,
-// beside the Mb,Rd shown. Never enables a box.
+// beside the Mb,Rd shown. A span or flange that could not be verified shows "n/v" for Mb,Rd, as the main
+// window's labels do. Never enables a box.
 void Show_c_factors(int span);

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr double mm_per_m = 1000;
-constexpr double pi = 3.14159265358979;
 
 // The part of a neighbouring span's run next to the shared support (its end, or its start) where the moment
 // has the sign `sign`, cut at the point where the moment passes through zero; empty when the moment at the
@@ -81,14 +80,11 @@ Cantilever_model Model_of(int span, Cantilever_kind kind, const Ltb_section& bot
     const Load_heights heights = Heights_of_loads();
     c.length = mm_per_m * span_length[span];
 
-    const Ltb_node_hold fork{true, false, true, false};
     if (kind == Cantilever_kind::built_in) {
         Append_nodes(beam, 0, c.length, true);
         const Span_run run = Run_of_span(span, 0);
         Append_run(beam, run, heights, Factored_self_weight(span));
-        // The twist rate is held only where there is warping stiffness to hold it with.
-        const Ltb_node_hold root{true, true, true, bottom.iw > 0};
-        (node_support_code[1] == "I" ? beam.hold.front() : beam.hold.back()) = root;
+        (node_support_code[1] == "I" ? beam.hold.front() : beam.hold.back()) = Held_end(bottom);
     } else {
         const bool neighbour_first = span == span_count;
         const int neighbour = neighbour_first ? span - 1 : span + 1;
@@ -104,30 +100,21 @@ Cantilever_model Model_of(int span, Cantilever_kind kind, const Ltb_section& bot
         if (neighbour_first) {
             Append_nodes(beam, 0, neighbour_length, true);
             Append_nodes(beam, neighbour_length, c.length, false);
-            beam.hold[0] = fork;
-            beam.hold[elements_per_span] = fork;
+            beam.hold[0] = fork_support;
+            beam.hold[elements_per_span] = fork_support;
             Append_run(beam, zone, heights, Factored_self_weight(neighbour));
             Append_run(beam, run, heights, Factored_self_weight(span));
         } else {
             Append_nodes(beam, 0, c.length, true);
             Append_nodes(beam, c.length, neighbour_length, false);
-            beam.hold[elements_per_span] = fork;
-            beam.hold[2 * elements_per_span] = fork;
+            beam.hold[elements_per_span] = fork_support;
+            beam.hold[2 * elements_per_span] = fork_support;
             Append_run(beam, run, heights, Factored_self_weight(span));
             Append_run(beam, zone, heights, Factored_self_weight(neighbour));
         }
     }
     c.max_moment = Largest_span_moment(span);
     return c;
-}
-
-// A start for the search: Mcr of a span twice the cantilever's length under uniform moment.
-double Estimated_load_factor(const Cantilever_model& c)
-{
-    const Ltb_beam_section& s = c.beam.section;
-    const double le = 2 * c.length;
-    const double pz = pi * pi * s.ei_z / (le * le);
-    return pz * std::sqrt(s.ei_w / s.ei_z + s.gi_t / pz) / c.max_moment;
 }
 
 }
@@ -144,16 +131,14 @@ Cantilever_kind Cantilever_kind_of(int span)
     return Cantilever_kind::none;
 }
 
-Eigen_mcr Cantilever_critical_moment(int span)
+Eigen_mcr Cantilever_critical_moment(int span, float design_moment)
 {
     const Cantilever_kind kind = Cantilever_kind_of(span);
     Ltb_section bottom{}, top{};
     if (kind == Cantilever_kind::none || !Ltb_section_values(1, bottom) || !Ltb_section_values(2, top))
         return {};
     Cantilever_model c = Model_of(span, kind, bottom, top);
-    const double limit = Search_limit(bottom, top, c.max_moment);
-    if (!(limit > 0) || !(c.length > 0))
-        return {};
     static Solved_model last;
-    return Solve_critical_moment(last, std::move(c.beam), limit, c.max_moment, Estimated_load_factor(c));
+    // The search starts from uniform moment over twice the cantilever's length.
+    return Solve_flange_mcr(last, std::move(c.beam), c.max_moment, 2 * c.length, design_moment, bottom, top);
 }

@@ -1,6 +1,8 @@
 // Utilisation labels of the main window. Element k of each label array shows span k + 1.
 #include "checks/check_labels.h"
 
+#include <string>
+
 #include "model/model.h"
 #include "platform/number_format.h"
 #include "platform/windows.h"
@@ -10,6 +12,29 @@ namespace {
 const char* const label_arrays[] = {"Lbl_bj", "Lbl_mom", "Lbl_mxl", "Lbl_txl", "Lbl_tau", "Lbl_vipp_top",
                                     "Lbl_vipp_bot"};
 const char* const not_verifiable_text = "n/v";
+
+// The columns of the beam's spans share the row from the first span's number to the button after the
+// table, each span's number and diagram label at the left of its share, where the fixed steps of the
+// design (350 twips) left a label 17 px for texts up to 37 px ("2.20_m"). A label reaches to the next
+// share, or to the button, less a blank of its font (3 px) and a pixel, so that two labels never read as
+// one ("1.5_m1.1"); one longer than that shows shortened and in full as its tooltip.
+void place_diagram_label_columns(Form& form)
+{
+    if (span_count < 1 || span_count > max_spans)
+        return;
+    constexpr double label_gap = 60;           // twips
+    constexpr double first_label_inset = 3;    // the first label stands 3 twips left of its span's number
+    const double row_left = form.left("Lbl_span_no_0");
+    const double share = (form.left("Cmd_acc_moment") - row_left) / span_count;
+    for (int k = 0; k < span_count; ++k) {
+        const double column = row_left + k * share;
+        form.set_left(Control_name("Lbl_span_no", k), column);
+        const std::string label = Control_name("Lbl_ok", k);
+        const double label_left = k == 0 ? column - first_label_inset : column;
+        form.set_left(label, label_left);
+        form.set_width(label, column + share - label_gap - label_left);
+    }
+}
 
 void Empty_labels()
 {
@@ -96,6 +121,7 @@ void Show_diagram_label_columns()
     form.set_visible("Label8", ticked);
     form.set_visible("Label11", ticked);
     form.set_visible("Cmd_acc_moment", ticked);
+    place_diagram_label_columns(form);
     for (int k = 0; k < max_spans; ++k) {
         const bool span_shown = ticked && k < span_count;
         form.set_visible(Control_name("Lbl_span_no", k), span_shown);

@@ -9,5 +9,6 @@ void Clear_check_labels();
 void Show_check_results();
 
 // The valid-diagram table of the buckling check: shown when Check_vipping is ticked, with one column (span
-// number and diagram label) per span of the beam; otherwise its "N/A" label alone.
+// number and diagram label) per span of the beam, the columns sharing the row up to the table's button;
+// otherwise its "N/A" label alone.
 void Show_diagram_label_columns();

@@ -18,6 +18,9 @@
 
 namespace {
 
+// Every result of a check belongs to the section and the forces it was made with: a pass starts from none,
+// so a span or a dialog never shows a figure of an earlier section (the shear resistance behind the
+// stiffener dialog's capacity included).
 void Clear_check_tables()
 {
     for (int s = 1; s <= max_spans; ++s) {
@@ -25,14 +28,20 @@ void Clear_check_tables()
             for (Span_comb_table* table :
                  {&uf_m, &uf_m_point, &uf_mpos, &uf_mpos_point, &uf_mpos_med, &uf_mpos_mrd, &uf_mneg, &uf_mneg_point,
                   &uf_mneg_med, &uf_mneg_mrd, &uf_v, &uf_v_point, &uf_v_ved, &uf_v_vrd, &uf_ltb_top, &ltb_med_top,
-                  &ltb_mbrd_top, &ltb_seg_top, &ltb_c1_top, &ltb_c2_top, &ltb_c3_top, &uf_ltb_bot, &ltb_med_bot,
-                  &ltb_mbrd_bot, &ltb_seg_bot, &ltb_c1_bot, &ltb_c2_bot, &ltb_c3_bot})
+                  &ltb_mbrd_top, &ltb_seg_top, &ltb_c1_top, &ltb_c2_top, &ltb_c3_top, &ltb_c1_seg_top,
+                  &ltb_c2_seg_top, &ltb_c3_seg_top, &uf_ltb_bot, &ltb_med_bot, &ltb_mbrd_bot, &ltb_seg_bot,
+                  &ltb_c1_bot, &ltb_c2_bot, &ltb_c3_bot, &ltb_c1_seg_bot, &ltb_c2_seg_bot, &ltb_c3_seg_bot})
                 (*table)[s][c] = 0;
+            uf_mpos_reduced[s][c] = false;
+            uf_mneg_reduced[s][c] = false;
         }
         for (int p = 1; p <= max_calc_points; ++p) {
             uf_m_along[s][p] = 0;
             uf_v_along[s][p] = 0;
         }
+        span_shear_resistance[s] = 0;
+        ltb_seg_max_top[s] = 0;
+        ltb_seg_max_bot[s] = 0;
         span_not_verifiable[s] = false;
         ltb_top_not_verifiable[s] = false;
         ltb_bot_not_verifiable[s] = false;

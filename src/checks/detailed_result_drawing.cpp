@@ -5,12 +5,14 @@
 #include "checks/detailed_result_drawing.h"
 
 #include <string>
+#include <vector>
 
-#include "checks/cantilever_root_note.h"
 #include "checks/detailed_result_text.h"
 #include "checks/not_verifiable_reason.h"
+#include "checks/solved_buckling_notes.h"
 #include "model/model.h"
 #include "platform/number_format.h"
+#include "platform/wrapped_lines.h"
 
 namespace {
 
@@ -108,25 +110,12 @@ void Print_note(Picture& picture, const std::string& note)
 {
     picture.set_font_bold(false);
     detres_line_y += 1.2f;
-    const double room = left_text_end - detres_left_margin;
-    std::string line;
-    size_t at = 0;
-    while (at < note.size()) {
-        size_t end = note.find(' ', at);
-        if (end == std::string::npos)
-            end = note.size();
-        const std::string word = note.substr(at, end - at);
-        const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && picture.text_width(longer) > room) {
-            picture.text(detres_left_margin, detres_line_y, line);
+    const std::vector<std::string> lines = Wrapped_lines(picture, note, left_text_end - detres_left_margin);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
             detres_line_y += 1.0f;
-            line = word;
-        } else {
-            line = longer;
-        }
-        at = end + 1;
+        picture.text(detres_left_margin, detres_line_y, lines[i]);
     }
-    picture.text(detres_left_margin, detres_line_y, line);
 }
 
 // A statement under the flange lines (a built-in cantilever's root, the span's solution); none under a

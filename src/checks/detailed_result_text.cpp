@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "checks/check_criterion.h"
+#include "checks/not_verifiable_reason.h"
 #include "model/model.h"
 #include "platform/colors.h"
 #include "platform/number_format.h"
@@ -73,7 +75,7 @@ Result_line_record Not_verifiable_line(const char* heading)
 {
     Result_line_record line;
     line.heading = heading;
-    line.utilisation = language_code == "Nor" ? "kan ikke verifiseres" : "not verifiable";
+    line.utilisation = Not_verifiable_words();
     line.colour = color_dark_red;
     return line;
 }
@@ -88,7 +90,7 @@ Result_line_record Figures_line(const Line_literals& literals, Line_figures f)
     line.heading = literals.heading;
     line.values = Format_number(f.value, "0.0") + " / " + Format_number(f.resistance, "0.0") + literals.tail;
     line.utilisation = Format_number(f.uf, "0.00");
-    line.clause = With_limit_decimal_mark(literals.clause);
+    line.clause = Criterion_text(literals.clause, f.uf);
     // Up to 1.0 the requirement is met: a utilisation of exactly 1.0 is green here.
     line.colour = f.uf > 1.0f ? color_dark_red : color_green;
     return line;

@@ -4,9 +4,10 @@
 #pragma once
 
 // Rebuilds the positive-moment, negative-moment and shear lines of span s (1..5) and sets detres_uf_column
-// to 32. A line whose governing combination has no point of its kind (its resistance is 0) reads
-// "0.0 / 0.0" and "0.00" in green with the unreduced formula and no position; a point number outside the
-// span's calculation points gives no position. A span that could not be verified shows the words
+// to 32. The clause states the criterion as the report does: "< 1.0" for a passing check, ">= 1.0" for a
+// failing one, with the system's decimal mark. A line whose governing combination has no point of its kind
+// (its resistance is 0) reads "0.0 / 0.0" and "0.00" in green with the unreduced formula and no position; a
+// point number outside the span's calculation points gives no position. A span that could not be verified shows the words
 // "not verifiable" in dark red in place of the utilisation, without figures, clause or position. A span
 // number outside 1..5 changes nothing.
 void Build_section_result_text(int s);

@@ -43,10 +43,10 @@ void Enable_load_level_input(int span)
     } else {
         for (int option = 1; option <= 4; ++option)
             dialog.set_enabled(Level_button(option), true);
-        if (const char* button = Level_button(load_level_option)) {
+        // Selected without the focus: the user stays in the control he works in (a restraint list changed by
+        // the arrow keys, the span selector), whose change made the load level matter.
+        if (const char* button = Level_button(load_level_option))
             dialog.set_value(button, -1);
-            dialog.set_focus(button);
-        }
     }
 
     Form& main = Main_form();

@@ -5,7 +5,7 @@
 
 // When the span carries transverse load and at least one of its flanges is not continuously restrained:
 // enables the dialog's four load-level options and selects the one of
-// `load_level_option` with the focus (the general section keeps them disabled and its level becomes the
-// centroid, 2), shows that level's picture and the load-level summary on the main window. Otherwise it
-// changes nothing. It never disables anything: the dialog's handlers do that.
+// `load_level_option`, leaving the focus where it is (the general section keeps them disabled and its level
+// becomes the centroid, 2), shows that level's picture and the load-level summary on the main window.
+// Otherwise it changes nothing. It never disables anything: the dialog's handlers do that.
 void Enable_load_level_input(int span);

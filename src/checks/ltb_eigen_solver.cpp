@@ -27,9 +27,11 @@
 // Eigenvalue: Ke is positive definite once the model is held, so the number of negative pivots of the
 // LDL^T factors of Ke - sigma Kg is the number of eigenvalues in (0, sigma) (Sylvester's law of inertia),
 // and a positive Rayleigh quotient y^T Ke y / y^T Kg y bounds the smallest positive eigenvalue from above.
-// Each shift sigma either lowers the upper bound (some eigenvalue below it) or raises the lower bound and,
-// by inverse iteration at that shift, gives a Rayleigh quotient that lowers the upper bound; the search
-// ends when the bounds meet.
+// Each shift sigma either lowers the upper bound (some eigenvalue below it) or raises the lower bound; and
+// where it has at most one eigenvalue below it, inverse iteration at that shift gives a Rayleigh quotient
+// that lowers the upper bound. The search ends when the bounds meet: a converged quotient is confirmed by
+// one more shift just below it. A similar model's mode starts the search with its own quotient as the first
+// upper bound, so that most searches take two shifts.
 #include "checks/ltb_eigen_solver.h"
 
 #include <algorithm>
@@ -52,6 +54,11 @@ constexpr double singular_pivot = 1e-13;
 constexpr int max_shifts = 200;
 // Inverse iterations at one shift; more would only refine a bound that the next shift improves faster.
 constexpr int max_inverse_iterations = 10;
+// The quotient closes in slowly when its change falls by less than this factor from one iteration to the
+// next (the shift is far below the eigenvalue against the gap to the next one): while it is still further
+// than the distance below from its limit (a share of it), a shift nearer costs less than the iterations.
+constexpr double slow_contraction = 0.1;
+constexpr double slow_distance = 1e-3;
 // The first shift as a share of the estimate, and the first step down from an estimate found too high; with
 // the mode of a similar model the estimate is within a few per cent.
 constexpr double first_shift_share = 0.9;
@@ -65,7 +72,12 @@ constexpr int phi_local[4] = {2, 3, 6, 7};
 
 using Element_matrix = double[8][8];
 
-// Symmetric band matrix, lower half stored by rows: entry (i, j), i - half_band <= j <= i.
+// Rows and vectors are padded: half_band rows (entries) of zeros stand before the first, so that every row
+// reaches over its whole band and the loops over a band have a fixed length, which the compiler unrolls. The
+// zeros add nothing to any sum.
+constexpr size_t padding = half_band;
+
+// Symmetric band matrix, lower half stored by rows: row(i)[k] is entry (i, i - k), k = 0 .. half_band.
 struct Band {
     int n = 0;
     std::vector<double> a;
@@ -73,10 +85,25 @@ struct Band {
     void resize(int size)
     {
         n = size;
-        a.assign(static_cast<size_t>(size) * band_width, 0.0);
+        a.assign((static_cast<size_t>(size) + padding) * band_width, 0.0);
     }
-    double& at(int i, int j) { return a[static_cast<size_t>(i) * band_width + (i - j)]; }
-    double at(int i, int j) const { return a[static_cast<size_t>(i) * band_width + (i - j)]; }
+    double* row(int i) { return &a[(static_cast<size_t>(i) + padding) * band_width]; }
+    const double* row(int i) const { return &a[(static_cast<size_t>(i) + padding) * band_width]; }
+    double& at(int i, int j) { return row(i)[i - j]; }
+};
+
+// A vector over the free freedoms, its entries from data()[0] on.
+struct Vector {
+    std::vector<double> padded;
+
+    void assign(size_t size, double value)
+    {
+        padded.assign(size + padding, value);
+        std::fill(padded.begin(), padded.begin() + static_cast<std::ptrdiff_t>(padding), 0.0);
+    }
+    size_t size() const { return padded.size() - padding; }
+    double* data() { return padded.data() + padding; }
+    const double* data() const { return padded.data() + padding; }
 };
 
 // The cubic Hermite functions on an element of length h are N_p(x) = s_p n_p(xi), xi = (x - x0) / h, with
@@ -163,11 +190,12 @@ struct Element_integrals {
     double load[7];
 };
 
-// Int from xi_a to xi_b of (alpha + beta xi) xi^k, k = 0 .. count - 1, added to `sum`, with the
-// differences of powers d[k] = (xi_b^(k+1) - xi_a^(k+1)) / (k + 1), k = 0 .. count.
-void Add_linear_moments(double alpha, double beta, const double* d, int count, double* sum)
+// Int from xi_a to xi_b of (alpha + beta xi) xi^k, k = 0 .. 4, added to `sum`, with the differences of
+// powers d[k] = (xi_b^(k+1) - xi_a^(k+1)) / (k + 1), k = 0 .. 5.
+void Add_linear_moments(double alpha, double beta, const double* d, double* sum)
 {
-    for (int k = 0; k < count; ++k)
+#pragma GCC unroll 5
+    for (int k = 0; k < 5; ++k)
         sum[k] += alpha * d[k] + beta * d[k + 1];
 }
 
@@ -176,6 +204,7 @@ void Power_differences(double xi_a, double xi_b, double (&d)[8])
 {
     static constexpr double reciprocal[8] = {1.0, 1.0 / 2, 1.0 / 3, 1.0 / 4, 1.0 / 5, 1.0 / 6, 1.0 / 7, 1.0 / 8};
     double pa = xi_a, pb = xi_b;
+#pragma GCC unroll 8
     for (int k = 0; k < 8; ++k) {
         d[k] = (pb - pa) * reciprocal[k];
         pa *= xi_a;
@@ -196,7 +225,8 @@ void Add_geometric_piece(const Ltb_beam_section& s, const Piece& piece, double m
 {
     const double beta = (m_b - m_a) * piece.inverse_length;
     const double alpha = m_a - beta * piece.xi_a;
-    Add_linear_moments(alpha, beta, piece.d, 5, in.moment);
+    Add_linear_moments(alpha, beta, piece.d, in.moment);
+#pragma GCC unroll 7
     for (int k = 0; k < 7; ++k)
         in.load[k] += w * piece.d[k];
     if (s.zj_top_compressed == 0 && s.zj_bottom_compressed == 0)
@@ -210,12 +240,12 @@ void Add_geometric_piece(const Ltb_beam_section& s, const Piece& piece, double m
         const double xi_zero = -alpha / beta;
         double d[8];
         Power_differences(piece.xi_a, xi_zero, d);
-        Add_linear_moments(wagner_factor(m_a) * alpha, wagner_factor(m_a) * beta, d, 5, in.wagner);
+        Add_linear_moments(wagner_factor(m_a) * alpha, wagner_factor(m_a) * beta, d, in.wagner);
         Power_differences(xi_zero, piece.xi_b, d);
-        Add_linear_moments(wagner_factor(m_b) * alpha, wagner_factor(m_b) * beta, d, 5, in.wagner);
+        Add_linear_moments(wagner_factor(m_b) * alpha, wagner_factor(m_b) * beta, d, in.wagner);
     } else {
         const double factor = wagner_factor(m_a + m_b);
-        Add_linear_moments(factor * alpha, factor * beta, piece.d, 5, in.wagner);
+        Add_linear_moments(factor * alpha, factor * beta, piece.d, in.wagner);
     }
 }
 
@@ -231,6 +261,7 @@ void Geometric_element(const Element_integrals& in, double h, Element_matrix& e)
     for (int p = 0; p < 4; ++p) {
         for (int q = 0; q < 4; ++q) {
             double coupling = 0;
+#pragma GCC unroll 5
             for (int k = 0; k < 5; ++k)
                 coupling += products.coupling[p][q][k] * in.moment[k];
             coupling *= scale[p] * scale[q] * inv_h;
@@ -240,8 +271,10 @@ void Geometric_element(const Element_integrals& in, double h, Element_matrix& e)
         // The twist block is symmetric.
         for (int q = p; q < 4; ++q) {
             double wagner = 0, load = 0;
+#pragma GCC unroll 5
             for (int k = 0; k < 5; ++k)
                 wagner += products.wagner[p][q][k] * in.wagner[k];
+#pragma GCC unroll 7
             for (int k = 0; k < 7; ++k)
                 load += products.load[p][q][k] * in.load[k];
             const double twist = scale[p] * scale[q] * (h * load - wagner * inv_h);
@@ -253,12 +286,27 @@ void Geometric_element(const Element_integrals& in, double h, Element_matrix& e)
 
 void Add_element(Band& k, const std::vector<int>& free_index, int node, const Element_matrix& e)
 {
+    const int* index = &free_index[static_cast<size_t>(node * freedoms_per_node)];
+    // Between two free nodes (most elements) its eight freedoms are eight rows in a row.
+    bool in_a_row = index[0] >= 0;
+    for (int p = 1; p < 8 && in_a_row; ++p)
+        in_a_row = index[p] == index[0] + p;
+    if (in_a_row) {
+#pragma GCC unroll 8
+        for (int p = 0; p < 8; ++p) {
+            double* row = k.row(index[p]);
+#pragma GCC unroll 8
+            for (int q = 0; q <= p; ++q)
+                row[p - q] += e[p][q];
+        }
+        return;
+    }
     for (int p = 0; p < 8; ++p) {
-        const int i = free_index[static_cast<size_t>(node * freedoms_per_node + p)];
+        const int i = index[p];
         if (i < 0)
             continue;
         for (int q = 0; q < 8; ++q) {
-            const int j = free_index[static_cast<size_t>(node * freedoms_per_node + q)];
+            const int j = index[q];
             if (j >= 0 && j <= i)
                 k.at(i, j) += e[p][q];
         }
@@ -344,8 +392,7 @@ void Assemble_geometric(const Ltb_beam_model& model, const Elastic_stiffness& el
 // LDL^T factors of Ke - sigma Kg: L below the diagonal, D on it.
 struct Factors {
     Band ld;
-    std::vector<double> inverse_d;  // 1 / D(i)
-    std::vector<double> ld_row;     // L(i, p) D(p) of the row being factored
+    Vector inverse_d;  // 1 / D(i)
     int negative_pivots = 0;
     bool singular = false;  // a pivot (nearly) vanished: sigma sits on an eigenvalue
 };
@@ -358,28 +405,34 @@ void Factorize(const Band& ke, const Band& kg, double sigma, Factors& f)
     // Every entry is written below: no need to clear them first.
     m.n = ke.n;
     m.a.resize(ke.a.size());
-    f.inverse_d.resize(static_cast<size_t>(ke.n));
-    f.ld_row.assign(band_width, 0.0);
+    f.inverse_d.assign(static_cast<size_t>(ke.n), 0.0);
     f.negative_pivots = 0;
     f.singular = false;
-    for (size_t i = 0; i < m.a.size(); ++i)
-        m.a[i] = ke.a[i] - sigma * kg.a[i];
-    double* row_ld = f.ld_row.data();
+    const double *elastic = ke.a.data(), *geometric = kg.a.data();
+    double* shifted = m.a.data();
+    for (size_t i = 0, size = m.a.size(); i < size; ++i)
+        shifted[i] = elastic[i] - sigma * geometric[i];
+    double* inverse_d = f.inverse_d.data();
     for (int i = 0; i < m.n; ++i) {
-        const int first = std::max(0, i - half_band);
-        double* row = &m.a[static_cast<size_t>(i) * band_width];  // row[i - j] is entry (i, j)
-        for (int j = first; j < i; ++j) {
-            const double* row_j = &m.a[static_cast<size_t>(j) * band_width];
-            double s = row[i - j];
-            for (int p = first; p < j; ++p)
-                s -= row_ld[p - first] * row_j[j - p];
-            row_ld[j - first] = s;
-            row[i - j] = s * f.inverse_d[static_cast<size_t>(j)];
+        double* row = m.row(i);
+        // ld[q] = L(i, j) D(j) for j = i - half_band + q.
+        double ld[half_band];
+#pragma GCC unroll 7
+        for (int q = 0; q < half_band; ++q) {
+            const int j = i - half_band + q;
+            const double* row_j = m.row(j);
+            double s = row[half_band - q];
+#pragma GCC unroll 8
+            for (int t = 0; t < q; ++t)
+                s -= ld[t] * row_j[q - t];
+            ld[q] = s;
+            row[half_band - q] = s * inverse_d[j];
         }
         const double diagonal = row[0];
         double d = diagonal;
-        for (int p = first; p < i; ++p)
-            d -= row_ld[p - first] * row[i - p];
+#pragma GCC unroll 7
+        for (int t = 0; t < half_band; ++t)
+            d -= ld[t] * row[half_band - t];
         row[0] = d;
         if (!std::isfinite(d) || std::fabs(d) <= singular_pivot * std::fabs(diagonal)) {
             f.singular = true;
@@ -387,50 +440,60 @@ void Factorize(const Band& ke, const Band& kg, double sigma, Factors& f)
         }
         if (d < 0)
             ++f.negative_pivots;
-        f.inverse_d[static_cast<size_t>(i)] = 1 / d;
+        inverse_d[i] = 1 / d;
     }
 }
 
 // Solves (L D L^T) y = r in place.
-void Solve(const Factors& f, std::vector<double>& y)
+void Solve(const Factors& f, Vector& y)
 {
     const Band& m = f.ld;
     double* v = y.data();
+    const double* inverse_d = f.inverse_d.data();
     for (int i = 0; i < m.n; ++i) {
-        const double* row = &m.a[static_cast<size_t>(i) * band_width];
+        const double* row = m.row(i);
         double s = v[i];
-        for (int p = std::max(0, i - half_band); p < i; ++p)
-            s -= row[i - p] * v[p];
+#pragma GCC unroll 7
+        for (int k = half_band; k >= 1; --k)
+            s -= row[k] * v[i - k];
         v[i] = s;
     }
     for (int i = 0; i < m.n; ++i)
-        v[i] *= f.inverse_d[static_cast<size_t>(i)];
+        v[i] *= inverse_d[i];
     for (int i = m.n - 1; i >= 0; --i) {
-        const double* row = &m.a[static_cast<size_t>(i) * band_width];
+        const double* row = m.row(i);
         const double vi = v[i];
-        for (int p = std::max(0, i - half_band); p < i; ++p)
-            v[p] -= row[i - p] * vi;
+#pragma GCC unroll 7
+        for (int k = half_band; k >= 1; --k)
+            v[i - k] -= row[k] * vi;
     }
 }
 
-// y = K x for a symmetric band matrix.
-void Multiply(const Band& k, const std::vector<double>& x, std::vector<double>& y)
+// y = K x for a symmetric band matrix: each stored entry (i, j), j < i, serves row i and, mirrored, row j.
+void Multiply(const Band& k, const Vector& x, Vector& y)
 {
-    std::fill(y.begin(), y.end(), 0.0);
+    const double* xs = x.data();
+    double* ys = y.data();
+    std::fill(y.padded.begin(), y.padded.end(), 0.0);
     for (int i = 0; i < k.n; ++i) {
-        y[static_cast<size_t>(i)] += k.at(i, i) * x[static_cast<size_t>(i)];
-        for (int j = std::max(0, i - half_band); j < i; ++j) {
-            y[static_cast<size_t>(i)] += k.at(i, j) * x[static_cast<size_t>(j)];
-            y[static_cast<size_t>(j)] += k.at(i, j) * x[static_cast<size_t>(i)];
+        const double* row = k.row(i);
+        const double xi = xs[i];
+        double sum = row[0] * xi;
+#pragma GCC unroll 7
+        for (int c = half_band; c >= 1; --c) {
+            sum += row[c] * xs[i - c];
+            ys[i - c] += row[c] * xi;
         }
+        ys[i] += sum;
     }
 }
 
-double Dot(const std::vector<double>& a, const std::vector<double>& b)
+double Dot(const Vector& a, const Vector& b)
 {
+    const double *x = a.data(), *y = b.data();
     double s = 0;
     for (size_t i = 0; i < a.size(); ++i)
-        s += a[i] * b[i];
+        s += x[i] * y[i];
     return s;
 }
 
@@ -483,7 +546,7 @@ Ltb_eigen_result Smallest_buckling_load_factor(const Ltb_beam_model& model, doub
     static size_t next_replaced = 0;
     static Band kg;
     static Factors f;
-    static std::vector<double> x, y, kg_x, kg_y;
+    static Vector x, y, kg_x, kg_y;
     const auto same_beam = [&](const Elastic_stiffness& k) {
         return k.section == model.section && k.node_x == model.node_x && k.hold == model.hold;
     };
@@ -503,22 +566,37 @@ Ltb_eigen_result Smallest_buckling_load_factor(const Ltb_beam_model& model, doub
 
     const size_t n = static_cast<size_t>(elastic.n_free);
     x.assign(n, 1.0);
-    y.resize(n);
-    kg_x.resize(n);
-    kg_y.resize(n);
+    y.assign(n, 0.0);
+    kg_x.assign(n, 0.0);
+    kg_y.assign(n, 0.0);
     // The mode of a similar model comes with an estimate just as close: the first shift can lie closer.
     const bool warm = mode != nullptr && mode->size() == n;
-    if (warm)
-        x = *mode;
     double lower = 0;             // no eigenvalue in (0, lower]
     double upper = HUGE_VAL;      // some eigenvalue in (0, upper]
     bool upper_settled = false;   // upper is a Rayleigh quotient that inverse iteration no longer moves
     bool stepped_down = false;
+    if (warm)
+        std::copy(mode->begin(), mode->end(), x.data());
+    // Kg x, kept with x from here on.
+    Multiply(kg, x, kg_x);
+    if (warm) {
+        // The Rayleigh quotient of a similar model's mode, where positive, bounds the smallest positive
+        // eigenvalue from above (the largest mu of Kg y = mu Ke y is at least x^T Kg x / x^T Ke x) and lies
+        // close above it: the search starts below it, with it as the upper bound.
+        Multiply(elastic.ke, x, y);
+        const double x_kg_x = Dot(x, kg_x);
+        const double quotient = Dot(x, y) / x_kg_x;
+        if (x_kg_x > 0 && std::isfinite(quotient) && quotient > 0) {
+            upper = quotient;
+            estimate = quotient;
+        }
+    }
     // The first shift a little below the estimate: an eigenvalue just above a shift with none below it is
     // found in a few inverse iterations.
     const double share = warm ? warm_first_shift_share : first_shift_share;
     double sigma = std::isfinite(estimate) && estimate > 0 ? std::min(share * estimate, search_limit) : search_limit;
 
+    const auto bounds_met = [&] { return upper < HUGE_VAL && upper - lower <= relative_tolerance * upper; };
     for (int shift = 0; shift < max_shifts; ++shift) {
         Factorize(elastic.ke, kg, sigma, f);
         if (f.singular) {
@@ -534,12 +612,17 @@ Ltb_eigen_result Smallest_buckling_load_factor(const Ltb_beam_model& model, doub
             if (sigma >= search_limit)
                 return {Ltb_eigen_status::none_below_limit, 0};
             // The bounds have met: no iteration to run at the shift that proved it.
-            if (upper < HUGE_VAL && upper - lower <= relative_tolerance * upper)
+            if (bounds_met())
                 break;
-            // Inverse iteration: K(sigma) y = Kg x. Since y^T K(sigma) y = y^T Kg x, the Rayleigh quotient is
-            // sigma + y^T Kg x / y^T Kg y, an upper bound whenever y^T Kg y > 0.
-            double previous = HUGE_VAL;
-            Multiply(kg, x, kg_x);
+        }
+        // Inverse iteration, K(sigma) y = Kg x, turns x towards the eigenvalue nearest the shift: the smallest
+        // positive one when the shift lies below it, and mostly when it lies above it with no other below.
+        // Since y^T K(sigma) y = y^T Kg x, the Rayleigh quotient is sigma + y^T Kg x / y^T Kg y, an upper
+        // bound whenever y^T Kg y > 0.
+        bool slow = false;
+        double last_change = 0;
+        if (f.negative_pivots <= 1) {
+            double previous = HUGE_VAL, previous_change = HUGE_VAL;
             for (int it = 0; it < max_inverse_iterations; ++it) {
                 y = kg_x;
                 Solve(f, y);
@@ -550,27 +633,41 @@ Ltb_eigen_result Smallest_buckling_load_factor(const Ltb_beam_model& model, doub
                 if (!(scale > 0) || !std::isfinite(scale))
                     break;
                 for (size_t i = 0; i < n; ++i) {
-                    x[i] = y[i] / scale;
-                    kg_x[i] = kg_y[i] / scale;
+                    x.data()[i] = y.data()[i] / scale;
+                    kg_x.data()[i] = kg_y.data()[i] / scale;
                 }
                 if (!(y_kg_y > 0))
                     continue;
                 const double quotient = sigma + y_k_y / y_kg_y;
-                if (std::isfinite(quotient) && quotient < upper)
-                    upper = quotient;
-                if (std::fabs(previous - quotient) <= relative_tolerance * quotient) {
-                    upper_settled = true;
+                if (!std::isfinite(quotient))
+                    break;
+                upper = std::min(upper, quotient);
+                const double change = std::fabs(previous - quotient);
+                if (change <= relative_tolerance * quotient) {
+                    upper_settled = quotient <= upper;
+                    break;
+                }
+                // Far from the answer and closing in slowly: a shift nearer it costs less than the iterations.
+                last_change = change;
+                if (change > slow_contraction * previous_change && change > slow_distance * quotient) {
+                    slow = true;
                     break;
                 }
                 previous = quotient;
+                previous_change = change;
             }
         }
-        if (upper < HUGE_VAL && upper - lower <= relative_tolerance * upper)
+        if (bounds_met())
             break;
+        // Below the upper bound by twice the quotient's last change, near the eigenvalue: where that lands just
+        // above it, the iterations there still find it.
+        const double nearer = upper - 2 * last_change;
         if (upper == HUGE_VAL) {
             sigma = std::min(4 * sigma, search_limit);
         } else if (upper_settled) {
             sigma = std::max(lower, upper * (1 - relative_tolerance / 2));
+        } else if (slow && nearer > lower) {
+            sigma = nearer;
         } else if (lower == 0) {
             // Below an estimate that proved too high: a small step first, then large ones.
             sigma = upper * (stepped_down ? 0.25 : first_shift_share);
@@ -584,6 +681,6 @@ Ltb_eigen_result Smallest_buckling_load_factor(const Ltb_beam_model& model, doub
     if (!(upper < HUGE_VAL && upper - lower <= relative_tolerance * upper))
         return failed;
     if (mode != nullptr)
-        *mode = x;
+        mode->assign(x.data(), x.data() + n);
     return {Ltb_eigen_status::found, upper};
 }

@@ -50,10 +50,12 @@ bool Cantilever_support_moment(int span, float& moment)
 }
 
 // A span checked as loaded takes Mcr from the buckling solver (a cantilever as modelled for it, any other
-// span alone between its supports with the flange's k) and shows it as the C1 that gives it by the
-// three-factor formula with C2 = 0 over the span length: the rest of the chain then runs unchanged. C3 is
-// the table's at k = 1. False when no Mcr can be formed.
-bool Solved_factors(int span, int combination, int flange, float k, float& length, float& c1, float& c2, float& c3)
+// span alone between its supports with the flange's k), the load factor referred to the flange's design
+// moment `med`, and shows it as the C1 that gives it by the three-factor formula with C2 = 0 over the span
+// length: the rest of the chain then runs unchanged. C3 is the table's at k = 1. False when no Mcr can be
+// formed.
+bool Solved_factors(int span, int combination, int flange, float k, float med, float& length, float& c1, float& c2,
+                    float& c3)
 {
     C_factors_loaded_span(span, combination, 1.0f, c1, c2, c3);
     // A diagram without a label has no table factors: C3 by the span's supports all the same.
@@ -62,8 +64,8 @@ bool Solved_factors(int span, int combination, int flange, float k, float& lengt
     c2 = 0;
     length = span_length[span];
     const Eigen_mcr solved = Cantilever_kind_of(span) != Cantilever_kind::none
-                                 ? Cantilever_critical_moment(span)
-                                 : Span_critical_moment(span, k, c3, flange);
+                                 ? Cantilever_critical_moment(span, med)
+                                 : Span_critical_moment(span, k, c3, flange, med);
     float per_c1 = 0;
     if (solved.status == Ltb_eigen_status::failed || !Ltb_critical_moment(length, 1, 0, c3, flange, 0, per_c1))
         return false;
@@ -98,7 +100,7 @@ void Ltb_loaded_flange(int span, int combination, int flange)
         c2 = (bottom ? c2_manual_bot : c2_manual_top)[span];
         c3 = (bottom ? c3_manual_bot : c3_manual_top)[span];
     } else {
-        factors_formed = Solved_factors(span, combination, flange, k, length, c1, c2, c3);
+        factors_formed = Solved_factors(span, combination, flange, k, med, length, c1, c2, c3);
     }
     (bottom ? ltb_c1_bot : ltb_c1_top)[span][combination] = c1;
     (bottom ? ltb_c2_bot : ltb_c2_top)[span][combination] = c2;

@@ -1,4 +1,4 @@
-// The texts of the reasons a whole beam is not verifiable.
+// The words of a figure that cannot be verified, and the texts of the reasons a whole beam is not verifiable.
 #include "checks/not_verifiable_reason.h"
 
 #include "model/model.h"
@@ -31,6 +31,11 @@ Reason_text Section_reason()
     return {"Not verifiable: the resistance of the section cannot be computed from its input",
             "Kan ikke verifiseres: tverrsnittets kapasitet kan ikke beregnes fra inndataene"};
 }
+}
+
+std::string Not_verifiable_words()
+{
+    return language_code == "Nor" ? "kan ikke verifiseres" : "not verifiable";
 }
 
 std::string Not_verifiable_reason()

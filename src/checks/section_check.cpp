@@ -52,6 +52,9 @@ void Record_shear(int span, int i, bool formed, float v_rd)
         span_max_v.value = point_ved;
         span_max_v.resistance = v_rd;
         span_shear_resistance[span] = v_rd;
+    } else if (!(span_shear_resistance[span] > 0)) {
+        // A span without shear still has its resistance.
+        span_shear_resistance[span] = v_rd;
     }
     if (r > uf_v_along[span][i])
         uf_v_along[span][i] = r;

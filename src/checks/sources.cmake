@@ -2,8 +2,9 @@
 list(APPEND ZOLM_CORE_SOURCES
   checks/bending_resistance.cpp
   checks/c_factor_frame.cpp
-  checks/cantilever_root_note.cpp
+  checks/solved_buckling_notes.cpp
   checks/cantilever_critical_moment.cpp
+  checks/check_criterion.cpp
   checks/check_labels.cpp
   checks/code_check.cpp
   checks/detailed_result_drawing.cpp

@@ -19,6 +19,7 @@
 #include "checks/ltb_loaded_span.h"
 #include "checks/span_load_readback.h"
 #include "model/model.h"
+#include "model/recalculation_state.h"
 #include "model/section_types.h"
 
 namespace {
@@ -27,6 +28,7 @@ namespace {
 constexpr double search_limit_over_w_fy = 100;
 constexpr double mm_per_m = 1000;
 constexpr double n_mm_per_knm = 1e6;
+constexpr double pi = 3.14159265358979;
 
 // A stretch shorter than this (mm) is the pair of points 1 mm apart at a concentrated load.
 constexpr double pair_length = 2;
@@ -130,6 +132,11 @@ Ltb_beam_section Beam_section(const Ltb_section& bottom, const Ltb_section& top)
     return {e * bottom.iz, e / 2.6 * bottom.it, e * bottom.iw, top.zj, bottom.zj};
 }
 
+Ltb_node_hold Held_end(const Ltb_section& bottom)
+{
+    return {true, true, true, bottom.iw > 0};
+}
+
 double Largest_span_moment(int span)
 {
     double largest = 0;
@@ -138,31 +145,88 @@ double Largest_span_moment(int span)
     return largest;
 }
 
-double Search_limit(const Ltb_section& bottom, const Ltb_section& top, double max_moment)
+namespace {
+
+// The load factor at which the search stops for a flange whose design moment is design_moment (N mm).
+double Search_limit(const Ltb_section& bottom, const Ltb_section& top, double design_moment)
 {
     const double w_fy = std::max(bottom.w, top.w) * static_cast<double>(steel_fy);
-    if (!(max_moment > 0) || !(w_fy > 0))
+    if (!(design_moment > 0) || !(w_fy > 0))
         return 0;
-    return search_limit_over_w_fy * w_fy / max_moment;
+    return search_limit_over_w_fy * w_fy / design_moment;
 }
 
-Eigen_mcr Solve_critical_moment(Solved_model& last, Ltb_beam_model&& model, double limit, double max_moment,
-                                double first_estimate)
+// The load factor of uniform moment over le (mm) between forks: Mcr = Pz sqrt(E Iw / E Iz + G It / Pz),
+// Pz = pi^2 E Iz / le^2, over the model's largest |M|.
+double Uniform_moment_load_factor(const Ltb_beam_section& s, double le, double max_moment)
 {
-    if (!(last.model == model && last.limit == limit)) {
-        const double estimate = last.mcr > 0 ? last.mcr / max_moment : first_estimate;
-        last.result = Smallest_buckling_load_factor(model, limit, estimate, &last.mode);
-        last.model = std::move(model);
-        last.limit = limit;
-        last.mcr = last.result.status == Ltb_eigen_status::found ? last.result.load_factor * max_moment : 0;
-    }
-    switch (last.result.status) {
+    const double pz = pi * pi * s.ei_z / (le * le);
+    return pz * std::sqrt(s.ei_w / s.ei_z + s.gi_t / pz) / max_moment;
+}
+
+// The smallest positive load factor is what a search finds, whatever its limit: a factor found under one
+// limit answers any other, and no factor under a limit answers every lower one.
+bool Answers(const Solved_model::Solution& solution, const Ltb_beam_model& model, double limit)
+{
+    if (!(solution.model == model))
+        return false;
+    switch (solution.result.status) {
     case Ltb_eigen_status::found:
-        return {Ltb_eigen_status::found, last.result.load_factor * max_moment};
+        return true;
     case Ltb_eigen_status::none_below_limit:
-        return {Ltb_eigen_status::none_below_limit, limit * max_moment};
+        return solution.limit >= limit;
+    case Ltb_eigen_status::failed:
+        break;
+    }
+    return solution.limit == limit;
+}
+
+// The load factor, the limit itself where none lies below it.
+Ltb_eigen_result Solve_load_factor(Solved_model& solved, Ltb_beam_model&& model, double limit, double max_moment,
+                                   double first_estimate)
+{
+    // Kept for one pass: an edit changes the models of the spans it touches, and models kept from pass to
+    // pass would pile up.
+    if (solved.pass != recalculation_pass_count) {
+        solved.solutions.clear();
+        solved.pass = recalculation_pass_count;
+    }
+    const auto answers = [&](const Solved_model::Solution& s) { return Answers(s, model, limit); };
+    auto found = std::find_if(solved.solutions.begin(), solved.solutions.end(), answers);
+    if (found == solved.solutions.end()) {
+        const double estimate = solved.mcr > 0 ? solved.mcr / max_moment : first_estimate;
+        const Ltb_eigen_result result = Smallest_buckling_load_factor(model, limit, estimate, &solved.mode);
+        if (result.status == Ltb_eigen_status::found)
+            solved.mcr = result.load_factor * max_moment;
+        solved.solutions.push_back({std::move(model), limit, result});
+        found = solved.solutions.end() - 1;
+    }
+    const Ltb_eigen_result& result = found->result;
+    switch (result.status) {
+    case Ltb_eigen_status::found:
+        if (result.load_factor <= limit)
+            return result;
+        return {Ltb_eigen_status::none_below_limit, limit};
+    case Ltb_eigen_status::none_below_limit:
+        return {Ltb_eigen_status::none_below_limit, limit};
     case Ltb_eigen_status::failed:
         break;
     }
     return {};
+}
+
+}
+
+Eigen_mcr Solve_flange_mcr(Solved_model& solved, Ltb_beam_model&& model, double max_moment, double estimate_length,
+                           float design_moment, const Ltb_section& bottom, const Ltb_section& top)
+{
+    const double med = n_mm_per_knm * std::fabs(static_cast<double>(design_moment));
+    const double limit = Search_limit(bottom, top, med);
+    if (!(limit > 0) || !(max_moment > 0) || !(estimate_length > 0))
+        return {};
+    const double estimate = Uniform_moment_load_factor(model.section, estimate_length, max_moment);
+    const Ltb_eigen_result factor = Solve_load_factor(solved, std::move(model), limit, max_moment, estimate);
+    if (factor.status == Ltb_eigen_status::failed)
+        return {};
+    return {factor.status, factor.load_factor * med};
 }

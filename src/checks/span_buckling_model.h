@@ -47,27 +47,39 @@ void Append_run(Ltb_beam_model& model, const Span_run& run, const Load_heights& 
 // the span before.
 void Append_nodes(Ltb_beam_model& model, double x0, double length, bool first_node);
 
+// A fork support: lateral displacement and twist held, lateral bending and warping free.
+inline constexpr Ltb_node_hold fork_support{true, false, true, false};
+// An end held against lateral bending and warping as well: a built-in root, or a span end with k = 0.5. The
+// twist rate is held only where there is warping stiffness to hold it with.
+Ltb_node_hold Held_end(const Ltb_section& bottom);
+
 // The solver's section: E Iz, G It, E Iw of the section and zj of each compressed flange.
 Ltb_beam_section Beam_section(const Ltb_section& bottom, const Ltb_section& top);
 // The largest |M| of the span read back, N mm.
 double Largest_span_moment(int span);
-// The load factor at which the search stops for a span whose largest |M| is max_moment (N mm): Mcr = 100 W
-// fy there, so lambda_LT = 0.1 and chi_LT is 1 already; 0 when it cannot be formed.
-double Search_limit(const Ltb_section& bottom, const Ltb_section& top, double max_moment);
-
-// The last model solved in one place (a span and its end conditions), its result and its mode: the two
-// flanges of a span in one combination share one model, and the next combination's model is much like it,
-// so its Mcr and mode start the next search.
+// The models solved in one place (a span and its end conditions) during the current pass, with their results,
+// and the mode and Mcr of the last one: the two flanges of a span in one combination share one model, so do
+// combinations that load the beam alike (those that differ only in spans that carry no variable load), and
+// the next combination's model is much like the last one, so its Mcr and mode start the next search.
 struct Solved_model {
-    Ltb_beam_model model;
-    double limit = 0;
-    Ltb_eigen_result result;
-    double mcr = 0;  // N mm, of the last model that buckled
+    struct Solution {
+        Ltb_beam_model model;
+        double limit = 0;
+        Ltb_eigen_result result;
+    };
+    std::vector<Solution> solutions;
+    int pass = -1;   // the pass the solutions belong to
+    double mcr = 0;  // N mm, of the last model that buckled, referred to its largest |M|
     std::vector<double> mode;
 };
 
-// Mcr of `model` (max_moment, N mm, its largest |M| at load factor 1), solved or taken from `last` when the
-// model and limit are those solved there; `first_estimate` (a load factor) starts a search without a Mcr
-// before it.
-Eigen_mcr Solve_critical_moment(Solved_model& last, Ltb_beam_model&& model, double limit, double max_moment,
-                                double first_estimate);
+// Mcr (N mm) of the flange whose design moment is `design_moment` (kNm, the moment it is checked with): the
+// smallest load factor of `model` (max_moment, N mm, its largest |M| at load factor 1) times that moment,
+// so a flange is never given a Mcr referred to a moment that does not compress it. The model is solved, or
+// its load factor taken from `solved` when that model was solved there in this pass (a factor found there holds
+// under any limit, a search that found none under a limit as high). The search stops where Mcr = 100 W fy
+// (lambda_LT = 0.1, chi_LT 1 already), and that Mcr, a lower bound, is returned as none_below_limit; it
+// starts from the Mcr of the last model solved there, or the load factor of uniform moment between forks `estimate_length` mm
+// apart. `status` failed: no Mcr can be formed.
+Eigen_mcr Solve_flange_mcr(Solved_model& solved, Ltb_beam_model&& model, double max_moment, double estimate_length,
+                           float design_moment, const Ltb_section& bottom, const Ltb_section& top);

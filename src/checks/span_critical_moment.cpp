@@ -12,7 +12,6 @@
 namespace {
 
 constexpr double mm_per_m = 1000;
-constexpr double pi = 3.14159265358979;
 
 enum class Span_ends { forks, held };
 
@@ -43,34 +42,22 @@ Span_model Model_of(int span, Span_ends ends, double stretch, const Ltb_section&
     for (double& q : run.q)
         q *= load_scale;
     Append_run(beam, run, Heights_of_loads(), Factored_self_weight(span) * load_scale);
-    const Ltb_node_hold fork{true, false, true, false};
-    // The twist rate is held only where there is warping stiffness to hold it with.
-    const Ltb_node_hold held{true, true, true, bottom.iw > 0};
-    beam.hold.front() = beam.hold.back() = ends == Span_ends::forks ? fork : held;
+    beam.hold.front() = beam.hold.back() = ends == Span_ends::forks ? fork_support : Held_end(bottom);
     s.max_moment = Largest_span_moment(span);
     return s;
 }
 
-// A start for the search: Mcr under uniform moment over the length between the points of contraflexure of
-// the mode (the whole span with forks, half of it with held ends).
-double Estimated_load_factor(const Span_model& s, Span_ends ends)
-{
-    const Ltb_beam_section& b = s.beam.section;
-    const double le = ends == Span_ends::forks ? s.length : s.length / 2;
-    const double pz = pi * pi * b.ei_z / (le * le);
-    return pz * std::sqrt(b.ei_w / b.ei_z + b.gi_t / pz) / s.max_moment;
-}
-
-Eigen_mcr Solve(int span, Span_ends ends, double stretch, const Ltb_section& bottom, const Ltb_section& top)
+// Mcr of the flange whose design moment is design_moment (kNm). The search starts from uniform moment over
+// the length between the points of contraflexure of the mode: the whole span with forks, half of it with
+// held ends.
+Eigen_mcr Solve(int span, Span_ends ends, double stretch, const Ltb_section& bottom, const Ltb_section& top,
+                float design_moment)
 {
     Span_model s = Model_of(span, ends, stretch, bottom, top);
-    const double limit = Search_limit(bottom, top, s.max_moment);
-    if (!(limit > 0) || !(s.length > 0))
-        return {};
     const Model_place place = ends == Span_ends::held ? held_place : stretch == 1 ? forks_place : stretched_place;
-    const double estimate = Estimated_load_factor(s, ends);
-    return Solve_critical_moment(solved[static_cast<size_t>(span * places + place)], std::move(s.beam), limit,
-                                 s.max_moment, estimate);
+    const double le = ends == Span_ends::forks ? s.length : s.length / 2;
+    return Solve_flange_mcr(solved[static_cast<size_t>(span * places + place)], std::move(s.beam), s.max_moment, le,
+                            design_moment, bottom, top);
 }
 
 // M0(Le) in N mm: the three-factor Mcr over Le (m) with C1 = 1, C2 = 0 and the C3 zj term of the flange.
@@ -85,21 +72,21 @@ bool Uniform_moment_mcr(float length, float c3, int flange, double& m0)
 
 }
 
-Eigen_mcr Span_critical_moment(int span, float k, float c3, int flange)
+Eigen_mcr Span_critical_moment(int span, float k, float c3, int flange, float design_moment)
 {
     Ltb_section bottom{}, top{};
     if (span < 1 || span > max_spans || !(k > 0) || !Ltb_section_values(1, bottom) || !Ltb_section_values(2, top))
         return {};
     if (k == 1.0f)
-        return Solve(span, Span_ends::forks, 1, bottom, top);
+        return Solve(span, Span_ends::forks, 1, bottom, top, design_moment);
     if (k > 1.0f)
-        return Solve(span, Span_ends::forks, k, bottom, top);
+        return Solve(span, Span_ends::forks, k, bottom, top, design_moment);
     if (k == 0.5f)
-        return Solve(span, Span_ends::held, 1, bottom, top);
-    // Between the two (and below 0.5, which only a damaged file holds, on the same line): the Part's linear
-    // rule in k, applied to the equivalent factor of the two solutions.
-    const Eigen_mcr forks = Solve(span, Span_ends::forks, 1, bottom, top);
-    const Eigen_mcr held = Solve(span, Span_ends::held, 1, bottom, top);
+        return Solve(span, Span_ends::held, 1, bottom, top, design_moment);
+    // Between the two (and below 0.5, which only a damaged file holds, on the same line): the linear rule in
+    // k of the moment factors, applied to the equivalent factor of the two solutions.
+    const Eigen_mcr forks = Solve(span, Span_ends::forks, 1, bottom, top, design_moment);
+    const Eigen_mcr held = Solve(span, Span_ends::held, 1, bottom, top, design_moment);
     if (forks.status == Ltb_eigen_status::failed || held.status == Ltb_eigen_status::failed)
         return {};
     const float length = span_length[span];

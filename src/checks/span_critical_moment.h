@@ -7,7 +7,7 @@
 #include "checks/span_buckling_model.h"
 
 // Mcr (N mm) of span `span` for the buckling-length factor k of the flange (pass code `flange`: 1 bottom,
-// 2 top): the solver's load factor times the largest |M| of the span.
+// 2 top): the solver's load factor times the flange's design moment (kNm, the moment it is checked with).
 //   k = 1        forks at both supports (lateral displacement and twist held, lateral bending and warping
 //                free);
 //   k = 0.5      lateral bending and warping held at both supports as well (warping only where Iw > 0);
@@ -17,4 +17,4 @@
 //   k > 1        forks, the span k times as long under the same moment diagram (line loads / k^2, point
 //                loads / k), as the three-factor formula reads k L.
 // `status` failed: no Mcr can be formed (the span cannot be verified).
-Eigen_mcr Span_critical_moment(int span, float k, float c3, int flange);
+Eigen_mcr Span_critical_moment(int span, float k, float c3, int flange, float design_moment);

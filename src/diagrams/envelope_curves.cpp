@@ -57,7 +57,7 @@ bool is_maximum(Envelope_pen pen)
 // A value label of span c, mirrored across the curve's height `curve_y` where it must move.
 void label(Picture& surface, const Span_curve& c, float curve_y, float x, float y, float value)
 {
-    Draw_label(surface, {curve_y, c.x[1], c.x[c.p.n]}, x, y, Format_number(value, "##0.0"));
+    Draw_label(surface, {curve_y, c.x[1], c.x[c.p.n], c.i}, x, y, Format_number(value, "##0.0"));
 }
 
 void label_at(Picture& surface, const Span_curve& c, float x, float y, Label_offset offset, float value)
@@ -163,10 +163,10 @@ Label_span Span_at(float x0, const float* widths, float x)
     float xs = x0;
     for (int i = 1; i <= span_count && i <= max_spans; ++i) {
         if (x < xs + widths[i] || i == span_count)
-            return {xs, xs + widths[i]};
+            return {xs, xs + widths[i], i};
         xs += widths[i];
     }
-    return {x0, xs};
+    return {x0, xs, 0};
 }
 
 void Draw_zero_mark(Picture& surface, float xm, float y0, float position, Zero_mark kind,
@@ -180,7 +180,7 @@ void Draw_zero_mark(Picture& surface, float xm, float y0, float position, Zero_m
         surface.set_font_name(layout.font);
     surface.set_fore_color(layout.color);
     surface.set_font_size(caption.size);
-    Begin_label(surface, {y0, span.left, span.right});
+    Begin_label(surface, {y0, span.left, span.right, span.number});
     Label_text(surface, xm + caption.at.dx, y0 + caption.at.dy, "x =");
     surface.set_font_size(value.size);
     Label_text(surface, xm + value.at.dx, y0 + value.at.dy, Format_number(position, "##0.000"));

@@ -47,9 +47,10 @@ enum class Shear_end_test {
     none,      // no comparison
 };
 
-// The left and right end of a span on the drawing.
+// The left and right end of a span on the drawing, and its number.
 struct Label_span {
     float left, right;
+    int number;
 };
 // The span that holds x of a beam drawn from x0 in the spans' widths (the last span beyond the beam's end).
 Label_span Span_at(float x0, const float* widths, float x);

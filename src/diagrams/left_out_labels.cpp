@@ -1,29 +1,211 @@
-// The line of a drawing's labels that were left out.
+// The list of a drawing's labels that were left out: its lines, and their place.
 #include "diagrams/left_out_labels.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include "model/program_state.h"
 
-std::string Left_out_line(const std::vector<Left_out_label>& labels)
+namespace {
+bool norwegian()
 {
-    if (labels.empty())
-        return {};
-    std::string line = language_code == "Nor" ? "Ikke vist:" : "Not shown:";
-    for (size_t i = 0; i < labels.size(); ++i) {
-        line += i == 0 ? " " : "; ";
-        if (!labels[i].group.empty())
-            line += labels[i].group + " ";
-        line += labels[i].text;
-    }
-    return line;
+    return language_code == "Nor";
 }
 
-void Place_labels_and_list_left_out(Picture& picture, Label_layout& labels, double x, double y, double right)
+struct Item {
+    std::string text;
+    bool starts_group;
+};
+
+// A label's words with one blank between them: its pieces carry blanks of their own (" 1.00 ", "= L /  ").
+std::string words_of(const std::string& text)
 {
-    const std::string line = Left_out_line(labels.Place());
-    if (line.empty())
-        return;
+    std::string words;
+    for (size_t start = text.find_first_not_of(' '); start != std::string::npos;) {
+        const size_t end = std::min(text.find(' ', start), text.size());
+        words += (words.empty() ? "" : " ") + text.substr(start, end - start);
+        start = text.find_first_not_of(' ', end);
+    }
+    return words;
+}
+
+// The items of the list: each label's text after its span ("span 3: x = 0.180"), the first of a group after
+// the group's name, the first of all after "Not shown:"; each group's items in the order of their spans (the
+// drawing leaves them out curve by curve).
+std::vector<Item> items_of(const std::vector<Left_out_label>& left_out)
+{
+    std::vector<Left_out_label> labels = left_out;
+    for (auto group = labels.begin(); group != labels.end();) {
+        const auto end =
+            std::find_if(group, labels.end(), [&](const Left_out_label& l) { return l.group != group->group; });
+        std::stable_sort(group, end, [](const Left_out_label& a, const Left_out_label& b) { return a.span < b.span; });
+        group = end;
+    }
+    std::vector<Item> items;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const bool starts_group = i == 0 || labels[i].group != labels[i - 1].group;
+        std::string text;
+        if (i == 0)
+            text = norwegian() ? "Ikke vist: " : "Not shown: ";
+        if (starts_group && !labels[i].group.empty())
+            text += labels[i].group + " ";
+        if (labels[i].span > 0)
+            text += (norwegian() ? "felt " : "span ") + std::to_string(labels[i].span) + ": ";
+        items.push_back({text + words_of(labels[i].text), starts_group});
+    }
+    return items;
+}
+
+std::string more_not_shown(size_t count)
+{
+    return "+" + std::to_string(count) + (norwegian() ? " ikke vist" : " not shown");
+}
+
+// Lines filled item by item: each item goes on the current line after "; " where the line stays within the
+// width, else it starts the next line; a group starts a line.
+class Lines {
+public:
+    Lines(double width, const std::function<double(const std::string&)>& width_of) : width_(width), width_of_(width_of)
+    {
+    }
+    bool fits(const std::string& text) const { return width_of_(text) <= width_; }
+    void add(const Item& item)
+    {
+        if (fits(item.text) || !fits(item.text.substr(0, item.text.find(' ')))) {
+            add_piece(item.text, "; ", item.starts_group);
+        } else {
+            // Wider than a line: word by word.
+            bool first_word = true;
+            for (size_t start = 0; start < item.text.size();) {
+                const size_t blank = item.text.find(' ', start);
+                const size_t end = blank == std::string::npos ? item.text.size() : blank;
+                add_piece(item.text.substr(start, end - start), first_word ? "; " : " ", first_word && item.starts_group);
+                first_word = false;
+                start = end + 1;
+            }
+        }
+        ++items_added_;
+    }
+
+    std::vector<std::string> lines;
+    std::vector<size_t> items_before;  // per line: the items wholly on the lines before it
+
+private:
+    void add_piece(const std::string& piece, const char* joint, bool fresh)
+    {
+        if (!fresh && !lines.empty() && fits(lines.back() + joint + piece)) {
+            lines.back() += joint + piece;
+            return;
+        }
+        lines.push_back(piece);
+        items_before.push_back(items_added_);
+    }
+
+    double width_;
+    const std::function<double(const std::string&)>& width_of_;
+    size_t items_added_ = 0;
+};
+}
+
+std::vector<std::string> Left_out_lines(const std::vector<Left_out_label>& labels, double width,
+                                        const std::function<double(const std::string&)>& width_of, size_t most_lines)
+{
+    const std::vector<Item> items = items_of(labels);
+    Lines all(width, width_of);
+    for (const Item& item : items)
+        all.add(item);
+    most_lines = std::max<size_t>(most_lines, 1);
+    if (all.lines.size() <= most_lines)
+        return all.lines;
+    // The lines before the last one kept, then whole items while the count of the rest still fits after them.
+    std::vector<std::string> kept(all.lines.begin(), all.lines.begin() + static_cast<std::ptrdiff_t>(most_lines - 1));
+    size_t next = all.items_before[most_lines - 1];
+    std::string last;
+    for (; next < items.size(); ++next) {
+        const std::string longer = last.empty() ? items[next].text : last + "; " + items[next].text;
+        if (!all.fits(longer + "; " + more_not_shown(items.size() - next - 1)))
+            break;
+        last = longer;
+    }
+    if (next == items.size())
+        kept.push_back(last);
+    else
+        kept.push_back(last.empty() ? more_not_shown(items.size() - next) : last + "; " + more_not_shown(items.size() - next));
+    return kept;
+}
+
+namespace {
+// One line lower on the surface, in the current scale.
+double line_step(const Picture& picture)
+{
+    const double h = picture.text_height("0");
+    return picture.scale_height() < 0 ? -h : h;
+}
+
+// Tries the lines as one label, the first line's top at y and each next one a line lower: mirrored across
+// `mirror_y` or moved along from x to right where that is taken. Whether they found a place.
+bool place_together(Picture& picture, Label_layout& labels, const std::vector<std::string>& lines, double x,
+                    double y, double right, double mirror_y)
+{
     labels.set_group({});
-    Draw_label(picture, {y, x, right}, x, y, line);
-    if (!labels.Place().empty())
-        picture.text(x, y, line);
+    Begin_label(picture, {mirror_y, x, right, 0});
+    for (size_t i = 0; i < lines.size(); ++i)
+        Label_text(picture, x, y + static_cast<double>(i) * line_step(picture), lines[i]);
+    return labels.Place().empty();
+}
+
+std::function<double(const std::string&)> width_on(const Picture& picture)
+{
+    return [&picture](const std::string& text) { return picture.text_width(text); };
+}
+}
+
+void Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& labels, double x, double bottom,
+                                              double top, double right)
+{
+    const std::vector<Left_out_label> left_out = labels.Place();
+    if (left_out.empty())
+        return;
+    const double width = std::fabs(right - x);
+    // The list in its forms from the whole of it to the count alone (no item fits on a line of no width).
+    std::vector<std::vector<std::string>> forms;
+    for (size_t most = Left_out_lines(left_out, width, width_on(picture)).size(); most >= 1; --most)
+        forms.push_back(Left_out_lines(left_out, width, width_on(picture), most));
+    forms.push_back(Left_out_lines(left_out, 0, width_on(picture), 1));
+    const double step = line_step(picture);
+    for (const std::vector<std::string>& lines : forms) {
+        const double height = static_cast<double>(lines.size()) * step;
+        // Standing on the bottom edge, else hanging from the top edge; each mirrored away from its edge.
+        if (place_together(picture, labels, lines, x, bottom - height, right, bottom - height) ||
+            place_together(picture, labels, lines, x, top, right, top + height))
+            return;
+    }
+    picture.text(x, bottom - step, forms.back().front());
+}
+
+void Place_labels_and_list_left_out_on_paper(Picture& picture, Label_layout& labels, double x, double top,
+                                             double right)
+{
+    const std::vector<std::string> lines = Left_out_lines(labels.Place(), std::fabs(right - x), width_on(picture));
+    if (lines.empty())
+        return;
+    // Mirrored across its own top the list would stand above it, outside its frame: it is only moved along.
+    if (place_together(picture, labels, lines, x, top, right, top))
+        return;
+    const double step = line_step(picture);
+    // Rows down to the foot of the surface; those below the layout's frame find no place.
+    const double foot = picture.to_pixels(x, picture.scale_top() + picture.scale_height()).y;
+    const auto on_surface = [&](int row) { return picture.to_pixels(x, top + (row + 1) * step).y <= foot + 0.5; };
+    int row = 0;
+    for (const std::string& text : lines) {
+        int free_row = row;
+        while (on_surface(free_row) &&
+               !place_together(picture, labels, {text}, x, top + free_row * step, right, top + free_row * step))
+            ++free_row;
+        if (!on_surface(free_row)) {
+            free_row = row;
+            picture.text(x, top + free_row * step, text);
+        }
+        row = free_row + 1;
+    }
 }

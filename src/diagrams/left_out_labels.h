@@ -1,15 +1,36 @@
-// The labels a drawing found no free place for, listed under it in one line, so that no value is silently
-// missing: "Not shown: Moment -0.4; Deflection -0.1 = L / 22543" ("Ikke vist: ..." in Norwegian).
+// The labels a drawing found no free place for, listed with it so that no value is silently missing: each
+// group on a line of its own, each item with its span, wrapped to the width of the list's place:
+//   Not shown: M span 3: x = 0.180; span 4: x = 0.120
+//   V span 2: 12.5
+// ("Ikke vist: M felt 3: x = 0,180" in Norwegian).
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/label_layout.h"
 
-// The line, each label after its group's name; empty when every label was shown.
-std::string Left_out_line(const std::vector<Left_out_label>& labels);
+// The lines of the list, each group's items in the order of their spans, none wider than `width` by
+// `width_of` where it can be helped: a group goes on in the next line where the line is full, an item wider
+// than a line breaks at its blanks, and only a single word wider than a line runs past it. At most
+// `most_lines` (at least 1): where the list needs more, the last line ends with the count of the items it
+// leaves out, "+3 not shown" ("+3 ikke vist"), after as many whole items as fit before it. Empty when every
+// label was shown.
+std::vector<std::string> Left_out_lines(const std::vector<Left_out_label>& labels, double width,
+                                        const std::function<double(const std::string&)>& width_of,
+                                        size_t most_lines = SIZE_MAX);
 
-// Places the layout's labels and lists those left out in the current font and fore colour, with the line's
-// top-left corner at (x, y) or the first free place from there to `right`; printed there all the same when
-// the drawing has no free place for it.
-void Place_labels_and_list_left_out(Picture& picture, Label_layout& labels, double x, double y, double right);
+// Places the layout's labels and lists those left out, in the current font and fore colour, from x to right
+// of the current scale.
+// On screen: the list stands on the height `bottom` (its last line's foot there) or else hangs from the height
+// `top`, at the first free place from x; where the whole list finds none, fewer lines, the last saying how
+// many items are not shown, down to that count alone; where even the count finds none, the count all the
+// same, on the bottom.
+void Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& labels, double x, double bottom,
+                                              double top, double right);
+// On paper: the list hangs from the height `top`, every line of it: the lines together at the first free place
+// from x, else each line in the first free row below the one before; a line that finds no free row is printed
+// in the row after the one before all the same.
+void Place_labels_and_list_left_out_on_paper(Picture& picture, Label_layout& labels, double x, double top,
+                                             double right);

@@ -16,6 +16,9 @@ Load_case_drawing_state load_case_drawing_state;
 namespace {
 constexpr float row_gap = 7;
 constexpr double label_size = 7;
+// The labels left out are listed this far below the lowest row: on the picture's foot under the rows of a
+// variable load, on the beam that stands under the rows of the permanent load.
+constexpr float left_out_drop = 10;
 
 // What differs between the three diagrams.
 struct Case_diagram {
@@ -82,7 +85,7 @@ void draw_case(Picture& picture, float margin, float lowest_y, const Case_diagra
     picture.set_font_name("Arial");
     picture.set_font_size(label_size);
     picture.set_fore_color(color_blue);
-    Place_labels_and_list_left_out(picture, labels, 1, picture.text_height("0"), 100);
+    Place_labels_and_list_left_out_on_screen(picture, labels, 1, lowest_y - left_out_drop, 100, 100);
     picture.set_fore_color(color_black);
 }
 }

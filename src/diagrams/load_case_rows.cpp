@@ -31,6 +31,7 @@ bool on_beam(int span)
 // over its span and is mirrored across the base line.
 struct Label_row {
     float left = 0, right = 100, base = 0;
+    int span = 0;
 };
 Label_row label_row;
 
@@ -39,6 +40,7 @@ void set_label_row(float margin, int span, float y)
     label_row.left = Case_span_start(margin, span);
     label_row.right = label_row.left + case_span_width[span];
     label_row.base = y;
+    label_row.span = span;
 }
 
 struct Pixels {
@@ -70,11 +72,12 @@ void print_label(Picture& picture, double x, double y, const std::string& text)
     picture.set_font_name("Arial");
     picture.set_font_size(label_size);
     picture.set_fore_color(color_blue);
-    Label_spot spot{label_row.base, label_row.left, label_row.right};
+    Label_spot spot{label_row.base, label_row.left, label_row.right, label_row.span};
     if (picture.scale_mode() == Scale_mode::pixels) {
         float per_x = 0, per_y = 0;
         Picture_units_per_percent(picture, per_x, per_y);
-        spot = {picture.scale_height() - label_row.base * per_y, label_row.left * per_x, label_row.right * per_x};
+        spot = {picture.scale_height() - label_row.base * per_y, label_row.left * per_x, label_row.right * per_x,
+                label_row.span};
     }
     Draw_label(picture, spot, x, y, text);
     picture.set_fore_color(color_black);

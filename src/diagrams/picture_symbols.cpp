@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/label_layout.h"
+
 namespace {
 // Sub- and superscripts are this much of the font, lowered or raised by these parts of a full line.
 constexpr double script_size = 0.7;
@@ -266,13 +268,14 @@ void Print_formula(Picture& p, double x, double y, const std::string& formula)
     const double line = p.text_height("M");
     for (const Formula_piece& piece : formula_pieces(formula)) {
         const double full_width = p.text_width(piece.text);
+        // Texts that keep their places: a layout collecting the picture keeps its labels clear of them.
         if (piece.level == 0) {
-            p.text(x, y, piece.text);
+            Fixed_text(p, x, y, piece.text);
             x += full_width;
             continue;
         }
         p.set_font_size(size * script_size);
-        p.text(x, piece.level < 0 ? y + subscript_drop * line : y - superscript_rise * line, piece.text);
+        Fixed_text(p, x, piece.level < 0 ? y + subscript_drop * line : y - superscript_rise * line, piece.text);
         p.set_font_size(size);
         x += full_width * script_size;
     }
@@ -282,7 +285,7 @@ void Print_formula(Picture& p, double x, double y, const std::string& formula)
 
 void Print_centred(Picture& p, double x, double y, const std::string& text)
 {
-    p.text(x - p.text_width(text) / 2, y, text);
+    Fixed_text(p, x - p.text_width(text) / 2, y, text);
 }
 
 void Draw_card(Picture& p, double width, double height, Bgr_color border)

@@ -26,7 +26,8 @@ constexpr int axis_width = 3;
 // the member checks' heading, all over the beam from 15 to 185.
 constexpr float labels_bottom_drop = 66.6f;
 constexpr float printed_right = 185;
-// The labels left out are listed on their heading's line, right of the heading, where there is room.
+// The labels left out are listed from their heading's line, right of the heading, where there is room, else
+// in the free rows below it.
 constexpr float left_out_x = 62;
 constexpr double left_out_size = 7;
 
@@ -75,7 +76,7 @@ void print_heading(Picture& printer, float x, float y, int16_t size, const char*
 void place_labels(Picture& printer, Label_layout& labels, float y, int16_t size)
 {
     printer.set_font(printed_font, left_out_size, false);
-    Place_labels_and_list_left_out(printer, labels, left_out_x, y, printed_right);
+    Place_labels_and_list_left_out_on_paper(printer, labels, left_out_x, y, printed_right);
     printer.set_font(printed_font, size, false);
 }
 }

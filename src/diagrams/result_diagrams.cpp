@@ -53,14 +53,14 @@ Envelope_pen pen(bool maximum, Bgr_color maximum_color)
     return maximum ? Envelope_pen{Curve_side::maximum, maximum_color} : Envelope_pen{Curve_side::minimum, color_blue};
 }
 
-// Places a picture's labels inside the picture and lists those left out along its bottom edge, each after
+// Places a picture's labels inside the picture and lists those left out on its bottom edge, each group after
 // the symbol of its diagram (M, V or w, the same in both languages), in red.
 void place_labels(Picture& picture, Label_layout& labels)
 {
     picture.set_font_name("Arial");
     picture.set_font_size(screen_style().label_size);
     picture.set_fore_color(color_red);
-    Place_labels_and_list_left_out(picture, labels, 1, picture.text_height("0"), 100);
+    Place_labels_and_list_left_out_on_screen(picture, labels, 1, 0, 100, 100);
     picture.set_fore_color(color_black);
 }
 }

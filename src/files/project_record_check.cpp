@@ -66,10 +66,21 @@ bool loads(const Project_record& r)
     return true;
 }
 
+// The lengths of spans 1..span_count as the span boxes take them. A length of 0 (a project saved while a box
+// was empty) opens, and every pass stops at the missing length until the user types one.
+bool span_lengths(const Project_record& r)
+{
+    for (int s = 1; s <= r.span_count; ++s)
+        if (!(r.span_length[s] == 0 || Span_length_within_bounds(r.span_length[s])))
+            return false;
+    return true;
+}
+
 bool model_part(const Project_record& r)
 {
     return Project_part_singles_finite(r, Project_part::model) &&
            (r.language_code == "Eng" || r.language_code == "Nor") && within(r.span_count, 1, max_spans) &&
+           span_lengths(r) &&
            support_code(r.start_support_code) && support_code(r.end_support_code) && annex_and_its_class(r) &&
            (r.design_situation == "610a" || r.design_situation == "610b") &&
            within(r.load_combination_type, 1, 2) && within(r.psi0_index_q1, 0, max_psi0_index) &&

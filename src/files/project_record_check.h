@@ -9,7 +9,8 @@
 
 // Nothing when every field the readers take is usable; else the part whose reader takes the first refused
 // field (the model part's fields are checked first).
-// Model part: every single a number; language "Eng" or "Nor"; 1 to 5 spans; support codes "F", "R" or "I";
+// Model part: every single a number; language "Eng" or "Nor"; 1 to 5 spans, each 0.001 to 1000 m long or 0
+// (a length the user must type again); support codes "F", "R" or "I";
 // one of the seven annex codes, and the class of that annex within its list (Swedish, Finnish, Danish 1 to
 // 3, Norwegian 1 to 2); design situation "610a" or "610b"; combination type 1 or 2; psi0 indexes 0 to 8;
 // the twelve user load factors above 0.01 whatever the annex; every load count within its grid's rows (5,

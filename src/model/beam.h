@@ -7,6 +7,16 @@
 constexpr int max_spans = 5;
 constexpr int max_nodes = max_spans + 1;
 
+// The span lengths the program takes, m, both included. Below 1 mm a length shows as "0.000" in its box;
+// beyond 1000 m no steel beam spans, and the single-precision sums of the drawings and the analysis run
+// towards their limits (a span of 3e37 m overflowed the sketches' widths to infinity).
+constexpr float min_span_length = 0.001f;
+constexpr float max_span_length = 1000.0f;
+inline bool Span_length_within_bounds(float length)
+{
+    return length >= min_span_length && length <= max_span_length;
+}
+
 struct Beam_state {
     int16_t span_count = 0;
     float span_length[max_spans + 1] = {};  // m

@@ -41,6 +41,8 @@ enum Control_flags : unsigned {
     wraps = 1u << 8,         // label (bordered or not), check box or option button whose caption wraps within
                              // its width, never widened
     right_aligned = 1u << 9, // label or text box text against its right edge (a column of values)
+    elides = 1u << 10,       // label that keeps its width: a text too wide is shown shortened ("…"), in
+                             // full as its tooltip
 };
 
 struct Control_entry {

@@ -2,7 +2,8 @@
 //
 // Notation: everything is measured in pixels of the surface, y downwards, so that the screen's pictures
 // (whose scales change between user units and pixels in the middle of a drawing) and the page are alike. A
-// label's place is its usual position moved by (dx, dy).
+// label's place is its usual position moved by (dx, dy). A place is tested first against its frame and its
+// span, which cost a few comparisons, then against the obstacles near it (label_obstacles.h).
 #include "platform/label_layout.h"
 
 #include <algorithm>
@@ -22,13 +23,9 @@ constexpr double edge_mm = 0.001;
 constexpr double overlap_height_share = 0.25;
 constexpr double side_gap_mm = 0.6;
 
-struct Rect {
-    double left, top, right, bottom;
-};
-
 // Whether the segment passes through the inside of the rectangle (Liang-Barsky clipping); one that only
 // touches an edge does not.
-bool crosses(const Picture::Pixel_segment& s, const Rect& r)
+bool crosses(const Picture::Pixel_segment& s, const Pixel_box& r)
 {
     if (r.right <= r.left || r.bottom <= r.top)
         return false;
@@ -52,6 +49,47 @@ bool crosses(const Picture::Pixel_segment& s, const Rect& r)
     }
     return true;
 }
+
+// A text's box at a candidate place against an obstacle: over a text placed before it when the two share
+// more than a quarter of the lower one's height and stand less than a blank apart; crossed by a line where
+// its figures are.
+class Place_test final : public Obstacle_test {
+public:
+    Place_test(const Pixel_box& box, double gap, double edge) : box_(box), gap_(gap)
+    {
+        const double height = box.bottom - box.top;
+        ink_ = {box.left + edge, box.top + Label_layout::ink_top * height, box.right - edge,
+                box.top + Label_layout::ink_bottom * height};
+    }
+    // Every obstacle the test can find meets this box: a text must share some height and come within a gap
+    // across, a line must pass through the figures' band. A thousandth of a pixel around it covers the
+    // rounding of the differences the test takes.
+    Pixel_box near() const
+    {
+        constexpr double rounding = 1e-3;
+        return {box_.left - gap_ - rounding, box_.top - rounding, box_.right + gap_ + rounding, box_.bottom + rounding};
+    }
+
+    bool blocks(const Label_obstacle& o) const override
+    {
+        switch (o.kind) {
+        case Label_obstacle::Kind::line:
+            return crosses(o.line, ink_);
+        case Label_obstacle::Kind::text: {
+            const Pixel_box& t = o.bounds;
+            const double across = std::min(box_.right, t.right) - std::max(box_.left, t.left);
+            const double down = std::min(box_.bottom, t.bottom) - std::max(box_.top, t.top);
+            const double lower_height = box_.bottom > t.bottom ? box_.bottom - box_.top : t.bottom - t.top;
+            return across > -gap_ && down > overlap_height_share * lower_height;
+        }
+        }
+        return true;
+    }
+
+private:
+    Pixel_box box_, ink_;
+    double gap_;
+};
 }
 
 Label_layout::Label_layout(Picture& surface) : surface_(surface)
@@ -62,6 +100,7 @@ Label_layout::Label_layout(Picture& surface) : surface_(surface)
     const Pixel_point b = surface_.to_pixels(surface_.scale_left() + surface_.scale_width(),
                                              surface_.scale_top() + surface_.scale_height());
     frame_ = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    obstacles_ = Label_obstacles_in_use()(frame_, surface_.pixels_per_millimetre());
 }
 
 Label_layout::~Label_layout()
@@ -81,14 +120,25 @@ void Label_layout::keep_clear_of_text(double x, double y, const std::string& tex
     const Pixel_point corner = surface_.to_pixels(x, y);
     const double w = std::fabs(surface_.to_pixels(x + surface_.text_width(text), y).x - corner.x);
     const double h = std::fabs(surface_.to_pixels(x, y + surface_.text_height(text)).y - corner.y);
-    taken_.push_back({corner.x, corner.y, corner.x + w, corner.y + h});
+    const Box box{corner.x, corner.y, corner.x + w, corner.y + h};
+    obstacles_->add({Label_obstacle::Kind::text, box, {}});
+}
+
+void Label_layout::take_lines()
+{
+    for (; lines_taken_ < lines_.size(); ++lines_taken_) {
+        const Picture::Pixel_segment& s = lines_[lines_taken_];
+        const Box bounds{std::min(s.from.x, s.to.x), std::min(s.from.y, s.to.y), std::max(s.from.x, s.to.x),
+                         std::max(s.from.y, s.to.y)};
+        obstacles_->add({Label_obstacle::Kind::line, bounds, s});
+    }
 }
 
 void Label_layout::begin(const Label_spot& spot)
 {
     const Pixel_point m = surface_.to_pixels(spot.left, spot.mirror_y);
     const Pixel_point r = surface_.to_pixels(spot.right, spot.mirror_y);
-    waiting_.push_back({{}, m.y, std::min(m.x, r.x), std::max(m.x, r.x), frame_, group_});
+    waiting_.push_back({{}, m.y, std::min(m.x, r.x), std::max(m.x, r.x), frame_, group_, spot.span, {}});
 }
 
 void Label_layout::piece(double x, double y, const std::string& text)
@@ -128,40 +178,30 @@ void Label_layout::set_scale(const Written_scale& scale)
     }
 }
 
-bool Label_layout::free_at(const Waiting& label, double dx, double dy) const
+bool Label_layout::free_at(const Waiting& label, double dx, double dy, const Margins& m) const
 {
-    const double touch = touch_mm * surface_.pixels_per_millimetre();
-    const double edge = edge_mm * surface_.pixels_per_millimetre();
-    const double gap = side_gap_mm * surface_.pixels_per_millimetre();
-    double left = label.pieces.front().box.left + dx, right = label.pieces.front().box.right + dx;
-    for (const Piece& p : label.pieces) {
-        const Rect b{p.box.left + dx, p.box.top + dy, p.box.right + dx, p.box.bottom + dy};
-        left = std::min(left, b.left);
-        right = std::max(right, b.right);
-        // Inside the frame.
-        if (b.left < label.frame.left - touch || b.right > label.frame.right + touch ||
-            b.top < label.frame.top - touch || b.bottom > label.frame.bottom + touch)
-            return false;
-        // Over no label placed before it.
-        const double height = b.bottom - b.top;
-        for (const Box& t : taken_) {
-            const double across = std::min(b.right, t.right) - std::max(b.left, t.left);
-            const double down = std::min(b.bottom, t.bottom) - std::max(b.top, t.top);
-            const double lower_height = b.bottom > t.bottom ? height : t.bottom - t.top;
-            if (across > -gap && down > overlap_height_share * lower_height)
-                return false;
-        }
-        // Crossed by no line where its figures are.
-        const Rect ink{b.left + edge, b.top + ink_top * height, b.right - edge, b.top + ink_bottom * height};
-        for (const Picture::Pixel_segment& s : lines_)
-            if (crosses(s, ink))
-                return false;
-    }
+    const double touch = m.touch, edge = m.edge, gap = m.gap;
     // Within its span or load: wholly when it fits, else over the whole of it.
+    const double left = label.whole.left + dx, right = label.whole.right + dx;
     const double span = label.right - label.left;
-    if (right - left <= span + touch)
-        return left >= label.left - touch && right <= label.right + touch;
-    return left <= label.left + touch && right >= label.right - touch;
+    if (right - left <= span + touch) {
+        if (!(left >= label.left - touch && right <= label.right + touch))
+            return false;
+    } else if (!(left <= label.left + touch && right >= label.right - touch)) {
+        return false;
+    }
+    // Inside the frame.
+    const Box whole{left, label.whole.top + dy, right, label.whole.bottom + dy};
+    if (whole.left < label.frame.left - touch || whole.right > label.frame.right + touch ||
+        whole.top < label.frame.top - touch || whole.bottom > label.frame.bottom + touch)
+        return false;
+    // Over no label placed before it, and crossed by no line where its figures are.
+    for (const Piece& p : label.pieces) {
+        const Place_test test({p.box.left + dx, p.box.top + dy, p.box.right + dx, p.box.bottom + dy}, gap, edge);
+        if (obstacles_->any_blocks(test.near(), test))
+            return false;
+    }
+    return true;
 }
 
 void Label_layout::print(const Waiting& label, double dx, double dy)
@@ -174,7 +214,8 @@ void Label_layout::print(const Waiting& label, double dx, double dy)
         surface_.set_font_underline(p.font.underline);
         surface_.set_fore_color(p.color);
         surface_.text(at.first, at.second, p.text);
-        taken_.push_back({p.box.left + dx, p.box.top + dy, p.box.right + dx, p.box.bottom + dy});
+        const Box placed{p.box.left + dx, p.box.top + dy, p.box.right + dx, p.box.bottom + dy};
+        obstacles_->add({Label_obstacle::Kind::text, placed, {}});
     }
 }
 
@@ -184,18 +225,24 @@ std::vector<Left_out_label> Label_layout::Place()
     const Bgr_color fore = surface_.fore_color();
     const Written_scale scale = written_scale();
     const double x = surface_.current_x(), y = surface_.current_y();
-    const double step = step_mm * surface_.pixels_per_millimetre();
+    const double per_mm = surface_.pixels_per_millimetre();
+    const double step = step_mm * per_mm;
+    const Margins margins{touch_mm * per_mm, edge_mm * per_mm, side_gap_mm * per_mm};
+    take_lines();
     std::vector<Left_out_label> left_out;
-    for (const Waiting& label : waiting_) {
+    for (Waiting& label : waiting_) {
         if (label.pieces.empty())
             continue;
-        double top = label.pieces.front().box.top, bottom = label.pieces.front().box.bottom;
+        label.whole = label.pieces.front().box;
         for (const Piece& p : label.pieces) {
-            top = std::min(top, p.box.top);
-            bottom = std::max(bottom, p.box.bottom);
+            label.whole.left = std::min(label.whole.left, p.box.left);
+            label.whole.top = std::min(label.whole.top, p.box.top);
+            label.whole.right = std::max(label.whole.right, p.box.right);
+            label.whole.bottom = std::max(label.whole.bottom, p.box.bottom);
         }
+        const double top = label.whole.top, bottom = label.whole.bottom;
         // The heights it is tried at: its own, then mirrored across its curve or axis (the box as far on the
-        // other side). A box its curve runs through (the Part's offset smaller than the text) is first lifted
+        // other side). A box its curve runs through (its usual offset smaller than the text) is first lifted
         // clear of the curve on its own side, and mirrored wholly onto the other side.
         const double m = label.mirror_y;
         std::vector<double> heights{0.0};
@@ -212,7 +259,7 @@ std::vector<Left_out_label> Label_layout::Place()
         for (int k = 0; k <= most_steps && !placed; ++k) {
             for (const double dx : {k * step, -k * step}) {
                 for (const double dy : heights) {
-                    if (free_at(label, dx, dy)) {
+                    if (free_at(label, dx, dy, margins)) {
                         print(label, dx, dy);
                         placed = true;
                         break;
@@ -226,7 +273,7 @@ std::vector<Left_out_label> Label_layout::Place()
             std::string text;
             for (const Piece& p : label.pieces)
                 text += (text.empty() ? "" : " ") + p.text;
-            left_out.push_back({label.group, text});
+            left_out.push_back({label.group, text, label.span});
         }
     }
     waiting_.clear();

@@ -1,5 +1,5 @@
 // Labels of a drawing placed so that none is printed over another label, a drawn line or the drawing's
-// frame, on screen and on paper alike (DESIGN D24).
+// frame, on screen and on paper alike.
 //
 // While a Label_layout collects a surface, every line, box, circle, arc and polygon drawn on it is kept as
 // an obstacle, and every label the drawing writes through Begin_label / Label_text / End_label waits. Place()
@@ -8,28 +8,33 @@
 // both (a label whose own curve runs through its box is also tried lifted clear of it on its own side,
 // before the mirror); a place is free when the label stays inside its frame and within its span or load, its text crosses
 // no label placed before it and no line. A label with no free place is not printed and is returned, so that
-// the drawing can list it. Where nothing is in the way every label keeps its usual position.
+// the drawing can list it. Where nothing is in the way every label keeps its usual position. The obstacles
+// are kept by place (label_obstacles.h), so that a place is tested against those near it only.
 //
 // Without a layout the same calls print each piece at once, where the drawing wrote it.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/label_obstacles.h"
 #include "platform/picture.h"
 
 // Where a label may go: `mirror_y` the height of the curve point or axis it is mirrored across; `left` and
 // `right` its span or load along x, both in the current scale. A label no wider than its span stays within
-// it; a wider one covers it.
+// it; a wider one covers it. `span`: the number of the beam's span it belongs to, 0 for none.
 struct Label_spot {
     double mirror_y;
     double left, right;
+    int span = 0;
 };
 
-// A label that found no free place: its pieces' texts joined by blanks, and the group the drawing gave it
-// (which diagram or row it belongs to).
+// A label that found no free place: its pieces' texts joined by blanks, the group the drawing gave it (which
+// diagram or row it belongs to) and its span (0 for none).
 struct Left_out_label {
     std::string group;
     std::string text;
+    int span = 0;
 };
 
 class Label_layout {
@@ -64,9 +69,7 @@ public:
     static constexpr double ink_bottom = 0.82;
 
 private:
-    struct Box {
-        double left, top, right, bottom;  // pixels of the surface, y downwards
-    };
+    using Box = Pixel_box;
     // The scale a piece was written in, which it is printed in: its recorded place reads as written.
     struct Written_scale {
         Scale_mode mode;
@@ -85,16 +88,26 @@ private:
         double left, right;
         Box frame;
         std::string group;
+        int span;
+        Box whole;  // the pieces' boxes together, at the usual position
     };
 
-    bool free_at(const Waiting& label, double dx, double dy) const;
+    // The distances free_at measures with, in pixels of the surface.
+    struct Margins {
+        double touch, edge, gap;
+    };
+    bool free_at(const Waiting& label, double dx, double dy, const Margins& m) const;
     void print(const Waiting& label, double dx, double dy);
+    // The lines drawn since the last call become obstacles.
+    void take_lines();
     Written_scale written_scale() const;
     void set_scale(const Written_scale& scale);
 
     Picture& surface_;
-    std::vector<Picture::Pixel_segment> lines_;
-    std::vector<Box> taken_;  // labels placed and texts to keep clear of
+    std::vector<Picture::Pixel_segment> lines_;  // the surface's line sink
+    size_t lines_taken_ = 0;
+    // The lines, the labels placed and the texts to keep clear of.
+    std::unique_ptr<Label_obstacles> obstacles_;
     std::vector<Waiting> waiting_;
     Box frame_;
     std::string group_;

@@ -8,14 +8,40 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "platform/invariant.h"
 #include "platform/twips.h"
 
+namespace {
+// How far a drawing reaches beyond each edge of its picture, in sizes of the picture: nothing drawn further
+// out could be seen, and no surface meets a coordinate it cannot hold (a span of 3e37 m drawn to scale).
+constexpr double drawing_band = 16;
+// The farthest whole pixel: beyond every surface (16 times the largest printed page), and within an int.
+constexpr double farthest_pixel = 1 << 24;
+
+// `v` within the band of a scale axis starting at `start` and `extent` long (either way).
+double within_band(double v, double start, double extent)
+{
+    const double a = start - drawing_band * extent, b = start + (1 + drawing_band) * extent;
+    return std::clamp(v, std::min(a, b), std::max(a, b));
+}
+
+bool finite(std::initializer_list<Picture::Point> points)
+{
+    return std::all_of(points.begin(), points.end(),
+                       [](const Picture::Point& p) { return std::isfinite(p.first) && std::isfinite(p.second); });
+}
+}
+
 int Round_to_pixel(double coordinate)
 {
+    // A shape whose place is no number is dropped before it is drawn; the pixel here only keeps the
+    // conversion to an integer defined.
+    if (std::isnan(coordinate))
+        return 0;
     // nearbyint rounds in the current rounding mode, which is to nearest with ties to even.
-    return static_cast<int>(std::nearbyint(coordinate));
+    return static_cast<int>(std::nearbyint(std::clamp(coordinate, -farthest_pixel, farthest_pixel)));
 }
 
 Picture::Pixel_rect Picture::frame() const
@@ -73,23 +99,28 @@ Picture::Scale Picture::drawing_scale() const
 
 Picture::Point Picture::to_drawing(double x, double y) const
 {
-    if (!state_.host_scale)
-        return {x, y};
-    // Through the pixels of the surface into the scale outside the painted rectangle, which covers the whole
-    // surface.
-    const Pixel_point p = to_pixels(x, y);
-    const Scale& h = *state_.host_scale;
-    const double w = surface_width(), ht = surface_height();
-    return {h.left + p.x / w * h.width, h.top + p.y / ht * h.height};
+    Point drawn{x, y};
+    if (state_.host_scale) {
+        // Through the pixels of the surface into the scale outside the painted rectangle, which covers the
+        // whole surface.
+        const Pixel_point p = to_pixels(x, y);
+        const Scale& h = *state_.host_scale;
+        const double w = surface_width(), ht = surface_height();
+        drawn = {h.left + p.x / w * h.width, h.top + p.y / ht * h.height};
+    }
+    const Scale s = drawing_scale();
+    return {within_band(drawn.first, s.left, s.width), within_band(drawn.second, s.top, s.height)};
 }
 
 double Picture::to_drawing_length(double length) const
 {
-    if (!state_.host_scale)
-        return length;
-    const Scale s = current_scale();
-    const double pixels = s.width != 0 ? std::fabs(length / s.width * frame().width) : 0.0;
-    return pixels / surface_width() * std::fabs(state_.host_scale->width);
+    double drawn = length;
+    if (state_.host_scale) {
+        const Scale s = current_scale();
+        const double pixels = s.width != 0 ? std::fabs(length / s.width * frame().width) : 0.0;
+        drawn = pixels / surface_width() * std::fabs(state_.host_scale->width);
+    }
+    return std::min(drawn, (1 + drawing_band) * std::fabs(drawing_scale().width));
 }
 
 Pixel_point Picture::drawing_to_pixels(Point p) const
@@ -212,7 +243,7 @@ void Picture::line(double x1, double y1, double x2, double y2, Bgr_color color)
     sink_line(x1, y1, x2, y2);
     state_.x = x2;
     state_.y = y2;
-    if (has_area())
+    if (has_area() && finite({from, to}))
         draw_line(from, to, color);
 }
 
@@ -237,7 +268,7 @@ void Picture::box(double x1, double y1, double x2, double y2, Bgr_color color, b
     state_.x = x2;
     state_.y = y2;
     // A box of zero size is no shape; a wide pen would print it as a dot.
-    if (has_area() && !(x1 == x2 && y1 == y2))
+    if (has_area() && !(x1 == x2 && y1 == y2) && finite({corner1, corner2}))
         draw_box(corner1, corner2, color, fill);
 }
 
@@ -256,7 +287,7 @@ void Picture::circle(double x, double y, double radius, Bgr_color color)
     state_.y = y;
     if (radius != 0)
         sink_circle(x, y, radius, 0, 2 * 3.14159265358979);
-    if (has_area() && radius != 0)
+    if (has_area() && radius != 0 && finite({to_drawing(x, y), {radius, 0}}))
         draw_circle(to_drawing(x, y), to_drawing_length(radius), color, std::nullopt, fill);
 }
 
@@ -267,7 +298,7 @@ void Picture::circle(double x, double y, double radius, Bgr_color color, double 
     state_.y = y;
     if (radius != 0)
         sink_circle(x, y, radius, start_angle, end_angle);
-    if (has_area() && radius != 0)
+    if (has_area() && radius != 0 && finite({to_drawing(x, y), {radius, 0}}))
         draw_circle(to_drawing(x, y), to_drawing_length(radius), color, Arc_angles{start_angle, end_angle}, std::nullopt);
 }
 
@@ -284,7 +315,8 @@ void Picture::polygon(const std::vector<Point>& points, Bgr_color color, bool fi
         const Point& next = points[(i + 1) % points.size()];
         sink_line(points[i].first, points[i].second, next.first, next.second);
     }
-    draw_polygon(drawn, color, filled ? std::optional<Bgr_color>(state_.fill) : std::nullopt);
+    if (std::all_of(drawn.begin(), drawn.end(), [](const Point& p) { return finite({p}); }))
+        draw_polygon(drawn, color, filled ? std::optional<Bgr_color>(state_.fill) : std::nullopt);
 }
 
 void Picture::print(const std::string& text, Print_end end)
@@ -297,7 +329,7 @@ void Picture::print(const std::string& text, Print_end end)
         state_.x = scale_left();
         state_.y += (scale_height() < 0 ? -1 : 1) * text_height(text);
     }
-    if (has_area() && !text.empty())
+    if (has_area() && !text.empty() && finite({top_left}))
         draw_text(top_left, text);
 }
 

@@ -5,7 +5,9 @@
 // Coordinates are in the current scale: twips from the top-left corner until a scale is set, a user scale
 // (Set_picture_scale), or pixels (set_pixel_scale). Colours are BGR numbers (0 to &H00FFFFFF&) or one of the
 // two system colours; any other number is a fault of the program and fails a check. A surface of zero size
-// draws nothing, but keeps its state and position as if it had drawn.
+// draws nothing, but keeps its state and position as if it had drawn. Every point is drawn within a band
+// reaching 16 sizes of the picture beyond each edge (a point further out is drawn at the band's edge, where
+// no one sees it), and a shape with a coordinate that is no number is not drawn at all.
 #pragma once
 #include <optional>
 #include <string>
@@ -34,7 +36,9 @@ struct Pixel_point {
 };
 
 // The whole pixel of a pixel coordinate: the nearest integer, a half to the even neighbour (2.5 gives 2, 3.5
-// gives 4), as the windows convert a coordinate to a pixel. The number formats round otherwise.
+// gives 4), as the windows convert a coordinate to a pixel. The number formats round otherwise. A
+// coordinate beyond 2^24 pixels either way (an infinity included) gives that farthest pixel, far outside
+// every surface; one that is no number gives 0.
 int Round_to_pixel(double coordinate);
 
 class Picture;
@@ -181,8 +185,9 @@ protected:
     // The font and line width as drawn: a painted routine's own, scaled to its rectangle, and never smaller
     // than the surface's smallest legible size.
     Picture_font drawn_font() const;
-    // The smallest font size (points) the surface draws: none on screen, where the windows set their sizes;
-    // the printed page raises anything smaller to it, a drawing scaled down into a small rectangle included.
+    // The smallest font size (points) the surface draws: none on the recording surface; a screen's raises
+    // text to where its glyphs keep their shapes, and the printed page to its smallest legible size, a
+    // drawing scaled down into a small rectangle included.
     virtual double smallest_font_size() const { return 0; }
     int drawn_width() const;
 

@@ -12,6 +12,7 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/number_format.cpp
   platform/number_input.cpp
   platform/label_layout.cpp
+  platform/label_obstacles.cpp
   platform/picture.cpp
   platform/picture_registry.cpp
   platform/picture_scale.cpp
@@ -30,6 +31,7 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/unknown_names.cpp
   platform/user_action.cpp
   platform/windows.cpp
+  platform/wrapped_lines.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
   platform/qt/qt_access_keys.cpp
@@ -38,12 +40,14 @@ list(APPEND ZOLM_UI_SOURCES
   platform/qt/qt_focus_frame.cpp
   platform/qt/qt_control_events.cpp
   platform/qt/qt_controls.cpp
+  platform/qt/qt_elided_label.cpp
   platform/qt/qt_file_dialogs.cpp
   platform/qt/qt_fonts.cpp
   platform/qt/qt_grid.cpp
   platform/qt/qt_form.cpp
   platform/qt/qt_help_viewer.cpp
   platform/qt/qt_input_field.cpp
+  platform/qt/qt_list.cpp
   platform/qt/qt_messages.cpp
   platform/qt/qt_painted_picture.cpp
   platform/qt/qt_picture.cpp
@@ -53,6 +57,7 @@ list(APPEND ZOLM_UI_SOURCES
   platform/qt/qt_printer_page.cpp
   platform/qt/qt_registered_pictures.cpp
   platform/qt/qt_settings.cpp
+  platform/qt/qt_spaced_glyphs.cpp
   platform/qt/qt_termination.cpp
   platform/qt/qt_window.cpp
   platform/qt/qt_window_modality.cpp

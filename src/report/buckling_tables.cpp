@@ -14,7 +14,7 @@
 #include "platform/invariant.h"
 #include "platform/number_format.h"
 #include "platform/picture_registry.h"
-#include "checks/cantilever_root_note.h"
+#include "checks/solved_buckling_notes.h"
 #include "report/report_language.h"
 #include "report/wrapped_text.h"
 
@@ -196,9 +196,11 @@ Flange_cells Flange_factors(int span, bool bottom)
 {
     const int c = (bottom ? uf_ltb_max_bot_comb : uf_ltb_max_top_comb)[span];
     Zolm_check(c >= 0 && c <= max_combinations, "a governing combination of the check's tables");
-    // A continuously restrained flange has no buckling check, so no factors belong to it; nor has a span that
-    // could not be verified (its lines say "not verifiable"; its factors would print as 0).
-    if ((bottom ? bot_flange_restrained : top_flange_restrained)[span] != 0 || span_not_verifiable[span])
+    // A continuously restrained flange has no buckling check, so no factors belong to it; nor has a span or a
+    // flange that could not be verified (its lines say "not verifiable"; its factors would print as 0, or as
+    // the table's factors of a check that was never made).
+    if ((bottom ? bot_flange_restrained : top_flange_restrained)[span] != 0 || span_not_verifiable[span] ||
+        (bottom ? ltb_bot_not_verifiable : ltb_top_not_verifiable)[span])
         return {not_available, not_available, not_available, false};
     const bool c3_applies = section_type == section_mono_i;
     if ((bottom ? ltb_restraints_bot : ltb_restraints_top)[span] > 0) {

@@ -36,8 +36,8 @@ constexpr float axis_to_lowest_mark = 8;
 constexpr float lowest_mark_y = 2;
 
 // The labels stay below the chapter heading's line (3.2 high in size 8), over the beam from x to x + 170
-// and above the foot of the page; those left out are listed on the heading's line from x + 85 (or the first
-// free place right of it), in the labels' size.
+// and above the foot of the page; those left out are listed from the heading's line at x + 85 (or the first
+// free place right of it, or the free rows below), in the labels' size.
 constexpr float heading_line = 3.3f;
 constexpr float beam_length = 170;
 constexpr float left_out_dx = 85;
@@ -220,7 +220,7 @@ void Print_load_plots(Printer_page& page, float x, float y, int16_t size)
     Print_beam_drawing(page, x, y);
     page.set_font(heading_font, left_out_size, false);
     labels.set_frame(x, heading_y, x + beam_length, 0);
-    Place_labels_and_list_left_out(page, labels, x + left_out_dx, heading_y, x + beam_length);
+    Place_labels_and_list_left_out_on_paper(page, labels, x + left_out_dx, heading_y, x + beam_length);
 }
 
 bool Load_plots_fit(float y)

@@ -12,13 +12,11 @@
 #include "model/section_types.h"
 #include "platform/invariant.h"
 #include "platform/number_format.h"
-#include "checks/cantilever_root_note.h"
+#include "checks/solved_buckling_notes.h"
+#include "checks/check_criterion.h"
 #include "checks/not_verifiable_reason.h"
 
 namespace {
-
-// The utilisation from which a check fails; the main window shows it in dark red from here on.
-constexpr float failing_utilisation = 1.0f;
 
 // The fixed texts carry their blanks: they set the columns the way the lines have always been read.
 constexpr const char* moment_label = "IR  =  My,Ed / My,Rd";
@@ -88,11 +86,6 @@ const char* In_language(const char* english, const char* norwegian)
     return Norwegian() ? norwegian : english;
 }
 
-const char* Not_verifiable_text()
-{
-    return In_language("not verifiable", "kan ikke verifiseres");
-}
-
 bool Is_member(int member)
 {
     return member >= 1 && member <= max_spans;
@@ -101,25 +94,6 @@ bool Is_member(int member)
 bool Is_combination(int c)
 {
     return c >= 1 && c <= max_combinations;
-}
-
-bool Fails(float uf)
-{
-    return uf >= failing_utilisation;
-}
-
-// The criterion of a failing check: "<  1.0" becomes ">= 1.0" (the same width), "< 1.0" becomes ">= 1.0".
-std::string Note_of(const char* passing_note, float uf)
-{
-    std::string note = passing_note;
-    if (Fails(uf)) {
-        const size_t less = note.find('<');
-        if (note.compare(less, 3, "<  ") == 0)
-            note.replace(less, 2, ">=");
-        else
-            note.replace(less, 1, ">=");
-    }
-    return With_limit_decimal_mark(note);
 }
 
 bool All_finite(std::initializer_list<float> figures)
@@ -166,14 +140,14 @@ Check_line_texts Section_line(int s, const Section_literals& literals, const Sec
     const bool reduced = f.reduced && f.resistance > 0;
     line.label = reduced ? literals.reduced_label : literals.label;
     if (span_not_verifiable[s] || !All_finite({f.value, f.resistance, f.uf})) {
-        line.utilisation = Not_verifiable_text();
+        line.utilisation = Not_verifiable_words();
         line.not_verifiable = true;
         return line;
     }
     line.values = Format_number(f.value, "0.0") + " / " + Format_number(f.resistance, "0.0");
     line.utilisation = Format_number(f.uf, "0.00");
-    line.note = Note_of(reduced ? literals.reduced_note : literals.note, f.uf);
-    line.fails = Fails(f.uf);
+    line.note = Criterion_text(reduced ? literals.reduced_note : literals.note, f.uf);
+    line.fails = Check_fails(f.uf);
     line.position = Position_of(s, f);
     if (!line.position.empty())
         line.position_prefix = literals.prefix;
@@ -260,14 +234,14 @@ Ltb_line_texts Flange_line(int s, bool bottom)
     }
     const bool flange_not_verifiable = (bottom ? ltb_bot_not_verifiable : ltb_top_not_verifiable)[s];
     if (span_not_verifiable[s] || flange_not_verifiable || !All_finite({med, mb_rd, uf, segment})) {
-        line.utilisation = Not_verifiable_text();
+        line.utilisation = Not_verifiable_words();
         line.not_verifiable = true;
         return line;
     }
     line.values = Format_number(med, "0.0") + literals.divider + Format_number(mb_rd, "0.0");
     line.utilisation = Format_number(uf, "0.00");
-    line.note = Note_of(literals.note, uf);
-    line.fails = Fails(uf);
+    line.note = Criterion_text(literals.note, uf);
+    line.fails = Check_fails(uf);
     if (segments) {
         line.segment_prefix = segment_prefix;
         line.segment = Format_number(segment, "0");

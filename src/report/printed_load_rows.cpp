@@ -56,7 +56,7 @@ void label(Printer_page& page, float row_x, int n, float x, float y, float mirro
 {
     page.set_font(label_font, label_size, false);
     const float left = Printed_node_x(row_x, n);
-    Draw_label(page, {mirror_y, left, left + print_span_width[n]}, x, y, text);
+    Draw_label(page, {mirror_y, left, left + print_span_width[n], n}, x, y, text);
 }
 
 // A value that acts downward is positive.

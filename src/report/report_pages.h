@@ -10,6 +10,9 @@
 // of the title block.
 constexpr float report_left = 15;
 constexpr float title_block_top = 285;
+// The right edge of the frame: the title block's right rule, 170 right of its left one. Every chapter's
+// text ends left of it.
+constexpr float report_right = report_left + 170;
 // The body font size every chapter gets.
 constexpr int16_t report_body_size = 8;
 

@@ -11,6 +11,7 @@ namespace {
 constexpr const char* mm = " mm";
 // The properties' values end further right than on the standard grid.
 constexpr Section_data_column channel_group_2{40, 50, 70};
+constexpr float channel_class_edge = standard_group_3.edge + 2;
 
 bool has_sloping_flanges()
 {
@@ -49,9 +50,10 @@ void Print_section_data_channel(Printer_page& page, float x, float y, float pitc
     else
         block.data_line("Wpl,y", equals_spaced, sec_wpl_y, property_pattern, " mm3");
 
-    // The class ends at the value edge in both languages, " My" behind it.
+    // The class ends two right of the value edge in both languages, clear of the longer Norwegian label, and
+    // " My" behind it still ends within the frame.
     block.begin_group(standard_group_3, Capacity_heading(), false);
-    block.class_line(standard_group_3.edge, sec_class);
+    block.class_line(channel_class_edge, sec_class);
     page.print(" My");
     block.resistance_line("My,Rd", equals_spaced, sec_my_rd, resistance_pattern, " kNm");
     block.resistance_line("Vc,z,Rd", equals_at, sec_vz_rd_shown, resistance_pattern, " kN");

@@ -14,6 +14,13 @@ struct Flange_case_texts {
     float effective_equals;          // offset from x of that line's " = "
 };
 
+// The group's columns in the blocks that print it, and the equals column of its effective-modulus line: the
+// longest heading ("Bottom flange in compression:", 34.9 at Times New Roman 8) and the longest unit behind a
+// value (" mm3", 6.5) end left of the frame at 185 when the block stands at x = 70; a modulus of two-digit
+// exponent ("1.200E+10") and a resistance of five figures keep clear of their equals signs.
+constexpr Section_data_column flange_cases_group{79, 93, 107};
+constexpr float flange_cases_effective_equals = 91;
+
 // The effective-modulus line that a class-4 case prints: the smaller of its two fibres' moduli, the bottom
 // fibre's when they are equal.
 struct Effective_modulus_line {

@@ -5,6 +5,7 @@
 #include "model/model.h"
 #include "platform/number_format.h"
 #include "report/report_language.h"
+#include "report/report_pages.h"
 #include "report/section_data_blocks.h"
 #include "report/section_data_flange_cases.h"
 #include "report/section_data_layout.h"
@@ -13,10 +14,9 @@
 namespace {
 constexpr Section_data_column group_1{0, 8, 20};
 constexpr Section_data_column group_2{40, 50, 70};
-constexpr Section_data_column group_3{85, 99, 117};
 // The note stands half a pitch below the next line of group 1, under the lowest possible line of group 3.
 constexpr float note_pitches = 10.5f;
-// Room the note keeps from the right edge of the printed area.
+// Room the note keeps from the frame's right edge.
 constexpr double note_edge_clearance = 1;
 constexpr const char* mm = " mm";
 
@@ -45,14 +45,16 @@ Hat_box_variant Hat_shaped()
             equals_at,
             51,
             {In_report_language("Top flange in compression:", "Topflens i trykk:"),
-             In_report_language("Bottom flange in compression:", "Bunnflens i trykk:"), "Weff,yt", "Weff,yb", 100}};
+             In_report_language("Bottom flange in compression:", "Bunnflens i trykk:"), "Weff,yt", "Weff,yb",
+             flange_cases_effective_equals}};
 }
 
 Hat_box_variant Box_unequal()
 {
     return {equals_spaced, sec_b1, sec_b2, whole_pattern, false, "Weight and Section property:", true,
             equals_spaced, group_2.equals,
-            {"Topflange in compression:", "Bottom flange in compression:", "Wyeffyt", "Wyeffyb", 100}};
+            {"Topflange in compression:", "Bottom flange in compression:", "Wyeffyt", "Wyeffyb",
+             flange_cases_effective_equals}};
 }
 
 // The line load on the bottom flange that My,Rd allows for: of a box with equal flanges the share that one
@@ -73,13 +75,14 @@ void Print_flange_loading_note(Section_data_block& block, float y, float pitch)
     if (prefix.empty())
         return;
     const std::string suffix = In_report_language(" kN/m flange (incl. loadf)", " kN/m flens (inkl. lastf)");
-    // One line, a little smaller where the figure makes it long; two only where even the smallest size
-    // would run past the page's edge.
+    // Wrapped at its blanks within the frame, at the block's size, in two lines.
     Printer_page& page = block.page();
     const std::string note = prefix + Format_number(Flange_line_load(), resistance_pattern) + suffix;
     const double left = block.x_of(group_2.left);
-    const double width = printed_area_width_mm - note_edge_clearance - left;
-    Print_fitted_lines(page, left, y - note_pitches * pitch, Fit_note(page, note, width, pitch));
+    const double width = report_right - note_edge_clearance - left;
+    constexpr int note_lines = 2;
+    Print_fitted_lines(page, left, y - note_pitches * pitch,
+                       Fit_lines(page, note, width, note_lines * pitch, page.font().size, note_lines));
 }
 
 void Print_hat_box_block(Printer_page& page, float x, float y, float pitch, const Hat_box_variant& variant)
@@ -112,7 +115,7 @@ void Print_hat_box_block(Printer_page& page, float x, float y, float pitch, cons
     block.data_line("Wel,yb", variant.properties_equals, sec_wel_bot, property_pattern, " mm3");
     block.data_line("Wpl,y", equals_spaced, variant.plastic_equals, sec_wpl_y, property_pattern, " mm3");
 
-    Print_flange_cases(block, group_3, variant.cases);
+    Print_flange_cases(block, flange_cases_group, variant.cases);
 }
 }
 

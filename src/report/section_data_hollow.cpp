@@ -33,7 +33,8 @@ void Print_section_data_hollow(Printer_page& page, float x, float y, float pitch
     block.begin_group(standard_group_2, Properties_heading(), true);
     block.data_line("A", equals_at, sec_area, whole_pattern, " mm2");
     Print_torsion_to_elastic_modulus(block);
-    if (sec_class > effective_modulus_class)
+    // A section that cannot be verified has no class of its own to call for an effective modulus.
+    if (sec_valid && sec_class > effective_modulus_class)
         block.resistance_line("Weff,y", equals_spaced, sec_weff_y, property_pattern, " mm3");
     block.data_line("Wpl,y", equals_spaced, sec_wpl_y, property_pattern, " mm3");
 

@@ -13,10 +13,12 @@
 struct Section_data_column {
     float left, equals, edge;
 };
-// The standard grid.
+// The standard grid. Group 3 ends its values at 107 so that the longest unit behind them (" kNm", 6.4 at
+// Times New Roman 8) ends 1.6 left of the frame at 185 when the block stands at x = 70, the equals sign at 95
+// so that a resistance of five figures ("12345.6") keeps clear of it.
 constexpr Section_data_column standard_group_1{0, 8, 20};
 constexpr Section_data_column standard_group_2{40, 50, 67};
-constexpr Section_data_column standard_group_3{85, 97, 110};
+constexpr Section_data_column standard_group_3{85, 95, 107};
 
 // The number patterns of the block.
 constexpr const char* whole_pattern = "#0";

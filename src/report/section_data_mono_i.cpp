@@ -11,10 +11,8 @@
 namespace {
 constexpr Section_data_column group_1{0, 8, 20};
 constexpr Section_data_column group_2{36, 46, 66};
-constexpr Section_data_column group_3{81, 95, 113};
-// The equals texts that stand one unit right of their group's column.
+// The equals text that stands one unit right of its group's column.
 constexpr float plastic_equals = 47;
-constexpr float effective_equals = 96;
 constexpr const char* mm = " mm";
 }
 
@@ -47,7 +45,7 @@ void Print_section_data_mono_i(Printer_page& page, float x, float y, float pitch
     block.data_line("Wpl,y", equals_spaced, plastic_equals, sec_wpl_y, property_pattern, " mm3");
 
     // In English in both languages.
-    Print_flange_cases(block, group_3,
+    Print_flange_cases(block, flange_cases_group,
                        {"Topflange in compression:", "Bottom flange in compression:", "Wyeffyt", "Wyeffyb",
-                        effective_equals});
+                        flange_cases_effective_equals});
 }

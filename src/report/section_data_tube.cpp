@@ -23,6 +23,6 @@ void Print_section_data_tube(Printer_page& page, float x, float y, float pitch)
     block.data_line("Wel,y", equals_at, sec_wel_y, property_pattern, " mm3");
     block.data_line("Wply", equals_at, sec_wpl_y, property_pattern, " mm3");
 
-    // The tube keeps its class apart from sec_class; it ends at the value edge in both languages.
-    Print_capacity_group(block, standard_group_3.edge, tube_class);
+    // The tube keeps its class apart from sec_class.
+    Print_capacity_group(block, Class_edge_in_report_language(standard_group_3.edge), tube_class);
 }

@@ -1,18 +1,12 @@
-// Texts fitted into a width on a drawing surface: broken into lines at blanks, measured with the surface's
-// current font, and, where a box has room for only so many lines, printed smaller down to the smallest
-// legible size. Used for the report's free texts (title block, notes) so that none runs under a rule or off
-// the page.
+// Texts fitted into a width on a drawing surface: wrapped at blanks and, where a box has room for only so
+// many lines, printed smaller down to the smallest legible size. Used for the report's free texts (title
+// block, notes) so that none runs under a rule or off the page.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "platform/printer_page.h"
-
-// The lines of `text` at the surface's current font, each at most `width` wide (units of the current
-// scale): broken at blanks, the blanks at a break dropped and trailing blanks removed; a word wider than
-// `width` on its own is broken between characters (a UTF-8 character is never split). An empty or blank
-// text gives no line.
-std::vector<std::string> Wrapped_lines(const Picture& surface, const std::string& text, double width);
+#include "platform/wrapped_lines.h"
 
 struct Fitted_lines {
     double size = 0;  // points

@@ -115,23 +115,3 @@ protected:
 
     Temp_config_folder config;
 };
-
-// A fixture of the Setup dialog on a system that writes numbers with a comma, with the C library's locale on
-// a comma as well.
-template <class Fixture>
-class On_comma_system : public Fixture {
-protected:
-    void SetUp() override
-    {
-        number_system.emplace(QLocale::NorwegianBokmal, QLocale::Norway);
-        ASSERT_TRUE(number_system->active());
-        Fixture::SetUp();
-    }
-    void TearDown() override
-    {
-        Fixture::TearDown();
-        number_system.reset();
-    }
-
-    std::optional<Number_system_for_test> number_system;
-};

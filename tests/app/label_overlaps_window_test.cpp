@@ -6,11 +6,14 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "analysis/recalculation.h"
+#include "app/beam_input_window_fixture.h"
 #include "annex/info_windows.h"
 #include "annex/setup_dialog_controls.h"
 #include "app/about_box_texts.h"
@@ -24,6 +27,7 @@
 #include "dialogs/buckling/buckling_dialog_controls.h"
 #include "dialogs/sections/dimension_entry_dialog.h"
 #include "dialogs/sections/table_pick_dialog.h"
+#include "platform/qt/qt_elided_label.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_windows.h"
 #include "report/print_options_controls.h"
@@ -135,3 +139,76 @@ TEST_F(LabelOverlaps, EveryLabelOfEveryWindowReadsWholeAndClear)
         }
     }
 }
+
+namespace {
+// The valid-diagram labels of a project: its spans typed into the main window with the buckling check on,
+// then, where the case gives them, the labels the check writes for diagrams with jumps ("_m") and for
+// diagrams it does not know ("No").
+struct Diagram_labels_case {
+    const char* label;
+    std::vector<std::string> spans;
+    std::vector<std::string> written;  // empty: as the pass leaves them
+};
+void PrintTo(const Diagram_labels_case& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class DiagramLabels : public Beam_input_window_fixture, public testing::WithParamInterface<Diagram_labels_case> {};
+}
+
+// Between the text a label shows and the next span's label, or the button after the last label, there is at
+// least a blank of the labels' font, so that "1.5_m" and "1.1" never read as "1.5_m1.1"; a label too long
+// for its room shows shortened, ending in "…", and in full as its tooltip.
+TEST_P(DiagramLabels, NeighboursNeverTouch)
+{
+    const Diagram_labels_case& c = GetParam();
+    click("Check_vipping");
+    click(Control_name("Optfelt", static_cast<int>(c.spans.size()) - 1));
+    for (size_t s = 0; s < c.spans.size(); ++s) {
+        type_into(Control_name("Txtfelt", static_cast<int>(s)), c.spans[s]);
+        press(Qt::Key_Tab);
+    }
+    ASSERT_TRUE(results_current);
+    const int passes = recalculation_pass_count;
+    for (size_t k = 0; k < c.written.size(); ++k)
+        main().set_text(Control_name("Lbl_ok", static_cast<int>(k)), c.written[k]);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recalculation_pass_count, passes) << "showing the labels runs no pass";
+
+    const QWidget& frame = control("Fra_acc_mom");
+    std::vector<const QWidget*> row;
+    for (size_t k = 0; k < c.spans.size(); ++k)
+        row.push_back(&control(Control_name("Lbl_ok", static_cast<int>(k))));
+    row.push_back(&control("Cmd_acc_moment"));
+    for (size_t k = 0; k + 1 < row.size(); ++k) {
+        const auto* label = qobject_cast<const Qt_elided_label*>(row[k]);
+        ASSERT_NE(label, nullptr) << k;
+        ASSERT_TRUE(label->isVisible()) << k;
+        const QString full = label->text();
+        EXPECT_FALSE(full.isEmpty()) << k;
+        const QString shown = label->shown_text();
+        const QFontMetrics metrics = label->fontMetrics();
+        const int text_end = label->mapTo(&frame, label->contentsRect().topLeft()).x() + metrics.horizontalAdvance(shown);
+        const int next_start = row[k + 1]->mapTo(&frame, QPoint(0, 0)).x();
+        EXPECT_GE(next_start - text_end, metrics.horizontalAdvance(' '))
+            << "span " << k + 1 << " \"" << shown.toStdString() << "\" before " << row[k + 1]->objectName().toStdString();
+        if (shown != full) {
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+            EXPECT_EQ(label->toolTip(), full) << k;
+        } else {
+            EXPECT_TRUE(label->toolTip().isEmpty()) << k;
+        }
+    }
+    screenshot(("zolm-ec3-diagram-labels-" + std::string(c.label) + ".png").c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Projects, DiagramLabels,
+    testing::Values(Diagram_labels_case{"default_project", {"5", "5"}, {}},
+                    Diagram_labels_case{"spans_of_1_5_and_1_1_m", {"1.5", "1.1"}, {}},
+                    Diagram_labels_case{"jump_beside_a_short_label", {"1.5", "1.1"}, {"1.5_m", "1.1"}},
+                    Diagram_labels_case{"five_spans_of_long_labels",
+                                        {"5", "6", "4", "5", "3"},
+                                        {"2.20_m", "1.11", "No", "1.5_m", "2.11_m"}}),
+    [](const auto& info) { return std::string(info.param.label); });

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/beam_input_window_fixture.h"
@@ -204,18 +205,93 @@ INSTANTIATE_TEST_SUITE_P(
                     Space_case{"Cmd_grid_krefter", results_grid_window_name}),
     [](const auto& info) { return std::string(info.param.button); });
 
-// The support buttons show their list of support types, as a click does.
-TEST_F(MainWindowKeys, SpaceOnASupportButtonShowsItsList)
+// The support type of either end by keys alone, on the example project (both ends simple). Space on the
+// button shows its list, as a click does, with the focus in it and the present type marked; the arrows move
+// the mark and choose nothing, Enter chooses the marked row; Escape and Tab close the list and change
+// nothing. The focus is back on the button after each; only the choice runs a pass. A click on a row still
+// chooses at once.
+struct Support_keys_case {
+    const char *button, *list, *other_list;
+    bool start;
+};
+void PrintTo(const Support_keys_case& c, std::ostream* os)
 {
-    const struct {
-        const char *button, *list;
-    } supports[] = {{"Cmd_start", "lst_opplegg_start"}, {"Cmd_end", "lst_opplegg_end"}};
-    for (const auto& s : supports) {
-        tab_to(s.button);
-        press(Qt::Key_Space);
-        EXPECT_TRUE(main().visible(s.list)) << s.button;
-    }
+    *os << c.button;
 }
+class SupportTypeByKeys : public MainWindowKeys, public testing::WithParamInterface<Support_keys_case> {
+protected:
+    static const std::string& code() { return GetParam().start ? start_support_code : end_support_code; }
+    // The list open on its button, with the focus in it.
+    void expect_open(int marked_row)
+    {
+        const Support_keys_case& c = GetParam();
+        EXPECT_TRUE(main().visible(c.list));
+        EXPECT_FALSE(main().visible(c.other_list));
+        EXPECT_EQ(focused(), c.list);
+        EXPECT_EQ(main().list_index(c.list), marked_row);
+    }
+    void expect_closed_on_the_button()
+    {
+        EXPECT_FALSE(main().visible(GetParam().list));
+        EXPECT_EQ(focused(), GetParam().button);
+    }
+};
+
+TEST_P(SupportTypeByKeys, ArrowsMarkEnterChoosesEscapeAndTabChangeNothing)
+{
+    const Support_keys_case& c = GetParam();
+    tab_to(c.button);
+    int passes = recalculation_pass_count;
+
+    press(Qt::Key_Space);
+    expect_open(1);  // "Simple"
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    expect_open(2);  // "Fixed", the last row: the second Down stays there
+    EXPECT_EQ(main().list_item(c.list, 2), "Fixed");
+    screenshot(("zolm-ec3-support-list-by-keys-" + std::string(c.button) + ".png").c_str());
+    EXPECT_EQ(code(), "R");
+    EXPECT_EQ(recalculation_pass_count, passes);
+    press(Qt::Key_Return);
+    EXPECT_EQ(code(), "I");
+    expect_closed_on_the_button();
+    EXPECT_EQ(recalculation_pass_count, passes + 1);
+
+    // Enter on the button opens the list as Space does.
+    passes = recalculation_pass_count;
+    for (const auto& [opening, closing] : {std::pair{Qt::Key_Space, Qt::Key_Escape}, std::pair{Qt::Key_Return, Qt::Key_Tab}}) {
+        press(opening);
+        expect_open(2);
+        press(Qt::Key_Up);
+        expect_open(1);
+        press(closing);
+        EXPECT_EQ(code(), "I") << closing;
+        expect_closed_on_the_button();
+    }
+    EXPECT_EQ(recalculation_pass_count, passes);
+
+    // Shown without a mark, the list takes the focus by Tab: the row Qt then makes current is no choice.
+    press(Qt::Key_Space);
+    main().set_list_index(c.list, -1);
+    main().set_focus(c.button);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), c.list);
+    EXPECT_EQ(code(), "I");
+    EXPECT_EQ(recalculation_pass_count, passes);
+    press(Qt::Key_Escape);
+
+    click(c.button);
+    expect_open(2);
+    pick_row(c.list, 0);
+    EXPECT_EQ(code(), "F");
+    expect_closed_on_the_button();
+    EXPECT_EQ(recalculation_pass_count, passes + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, SupportTypeByKeys,
+                         testing::Values(Support_keys_case{"Cmd_start", "lst_opplegg_start", "lst_opplegg_end", true},
+                                         Support_keys_case{"Cmd_end", "lst_opplegg_end", "lst_opplegg_start", false}),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 // Each load-case button opens its dialog, by Space as by a click, and the dialog comes up with its fields.
 TEST_F(MainWindowKeys, SpaceOnALoadCaseButtonOpensItsDialog)

@@ -82,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      Refused_case{"zero", "0", "0.000", false},
                                      Refused_case{"negative", "-2", "-2.000", false},
                                      Refused_case{"rounds_to_zero", "0.0004", "0.000", false},
+                                     Refused_case{"beyond_1000_m", "1000.001", "1000.001", false},
+                                     Refused_case{"near_the_single_limit", "3e37", "30000000000000000000000000000000000000.000", false},
                                      Refused_case{"letters", "abc", "abc", true},
                                      Refused_case{"blanks", "   ", "   ", true},
                                      Refused_case{"beyond_single", "1e39", "1e39", true}),
@@ -172,6 +174,35 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Number_system{"point", QLocale::English, QLocale::UnitedStates, "6.000", "0.18"},
                     Number_system{"comma", QLocale::NorwegianBokmal, QLocale::Norway, "6,000", "0,18"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// The bounds the boxes take, 1000 m and 1 mm, beside a span of 5 m: each length is stored
+// as typed with its pass, the diagrams are drawn for a person to look at (the support symbols of every
+// drawing are counted where the drawings are tested), and no message is shown.
+TEST_F(SpanLengthWindow, TheLongestAndTheShortestSpanAreTaken)
+{
+    click("Optfelt_2");
+    Answered_message_boxes boxes;
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* shown;
+        float length;
+    } typed[] = {{"Txtfelt_0", "1000", "1000.000", 1000.0f}, {"Txtfelt_1", "0.001", "0.001", 0.001f},
+                 {"Txtfelt_2", "5", "5.000", 5.0f}};
+    for (int s = 0; s < 3; ++s) {
+        const int passes = recalculation_pass_count;
+        type_into(typed[s].box, typed[s].typed);
+        press(Qt::Key_Tab);
+        EXPECT_EQ(main().text(typed[s].box), typed[s].shown);
+        EXPECT_EQ(main().back_color(typed[s].box), color_white);
+        EXPECT_EQ(span_length[s + 1], typed[s].length);
+        EXPECT_EQ(recalculation_pass_count, passes + 1) << typed[s].box;
+    }
+    EXPECT_TRUE(boxes.texts.empty()) << testing::PrintToString(boxes.texts);
+    EXPECT_FALSE(span_input_error);
+    EXPECT_TRUE(results_current);
+    screenshot("zolm-ec3-longest-and-shortest-spans.png");
+}
 
 // Two bad boxes (span 1 emptied by the program, as a project could leave it; -1 typed for span 2): only
 // the lower span is reported, and it takes the focus. Left unchanged it is read again; corrected, the next

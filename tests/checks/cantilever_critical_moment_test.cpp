@@ -9,6 +9,7 @@
 #include "checks/cantilever_critical_moment.h"
 #include "checks/ltb_loaded_span.h"
 #include "checks/ltb_span_fixture.h"
+#include "checks/ritz_span_buckling.h"
 #include "checks/whole_beam_fixture.h"
 #include "model/model.h"
 
@@ -56,6 +57,26 @@ TEST(CantileverSpan, BuiltInCantileverUnderTheOverhangsLoad)
     Type_uniform_load(Load_case::g, 0, 1, "10");
     Recalculate_whole_beam();
     EXPECT_NEAR(Shown_mcr_bottom(1), 432, 0.03 * 432);
+}
+
+TEST(CantileverSpan, TipLoadOnTheTopFlangeActsAtTheTip)
+{
+    // A built-in 2 m cantilever of the welded I in S235 with 20 kN at its tip on the top flange, 150 mm above
+    // the shear centre: Mcr 217.6 kNm by an independent eigenvalue solution, and the Ritz solution of the
+    // cantilever (ritz_span_buckling.h) with the hand section values agrees. The load put on the element
+    // before the tip would give a Mcr 2.5 % off. The analysis puts a load at a span end 1 mm inside it: the
+    // root moment is 20 x 1.999 = 39.98 kNm.
+    Start_whole_beam({2}, "I", "F");
+    steel_grade_index = 0;
+    load_level_option = 1;
+    Type_point_load(Load_case::g, 0, 1, "20", "2");
+    Recalculate_whole_beam();
+    const double e = 210000;
+    const ritz::Section section{e * welded_i_iz, e / 2.6 * welded_i_it, e * welded_i_iw};
+    const double ritz_mcr = ritz::Built_in_cantilever_mcr(section, 2, 20, 150);
+    EXPECT_NEAR(ritz_mcr, 217.6, 0.005 * 217.6);
+    EXPECT_NEAR(ltb_med_bot[1][1], 39.98, 1e-3);
+    EXPECT_NEAR(Shown_mcr_bottom(1), 217.6, 0.005 * 217.6);
 }
 
 TEST(CantileverSpan, NoBucklingBelowTheSearchLimitLeavesTheBendingResistance)
@@ -149,7 +170,7 @@ TEST(CantileverSpan, MonoSymmetricFactorsReproduceTheCriticalMomentWithTheirZj)
     load_level_option = 1;
     Type_point_load(Load_case::g, 0, 1, "50", "3");
     Recalculate_whole_beam();
-    const Eigen_mcr solved = Cantilever_critical_moment(1);
+    const Eigen_mcr solved = Cantilever_critical_moment(1, ltb_med_bot[1][1]);
     ASSERT_EQ(solved.status, Ltb_eigen_status::found);
     const double pi = 3.14159265358979, e = 210000, l = 3000;
     const double x = sec_iw / sec_iz + l * l * e / 2.6 * sec_it / (pi * pi * e * sec_iz);

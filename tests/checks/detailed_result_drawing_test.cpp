@@ -84,6 +84,8 @@ const std::string moment_heading = "IR  =  My,Ed / My,Rd      =     ";
 const std::string moment_clause = "        <  1.0  ( Ch. 6.2.5)    ";
 const std::string flange_heading = "IR  = My,Ed / Mb,Rd     =      ";
 const std::string flange_clause = "        <  1.0  ( Ch 6.3.2.1 / 6.3.2.3 )";
+// The bottom flange of span 1 fails (1.07): its criterion reads ">= 1.0".
+const std::string failing_flange_clause = "        >= 1.0  ( Ch 6.3.2.1 / 6.3.2.3 )";
 const std::string top_restrained = " No lateral buckling of top flange, flange continuously supported";
 const std::string bottom_restrained = " No lateral buckling of bottom flange, flange continuously supported";
 
@@ -130,7 +132,7 @@ TEST(DetailedResultDrawing, BothFlangesFreeDrawEveryRowAtItsPlace)
         {2, 14.7, "Bottom flange: ", true, false, black},
         {2, 15.9, flange_heading + "75.0 / 70.0      =    ", false, false, black},
         {34, 15.9, "1.07", true, false, dark_red},
-        {36, 15.9, flange_clause, false, false, black},
+        {36, 15.9, failing_flange_clause, false, false, black},
     };
     EXPECT_EQ(Drawn_detail(0), expected);
 }
@@ -141,7 +143,7 @@ TEST(DetailedResultDrawing, FlangeWithRestraintPointsEndsWithItsSegment)
     ltb_restraints_bot[1] = 3;
     Set_bottom_flange(1, 1, {75, 70, 1.0714f, 2});
     const std::vector<Drawn> texts = Drawn_detail(0);
-    const Drawn* line = Find(texts, "        < 1.0  ( Ch 6.3.2.1 / 6.3.2.3 )    at   segment    2");
+    const Drawn* line = Find(texts, "        >= 1.0 ( Ch 6.3.2.1 / 6.3.2.3 )    at   segment    2");
     ASSERT_NE(line, nullptr);
     EXPECT_NEAR(line->x, 36, position_tolerance);
     EXPECT_NEAR(line->y, 15.9, position_tolerance);
@@ -184,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {2, 13.3, "Bottom flange: ", true, false, black},
                                  {2, 14.5, flange_heading + "75.0 / 70.0      =    ", false, false, black},
                                  {34, 14.5, "1.07", true, false, dark_red},
-                                 {36, 14.5, flange_clause, false, false, black}}},
+                                 {36, 14.5, failing_flange_clause, false, false, black}}},
                     Flange_case{"bottom_restrained", 0, -1,
                                 {{2, 12.1, "Top flange: ", true, false, black},
                                  {2, 13.3, flange_heading + "60.0 / 93.0       =    ", false, false, black},

@@ -71,6 +71,8 @@ TEST_P(Result_line_literals, EachKindOfLineHasItsFixedTextsAndFigures)
 
 // Figures: 12.127 / 152.47 ("12.1 / 152.5"), 140 / 136.01 ("140.0 / 136.0"), 21.5625 ("21.6"),
 // Vpl,Rd 370.56 ("370.6"), 60 / 93.01 ("60.0 / 93.0"); the utilisations are given, as the check stores them.
+// A failing check states its criterion as ">= 1.0" in the width of the passing text: "<  1.0  (" becomes
+// ">= 1.0  (", "< 1.0  (" becomes ">= 1.0 (".
 INSTANTIATE_TEST_SUITE_P(
     Lines, Result_line_literals,
     testing::Values(
@@ -81,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         Literal_case{"positive_moment_reduced_for_shear",
                      [] { Set_positive_moment(1, 1, {140, 136.01f, 1.0294f, 2, true}); }, &detres_mpos_line,
                      "IR  =  My / MV,y,Rd    =     ", 29, "140.0 / 136.0", "      =   ", 10, "1.03", dark_red,
-                     "        <  1.0  ( Ch. 6.2.8 )    ", 33, point_label, "5.00"},
+                     "        >= 1.0  ( Ch. 6.2.8 )    ", 33, point_label, "5.00"},
         Literal_case{"negative_moment",
                      [] { Set_negative_moment(1, 1, {21.5625f, 152.47f, 0.1414f, 2, false}); },
                      &detres_mneg_line, "IR  =  My,Ed / My,Rd      =     ", 32, "21.6 / 152.5", "      =   ", 10, "0.14",
@@ -89,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         Literal_case{"negative_moment_reduced_for_shear",
                      [] { Set_negative_moment(1, 1, {140, 136.01f, 1.0294f, 1, true}); }, &detres_mneg_line,
                      "IR  =  My / MV,y,Rd    =     ", 29, "140.0 / 136.0", "      =   ", 10, "1.03", dark_red,
-                     "        <  1.0  ( Ch. 6.2.8 )    ", 33, point_label, "0.00"},
+                     "        >= 1.0  ( Ch. 6.2.8 )    ", 33, point_label, "0.00"},
         Literal_case{"shear", [] { Set_shear(1, 1, {21.5625f, 370.56f, 0.0582f, 2, false}); }, &detres_shear_line,
                      "IR  =  Vz,Ed / Vz,Rd       =      ", 34, "21.6 / 370.6", "     =   ", 9, "0.06", green,
                      "        <  1.0  ( Ch. 6.2.6 )   ", 32, point_label, "5.00"},
@@ -112,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                          Set_bottom_flange(1, 1, {60, 93.01f, -1.2f, 7});
                      },
                      &detres_ltb_bot_line, "IR  = My,Ed / Mb,Rd    =      ", 30, "60.0 / 93.0", "      =    ", 11, "1.20",
-                     dark_red, "        < 1.0  ( Ch 6.3.2.1 / 6.3.2.3 ) ", 40, segment_label, "7"}),
+                     dark_red, "        >= 1.0 ( Ch 6.3.2.1 / 6.3.2.3 ) ", 40, segment_label, "7"}),
     [](const testing::TestParamInfo<Literal_case>& info) { return std::string(info.param.label); });
 
 TEST(ResultLines, PositionLabelsHaveTheirLengths)
@@ -131,11 +133,14 @@ struct Colour_case {
     float uf;
     const char* text;
     int32_t colour;
+    const char* criterion;  // of the moment line; the flange line's alike
 };
 
 class Result_line_colour : public testing::TestWithParam<Colour_case> {};
 
-// The colour follows the unrounded utilisation, and a line that meets the requirement exactly is green.
+// The colour follows the unrounded utilisation, and a line that meets the requirement exactly is green. The
+// criterion follows the main window's and the report's rule: from 1.0 up the check fails, and the line says
+// ">= 1.0" (a statement "1.00 < 1.0" would be false).
 TEST_P(Result_line_colour, FollowsTheUnroundedUtilisation)
 {
     const Colour_case& c = GetParam();
@@ -147,12 +152,16 @@ TEST_P(Result_line_colour, FollowsTheUnroundedUtilisation)
     EXPECT_EQ(detres_mneg_line.colour, c.colour);
     EXPECT_EQ(detres_ltb_top_line.utilisation, c.text);
     EXPECT_EQ(detres_ltb_top_line.colour, c.colour);
+    EXPECT_EQ(detres_mneg_line.clause, std::string("        ") + c.criterion + "  ( Ch. 6.2.5)    ");
+    EXPECT_EQ(detres_ltb_top_line.clause, std::string("        ") + c.criterion + "  ( Ch 6.3.2.1 / 6.3.2.3 )");
 }
 
 INSTANTIATE_TEST_SUITE_P(Utilisations, Result_line_colour,
-                         testing::Values(Colour_case{1.0f, "1.00", green}, Colour_case{1.004f, "1.00", dark_red},
-                                         Colour_case{0.996f, "1.00", green}, Colour_case{0, "0.00", green},
-                                         Colour_case{2.5f, "2.50", dark_red}));
+                         testing::Values(Colour_case{1.0f, "1.00", green, ">= 1.0"},
+                                         Colour_case{1.004f, "1.00", dark_red, ">= 1.0"},
+                                         Colour_case{0.996f, "1.00", green, "<  1.0"},
+                                         Colour_case{0, "0.00", green, "<  1.0"},
+                                         Colour_case{2.5f, "2.50", dark_red, ">= 1.0"}));
 
 TEST(ResultLines, SpanWithoutPositiveMomentShowsZeroWithTheUnreducedFormulaAndNoPosition)
 {

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "analysis/recalculation.h"
+#include "app/main_window_menus.h"
 #include "checks/detailed_result_drawing.h"
 #include "checks/detailed_results_controls.h"
 #include "checks/detailed_results_window_on_screen.h"
@@ -28,7 +29,9 @@
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_picture.h"
+#include "platform/colors.h"
 #include "platform/windows.h"
+#include "support/comma_system.h"
 #include "support/frame_caption.h"
 #include "support/main_window_fixture.h"
 #include "support/qt_test_windows.h"
@@ -288,6 +291,51 @@ TEST_F(DetailedResultsScreen, SectionChangedThroughTheIconRedrawsTheSameSpan)
     }));
     EXPECT_EQ(section_type, section_ipe);
     EXPECT_EQ(sec_caption, "IPE300");
+}
+
+namespace {
+// Span 1 of the default project with an IPE 80 in S355 (its row 0), the window opened in the program's
+// language and then in the other one. The hogging moment over the middle support, 6.9 x 5^2 / 8 = 21.56
+// kNm under "Euc", and the sagging 9 / 128 x 6.9 x 25 = 12.13 kNm against My,Rd = Wpl,y fy = 23.2e3 x 355 =
+// 8.24 kNm (published Wpl,y) fail, under "Nor" more so; the shear 5 / 8 x 6.9 x 5 = 21.6 kN against
+// Vpl,z,Rd = 3.58e2 x 355 / sqrt 3 = 73.4 kN (published Av,z) passes (27 kN under "Nor"). The failing
+// criterion reads ">= 1.0", the width of "<  1.0", the passing one "<  1.0", each with the system's decimal
+// mark `mark`, in either language.
+class DetailedResultsCriteria : public DetailedResultsScreen {
+protected:
+    void expect_criteria_in_both_languages(const char* annex, char mark)
+    {
+        start_program_under(annex);
+        section_type = section_ipe;
+        row_ipe = 0;
+        Recalculate_all();
+        ASSERT_EQ(sec_caption, "IPE80");
+        const std::string limit = std::string("1") + mark + "0";
+        for (int shown = 0; shown < 2; ++shown) {
+            if (shown == 1)
+                language_code == "Eng" ? Cmd_nor_Click() : Cmd_eng_Click();
+            SCOPED_TRACE(language_code);
+            ASSERT_TRUE(with_window([&](Qt_form&) {
+                EXPECT_EQ(detres_mpos_line.clause, "        >= " + limit + "  ( Ch. 6.2.5)    ");
+                EXPECT_EQ(detres_mneg_line.clause, "        >= " + limit + "  ( Ch. 6.2.5)    ");
+                EXPECT_EQ(detres_shear_line.clause, "        <  " + limit + "  ( Ch. 6.2.6 )   ");
+                EXPECT_EQ(detres_mpos_line.colour, color_dark_red);
+                EXPECT_EQ(detres_shear_line.colour, color_green);
+            }));
+        }
+    }
+};
+class DetailedResultsCriteriaOnCommaSystem : public On_comma_system<DetailedResultsCriteria> {};
+}
+
+TEST_F(DetailedResultsCriteria, FailingCriterionReadsAtLeastOneInBothLanguages)
+{
+    expect_criteria_in_both_languages("Euc", '.');
+}
+
+TEST_F(DetailedResultsCriteriaOnCommaSystem, FailingCriterionWithTheSystemsComma)
+{
+    expect_criteria_in_both_languages("Nor", ',');
 }
 
 TEST_F(DetailedResultsScreen, ScreenshotOfSpanOneOfTheDefaultProject)

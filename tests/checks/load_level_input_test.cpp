@@ -119,15 +119,18 @@ TEST_P(Load_level_enabled, SelectsTheLevelAndShowsItsPicture)
     load_level_option = c.option;
     load_level_z = 85;
     Set_input_unavailable();
+    // and the user in the bottom flange's restraint list, whose change makes the level matter
+    Dialog().set_focus("Cbo_bot");
     // When the load-level input is made available
     Enable_load_level_input(1);
-    // Then the four options are enabled, the user's level is selected with the focus, its picture is shown on
-    // the main window with the height it stands for, and the z box appears for the typed level only
+    // Then the four options are enabled, the user's level is selected while the focus stays in the list, its
+    // picture is shown on the main window with the height it stands for, and the z box appears for the typed
+    // level only
     for (const char* button : level_buttons)
         EXPECT_TRUE(Dialog().enabled(button)) << button;
     const char* selected = level_buttons[c.option - 1];
     EXPECT_EQ(Dialog().value(selected), -1);
-    EXPECT_EQ(Dialog().focused_control(), selected);
+    EXPECT_EQ(Dialog().focused_control(), "Cbo_bot");
     for (int i = 1; i <= 4; ++i)
         EXPECT_EQ(Main().visible("Pic_loadlevel" + std::to_string(i)), i == c.option) << i;
     EXPECT_EQ(Dialog().visible("Txt_zdist"), c.z_box);

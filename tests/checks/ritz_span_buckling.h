@@ -10,7 +10,9 @@
 //   U = 1/2 Int (E Iz v''^2 + G It phi'^2 + E Iw phi''^2) - lambda [Int M v'' phi + 1/2 Int w phi^2
 //       + 1/2 Sum P a phi(xp)^2 - 1/2 Int 2 zj |M| phi'^2].
 // Forks (v = phi = 0, v'' and phi'' free): f_n = sin(n pi x / L). Ends also held against lateral bending
-// and warping (v = v' = phi = phi' = 0): f_n = sin(pi x / L) sin(n pi x / L). Integrals by 4-point Gauss
+// and warping (v = v' = phi = phi' = 0): f_n = sin(pi x / L) sin(n pi x / L). A cantilever built in at x = 0
+// (v = v' = phi = phi' = 0 there) and free at L: f_n = 1 - cos((2n - 1) pi x / (2 L)), whose f_n'' vanish at
+// the tip as the moment and the bimoment of a tip load do. Integrals by 4-point Gauss
 // rule on 400 equal pieces (exact to far below the series' error for the piecewise smooth M). The smallest
 // positive lambda of Ke u = lambda Kg u: Cholesky Ke = C C^T, the largest eigenvalue mu of C^-1 Kg C^-T by
 // cyclic Jacobi rotations, lambda = 1 / mu.
@@ -41,6 +43,7 @@ struct Span {
     Section section;
     double length = 0;  // mm
     bool ends_held = false;
+    bool built_in = false;  // a cantilever held at x = 0, free at L
     std::function<double(double)> moment;             // N mm
     std::function<double(double)> line_height_load;   // q a, N
     std::vector<Point_load> points;
@@ -49,6 +52,13 @@ struct Span {
 // f_n and its first two derivatives at x.
 inline void Shape(const Span& s, int n, double x, double& f, double& f1, double& f2)
 {
+    if (s.built_in) {
+        const double c = (2 * n - 1) * pi / (2 * s.length);
+        f = 1 - std::cos(c * x);
+        f1 = c * std::sin(c * x);
+        f2 = c * c * std::cos(c * x);
+        return;
+    }
     const double k = n * pi / s.length;
     if (!s.ends_held) {
         f = std::sin(k * x);
@@ -253,11 +263,11 @@ inline Continuous_beam Solve_beam(std::vector<double> lengths, std::vector<Beam_
     return beam;
 }
 
-// Mcr (kNm) of span `span` by the Ritz solution: the program's sign (negative M where the top flange is
-// compressed, that is sagging), every load at `a` mm above the shear centre. `stretch` is k for k > 1: the
+// The load factor of span `span` by the Ritz solution: the program's sign (negative M where the top flange
+// is compressed, that is sagging), every load at `a` mm above the shear centre. `stretch` is k for k > 1: the
 // span k times as long under the same diagram, line loads / k^2 and point loads / k.
-inline double Span_mcr(const Continuous_beam& beam, int span, const Section& section, double a, bool ends_held = false,
-                       double stretch = 1)
+inline double Span_load_factor(const Continuous_beam& beam, int span, const Section& section, double a,
+                               bool ends_held = false, double stretch = 1)
 {
     const double length = beam.lengths[static_cast<size_t>(span) - 1];
     Span s;
@@ -274,10 +284,39 @@ inline double Span_mcr(const Continuous_beam& beam, int span, const Section& sec
             s.points.push_back({1000 * load.a * stretch, 1000 * load.p * a / stretch});
     }
     s.line_height_load = [q, a, stretch](double) { return q * a / (stretch * stretch); };
+    return Smallest_load_factor(s);
+}
+
+// The largest |M| (kNm) of span `span`.
+inline double Largest_moment(const Continuous_beam& beam, int span)
+{
+    const double length = beam.lengths[static_cast<size_t>(span) - 1];
     double largest = 0;
     for (int i = 0; i <= 4000; ++i)
         largest = std::max(largest, std::fabs(beam.Moment(span, length * i / 4000)));
-    return Smallest_load_factor(s) * largest;
+    return largest;
+}
+
+// Mcr (kNm) of span `span` referred to its largest |M|, which the flange that it compresses is checked with.
+inline double Span_mcr(const Continuous_beam& beam, int span, const Section& section, double a, bool ends_held = false,
+                       double stretch = 1)
+{
+    return Span_load_factor(beam, span, section, a, ends_held, stretch) * Largest_moment(beam, span);
+}
+
+// Mcr (kNm) of a cantilever of `length` m built in at its root under a point load `p` kN (downward) at its tip,
+// `a` mm above the shear centre: the load factor times the root moment p L.
+inline double Built_in_cantilever_mcr(const Section& section, double length, double p, double a)
+{
+    Span s;
+    s.section = section;
+    s.length = 1000 * length;
+    s.built_in = true;
+    const double l = s.length, force = 1000 * p;
+    // Hogging: the bottom flange compressed, M > 0 in the program's sign.
+    s.moment = [l, force](double x) { return force * (l - x); };
+    s.points.push_back({l, force * a});
+    return Smallest_load_factor(s) * p * length;
 }
 
 }

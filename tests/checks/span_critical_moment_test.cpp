@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "checks/ltb_span_fixture.h"
 #include "checks/ritz_span_buckling.h"
 #include "checks/whole_beam_fixture.h"
+#include "support/comma_locale.h"
 #include "model/model.h"
 #include "platform/number_format.h"
 #include "platform/number_input.h"
@@ -248,16 +250,18 @@ TEST(BucklingLengthFactor, EachFlangeTakesTheSolutionOfItsOwnK)
 {
     // Span 2 of three 6 m spans under 10 kN/m on the top flange: the bottom flange compressed over the
     // supports (36 kNm), the top flange at midspan (9 kNm). k 1 for the bottom flange gives the forks'
-    // solution, k 0.5 for the top flange the solution with the ends held against lateral bending and warping.
+    // solution, k 0.5 for the top flange the solution with the ends held against lateral bending and warping;
+    // each load factor referred to the flange's own design moment.
     Start_beam({6, 6, 6}, {{1, 10}, {2, 10}, {3, 10}}, 1);
     ltb_k_top[2] = 0.5f;
     const ritz::Continuous_beam beam = ritz::Solve_beam({6, 6, 6}, {{1, 10}, {2, 10}, {3, 10}});
-    const double forks = Ritz_mcr(beam, 2, half_depth);
-    const double held = Ritz_mcr(beam, 2, half_depth, true);
+    const double forks = ritz::Span_load_factor(beam, 2, ritz_section, half_depth);
+    const double held = ritz::Span_load_factor(beam, 2, ritz_section, half_depth, true);
     Recalculate_whole_beam();
     EXPECT_NEAR(ltb_med_top[2][1], -9, 1e-3);
-    EXPECT_NEAR(Shown_mcr(2, true), forks, 0.01 * forks);
-    EXPECT_NEAR(Shown_mcr(2, false), held, 0.01 * held);
+    EXPECT_NEAR(ltb_med_bot[2][1], 36, 1e-3);
+    EXPECT_NEAR(Shown_mcr(2, true), forks * 36, 0.01 * forks * 36);
+    EXPECT_NEAR(Shown_mcr(2, false), held * 9, 0.01 * held * 9);
     EXPECT_GT(held, 1.2 * forks);
 }
 
@@ -317,6 +321,144 @@ TEST(LoadedSpanSolution, MonoSymmetricSpanTakesTheWagnerTermOfEachFlange)
     // Without the Wagner term the span would buckle higher: the term counts.
     const ritz::Section without{section.ei_z, section.gi_t, section.ei_w};
     EXPECT_GT(ritz::Span_mcr(ritz::Solve_beam({8}, {{1, 20}}), 1, without, -sec_z_shear_centre), 1.05 * reference);
+}
+
+// Mb,Rd (kNm) of a flange from its Mcr (kNm) by EN 1993-1-1 6.3.2.2: lambda_LT = sqrt(W fy / Mcr),
+// phi = 0.5 (1 + alpha (lambda - 0.2) + lambda^2), chi = 1 / (phi + sqrt(phi^2 - lambda^2)) at most 1,
+// Mb,Rd = chi My,Rd gamma_M0 / gamma_M1 (here 1).
+double Flange_mb_rd(double mcr, double w, double alpha, double my_rd_m1)
+{
+    const double lambda = std::sqrt(w * steel_fy / (mcr * 1e6));
+    const double phi = 0.5 * (1 + alpha * (lambda - 0.2) + lambda * lambda);
+    return std::min(1.0, 1 / (phi + std::sqrt(phi * phi - lambda * lambda))) * my_rd_m1;
+}
+
+// Mcr (kNm) the program shows for a flange of the singly symmetric I: its C1 and C3 with the zj of the
+// flange in the three-factor formula with C2 = 0 over the span length.
+double Shown_mono_mcr(int span, bool bottom)
+{
+    const double e = steel_e_modulus, l = 1000.0 * span_length[span];
+    const double x = sec_iw / sec_iz + l * l * e / 2.6 * sec_it / (ritz::pi * ritz::pi * e * sec_iz);
+    const double d = bottom ? -ltb_c3_bot[span][1] * sec_zj_botc : -ltb_c3_top[span][1] * sec_zj_topc;
+    const double c1 = bottom ? ltb_c1_bot[span][1] : ltb_c1_top[span][1];
+    return c1 * ritz::pi * ritz::pi * e * sec_iz / (l * l) * (std::sqrt(x + d * d) - d) / 1e6;
+}
+
+struct Mono_case {
+    const char* name;
+    float h, b_top, tf_top, b_bottom, tf_bottom;  // mm, web 8 mm
+    double q_end, q_middle;                      // kN/m on spans 1 and 3, on span 2
+    double med_top, med_bottom;                  // span 2, kNm, by the three-moment equation
+    bool bottom_governs;
+    double uf;  // the governing flange's utilisation, within 3 %
+    const char* locale = nullptr;  // the C library's, where not "C"
+};
+
+class Singly_symmetric_flanges : public testing::TestWithParam<Mono_case> {};
+
+TEST_P(Singly_symmetric_flanges, EachFlangeTakesTheLoadFactorTimesItsOwnDesignMoment)
+{
+    // Given three 6 m spans of a welded singly symmetric I in S355 (web 8 mm), the loads on the top
+    // flange: span 2 sags in the middle (compressing the top flange) and hogs over both supports
+    // (compressing the bottom one), the support moments M by the three-moment equation
+    // 30 M = -(q_end + q_middle) 6^3 / 4.
+    const Mono_case& c = GetParam();
+    std::optional<Locale_for_test> locale;
+    if (c.locale) {
+        locale.emplace(c.locale);
+        ASSERT_TRUE(locale->active());
+    }
+    Start_whole_beam({6, 6, 6}, "R", "R");
+    section_type = section_mono_i;
+    mono_i_h = c.h;
+    mono_i_b1 = c.b_top;
+    mono_i_tf1 = c.tf_top;
+    mono_i_b2 = c.b_bottom;
+    mono_i_tf2 = c.tf_bottom;
+    mono_i_tw = 8;
+    load_level_option = 1;
+    const std::vector<ritz::Beam_load> loads{{1, c.q_end}, {2, c.q_middle}, {3, c.q_end}};
+    for (const ritz::Beam_load& load : loads)
+        Type_uniform_load(Load_case::g, load.span - 1, load.span, Format_number(load.q, "0.000"));
+    // When the beam is recalculated
+    Recalculate_whole_beam();
+    // Then each flange is checked with its own design moment, and its Mcr is the load factor of the span's
+    // independent Ritz solution (the program's Iz, It, Iw and zj of each flange, the load on the top flange,
+    // h - z_el - z_sc above the shear centre) times that moment
+    const double e = steel_e_modulus;
+    const ritz::Section section{e * sec_iz, e / 2.6 * sec_it, e * sec_iw, sec_zj_topc, sec_zj_botc};
+    const double a = sec_h - sec_z_elastic - sec_z_shear_centre;
+    const double load_factor = ritz::Span_load_factor(ritz::Solve_beam({6, 6, 6}, loads), 2, section, a);
+    EXPECT_NEAR(ltb_med_top[2][1], -c.med_top, 1e-3 * c.med_top);
+    EXPECT_NEAR(ltb_med_bot[2][1], c.med_bottom, 1e-3 * c.med_bottom);
+    const struct {
+        bool bottom;
+        double med, b, w, my_rd_m1, uf;
+    } flanges[] = {{false, c.med_top, c.b_top, sec_w_used_topc, sec_my_rd_topc_m1, uf_ltb_max_top[2]},
+                   {true, c.med_bottom, c.b_bottom, sec_w_used_botc, sec_my_rd_botc_m1, uf_ltb_max_bot[2]}};
+    double governing = 0;
+    for (const auto& f : flanges) {
+        const double mcr = load_factor * f.med;
+        EXPECT_NEAR(Shown_mono_mcr(2, f.bottom), mcr, 0.01 * mcr) << f.bottom;
+        // Welded sections: curve c up to h / b = 2, else d.
+        const double alpha = c.h / f.b <= 2 ? 0.49 : 0.76;
+        const double uf = f.med / Flange_mb_rd(mcr, f.w, alpha, f.my_rd_m1);
+        EXPECT_NEAR(f.uf, uf, 0.01 * uf) << f.bottom;
+        governing = std::max(governing, uf);
+    }
+    // and the smaller flange governs
+    EXPECT_EQ(uf_ltb_max_bot[2] > uf_ltb_max_top[2], c.bottom_governs);
+    EXPECT_NEAR(governing, c.uf, 0.03 * c.uf);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flanges, Singly_symmetric_flanges,
+    testing::Values(
+        // An exact eigenvalue solution gives the utilisations 0.41 and 0.30; the zj of the section values lies a
+        // little on the safe side.
+        // h 500, top flange 100 x 8, bottom 300 x 25, G 8 / 20 / 8 kN/m: M = -50.4 kNm over the supports,
+        // 90 - 50.4 = 39.6 kNm at midspan: referred to 50.4 kNm, the top flange's Mcr would be 27 % too high.
+        Mono_case{"small_top_flange", 500, 100, 8, 300, 25, 8, 20, 39.6, 50.4, false, 0.41},
+        // h 450, top flange 250 x 16, bottom 150 x 12, G 3 / 20 / 3 kN/m: M = -41.4 kNm over the supports,
+        // 90 - 41.4 = 48.6 kNm at midspan: referred to 48.6 kNm, the bottom flange's Mcr would be 17 % too high.
+        Mono_case{"small_bottom_flange", 450, 250, 16, 150, 12, 3, 20, 48.6, 41.4, true, 0.30},
+        Mono_case{"small_top_flange_under_a_comma_locale", 500, 100, 8, 300, 25, 8, 20, 39.6, 50.4, false, 0.41,
+                  norwegian_locale}),
+    [](const testing::TestParamInfo<Mono_case>& info) { return std::string(info.param.name); });
+
+TEST(LoadedSpanSolution, DoublySymmetricSpansKeepTheLargestMomentsMcr)
+{
+    // Three 6 m spans of the welded I 400 x 180 under G 4 / 30 / 4 kN/m on the top flange: M = -61.2 kNm over
+    // the supports (30 M = -(4 + 30) 6^3 / 4), span 2 sags to 135 - 61.2 = 73.8 kNm, the end spans to
+    // 1.8 x 0.48 - 2 x 0.48^2 = 0.4032 kNm at the calculation point nearest to the peak of 0.405 kNm at 0.45 m
+    // (points every 0.12 m). Both flanges of a span share one load factor, each referred to its own
+    // design moment; in a doubly symmetric span the flange with the larger |M| governs, so the governing Mcr
+    // is the load factor times the largest |M|, as it has always been: it agrees with the independent Ritz
+    // solution, and the utilisation follows from it by EN 1993-1-1 6.3.2.2 to four digits.
+    const std::vector<ritz::Beam_load> loads{{1, 4}, {2, 30}, {3, 4}};
+    Start_beam({6, 6, 6}, loads, 1);
+    Recalculate_whole_beam();
+    const ritz::Continuous_beam beam = ritz::Solve_beam({6, 6, 6}, loads);
+    const struct {
+        double largest, other;  // kNm
+        bool bottom_governs;
+    } spans[] = {{0, 0, false}, {61.2, 0.4032, true}, {73.8, 61.2, false}, {61.2, 0.4032, true}};
+    for (int s = 1; s <= 3; ++s) {
+        SCOPED_TRACE(s);
+        const bool bottom = spans[s].bottom_governs;
+        const double med = std::fabs((bottom ? ltb_med_bot : ltb_med_top)[s][1]);
+        const double other_med = std::fabs((bottom ? ltb_med_top : ltb_med_bot)[s][1]);
+        ASSERT_NEAR(med, spans[s].largest, 1e-3);
+        ASSERT_NEAR(other_med, spans[s].other, 1e-3);
+        const double mcr = Shown_mcr(s, bottom);
+        EXPECT_NEAR(mcr / med, Shown_mcr(s, !bottom) / other_med, 1e-5 * mcr / med);
+        const double ritz_mcr = ritz::Span_load_factor(beam, s, ritz_section, half_depth) * med;
+        EXPECT_NEAR(mcr, ritz_mcr, 1e-3 * ritz_mcr);
+        const float governing = (bottom ? uf_ltb_max_bot : uf_ltb_max_top)[s];
+        EXPECT_GT(governing, (bottom ? uf_ltb_max_top : uf_ltb_max_bot)[s]);
+        EXPECT_NEAR(governing, med / Mb_rd(mcr), 5e-5);
+        EXPECT_NEAR(governing, med / Mb_rd(ritz_mcr), 5e-4 * governing);
+    }
 }
 
 TEST(LoadedSpanSolution, NoBucklingBelowTheSearchLimitLeavesTheBendingResistance)

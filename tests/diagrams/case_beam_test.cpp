@@ -132,6 +132,28 @@ TEST_F(CaseBeam, FixedAtBothEnds)
     EXPECT_EQ(Corners_of(triangles[0]).front(), (std::pair<double, double>{250, 90}));
 }
 
+// The shortest and the longest spans the boxes take, beside a span of 5 m: a span of 1 mm is narrower than a
+// pixel, so its two nodes share one, and every node still has its symbol where its share of the 96 units
+// puts it (x = 2 + 96 x the lengths up to the node / 2005.002 m, 5 px per unit).
+TEST_F(CaseBeam, ExtremeSpansKeepEverySupportSymbol)
+{
+    const std::vector<float> lengths = {1000, 0.001f, 5, 1000, 0.001f};
+    make_beam(lengths, "R", "R");
+
+    draw();
+
+    const auto triangles = Polygons_filled(picture, color_black);
+    ASSERT_EQ(triangles.size(), 6u);
+    double up_to_node = 0;
+    for (size_t node = 0; node < triangles.size(); ++node) {
+        if (node > 0)
+            up_to_node += lengths[node - 1];
+        const auto apex = Corners_of(triangles[node]).front();
+        EXPECT_NEAR(apex.first, 5 * (2 + 96 * up_to_node / 2005.002), 1.0) << "node " << node + 1;
+        EXPECT_EQ(apex.second, 90) << "node " << node + 1;
+    }
+}
+
 // The wall at an interior node would stand in the beam: nothing is drawn there. The position is left at
 // the end of the last stroke, where the main-window sketch prints the node number from.
 TEST_F(CaseBeam, FixedEndSymbolByNode)

@@ -1,17 +1,22 @@
 // The placement of a drawing's labels: a label keeps its place where nothing is in its way, else it is
 // mirrored across its curve, else moved in 1 mm steps right and left within its span and frame, else left
 // out and returned; and on the recorded drawings of crowded projects (the printed envelope diagrams and load
-// plots, the main window's envelope and load diagrams after a whole pass), no line crosses a label's figures
-// and no label leaves its picture.
+// plots, the main window's envelope and load diagrams after a whole pass), no line crosses a label's figures,
+// no label leaves its picture, and every label stands where an exhaustive search of every obstacle puts it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "analysis/recalculation.h"
+#include "diagrams/left_out_labels.h"
 #include "diagrams/printed_result_diagrams.h"
 #include "model/model.h"
 #include "platform/label_layout.h"
+#include "platform/label_obstacles.h"
 #include "platform/picture_scale.h"
 #include "platform/recorded_printer_page.h"
 #include "platform/windows.h"
@@ -20,6 +25,7 @@
 #include "report/report_driver.h"
 #include "support/label_clearance.h"
 #include "support/legibility_projects.h"
+#include "support/worst_case_project.h"
 
 namespace {
 using Page_text = Recorded_picture::Item;
@@ -144,6 +150,69 @@ TEST_F(LabelLayout, ALabelWithoutAPlaceIsLeftOutAndListed)
     EXPECT_EQ(text("22543"), nullptr);
 }
 
+namespace {
+// The list of labels left out, on a width of characters.
+struct Left_out_case {
+    const char* name;
+    const char* language;
+    std::vector<Left_out_label> labels;
+    double width;
+    size_t most_lines;
+    std::vector<std::string> lines;
+};
+
+const Left_out_case left_out_cases[] = {
+    {"one_group_on_one_line_in_the_order_of_its_spans", "Eng", {{"M", "x = 0.180", 3}, {"M", "x = 0.120", 1}}, 80,
+     SIZE_MAX, {"Not shown: M span 1: x = 0.120; span 3: x = 0.180"}},
+    {"each_group_starts_a_line", "Eng", {{"M", "x = 0.120", 1}, {"V", "12.5", 2}}, 80, SIZE_MAX,
+     {"Not shown: M span 1: x = 0.120", "V span 2: 12.5"}},
+    // 30 + 2 + 17 characters are more than 40: the group goes on in the next line.
+    {"a_full_line_goes_on_in_the_next",
+     "Eng",
+     {{"M", "x = 0.110", 1}, {"M", "x = 0.120", 2}, {"M", "x = 0.130", 3}},
+     40,
+     SIZE_MAX,
+     {"Not shown: M span 1: x = 0.110", "span 2: x = 0.120; span 3: x = 0.130"}},
+    {"norwegian_names_the_span_felt", "Nor", {{"Moment", "x = 0,120", 4}}, 80, SIZE_MAX,
+     {"Ikke vist: Moment felt 4: x = 0,120"}},
+    {"a_label_of_no_span", "Eng", {{"G", "5.0", 0}}, 80, SIZE_MAX, {"Not shown: G 5.0"}},
+    {"blanks_of_the_pieces_fall_away", "Eng", {{"w", " -0.1 = L /   22543 ", 5}}, 80, SIZE_MAX,
+     {"Not shown: w span 5: -0.1 = L / 22543"}},
+    // Two lines kept of three: the second holds what fits before the count of the rest.
+    {"too_many_lines_end_with_the_count",
+     "Eng",
+     {{"M", "x = 0.110", 1}, {"M", "x = 0.120", 2}, {"M", "x = 0.130", 3}, {"M", "x = 0.140", 4}},
+     40,
+     2,
+     {"Not shown: M span 1: x = 0.110", "span 2: x = 0.120; +2 not shown"}},
+    {"one_line_with_the_count",
+     "Nor",
+     {{"M", "x = 0,110", 1}, {"M", "x = 0,120", 2}, {"M", "x = 0,130", 3}},
+     50,
+     1,
+     {"Ikke vist: M felt 1: x = 0,110; +2 ikke vist"}},
+    {"one_line_of_the_count_alone", "Eng", {{"M", "x = 0.110", 1}, {"M", "x = 0.120", 2}}, 20, 1,
+     {"+2 not shown"}},
+    // Wider than a line of 12: word by word.
+    {"an_item_wider_than_a_line_breaks_at_its_blanks", "Eng", {{"w", "-0.1 = L / 22543", 2}}, 12, SIZE_MAX,
+     {"Not shown: w", "span 2: -0.1", "= L / 22543"}},
+    {"nothing_left_out", "Eng", {}, 80, SIZE_MAX, {}},
+};
+
+class LeftOutList : public testing::TestWithParam<Left_out_case> {};
+}
+
+TEST_P(LeftOutList, WrapsItsItemsWithTheirSpans)
+{
+    const Left_out_case& c = GetParam();
+    language_code = c.language;
+    const auto characters = [](const std::string& text) { return static_cast<double>(text.size()); };
+    EXPECT_EQ(Left_out_lines(c.labels, c.width, characters, c.most_lines), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LeftOutList, testing::ValuesIn(left_out_cases),
+                         [](const testing::TestParamInfo<Left_out_case>& info) { return std::string(info.param.name); });
+
 // Without a layout a label is printed at once where it was written, as before.
 TEST_F(LabelLayout, WithoutALayoutLabelsPrintWhereWritten)
 {
@@ -155,19 +224,27 @@ TEST_F(LabelLayout, WithoutALayoutLabelsPrintWhereWritten)
 }
 
 namespace {
-enum class Crowded { short_three_spans, five_spans_free_end };
+enum class Crowded { short_three_spans, five_spans_free_end, five_short_spans, worst_case };
 
 const char* name_of(Crowded c)
 {
-    return c == Crowded::short_three_spans ? "three short spans" : "five spans with a free end";
+    switch (c) {
+    case Crowded::short_three_spans: return "three short spans";
+    case Crowded::five_spans_free_end: return "five spans with a free end";
+    case Crowded::five_short_spans: return "five short spans";
+    case Crowded::worst_case: return "the largest input";
+    }
+    return "";
 }
 
 void enter(Crowded c)
 {
-    if (c == Crowded::short_three_spans)
-        Enter_short_three_spans();
-    else
-        Enter_five_spans_free_end();
+    switch (c) {
+    case Crowded::short_three_spans: Enter_short_three_spans(); break;
+    case Crowded::five_spans_free_end: Enter_five_spans_free_end(); break;
+    case Crowded::five_short_spans: Enter_five_short_spans(); break;
+    case Crowded::worst_case: ASSERT_TRUE(Enter_worst_case_project()); break;
+    }
     Recalculate_all();
     ASSERT_TRUE(results_current);
 }
@@ -180,6 +257,17 @@ void expect_clear(const std::vector<Recorded_picture::Item>& items, const std::s
                       << c.line_index;
 }
 
+// The envelope diagrams as the report prints them, their heading at 201.8 mm.
+void print_envelopes(Recorded_printer_page& page)
+{
+    Set_picture_scale(page, 0, 290, 200, 0);
+    Set_load_drawing_layout();
+    Set_print_span_widths();
+    float x = 15, y = 201.8f;
+    int16_t size = 8;
+    Print_result_diagrams(page, x, y, size);
+}
+
 class CrowdedDrawings : public testing::TestWithParam<Crowded> {};
 }
 
@@ -187,12 +275,7 @@ TEST_P(CrowdedDrawings, PrintedDiagramsKeepLinesOffTheirLabels)
 {
     enter(GetParam());
     Recorded_printer_page page;
-    Set_picture_scale(page, 0, 290, 200, 0);
-    Set_load_drawing_layout();
-    Set_print_span_widths();
-    float x = 15, y = 201.8f;
-    int16_t size = 8;
-    Print_result_diagrams(page, x, y, size);
+    print_envelopes(page);
     expect_clear(page.items, std::string("envelopes of ") + name_of(GetParam()));
     // Every text on the page.
     const double per_mm = page.pixels_per_millimetre();
@@ -221,5 +304,85 @@ TEST_P(CrowdedDrawings, MainWindowDiagramsKeepLinesOffTheirLabels)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoProjects, CrowdedDrawings,
-                         testing::Values(Crowded::short_three_spans, Crowded::five_spans_free_end));
+namespace {
+// The reference the grid is checked against: every obstacle tested at every place, the search the layout made
+// before it kept its obstacles in cells.
+class Every_obstacle final : public Label_obstacles {
+public:
+    void add(const Label_obstacle& obstacle) override { all_.push_back(obstacle); }
+    bool any_blocks(const Pixel_box&, const Obstacle_test& test) const override
+    {
+        return std::any_of(all_.begin(), all_.end(), [&](const Label_obstacle& o) { return test.blocks(o); });
+    }
+
+private:
+    std::vector<Label_obstacle> all_;
+};
+
+std::unique_ptr<Label_obstacles> Make_every_obstacle(const Pixel_box&, double)
+{
+    return std::make_unique<Every_obstacle>();
+}
+
+// The layouts made while it lives keep their obstacles in the store given.
+class Using_obstacles {
+public:
+    explicit Using_obstacles(Label_obstacles_maker maker) : before_(Use_label_obstacles(maker)) {}
+    ~Using_obstacles() { Use_label_obstacles(before_); }
+    Using_obstacles(const Using_obstacles&) = delete;
+    Using_obstacles& operator=(const Using_obstacles&) = delete;
+
+private:
+    Label_obstacles_maker before_;
+};
+
+struct Drawn_text {
+    std::string where, text;
+    double x_mm, y_mm;  // its top-left corner on the surface
+};
+
+void add_texts(std::vector<Drawn_text>& texts, const std::string& where, const Recorded_picture& drawn)
+{
+    const double per_mm = drawn.pixels_per_millimetre();
+    for (const Recorded_picture::Item& item : drawn.items)
+        if (item.kind == "text")
+            texts.push_back({where, item.text, item.pixels[0] / per_mm, item.pixels[1] / per_mm});
+}
+
+// Every text of the project's drawings: the main window's pictures after a pass, the printed envelopes and
+// the printed load plots.
+std::vector<Drawn_text> Texts_of_drawings(Crowded c, Label_obstacles_maker maker)
+{
+    const Using_obstacles using_obstacles(maker);
+    std::vector<Drawn_text> texts;
+    enter(c);
+    for (const char* picture : {"Picresult", "Picdisp", "Picegenlast", "Picnyttelast", "Picnyttelast_2"})
+        add_texts(texts, picture, Recorded_window(main_window_name).recorded_picture(picture));
+    Recorded_printer_page page;
+    print_envelopes(page);
+    add_texts(texts, "printed envelopes", page);
+    Recorded_printer_page plots;
+    Set_picture_scale(plots, 0, 290, 200, 0);
+    Print_load_plots(plots, 15, 180, 8);
+    add_texts(texts, "printed load plots", plots);
+    return texts;
+}
+}
+
+TEST_P(CrowdedDrawings, EveryLabelStandsWhereTheExhaustiveSearchPutsIt)
+{
+    const std::vector<Drawn_text> reference = Texts_of_drawings(GetParam(), Make_every_obstacle);
+    const std::vector<Drawn_text> grid = Texts_of_drawings(GetParam(), nullptr);
+    ASSERT_EQ(grid.size(), reference.size());
+    constexpr double tolerance_mm = 0.01;
+    for (size_t i = 0; i < grid.size(); ++i) {
+        const Drawn_text &g = grid[i], &r = reference[i];
+        EXPECT_EQ(g.where + ": " + g.text, r.where + ": " + r.text);
+        EXPECT_NEAR(g.x_mm, r.x_mm, tolerance_mm) << r.where << ": \"" << r.text << "\"";
+        EXPECT_NEAR(g.y_mm, r.y_mm, tolerance_mm) << r.where << ": \"" << r.text << "\"";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FourProjects, CrowdedDrawings,
+                         testing::Values(Crowded::short_three_spans, Crowded::five_spans_free_end,
+                                         Crowded::five_short_spans, Crowded::worst_case));

@@ -1,18 +1,26 @@
 // The envelope diagrams on the real main window (offscreen) after start-up with the example project (G 2.00
 // and Q1 4.00 kN/m on two spans of 5 m), written to PNG files in the build folder for a person to look at,
-// and the same envelopes printed into a PDF file read back with the poppler tools.
+// and the same envelopes printed into a PDF file read back with the poppler tools; and the list of the labels
+// left out of a crowded project's diagrams, drawn at the size of the main window's pictures.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QImage>
+#include <iterator>
+#include <regex>
 #include <set>
 
+#include "analysis/recalculation.h"
 #include "app/start_up.h"
 #include "diagrams/printed_result_diagrams.h"
+#include "diagrams/result_diagrams.h"
 #include "model/model.h"
+#include "platform/label_layout.h"
 #include "platform/picture_scale.h"
 #include "platform/qt/qt_picture.h"
+#include "platform/qt/qt_pixmap_picture.h"
 #include "report/pdf_harness.h"
+#include "support/legibility_projects.h"
 #include "support/main_window_fixture.h"
 #include "support/temp_config_folder.h"
 
@@ -112,4 +120,88 @@ TEST_F(ResultDiagramsOnTheMainWindow, PrintedEnvelopesCarryTheirHeadingsInThePdf
     const std::vector<Pdf_word> heading = Words_with_text(words, "Deformations");
     ASSERT_EQ(heading.size(), 1u);
     EXPECT_NEAR(heading[0].x_min, (5 + 15) * points_per_mm, 0.1 * points_per_mm);
+}
+
+namespace {
+// A picture on a pixmap that keeps the box of every text it draws, in pixels, by the screen's font metrics.
+class Text_boxes_picture : public Qt_pixmap_picture {
+public:
+    using Qt_pixmap_picture::Qt_pixmap_picture;
+    struct Text {
+        std::string text;
+        QRectF box;
+    };
+    std::vector<Text> texts;
+
+protected:
+    void draw_text(Point top_left, const std::string& text) override
+    {
+        Qt_pixmap_picture::draw_text(top_left, text);
+        const Pixel_point at = drawing_to_pixels(top_left);
+        texts.push_back({text, QRectF(at.x, at.y, text_width_pixels(text), line_height_pixels())});
+    }
+};
+
+// Where a text's figures stand: between the layout's ink_top and ink_bottom of its line.
+QRectF ink_of(const QRectF& box)
+{
+    return QRectF(box.left(), box.top() + Label_layout::ink_top * box.height(), box.width(),
+                  (Label_layout::ink_bottom - Label_layout::ink_top) * box.height());
+}
+
+// A line of the list of labels left out: it names a span ("span 3: x = 0.180", "felt 3: ...") or says how
+// many are not shown.
+bool in_left_out_list(const std::string& text)
+{
+    static const std::regex list_words("(span|felt) [1-5]: |Not shown|not shown|Ikke vist|ikke vist");
+    return std::regex_search(text, list_words);
+}
+}
+
+// Five short spans crowd the moment's zero marks: those with no free place are listed on the picture's bottom
+// edge, each with its span, in whole lines inside the picture (of the main window's size), their figures
+// clear of every other text's; the list is longer than the room there, so its last line says how many more
+// are not shown.
+TEST_F(ResultDiagramsOnTheMainWindow, LabelsLeftOutAreListedWholeWithTheirSpans)
+{
+    Main_form_load();
+    QCoreApplication::processEvents();
+    const QSize moment_size = main().widget("Picresult")->size();
+    const QSize deflection_size = main().widget("Picdisp")->size();
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        Enter_five_short_spans();
+        language_code = language;
+        Recalculate_all();
+        ASSERT_TRUE(results_current);
+        Text_boxes_picture moment(moment_size, 1), deflection(deflection_size, 1);
+        Draw_result_diagrams(moment, deflection);
+        EXPECT_TRUE(moment.pixmap().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-Picresult-left-out-" + language + ".png"));
+
+        const QRectF inside(0, 0, moment_size.width(), moment_size.height());
+        const std::regex span_named(language_code == "Nor" ? "felt [1-5]: " : "span [1-5]: ");
+        std::vector<std::string> list;
+        int spans_named = 0;
+        for (const Text_boxes_picture::Text& line : moment.texts) {
+            if (!in_left_out_list(line.text))
+                continue;
+            list.push_back(line.text);
+            spans_named += static_cast<int>(std::distance(
+                std::sregex_iterator(line.text.begin(), line.text.end(), span_named), std::sregex_iterator()));
+            EXPECT_TRUE(inside.contains(line.box)) << "\"" << line.text << "\" runs out of the picture";
+            for (const Text_boxes_picture::Text& other : moment.texts) {
+                if (&other == &line)
+                    continue;
+                EXPECT_FALSE(ink_of(line.box).intersects(ink_of(other.box)))
+                    << "\"" << line.text << "\" lies over \"" << other.text << "\"";
+            }
+        }
+        ASSERT_FALSE(list.empty());
+        EXPECT_EQ(list.front().rfind(language_code == "Nor" ? "Ikke vist: M felt " : "Not shown: M span ", 0), 0u)
+            << list.front();
+        EXPECT_GE(spans_named, 2);
+        EXPECT_TRUE(std::regex_search(list.back(), std::regex(language_code == "Nor" ? "; \\+[1-9][0-9]* ikke vist$"
+                                                                                     : "; \\+[1-9][0-9]* not shown$")))
+            << list.back();
+    }
 }

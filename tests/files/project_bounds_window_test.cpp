@@ -4,7 +4,7 @@
 // they were; a value inside opens. The bounds are those of the Setup dialog's and the main window's fields:
 // fy 50 to 2000 N/mm2, E from 1000 N/mm2, eta 1.0 to 1.2, gamma_M0 and gamma_M1 0.5 to 1.5, the user load
 // factors above 0.01, the design situation "610a" or "610b", the load level 1 to 4, the elastic-design flag
-// -1 or 0.
+// -1 or 0, the span lengths 0.001 to 1000 m (or 0, a length to type again).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -158,6 +158,16 @@ INSTANTIATE_TEST_SUITE_P(
         Bound_case{"load level 4", [](Project_record& r) { r.load_level_option = 4; }, opens},
         Bound_case{"load level 5", [](Project_record& r) { r.load_level_option = 5; }, steel},
         Bound_case{"elastic option 2", [](Project_record& r) { r.option_elastic_design = 2; }, steel},
-        Bound_case{"elastic option -1", [](Project_record& r) { r.option_elastic_design = -1; }, opens}),
+        Bound_case{"elastic option -1", [](Project_record& r) { r.option_elastic_design = -1; }, opens},
+        // The span boxes' bounds, 0.001 to 1000 m, near the ends of single precision too; 0 opens as a length
+        // to type again.
+        Bound_case{"span 1.2e-38 m", [](Project_record& r) { r.span_length[1] = 1.2e-38f; }, model},
+        Bound_case{"span 0.00099 m", [](Project_record& r) { r.span_length[2] = 0.00099f; }, model},
+        Bound_case{"span 0.001 m", [](Project_record& r) { r.span_length[2] = 0.001f; }, opens},
+        Bound_case{"span 1000 m", [](Project_record& r) { r.span_length[1] = 1000.0f; }, opens},
+        Bound_case{"span 1000.001 m", [](Project_record& r) { r.span_length[1] = 1000.001f; }, model},
+        Bound_case{"span 3e37 m", [](Project_record& r) { r.span_length[2] = 3e37f; }, model},
+        Bound_case{"span -5 m", [](Project_record& r) { r.span_length[1] = -5.0f; }, model},
+        Bound_case{"span 3e37 m beyond the span count", [](Project_record& r) { r.span_length[3] = 3e37f; }, opens}),
     [](const auto& info) { return Test_name_of_label(info.param.label); });
 }

@@ -98,7 +98,7 @@ inline void Clear_load_lists()
 }
 
 // Spans 1..count of the given lengths (m) between the two end supports; interior supports simple.
-inline void Set_beam(std::initializer_list<float> lengths, const std::string& start, const std::string& end)
+inline void Set_beam(const std::vector<float>& lengths, const std::string& start, const std::string& end)
 {
     span_count = static_cast<int16_t>(lengths.size());
     n_nodes = static_cast<int16_t>(span_count + 1);

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/message_catalogue.h"
 #include "analysis/recalculation.h"
@@ -164,9 +165,10 @@ TEST_F(ProjectReading, AFileWrittenInNorwegianSwitchesTheBeamPartToNorwegian)
     EXPECT_GT(compared, 10);
 }
 
+// The lengths are held by the case: a list initialiser's array would end with the expression that made it.
 struct Support_case {
     const char* label;
-    std::initializer_list<float> lengths;
+    std::vector<float> lengths;
     const char* start;
     const char* end;
     bool support_error;

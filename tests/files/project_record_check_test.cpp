@@ -136,6 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
                      Project_part::model},
         Refusal_case{"a NaN span length", [](Project_record& r) { r.span_length[1] = not_a_number; },
                      Project_part::model},
+        Refusal_case{"a span of 1.2e-38 m", [](Project_record& r) { r.span_length[1] = 1.2e-38f; },
+                     Project_part::model},
+        Refusal_case{"a span of 3e37 m", [](Project_record& r) { r.span_length[2] = 3e37f; }, Project_part::model},
         Refusal_case{"an infinite load", [](Project_record& r) { r.load_q1_uniform(1, 1) = infinity; },
                      Project_part::model},
         Refusal_case{"annex Xyz", [](Project_record& r) { r.annex_code = "Xyz"; }, Project_part::model},
@@ -223,6 +226,10 @@ TEST_F(RecordCheck, PassesWhatTheProgramWrites)
         {"a span beyond the span count", [](Project_record& r) { r.load_g_uniform(1, 0) = 5.0f; }},
         {"span 2.5 rounds to 2", [](Project_record& r) { r.load_g_uniform(1, 0) = 2.5f; }},
         {"a span of length 0", [](Project_record& r) { r.span_length[2] = 0; }},
+        {"spans of 0.001 and 1000 m", [](Project_record& r) {
+             r.span_length[1] = 0.001f;
+             r.span_length[2] = 1000.0f;
+         }},
         {"E 1000", [](Project_record& r) { r.steel_e_input = 1000; }},
         {"a general section storing load level 7", [](Project_record& r) {
              r.section_type = section_general;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "platform/picture_scale.h"
 #include "platform/recorded_picture.h"
@@ -84,6 +86,43 @@ TEST(PixelRounding, HalfGoesToTheEvenNeighbour)
     EXPECT_EQ(Round_to_pixel(8 * sin60), 7);
     EXPECT_NEAR(6 * sin60, 5.196, 0.0005);
     EXPECT_EQ(Round_to_pixel(6 * sin60), 5);
+}
+
+// Beyond 2^24 pixels (far outside every surface) a coordinate gives that farthest pixel, an infinity too, so
+// that the conversion to an integer is defined; a coordinate that is no number gives 0.
+TEST(PixelRounding, InfinitiesAndNoNumberStayDefined)
+{
+    constexpr int farthest = 1 << 24;
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(Round_to_pixel(inf), farthest);
+    EXPECT_EQ(Round_to_pixel(-inf), -farthest);
+    EXPECT_EQ(Round_to_pixel(3e37), farthest);
+    EXPECT_EQ(Round_to_pixel(-1e300), -farthest);
+    EXPECT_EQ(Round_to_pixel(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(Round_to_pixel(16777215.4), 16777215);
+}
+
+// On the 200 x 100 px picture a point is drawn within 16 sizes of the picture beyond each edge: x from -1600
+// to 1700 units, y from 1700 (above) to -1600 (below). A line from inside out to infinity ends at the band's
+// edge; points within the band are drawn where they are; a shape with a coordinate that is no number is left
+// out, and the position still moves as after any drawing.
+TEST_F(DiagramPicture, PointsFarOutsideAreDrawnAtTheBandsEdgeAndNoNumberIsLeftOut)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    picture.line(50, 50, inf, -3e37);
+    picture.line(-1599, 1699, 1699, -1599);
+    picture.box(10, 10, 20, 1e30);
+    ASSERT_EQ(picture.items.size(), 3u);
+    EXPECT_EQ(picture.items[0].coords, (std::vector<double>{50, 50, 1700, -1600}));
+    EXPECT_EQ(picture.items[1].coords, (std::vector<double>{-1599, 1699, 1699, -1599}));
+    EXPECT_EQ(picture.items[2].coords, (std::vector<double>{10, 10, 20, 1700}));
+
+    picture.line(50, 50, nan, 20);
+    EXPECT_DOUBLE_EQ(picture.current_y(), 20);
+    picture.polygon({{10, 10}, {20, nan}, {30, 10}}, color_black, true);
+    picture.circle(nan, 50, 5, color_black);
+    picture.text(20, nan, "1.250");
+    EXPECT_EQ(picture.items.size(), 3u);
 }
 
 TEST_F(DiagramPicture, PrintEndsTheLineOrStaysBehindTheText)

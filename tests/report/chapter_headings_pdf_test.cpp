@@ -302,6 +302,43 @@ TEST_F(GeneralDataPdf, NotesOnTheirLineInBothLanguages)
     }
 }
 
+// Elastic design on, two 6 m spans under G 10 kN/m: the welded I 300 x 150 x 7.1 x 10.7 is class 1 and
+// prints the class note; the welded I 1000 x 400 x 6 x 90 chosen next has a 90 mm plate, for which the
+// material table gives S355 no yield strength, so its class is never computed (its web would be class 4)
+// and no note may print the class of the section before it.
+TEST(GeneralDataOfASectionThatCannotBeVerified, NoClassNoteInEitherLanguage)
+{
+    Start_whole_beam({6.0f, 6.0f}, "R", "R");
+    for (int s = 1; s <= 2; ++s)
+        Type_uniform_load(Load_case::g, s - 1, s, "10");
+    option_elastic_design = -1;
+    Recalculate_whole_beam();
+    ASSERT_EQ(sec_class, 1);
+    const auto notes = [](const QString& name) {
+        const QString pdf = Print_to_pdf(name, [](Printer_page& page) {
+            report_scale(page);
+            Print_general_data(page, 15, 261, 8);
+        });
+        EXPECT_FALSE(pdf.isEmpty());
+        return Joined_from(Words_on_line(pdf.isEmpty() ? std::vector<Pdf_word>{} : Read_pdf_words(pdf), 257), 0);
+    };
+    EXPECT_EQ(notes("class-1"), "Cross section Class 1-2: Elastic design");
+
+    welded_i_h = 1000;
+    welded_i_b = 400;
+    welded_i_tw = 6;
+    welded_i_tf = 90;
+    busy = true;
+    Recalculate_all();
+    ASSERT_FALSE(sec_valid);
+    ASSERT_TRUE(sec_stiffness_known);
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        language_code = language;
+        EXPECT_EQ(notes(QString("thick-plate-%1").arg(language)), "");
+    }
+}
+
 namespace {
 struct Report_case {
     const char* annex;

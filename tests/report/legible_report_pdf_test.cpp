@@ -1,17 +1,20 @@
 // Whole reports printed into PDF files and read back with pdftotext: the default project, three short spans
-// with every kind of load crowded together, and five spans with a free end, in English and Norwegian, on a
-// point and on a comma system. No two words overlap and no word leaves the frame; the default project's
-// words stay where they were printed before the labels were placed (a layout baseline kept beside this
-// file). Each PDF is printed once and shared by the tests; the PDFs and their page images stay in the build
-// folder's printed-pages folder for a person to look at.
+// with every kind of load crowded together, five spans with a free end, and five short spans whose labels do
+// not all find a place, in English and Norwegian, on a point and on a comma system. No two words overlap and
+// no word leaves the frame; the default project's words stay where they were printed before the labels were
+// placed (a layout baseline kept beside this file); the labels left out are listed in full. Each PDF is
+// printed once and shared by the tests; the PDFs and their page images stay in the build folder's
+// printed-pages folder for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,7 +33,7 @@
 #include "support/legibility_projects.h"
 
 namespace {
-enum class Project { default_two_spans, short_three_spans, five_spans_free_end };
+enum class Project { default_two_spans, short_three_spans, five_spans_free_end, five_short_spans };
 
 struct Report_case {
     Project project;
@@ -40,9 +43,10 @@ struct Report_case {
 
 std::string Name(const Report_case& c)
 {
-    const char* project = c.project == Project::default_two_spans   ? "default"
-                          : c.project == Project::short_three_spans ? "short-three-spans"
-                                                                    : "five-spans-free-end";
+    const char* project = c.project == Project::default_two_spans     ? "default"
+                          : c.project == Project::short_three_spans   ? "short-three-spans"
+                          : c.project == Project::five_spans_free_end ? "five-spans-free-end"
+                                                                      : "five-short-spans";
     return std::string("legible-") + project + "-" + c.language + (c.comma ? "-comma" : "-point");
 }
 
@@ -72,6 +76,7 @@ const std::vector<Pdf_word>& Report_words(const Report_case& c)
     case Project::default_two_spans: Start_default_project(); break;
     case Project::short_three_spans: Enter_short_three_spans(); break;
     case Project::five_spans_free_end: Enter_five_spans_free_end(); break;
+    case Project::five_short_spans: Enter_five_short_spans(); break;
     }
     Recalculate_all();
     EXPECT_TRUE(results_current) << name;
@@ -104,7 +109,7 @@ TEST_P(LegibleReport, NoWordsOverlapAndNoneLeavesTheFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ThreeProjects, LegibleReport,
+    FourProjects, LegibleReport,
     testing::Values(Report_case{Project::default_two_spans, "Eng", false}, Report_case{Project::default_two_spans, "Nor", false},
                     Report_case{Project::default_two_spans, "Eng", true}, Report_case{Project::default_two_spans, "Nor", true},
                     Report_case{Project::short_three_spans, "Eng", false}, Report_case{Project::short_three_spans, "Nor", false},
@@ -112,7 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Report_case{Project::five_spans_free_end, "Eng", false},
                     Report_case{Project::five_spans_free_end, "Nor", false},
                     Report_case{Project::five_spans_free_end, "Eng", true},
-                    Report_case{Project::five_spans_free_end, "Nor", true}),
+                    Report_case{Project::five_spans_free_end, "Nor", true},
+                    Report_case{Project::five_short_spans, "Eng", false},
+                    Report_case{Project::five_short_spans, "Nor", true}),
     [](const testing::TestParamInfo<Report_case>& info) {
         std::string name = Name(info.param);
         for (char& ch : name)
@@ -161,7 +168,7 @@ TEST(LegibleReportBaseline, DefaultProjectKeepsEveryWordWhereItWas)
         EXPECT_TRUE(matched[i]) << Described(words[i]) << " was not there";
 }
 
-// The trapezoids 0.1 m long (4.9 mm on the page) of the three short spans: the Part prints "1.00" at the
+// The trapezoids 0.1 m long (4.9 mm on the page) of the three short spans: the usual places put "1.00" at the
 // start and "3.0" 4 mm left of the end, 0.9 mm apart, where they ran together into one word "1.003.0". Each
 // of the three cases shows both ends of both trapezoids as words of their own.
 TEST(LegibleReportLabels, ShortTrapezoidEndsStandApart)
@@ -190,5 +197,41 @@ TEST(LegibleReportLabels, ShortTrapezoidEndsStandApart)
         }
         EXPECT_EQ(ones, 3) << "the first trapezoid's start in G, Q1 and Q2";
         EXPECT_EQ(threes, 3) << "its end";
+    }
+}
+
+// The five short spans leave zero marks and values out of the printed moment diagram. The list of them prints
+// in full (no "+3 not shown" on paper), beginning on the heading's line, every item naming its span ("span
+// 3:", "felt 3:"), every word of it within the diagrams' frame (which ends at 185 mm of the page).
+TEST(LegibleReportLabels, LabelsLeftOutArePrintedInFullWithTheirSpans)
+{
+    for (const Report_case& c : {Report_case{Project::five_short_spans, "Eng", false},
+                                 Report_case{Project::five_short_spans, "Nor", true}}) {
+        SCOPED_TRACE(Name(c));
+        const std::vector<Pdf_word>& words = Report_words(c);
+        const bool norwegian = std::string(c.language) == "Nor";
+        const std::string span_word = norwegian ? "felt" : "span";
+        const std::optional<Pdf_word> heading = Single_word(words, norwegian ? "vist:" : "shown:");
+        ASSERT_TRUE(heading) << "the list's first line";
+        // The list's lines: the one of its heading and those with an item.
+        std::vector<std::pair<int, double>> lines{{heading->page, heading->y_min}};
+        for (size_t i = 0; i < words.size(); ++i) {
+            if (words[i].text != span_word)
+                continue;
+            ASSERT_LT(i + 1, words.size());
+            EXPECT_TRUE(std::regex_match(words[i + 1].text, std::regex("[1-5]:"))) << Described(words[i + 1]);
+            lines.emplace_back(words[i].page, words[i].y_min);
+        }
+        EXPECT_GE(lines.size(), 3u) << "the list wraps";
+        for (const Pdf_word& w : words) {
+            const bool on_a_line = std::any_of(lines.begin(), lines.end(), [&](const auto& line) {
+                return w.page == line.first && std::abs(w.y_min - line.second) < 0.5;
+            });
+            // Right of the heading "Moment and Shear" on its line.
+            if (!on_a_line || A4_page_x(w.x_min) < 60)
+                continue;
+            EXPECT_LE(A4_page_x(w.x_max), 185.2) << Described(w);
+            EXPECT_NE(w.text.front(), '+') << Described(w) << ": the list is printed in full";
+        }
     }
 }

@@ -314,10 +314,11 @@ INSTANTIATE_TEST_SUITE_P(
         Flange_case{"bottom_without_restraint_points", true, 0, {30.0f, 60.0f, 0.5f, 0},
                     Flange_line("Bottom flange :    IR     =   My,Ed/ Md,Rd    = 30.0 / 60.0", "0.50",
                                 "       <  1.0   ( Ch 6.3.2.1 )")},
-        // 77.0 / 70.0 = 1.1 fails; a segment number a hair off a whole one prints the whole one.
+        // 77.0 / 70.0 = 1.1 fails; a segment number a hair off a whole one prints the whole one. The criterion
+        // keeps its width, so the segment keeps its place.
         Flange_case{"bottom_with_restraint_points_failing", true, 3, {77.0f, 70.0f, -1.1f, 2.9999f},
                     Flange_line("Bottom flange :    IR     =   My,Ed/ Md,Rd    = 77.0/70.0", "1.10",
-                                "       >= 1.0  (  Ch 6.3.2.1 )  at   segment    3")},
+                                "       >= 1.0 (  Ch 6.3.2.1 )  at   segment    3")},
         Flange_case{"top_without_restraint_points_failing", false, 0, {-70.3f, 70.3f, -1.0f, 0},
                     Flange_line("Top flange       :    IR     =   My,Ed/ Md,Rd    = 70.3 / 70.3", "1.00",
                                 "       >= 1.0   ( Ch 6.3.2.1 )")}),

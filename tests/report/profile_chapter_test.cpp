@@ -26,6 +26,7 @@
 #include "report/section_data_page.h"
 #include "sections/section_dispatcher.h"
 #include "support/comma_locale.h"
+#include "support/label_clearance.h"
 #include "support/section_helpers.h"
 
 namespace {
@@ -270,13 +271,58 @@ TEST_F(ProfileChapter, NoPictureAndNoBlockForAFamilyOutsideTheTables)
     EXPECT_TRUE(page.items.empty());
 }
 
+namespace {
+// The section pictures the report prints, one per family case; the dialogs show the same drawings.
+const char* const every_section_picture[] = {
+    "pic01", "pic02", "pic03", "pic04", "pic05", "pic06", "pic07", "pic07_90", "pic08", "pic09", "pic09_90",
+    "pic15", "pic16", "pic21", "pic22", "pic22a", "pic23", "pic23a", "pic23b", "pic23c", "pic24", "pic25",
+    "pic27", "pic31", "pic41", "picub", "picuc", "picubp", "picj", "picpfc", "picch"};
+
+// The letters of a drawing painted into the rectangle from (left, top) to (right, bottom), in pixels of its
+// surface: none over another letter or a dimension's text (wider than `least_width` pixels and taller than a
+// third of the smaller), none crossed by a line where its figures stand, none outside the rectangle, none left
+// out.
+void Expect_letters_clear(const std::vector<Recorded_picture::Item>& items, double least_width, double left,
+                          double top, double right, double bottom)
+{
+    for (const auto& [a, b] : Overlapping_texts(items, least_width))
+        ADD_FAILURE() << "\"" << a << "\" over \"" << b << "\"";
+    for (const Crossed_text& c : Texts_crossed_by_lines(items))
+        ADD_FAILURE() << "\"" << c.text << "\" crossed by a " << c.line_kind << " (item " << c.line_index << ")";
+    for (const std::string& t : Texts_outside(items, left, top, right, bottom))
+        ADD_FAILURE() << "\"" << t << "\" outside its picture";
+    for (const Recorded_picture::Item& item : items)
+        EXPECT_EQ(item.text.find("Not shown"), std::string::npos) << item.text;
+}
+}
+
 TEST_F(ProfileChapter, EveryNameOfThePictureTableHasADrawing)
 {
-    for (const char* name : {"pic01", "pic02", "pic03", "pic04", "pic05", "pic06", "pic07", "pic07_90", "pic08",
-                             "pic09", "pic09_90", "pic15", "pic16", "pic21", "pic22", "pic22a", "pic23", "pic23a",
-                             "pic23b", "pic23c", "pic24", "pic25", "pic27", "pic31", "pic41", "picub", "picuc",
-                             "picubp", "picj", "picpfc", "picch"})
+    for (const char* name : every_section_picture)
         EXPECT_NE(Find_registered_picture(name), nullptr) << name;
+}
+
+// On paper "tf2" met "b" of the hat-shaped box and "et" met "z" of the channel; on screen the centre line
+// crossed "tw" of the hat-shaped and the unequal box. Every section picture, on screen at its design size
+// (227 x 228 pixels of a dialog's picture box) and on the report's page in its 31 x 31 square, where its
+// letters are printed at the page's smallest size and so stand larger against the drawing: its letters keep
+// clear of one another, of the dimensions' texts and of every line.
+TEST_F(ProfileChapter, SectionPictureLettersKeepClearOnScreenAndOnPaper)
+{
+    for (const char* name : every_section_picture) {
+        SCOPED_TRACE(name);
+        Recorded_picture screen;
+        screen.set_pixel_size(227, 228);
+        screen.set_pixel_scale();
+        Paint_picture(screen, name, 0, 0, 227, 228);
+        Expect_letters_clear(screen.items, 1, 0, 0, 227, 228);
+
+        fresh_page();
+        Paint_picture(page, name, 15, 247, 31, 31);
+        const double per_mm = page.pixels_per_millimetre();
+        const Pixel_point corner = page.to_pixels(15, 247), far_corner = page.to_pixels(46, 216);
+        Expect_letters_clear(page.items, 0.2 * per_mm, corner.x, corner.y, far_corner.x, far_corner.y);
+    }
 }
 
 // HEA 200 of the default project after a whole pass: h 190, b 200, tw 6.5, tf 10, r 18 (EN 10365 table);
@@ -315,14 +361,14 @@ TEST_F(ProfileChapter, IBlockOfHea200AfterThePass)
 
     // Group 3 without the gap.
     expect_at("Section class:", 155, 250.5);
-    expect_end("2", 180, 250.5);
+    expect_end("2", 177, 250.5);
     expect_at("My,Rd", 155, 247);
-    EXPECT_EQ(Placed_texts(page, 247)[1], " = @167.0,247.0");
-    expect_end("152.5", 180, 247, " kNm");
+    EXPECT_EQ(Placed_texts(page, 247)[1], " = @165.0,247.0");
+    expect_end("152.5", 177, 247, " kNm");
     expect_at("Vc,z,Rd", 155, 243.5);
     // The value the section's dialog shows after the pass.
     EXPECT_NEAR(sec_vz_rd_shown, 369.95f, 0.01f);
-    expect_end("370.0", 180, 243.5, " kN");
+    expect_end("370.0", 177, 243.5, " kN");
 }
 
 TEST_F(ProfileChapter, IBlockInNorwegianMovesTheClassTwoUnitsRight)
@@ -331,7 +377,7 @@ TEST_F(ProfileChapter, IBlockInNorwegianMovesTheClassTwoUnitsRight)
     language_code = "Nor";
     print_block();
     expect_norwegian_headings_and_class_label();
-    expect_end("2", 182, 250.5);
+    expect_end("2", 179, 250.5);
     expect_end("42.2", 90, 232, " kg/m");
 }
 
@@ -364,13 +410,13 @@ TEST_F(ProfileChapter, ShearResistancePrintedIsTheOneTheDialogShows)
     sec_v_rd = 250;
     sec_vz_rd_shown = 369.9f;
     print_block();
-    expect_end("369.9", 180, 243.5, " kN");
+    expect_end("369.9", 177, 243.5, " kN");
     EXPECT_TRUE(Placed_texts(page, 243.5).size() == 4u);
 
     Use_hollow_values(section_shs_hot, 1);
     sec_vz_rd_shown = 400;
     print_block();
-    expect_end("400.0", 180, 243.5, " kN");
+    expect_end("400.0", 177, 243.5, " kN");
 }
 
 // The default project after its pass, on a point and on a comma system: the report's "Vc,z,Rd" is the figure
@@ -397,7 +443,7 @@ TEST_F(ProfileChapter, DefaultProjectPrintsTheShearResistanceP01Shows)
         ASSERT_EQ(line.size(), 4u) << shown;
         EXPECT_EQ(line[0].text, "Vc,z,Rd");
         EXPECT_EQ(line[2].text + line[3].text, shown);
-        expect_end(line[2].text, 180, y, " kN");
+        expect_end(line[2].text, 177, y, " kN");
     }
 }
 
@@ -417,7 +463,7 @@ TEST_F(ProfileChapter, NumbersOfEveryMagnitudeEndAtTheValueEdge)
     expect_end("1.200E+10", 137, 242.5, " mm4");
     expect_end("5.000E-1", 137, 239, " mm4");
     expect_end("-3.456E+3", 137, 235.5, " mm6");
-    expect_end("0", 180, 250.5);
+    expect_end("0", 177, 250.5);
 }
 
 TEST_F(ProfileChapter, BlockNumbersOnACommaSystemAndUnderACommaLocale)
@@ -430,7 +476,7 @@ TEST_F(ProfileChapter, BlockNumbersOnACommaSystemAndUnderACommaLocale)
     print_block();
     expect_end("6,5", 90, 242.5);
     expect_end("3,692E+7", 137, 242.5);
-    expect_end("152,5", 180, 247);
+    expect_end("152,5", 177, 247);
 
     const Locale_for_test locale(norwegian_locale);
     ASSERT_TRUE(locale.active()) << "run ./setup.sh, which installs Debian's locales";
@@ -438,7 +484,7 @@ TEST_F(ProfileChapter, BlockNumbersOnACommaSystemAndUnderACommaLocale)
     print_block();
     expect_end("6.5", 90, 242.5);
     expect_end("3.692E+7", 137, 242.5);
-    expect_end("152.5", 180, 247);
+    expect_end("152.5", 177, 247);
 }
 
 TEST_F(ProfileChapter, BritishSubtypeOutsideTheTableStillPrintsTheIBlock)
@@ -478,7 +524,7 @@ TEST_F(ProfileChapter, HollowSectionOfClass1)
     expect_at(" My", class_start + char_mm, 250.5);
     expect_at("Vc,z,Rd", 155, 243.5);
     const std::vector<std::string> shear_line = Placed_texts(page, 243.5);
-    EXPECT_NE(std::find(shear_line.begin(), shear_line.end(), "=@167.0,243.5"), shear_line.end());
+    EXPECT_NE(std::find(shear_line.begin(), shear_line.end(), "=@165.0,243.5"), shear_line.end());
 
     language_code = "Nor";
     print_block();

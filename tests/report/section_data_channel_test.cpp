@@ -130,10 +130,10 @@ TEST_F(ChannelBlock, SeventhPropertyLineIsTheEffectiveOrThePlasticModulus)
     EXPECT_EQ(line(110, 249.5).at(1), "=@120.0,249.5");
 }
 
-// The class is right-aligned to x + 110 = 180 in both languages (unlike the I block, which moves it in
-// Norwegian), " My" follows at 180; My,Rd prints " = " and Vc,z,Rd "=" at x + 97 = 167. A class outside
-// 1 to 4 prints as stored.
-TEST_F(ChannelBlock, ClassEndsAtTheValueEdgeInBothLanguagesFollowedByMy)
+// The class is right-aligned to x + 109 = 179, two right of the value edge at x + 107 = 177, in both
+// languages (unlike the I block, which moves it in Norwegian only), " My" follows at 179 and ends within the
+// frame at 185; My,Rd prints " = " and Vc,z,Rd "=" at x + 95 = 165. A class outside 1 to 4 prints as stored.
+TEST_F(ChannelBlock, ClassEndsBesideTheValueEdgeInBothLanguagesFollowedByMy)
 {
     struct Row {
         const char* language;
@@ -160,13 +160,13 @@ TEST_F(ChannelBlock, ClassEndsAtTheValueEdgeInBothLanguagesFollowedByMy)
             EXPECT_TRUE(Text_item(page, heading)->font.bold) << heading;
         EXPECT_FALSE(page.font().bold);
         expect_at(row.class_label, 155, 250.5);
-        expect_end(row.class_text, 180, 250.5, " My");
-        EXPECT_EQ(line(155, 247), (std::vector<std::string>{"My,Rd@155.0,247.0", " = @167.0,247.0",
-                                                            "81.7@" + One_decimal(180 - 4 * char_mm) + ",247.0",
-                                                            " kNm@180.0,247.0"}));
-        EXPECT_EQ(line(155, 243.5), (std::vector<std::string>{"Vc,z,Rd@155.0,243.5", "=@167.0,243.5",
-                                                              "250.0@" + One_decimal(180 - 5 * char_mm) + ",243.5",
-                                                              " kN@180.0,243.5"}));
+        expect_end(row.class_text, 179, 250.5, " My");
+        EXPECT_EQ(line(155, 247), (std::vector<std::string>{"My,Rd@155.0,247.0", " = @165.0,247.0",
+                                                            "81.7@" + One_decimal(177 - 4 * char_mm) + ",247.0",
+                                                            " kNm@177.0,247.0"}));
+        EXPECT_EQ(line(155, 243.5), (std::vector<std::string>{"Vc,z,Rd@155.0,243.5", "=@165.0,243.5",
+                                                              "250.0@" + One_decimal(177 - 5 * char_mm) + ",243.5",
+                                                              " kN@177.0,243.5"}));
     }
 }
 
@@ -180,7 +180,7 @@ TEST_F(ChannelBlock, NumbersOnACommaSystemAndUnderACommaLocale)
     expect_end("12,5", 90, 236.5, " mm");
     expect_end("0,708", 90, 219, " m2/m");
     expect_end("1,500E+5", 140, 228.5, " mm3");
-    expect_end("81,7", 180, 247, " kNm");
+    expect_end("81,7", 177, 247, " kNm");
 
     const Locale_for_test locale(norwegian_locale);
     ASSERT_TRUE(locale.active()) << "run ./setup.sh, which installs Debian's locales";
@@ -188,7 +188,7 @@ TEST_F(ChannelBlock, NumbersOnACommaSystemAndUnderACommaLocale)
     print_block();
     expect_end("12.5", 90, 236.5, " mm");
     expect_end("1.500E+5", 140, 228.5, " mm3");
-    expect_end("81.7", 180, 247, " kNm");
+    expect_end("81.7", 177, 247, " kNm");
 }
 
 TEST_F(ChannelBlock, AnotherLanguageCodePrintsNoHeadingAndNoClassLabel)
@@ -199,7 +199,7 @@ TEST_F(ChannelBlock, AnotherLanguageCodePrintsNoHeadingAndNoClassLabel)
     for (const Page_item& item : Items_of_kind(page, "text"))
         EXPECT_FALSE(item.font.bold) << item.text;
     EXPECT_TRUE(Placed_texts(page, 254).empty());
-    expect_end("1", 180, 250.5, " My");
+    expect_end("1", 179, 250.5, " My");
     expect_end("0.708", 90, 222.5, " m2/m");
 }
 
@@ -228,6 +228,6 @@ TEST_F(ChannelBlock, Unp200AfterThePass)
     expect_end("1.910E+5", 140, 232, " mm3");
     EXPECT_EQ(line(110, 228.5).front(), "Wpl,y@110.0,228.5");
     expect_end("2.280E+5", 140, 228.5, " mm3");
-    expect_end("1", 180, 250.5, " My");
-    expect_end("80.9", 180, 247, " kNm");
+    expect_end("1", 179, 250.5, " My");
+    expect_end("80.9", 177, 247, " kNm");
 }

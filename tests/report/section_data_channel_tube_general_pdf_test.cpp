@@ -71,16 +71,16 @@ TEST_F(SectionDataPdf, ChannelWordingAndNumbers)
     Expect_end(words, "200", 90);
     Expect_end(words, "0.661", 90);
     Expect_end(words, "1.500E+5", 140);
-    Expect_end(words, "53.3", 180);
+    Expect_end(words, "53.3", 177);
     const std::optional<Pdf_word> class_word = Single_word(words, "4");
     const std::optional<Pdf_word> my = Single_word(words, "My");
     ASSERT_TRUE(class_word && my);
-    EXPECT_NEAR(A4_page_x(class_word->x_max), 180, aligned_tolerance_mm);
-    EXPECT_GT(A4_page_x(my->x_min), 180.5);
-    EXPECT_LT(A4_page_x(my->x_min), 182.5);
+    EXPECT_NEAR(A4_page_x(class_word->x_max), 179, aligned_tolerance_mm);
+    EXPECT_GT(A4_page_x(my->x_min), 179.5);
+    EXPECT_LT(A4_page_x(my->x_min), 181.5);
 }
 
-// Tube 300 x 10 in Norwegian: "Wply" without its comma; the class ends at 180 behind the longer label.
+// Tube 300 x 10 in Norwegian: "Wply" without its comma; the class ends at 179 behind the longer label.
 TEST_F(SectionDataPdf, TubeInNorwegian)
 {
     language_code = "Nor";
@@ -103,8 +103,8 @@ TEST_F(SectionDataPdf, TubeInNorwegian)
     Expect_end(words, "300.0", 90);
     Expect_end(words, "9111", 137);
     Expect_end(words, "8.413E+5", 137);
-    Expect_end(words, "1", 180);
-    Expect_end(words, "1188.8", 180);
+    Expect_end(words, "1", 179);
+    Expect_end(words, "1188.8", 177);
 }
 
 // The general section at its start-up values: the property heading over group 1, no heading over group 2.
@@ -124,5 +124,5 @@ TEST_F(SectionDataPdf, GeneralSectionAtItsStartUpValues)
     Expect_end(words, "11000", 90);
     Expect_end(words, "8000", 90);
     Expect_end(words, "1.200E+12", 137);
-    Expect_end(words, "3", 180);
+    Expect_end(words, "3", 177);
 }

@@ -1,7 +1,7 @@
 // The blocks of the hat-shaped box with its flange-loading note and of the singly symmetric I in PDF files
-// read back with the poppler tools: the wording, the right-aligned numbers and the blank paper between the
-// note and the lowest line of group 3, on A4, as PNGs in the build folder's printed-pages folder for a person
-// to look at.
+// read back with the poppler tools: the wording, the right-aligned numbers, the note wrapped within the
+// frame and the blank paper between it and the lowest line of group 3, on A4, as PNGs in the build folder's
+// printed-pages folder for a person to look at.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +19,18 @@ void Print_block(Printer_page& page)
     Set_picture_scale(page, 0, 290, 200, 0);
     page.set_font("Times New Roman", 8, false);
     Print_section_data(page, 70, 254, 3.5f);
+}
+
+// The flange-loading note: the words from x = 110 of its first line at y = 217.25 and of the line under it
+// (a line of Times New Roman 8 is 3.1 high), joined by blanks; every word ends within the frame at 185.
+std::string Note(const std::vector<Pdf_word>& words)
+{
+    const std::string first = Joined_from(Words_on_line(words, 217.25), 110);
+    const std::string second = Joined_from(Words_on_line(words, 217.25 - 3.12), 110);
+    for (const double y : {217.25, 217.25 - 3.12})
+        for (const Pdf_word& w : Words_on_line(words, y))
+            EXPECT_LE(A4_page_x(w.x_max), 185) << w.text;
+    return second.empty() ? first : first + " " + second;
 }
 
 // A row of the rendered sheet with no ink from x_from to x_to.
@@ -85,19 +97,19 @@ TEST_F(SectionDataFlangeCasesPdf, HatShapedBoxWithItsNote)
     const QString pdf = Print_to_pdf("section_data_hat_box_with_note", Print_block);
     ASSERT_FALSE(pdf.isEmpty());
     const std::vector<Pdf_word> words = Read_pdf_words(pdf);
-    EXPECT_EQ(Joined_from(Words_on_line(words, 217.25), 110),
-              "Note: My,Rd takes into account flange loading of 10.0 kN/m flange (incl. loadf)");
-    EXPECT_EQ(Joined_from(Words_on_line(words, 254), 155), "Top flange in compression:");
-    EXPECT_EQ(Joined_from(Words_on_line(words, 222.5), 155), "Vc,z,Rd = 700.0 kN");
+    EXPECT_EQ(Note(words), "Note: My,Rd takes into account flange loading of 10.0 kN/m flange (incl. loadf)");
+    EXPECT_EQ(Joined_from(Words_on_line(words, 254), 149), "Top flange in compression:");
+    EXPECT_EQ(Joined_from(Words_on_line(words, 222.5), 149), "Vc,z,Rd = 700.0 kN");
     Expect_end(Words_on_line(words, 250.5), "285", 90);
     Expect_end(Words_on_line(words, 222.5), "90.0", 90);
     Expect_end(Words_on_line(words, 243.5), "16890", 140);
     Expect_end(Words_on_line(words, 229.5), "2.000E+6", 140);
-    Expect_end(Words_on_line(words, 247), "1.200E+6", 187);
-    Expect_end(Words_on_line(words, 233), "1.300E+6", 187);
-    Expect_end(Words_on_line(words, 222.5), "700.0", 187);
+    Expect_end(Words_on_line(words, 247), "1.200E+6", 177);
+    Expect_end(Words_on_line(words, 233), "1.300E+6", 177);
+    Expect_end(Words_on_line(words, 222.5), "700.0", 177);
 
-    // The note is one line of its own: blank paper between it and group 3's last line, and below it.
+    // The note wraps in two lines of its own: blank paper between it and group 3's last line, below it, and
+    // right of the frame at 185.
     const QImage sheet = Render_pdf_page(pdf, 1, fine_dots_per_inch);
     ASSERT_FALSE(sheet.isNull());
     bool gap = false;
@@ -108,8 +120,10 @@ TEST_F(SectionDataFlangeCasesPdf, HatShapedBoxWithItsNote)
     for (double y = 217.2; y > 214.5 && !inked; y -= 0.1)
         inked = Inked_row(sheet, y, 110, 195);
     EXPECT_TRUE(inked) << "no note under group 3";
-    for (double y = 213.5; y > 205; y -= 0.5)
+    for (double y = 210.5; y > 205; y -= 0.5)
         ASSERT_TRUE(Blank_row(sheet, y, 60, 199)) << y;
+    for (double y = 255; y > 205; y -= 0.5)
+        ASSERT_TRUE(Blank_row(sheet, y, 185.2, 199)) << y;
 }
 
 TEST_F(SectionDataFlangeCasesPdf, HatShapedBoxNoteInNorwegian)
@@ -119,10 +133,10 @@ TEST_F(SectionDataFlangeCasesPdf, HatShapedBoxNoteInNorwegian)
     const QString pdf = Print_to_pdf("section_data_hat_box_with_note_nor", Print_block);
     ASSERT_FALSE(pdf.isEmpty());
     const std::vector<Pdf_word> words = Read_pdf_words(pdf);
-    EXPECT_EQ(Joined_from(Words_on_line(words, 217.25), 110), "Nb: My,Rd tar hensyn til følgende flenslast 10.0 kN/m flens (inkl. lastf)");
+    EXPECT_EQ(Note(words), "Nb: My,Rd tar hensyn til følgende flenslast 10.0 kN/m flens (inkl. lastf)");
     EXPECT_EQ(Joined_from(Words_on_line(words, 254), 70), "Dimensjoner: Vekt og Tverrsnittsdata: Topflens i trykk:");
-    EXPECT_EQ(Joined_from(Words_on_line(words, 250.5), 155), "Cross Section Class: 4");
-    EXPECT_EQ(Joined_from(Words_on_line(words, 226), 155), "Shear capacity:");
+    EXPECT_EQ(Joined_from(Words_on_line(words, 250.5), 149), "Cross Section Class: 4");
+    EXPECT_EQ(Joined_from(Words_on_line(words, 226), 149), "Shear capacity:");
 }
 
 TEST_F(SectionDataFlangeCasesPdf, SinglySymmetricI)
@@ -142,16 +156,16 @@ TEST_F(SectionDataFlangeCasesPdf, SinglySymmetricI)
     const QString pdf = Print_to_pdf("section_data_mono_i", Print_block);
     ASSERT_FALSE(pdf.isEmpty());
     const std::vector<Pdf_word> words = Read_pdf_words(pdf);
-    EXPECT_EQ(Joined_from(Words_on_line(words, 254), 151), "Topflange in compression:");
-    EXPECT_EQ(Joined_from(Words_on_line(words, 247), 151), "Wyeffyt = 3.000E+6 mm3");
-    EXPECT_EQ(Joined_from(Words_on_line(words, 233), 151), "Wyeffyb = 5.500E+6 mm3");
-    EXPECT_EQ(Joined_from(Words_on_line(words, 222.5), 151), "Vc,z,Rd = 1400.0 kN");
+    EXPECT_EQ(Joined_from(Words_on_line(words, 254), 149), "Topflange in compression:");
+    EXPECT_EQ(Joined_from(Words_on_line(words, 247), 149), "Wyeffyt = 3.000E+6 mm3");
+    EXPECT_EQ(Joined_from(Words_on_line(words, 233), 149), "Wyeffyb = 5.500E+6 mm3");
+    EXPECT_EQ(Joined_from(Words_on_line(words, 222.5), 149), "Vc,z,Rd = 1400.0 kN");
     EXPECT_EQ(Joined_from(Words_on_line(words, 215.5), 70), "S = 2.400 m2/m");
     Expect_end(Words_on_line(words, 250.5), "600", 90);
     Expect_end(Words_on_line(words, 222.5), "-151.2", 90);
     Expect_end(Words_on_line(words, 236.5), "4.100E+12", 136);
     Expect_end(Words_on_line(words, 226), "5.100E+6", 136);
-    Expect_end(Words_on_line(words, 247), "3.000E+6", 183);
-    Expect_end(Words_on_line(words, 222.5), "1400.0", 183);
+    Expect_end(Words_on_line(words, 247), "3.000E+6", 177);
+    Expect_end(Words_on_line(words, 222.5), "1400.0", 177);
     EXPECT_FALSE(Render_pdf_page(pdf, 1, 200).isNull());
 }

@@ -22,13 +22,28 @@
 
 namespace {
 constexpr double tolerance = block_tolerance;
-// Group 3's left column and value edge of the hat-shaped boxes and the box (x + 85, x + 117) and of the
-// singly symmetric I (x + 81, x + 113).
-constexpr double box_cases_x = 155, box_cases_edge = 187;
-constexpr double mono_cases_x = 151, mono_cases_edge = 183;
+// Group 3's left column and value edge, the same for the hat-shaped boxes, the box and the singly symmetric
+// I (x + 79, x + 107): its longest heading and its units end within the frame at 185.
+constexpr double box_cases_x = 149, box_cases_edge = 177;
+constexpr double mono_cases_x = 149, mono_cases_edge = 177;
+// The flange-loading note's first line: at x + 40, 10.5 pitches below y, under group 3's lowest line
+// (y - 9p = 222.5); it wraps within the frame.
+constexpr double note_x = 110, note_y = 217.25, frame_right = 185;
 
 class SectionDataFlangeCases : public SectionDataPage {
 protected:
+    // The flange-loading note: its lines at x + 40 from its first line down, joined by a blank; empty when
+    // there is none. Each line ends within the frame.
+    std::string note() const
+    {
+        std::string joined;
+        for (const Page_item& item : Items_of_kind(page, "text"))
+            if (std::abs(item.coords[0] - note_x) < tolerance && item.coords[1] <= note_y + tolerance) {
+                EXPECT_LE(note_x + item.pixels[2] / page.pixels_per_millimetre(), frame_right) << item.text;
+                joined += (joined.empty() ? "" : " ") + item.text;
+            }
+        return joined;
+    }
     // The texts that start at x, "text@y" in the order printed.
     std::vector<std::string> column_at(double x) const
     {
@@ -184,7 +199,7 @@ TEST_F(SectionDataFlangeCases, BoxWithUnequalFlangesUsesSpacedEqualsAndUnderline
     hsq_load_share_pct = 50;
     hsq_line_load = 20;
     print_block();
-    EXPECT_TRUE(line_at(217.25).empty());
+    EXPECT_TRUE(note().empty());
 }
 
 // Group 3 of the hat-shaped boxes and the box: the same running list, a class-4 case adding its
@@ -229,10 +244,10 @@ TEST_F(SectionDataFlangeCases, GroupThreeLinePositionsOfTheBoxes)
             add("Vc,z,Rd");
             EXPECT_EQ(column_at(box_cases_x), expected) << what;
             EXPECT_EQ(column_at(box_cases_x).back(), "Vc,z,Rd@" + One_decimal(row.shear_y)) << what;
-            // The capacities end at the value edge, with " = " at x + 99.
+            // The capacities end at the value edge, with " = " at x + 93.
             EXPECT_EQ(last_of(line_at(row.shear_y), 4),
-                      (std::vector<std::string>{"Vc,z,Rd@155.0", " = @169.0", "700.1@" + One_decimal(187 - 5 * char_mm),
-                                                " kN@187.0"}))
+                      (std::vector<std::string>{"Vc,z,Rd@149.0", " = @163.0", "700.1@" + One_decimal(177 - 5 * char_mm),
+                                                " kN@177.0"}))
                 << what;
         }
 }
@@ -246,12 +261,12 @@ TEST_F(SectionDataFlangeCases, GroupThreeTextsAndStyles)
     sec_weff_topc_2 = 1.5e6f;
     print_block();
     expect_end("4", box_cases_edge, 250.5);
-    // The effective-modulus line at y - 2p, its " = " at x + 100.
+    // The effective-modulus line at y - 2p, its " = " at x + 91.
     EXPECT_EQ(line_at(247), (std::vector<std::string>{"b1@70.0", " = @78.0", "310@" + One_decimal(90 - 3 * char_mm),
                                                       " mm@90.0", "S@110.0", "=@120.0",
                                                       "1.981@" + One_decimal(140 - 5 * char_mm), " m2/m@140.0",
-                                                      "Weff,yt@155.0", " = @170.0",
-                                                      "1.200E+6@" + One_decimal(187 - 8 * char_mm), " mm3@187.0"}));
+                                                      "Weff,yt@149.0", " = @161.0",
+                                                      "1.200E+6@" + One_decimal(177 - 8 * char_mm), " mm3@177.0"}));
     expect_end("710.1", box_cases_edge, 243.5, " kNm");
     expect_end("2", box_cases_edge, 236.5);
     expect_end("690.0", box_cases_edge, 233, " kNm");
@@ -353,16 +368,20 @@ TEST_F(SectionDataFlangeCases, FlangeLoadingNote)
         hsq_load_share_pct = 50;
         hsq_line_load = row.line_load;
         print_block();
-        // At x + 40, 10.5 pitches below y; below group 3's lowest line (y - 9p = 222.5).
-        const std::vector<std::string> note_line = line_at(217.25);
-        if (std::string(row.note).empty()) {
-            EXPECT_TRUE(note_line.empty()) << row.what;
+        EXPECT_EQ(note(), row.note) << row.what;
+        if (std::string(row.note).empty())
             continue;
-        }
-        EXPECT_EQ(note_line, (std::vector<std::string>{std::string(row.note) + "@110.0"})) << row.what;
-        const Page_item* note = Text_item(page, row.note);
-        ASSERT_NE(note, nullptr) << row.what;
-        EXPECT_FALSE(note->font.bold || note->font.underline) << row.what;
+        // Two lines: the first at (110, 217.25), the second under it.
+        const std::vector<std::string> first = line_at(note_y);
+        ASSERT_EQ(first.size(), 1u) << row.what;
+        EXPECT_EQ(first.front().substr(first.front().size() - 6), "@110.0") << row.what;
+        int lines = 0;
+        for (const Page_item& item : Items_of_kind(page, "text"))
+            if (std::abs(item.coords[0] - note_x) < tolerance && item.coords[1] <= note_y + tolerance) {
+                ++lines;
+                EXPECT_FALSE(item.font.bold || item.font.underline) << row.what;
+            }
+        EXPECT_EQ(lines, 2) << row.what;
     }
 }
 
@@ -374,8 +393,7 @@ TEST_F(SectionDataFlangeCases, FlangeLoadOfEqualFlangesIsTheirShare)
     hsq_load_share_pct = 33;
     hsq_line_load = 7.45f;
     print_block();
-    EXPECT_EQ(line_at(217.25),
-              (std::vector<std::string>{"Note: My,Rd takes into account flange loading of 2.5 kN/m flange (incl. loadf)@110.0"}));
+    EXPECT_EQ(note(), "Note: My,Rd takes into account flange loading of 2.5 kN/m flange (incl. loadf)");
 }
 
 TEST_F(SectionDataFlangeCases, LanguageRulesOfTheBoxes)
@@ -408,7 +426,7 @@ TEST_F(SectionDataFlangeCases, LanguageRulesOfTheBoxes)
                 headings.push_back(item.text);
         EXPECT_EQ(headings, row.headings) << what;
         // The class label stays English, and a heading left out keeps its line.
-        EXPECT_EQ(line_at(250.5).at(line_at(250.5).size() - 2), "Cross Section Class:@155.0") << what;
+        EXPECT_EQ(line_at(250.5).at(line_at(250.5).size() - 2), "Cross Section Class:@149.0") << what;
         expect_at("Vc,z,Rd", box_cases_x, 229.5);
         expect_end("285", 90, 250.5, " mm");
     }
@@ -423,8 +441,7 @@ TEST_F(SectionDataFlangeCases, HatShapedBoxAfterAPass)
     Recalculate_all();
     ASSERT_TRUE(results_current);
     print_block();
-    EXPECT_EQ(line_at(217.25),
-              (std::vector<std::string>{"Note: My,Rd takes into account flange loading of 54.0 kN/m flange (incl. loadf)@110.0"}));
+    EXPECT_EQ(note(), "Note: My,Rd takes into account flange loading of 54.0 kN/m flange (incl. loadf)");
     expect_end("285", 90, 250.5, " mm");
     expect_end("300", 90, 247, " mm");
     expect_end("430", 90, 243.5, " mm");
@@ -502,16 +519,16 @@ TEST_F(SectionDataFlangeCases, SinglySymmetricIGroupThree)
         EXPECT_EQ(cases.front(), "Topflange in compression:@254.0") << row.what;
         EXPECT_EQ(cases.size(), 8u + (row.top_class > 3) + (row.bottom_class > 3)) << row.what;
         EXPECT_EQ(cases.back(), "Vc,z,Rd@" + One_decimal(row.shear_y)) << row.what;
-        EXPECT_EQ(line_at(row.second_moment_y).at(line_at(row.second_moment_y).size() - 4), "My,Rd@151.0")
+        EXPECT_EQ(line_at(row.second_moment_y).at(line_at(row.second_moment_y).size() - 4), "My,Rd@149.0")
             << row.what;
         expect_end("1750.0", mono_cases_edge, row.second_moment_y, " kNm");
         expect_end("1400.0", mono_cases_edge, row.shear_y, " kN");
         if (row.top_class > 3) {
-            // At y - 2p, " = " at x + 96.
+            // At y - 2p, " = " at x + 91.
             const std::vector<std::string> line = line_at(247);
             EXPECT_EQ(std::vector<std::string>(line.end() - 4, line.end()),
-                      (std::vector<std::string>{"Wyeffyt@151.0", " = @166.0",
-                                                "3.000E+6@" + One_decimal(183 - 8 * char_mm), " mm3@183.0"}))
+                      (std::vector<std::string>{"Wyeffyt@149.0", " = @161.0",
+                                                "3.000E+6@" + One_decimal(177 - 8 * char_mm), " mm3@177.0"}))
                 << row.what;
         }
         for (const Page_item& item : Items_of_kind(page, "text")) {
@@ -522,8 +539,8 @@ TEST_F(SectionDataFlangeCases, SinglySymmetricIGroupThree)
             }
         }
     }
-    // The capacity lines print " = " at x + 95.
-    EXPECT_EQ(line_at(222.5).at(line_at(222.5).size() - 3), " = @165.0");
+    // The capacity lines print " = " at x + 93.
+    EXPECT_EQ(line_at(222.5).at(line_at(222.5).size() - 3), " = @163.0");
 }
 
 TEST_F(SectionDataFlangeCases, SinglySymmetricIInNorwegianChangesOnlyTheTwoHeadings)
@@ -560,8 +577,7 @@ TEST_F(SectionDataFlangeCases, NumbersOnACommaSystemAndUnderACommaLocale)
     expect_end("2,346E+8", 140, 240);
     expect_end("1,200E+6", box_cases_edge, 247);
     expect_end("710,1", box_cases_edge, 243.5);
-    EXPECT_EQ(line_at(217.25),
-              (std::vector<std::string>{"Note: My,Rd takes into account flange loading of 10,0 kN/m flange (incl. loadf)@110.0"}));
+    EXPECT_EQ(note(), "Note: My,Rd takes into account flange loading of 10,0 kN/m flange (incl. loadf)");
 
     const Locale_for_test locale(norwegian_locale);
     ASSERT_TRUE(locale.active()) << "run ./setup.sh, which installs Debian's locales";
@@ -569,8 +585,7 @@ TEST_F(SectionDataFlangeCases, NumbersOnACommaSystemAndUnderACommaLocale)
     print_block();
     expect_end("5.0", 90, 240);
     expect_end("1.200E+6", box_cases_edge, 247);
-    EXPECT_EQ(line_at(217.25),
-              (std::vector<std::string>{"Note: My,Rd takes into account flange loading of 10.0 kN/m flange (incl. loadf)@110.0"}));
+    EXPECT_EQ(note(), "Note: My,Rd takes into account flange loading of 10.0 kN/m flange (incl. loadf)");
 
     Use_mono_i_values();
     decimal_comma = 1;

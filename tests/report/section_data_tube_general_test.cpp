@@ -63,18 +63,18 @@ TEST_F(TubeAndGeneralBlocks, Tube300x10AfterThePass)
     expect_end("8.413E+5", 137, 236.5, " mm3");
 
     expect_at("Section class:", 155, 250.5);
-    expect_end("1", 180, 250.5);
-    expect_end("298.7", 180, 247, " kNm");
-    expect_end("1188.8", 180, 243.5, " kN");
+    expect_end("1", 177, 250.5);
+    expect_end("298.7", 177, 247, " kNm");
+    expect_end("1188.8", 177, 243.5, " kN");
     EXPECT_EQ(line(155, 243.5), (std::vector<std::string>{
-                                             "Vc,z,Rd@155.0,243.5", " = @167.0,243.5",
-                                             "1188.8@" + One_decimal(180 - 6 * char_mm) + ",243.5", " kN@180.0,243.5"}));
+                                             "Vc,z,Rd@155.0,243.5", " = @165.0,243.5",
+                                             "1188.8@" + One_decimal(177 - 6 * char_mm) + ",243.5", " kN@177.0,243.5"}));
     EXPECT_FALSE(page.font().bold);
 }
 
-// The tube's class is tube_class, not sec_class, and ends at x + 110 = 180 in Norwegian too; the shear
-// resistance prints as stored.
-TEST_F(TubeAndGeneralBlocks, TubeClassEndsAt180InNorwegianAndTheShearPrintsAsStored)
+// The tube's class is tube_class, not sec_class, and ends in Norwegian at 179, two right of the value edge
+// at x + 107 = 177, clear of the longer label; the shear resistance prints as stored.
+TEST_F(TubeAndGeneralBlocks, TubeClassEndsAt179InNorwegianAndTheShearPrintsAsStored)
 {
     section_type = section_tube;
     tube_class = 2;
@@ -83,10 +83,10 @@ TEST_F(TubeAndGeneralBlocks, TubeClassEndsAt180InNorwegianAndTheShearPrintsAsSto
     language_code = "Nor";
     print_block();
     expect_norwegian_headings_and_class_label();
-    expect_end("2", 180, 250.5);
-    EXPECT_EQ(line(155, 250.5).back(), "2@" + One_decimal(180 - char_mm) + ",250.5");
-    expect_end("400.0", 180, 243.5, " kN");
-    EXPECT_EQ(line(155, 243.5).at(1), " = @167.0,243.5");
+    expect_end("2", 179, 250.5);
+    EXPECT_EQ(line(155, 250.5).back(), "2@" + One_decimal(179 - char_mm) + ",250.5");
+    expect_end("400.0", 177, 243.5, " kN");
+    EXPECT_EQ(line(155, 243.5).at(1), " = @165.0,243.5");
 }
 
 // The general section at its start-up values, class option "3", through a whole pass (S355, gamma_M0 1.0):
@@ -120,14 +120,14 @@ TEST_F(TubeAndGeneralBlocks, GeneralSectionAtItsStartUpValues)
     EXPECT_EQ(line(110, 250.5).at(1), "=@120.0,250.5");
 
     expect_at("Section class:", 155, 250.5);
-    expect_end("3", 180, 250.5);
-    expect_end("461.5", 180, 247, " kNm");
-    expect_end("614.9", 180, 243.5, " kN");
-    EXPECT_EQ(line(155, 243.5).at(1), " = @167.0,243.5");
+    expect_end("3", 177, 250.5);
+    expect_end("461.5", 177, 247, " kNm");
+    expect_end("614.9", 177, 243.5, " kN");
+    EXPECT_EQ(line(155, 243.5).at(1), " = @165.0,243.5");
     EXPECT_FALSE(page.font().bold);
 }
 
-// "1-2" stores class 1, "3" class 3; the Norwegian class ends two units further right, at 182.
+// "1-2" stores class 1, "3" class 3; the Norwegian class ends two units further right, at 179.
 TEST_F(TubeAndGeneralBlocks, GeneralClassOptionInBothLanguages)
 {
     struct Row {
@@ -138,9 +138,9 @@ TEST_F(TubeAndGeneralBlocks, GeneralClassOptionInBothLanguages)
         double edge;
     };
     const Row rows[] = {
-        {"Eng", 1, "Section class:", "1", 180},
-        {"Eng", 3, "Section class:", "3", 180},
-        {"Nor", 3, "Tverrsnitts klasse:", "3", 182},
+        {"Eng", 1, "Section class:", "1", 177},
+        {"Eng", 3, "Section class:", "3", 177},
+        {"Nor", 3, "Tverrsnitts klasse:", "3", 179},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.language) + " option " + std::to_string(row.option));
@@ -196,7 +196,7 @@ TEST_F(TubeAndGeneralBlocks, NumbersOnACommaSystemAndUnderACommaLocale)
         print_block();
         expect_end(row.d, 90, 250.5, " mm");
         expect_end(row.iy, 137, 243.5, " mm4");
-        expect_end(row.my_rd, 180, 247, " kNm");
+        expect_end(row.my_rd, 177, 247, " kNm");
     }
 
     Use_general_start_up_values();
@@ -205,5 +205,5 @@ TEST_F(TubeAndGeneralBlocks, NumbersOnACommaSystemAndUnderACommaLocale)
     decimal_comma = 1;
     print_block();
     expect_end("1,826E+8", 137, 250.5);
-    expect_end("461,5", 180, 247);
+    expect_end("461,5", 177, 247);
 }

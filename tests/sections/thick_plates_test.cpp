@@ -10,12 +10,16 @@
 #include <utility>
 #include <vector>
 
+#include "checks/c_factor_frame.h"
 #include "checks/detailed_result_drawing.h"
 #include "checks/whole_beam_fixture.h"
+#include "dialogs/buckling/buckling_dialog_controls.h"
 #include "model/model.h"
 #include "model/section_types.h"
 #include "platform/colors.h"
 #include "platform/recorded_picture.h"
+#include "platform/windows.h"
+#include "sections/section_dispatcher.h"
 #include "support/comma_locale.h"
 
 namespace {
@@ -186,6 +190,36 @@ TEST(ThickPlates, TableGradeBeyond80MmUnderACommaLocale)
     const Locale_for_test comma(norwegian_locale);
     ASSERT_TRUE(comma.active());
     Expect_thick_plate_beam_analysed();
+}
+
+// The welded I 300 x 150 x 7.1 x 10.7 first (class 1; Vc,Rd = 1.2 x 278.6 x 7.1 x 355 / sqrt 3 = 486.5 kN),
+// then the 90 mm flanges: nothing of the first section stays behind. The shear resistance that the stiffener
+// dialog shows is cleared, the section dialog's class and resistances and the buckling dialog's Mb,Rd say
+// the section cannot be verified, in the language of the program.
+TEST(ThickPlates, TableGradeBeyond80MmLeavesNoFigureOfTheSectionBefore)
+{
+    Recalculate_two_spans([] {});
+    ASSERT_TRUE(sec_valid);
+    ASSERT_NEAR(span_shear_resistance[1], 486.5, 0.05);
+    ASSERT_GT(ltb_mbrd_bot[1][1], 0);
+    Welded_i(90);
+    busy = true;
+    Recalculate_all();
+    ASSERT_FALSE(sec_valid);
+    for (int s = 1; s <= 2; ++s) {
+        EXPECT_EQ(span_shear_resistance[s], 0) << s;
+        EXPECT_EQ(ltb_mbrd_bot[s][1], 0) << s;
+    }
+    for (const char* language : {"Eng", "Nor"}) {
+        language_code = language;
+        const std::string words = language_code == "Eng" ? "not verifiable" : "kan ikke verifiseres";
+        Display_section();
+        for (const char* label : {"osectionclass", "ovzd", "omyd"})
+            EXPECT_EQ(Recorded_window("p21").text(label), words) << language << " " << label;
+        Show_c_factors(1);
+        for (const char* box : {"Txt_mrycd_top", "Txt_mrycd_bot"})
+            EXPECT_EQ(Recorded_window(buckling_dialog_name).text(box), "n/v") << language << " " << box;
+    }
 }
 
 // A verifiable section draws no reason line.

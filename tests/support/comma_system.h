@@ -2,6 +2,8 @@
 // takes the decimal mark from) and, on a comma system, the C library's locale on a comma as well. Made
 // before the fixture sets up the main window, and ended after it is gone.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QLocale>
 #include <optional>
 
@@ -30,4 +32,24 @@ public:
 
 private:
     std::optional<Locale_for_test> c_locale_;
+};
+
+// A window fixture on a system that writes numbers with a comma, with the C library's locale on a comma as
+// well: the system is switched before the fixture sets up its windows and back after they are gone.
+template <class Fixture>
+class On_comma_system : public Fixture {
+protected:
+    void SetUp() override
+    {
+        number_system.emplace(QLocale::NorwegianBokmal, QLocale::Norway);
+        ASSERT_TRUE(number_system->active());
+        Fixture::SetUp();
+    }
+    void TearDown() override
+    {
+        Fixture::TearDown();
+        number_system.reset();
+    }
+
+    std::optional<Number_system_for_test> number_system;
 };

@@ -109,3 +109,25 @@ std::vector<std::string> Texts_outside(const std::vector<Recorded_picture::Item>
     }
     return outside;
 }
+
+std::vector<std::pair<std::string, std::string>> Overlapping_texts(const std::vector<Recorded_picture::Item>& items,
+                                                                   double least_width)
+{
+    std::vector<const Recorded_picture::Item*> texts;
+    for (const Recorded_picture::Item& t : items)
+        if (t.kind == "text" && t.pixels.size() == 4 && !t.text.empty())
+            texts.push_back(&t);
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const std::vector<double>& a = texts[i]->pixels;
+            const std::vector<double>& b = texts[j]->pixels;
+            if (texts[i]->page != texts[j]->page)
+                continue;
+            const double width = std::min(a[0] + a[2], b[0] + b[2]) - std::max(a[0], b[0]);
+            const double height = std::min(a[1] + a[3], b[1] + b[3]) - std::max(a[1], b[1]);
+            if (width > least_width && height > std::min(a[3], b[3]) / 3)
+                pairs.emplace_back(texts[i]->text, texts[j]->text);
+        }
+    return pairs;
+}

@@ -1,10 +1,12 @@
 // What a recorded drawing shows of its labels: the texts crossed by a drawn line, box edge, polygon edge,
-// circle or arc where their figures stand, and the texts that leave a frame. A text's figures stand
-// between Label_layout::ink_top and ink_bottom of its line's height (the digits' and capitals' ink of the
-// Liberation fonts); a line through the rest of the box, or along its edge, does not hide them.
+// circle or arc where their figures stand, the texts that leave a frame, and the texts over one another. A
+// text's figures stand between Label_layout::ink_top and ink_bottom of its line's height (the digits' and
+// capitals' ink of the Liberation fonts); a line through the rest of the box, or along its edge, does not hide
+// them.
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/recorded_picture.h"
@@ -22,3 +24,8 @@ std::vector<Crossed_text> Texts_crossed_by_lines(const std::vector<Recorded_pict
 // the width of their box or the height of their figures (a descent below a picture's edge cuts nothing).
 std::vector<std::string> Texts_outside(const std::vector<Recorded_picture::Item>& items, double left, double top,
                                        double right, double bottom);
+// Every pair of texts of one page whose boxes overlap, each pair once: their intersection is wider than
+// `least_width` pixels and taller than a third of the smaller box's height (a descent over the next line's
+// ascent, or two words of a line that meet, do not count).
+std::vector<std::pair<std::string, std::string>> Overlapping_texts(const std::vector<Recorded_picture::Item>& items,
+                                                                   double least_width);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/qt_elided_label.h"
 #include "support/frame_caption.h"
 
 namespace label_overlaps_detail {
@@ -58,7 +59,9 @@ inline bool stacked_above(const QWidget& other, const QWidget& label)
 // Where a label's text lies, in the label's own coordinates; empty for a label that shows no text.
 inline QRect text_rect(const QLabel& label)
 {
-    QString text = label.text();
+    // A label that shortens a text too long for it shows the shortened one.
+    const auto* elided = qobject_cast<const Qt_elided_label*>(&label);
+    QString text = elided ? elided->shown_text() : label.text();
     while (text.endsWith(' '))
         text.chop(1);
     if (text.trimmed().isEmpty() || label.textFormat() == Qt::RichText)

@@ -59,3 +59,34 @@ inline void Enter_five_spans_free_end()
     Type_row(Load_case::q1, Load_kind::uniform, 2, {"4", "4"});
     Type_row(Load_case::q1, Load_kind::point, 0, {"5", "3", "2"});
 }
+
+// Five short spans, L, 0.8 L, 1.2 L, 0.7 L and L with L = 0.5 m, and the pattern combinations: G 2 kN/m on
+// every span; on each span two point loads in each of G, Q1 and Q2, of alternating sign along the beam, a
+// moment in G and one in Q2, and a trapezoid 0.1 m long in Q1. The moment changes sign many times in every
+// span: its zero marks crowd each other and the curves, and some find no place on screen or on paper.
+inline void Enter_five_short_spans()
+{
+    Start_default_project();
+    const std::vector<float> lengths{0.5f, 0.4f, 0.6f, 0.35f, 0.5f};
+    Set_span_lengths(lengths);
+    load_combination_type = 2;
+    const auto at = [&](int span, float share) { return std::to_string(share * lengths[static_cast<size_t>(span - 1)]); };
+    Type_row(Load_case::q1, Load_kind::uniform, 0, {"", ""});
+    Type_row(Load_case::q1, Load_kind::uniform, 1, {"", ""});
+    for (int s = 1; s <= 5; ++s) {
+        const int row = s - 1;
+        const std::string span = std::to_string(s);
+        const auto sign = [](int row_of_loads) { return row_of_loads % 2 == 0 ? std::string() : std::string("-"); };
+        Type_row(Load_case::g, Load_kind::uniform, row, {span, "2"});
+        Type_row(Load_case::g, Load_kind::point, 2 * row, {span, sign(2 * row) + "3", at(s, 0.3f)});
+        Type_row(Load_case::g, Load_kind::point, 2 * row + 1, {span, sign(2 * row + 1) + "3", at(s, 0.7f)});
+        Type_row(Load_case::q1, Load_kind::point, 2 * row, {span, sign(2 * row + 1) + "4", at(s, 0.2f)});
+        Type_row(Load_case::q1, Load_kind::point, 2 * row + 1, {span, sign(2 * row) + "4", at(s, 0.6f)});
+        Type_row(Load_case::q2, Load_kind::point, 2 * row, {span, sign(2 * row) + "2", at(s, 0.4f)});
+        Type_row(Load_case::q2, Load_kind::point, 2 * row + 1, {span, sign(2 * row + 1) + "2", at(s, 0.8f)});
+        Type_row(Load_case::g, Load_kind::moment, row, {span, sign(row) + "1", at(s, 0.5f)});
+        Type_row(Load_case::q2, Load_kind::moment, row, {span, sign(row + 1) + "0.5", at(s, 0.9f)});
+        Type_row(Load_case::q1, Load_kind::trapezoid, row,
+                 {span, "1", "3", at(s, 0.4f), std::to_string(0.4f * lengths[static_cast<size_t>(row)] + 0.1f)});
+    }
+}

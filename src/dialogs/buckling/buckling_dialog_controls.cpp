@@ -13,16 +13,17 @@ using Flange_names = Buckling_flange_controls;
 const Flange_names& bottom = bottom_flange_controls;
 const Flange_names& top = top_flange_controls;
 
-// The focus order: the bottom flange before the top one in each frame, the frames from the top down, then
-// the span buttons and OK. Each figure is the first tab index of a group of the flange's controls, the others
-// of the group following it.
+// The focus order follows the work on a span: the span buttons first, then the span's buckling lengths and
+// restraints, the load level, the moment factors and the external moment, and OK last; the bottom flange
+// before the top one in each frame. Each figure is the first tab index of a group of the flange's controls,
+// the others of the group following it.
 struct Flange_tabs {
     int k_row;        // four k options, the typed-k button, the k box
     int restraints;   // list, continuous-restraint button
     int c_factors;    // C1, C2, C3
 };
-constexpr Flange_tabs bottom_tabs = {0, 20, 30};
-constexpr Flange_tabs top_tabs = {6, 22, 33};
+constexpr Flange_tabs bottom_tabs = {10, 30, 50};
+constexpr Flange_tabs top_tabs = {16, 32, 53};
 
 void buckling_length(Control_table& c, const Flange_names& f, const Flange_tabs& t)
 {
@@ -53,7 +54,7 @@ void capacity(Control_table& c, const Flange_names& f, const Flange_tabs& t)
     c.push_back({f.cap_picture, K::picture, f.cap_frame, "", 0, 0, 0, 0});
     for (int i = 0; i < 4; ++i) {
         c.push_back({f.c_labels[i], K::label, f.cap_picture, c_captions[i], 60, 0, 600, 285});
-        // Mb,Rd is shown, never typed.
+        // Mb,Rd is shown, never typed: no stop of the focus (the window makes its box read-only).
         const int tab = i < 3 ? t.c_factors + i : -1;
         c.push_back({f.c_boxes[i], K::text, f.cap_picture, "", 720, 0, 650, 285, right_aligned, "", tab});
     }
@@ -69,42 +70,42 @@ Control_table build()
     buckling_length(c, bottom, bottom_tabs);
     buckling_length(c, top, top_tabs);
     c.push_back({"label2", K::label, "Fra_lat_tor", "", 0, 0, 4000, 400, wraps});
-    c.push_back({"Cmd_picvipping", K::graphic_button, "Fra_lat_tor", "", 0, 0, 450, 420, no_flags, "", 12});
+    c.push_back({"Cmd_picvipping", K::graphic_button, "Fra_lat_tor", "", 0, 0, 450, 420, no_flags, "", 22});
 
     c.push_back({"Fra_loadlevel", K::frame, "", "", 0, 0, 0, 1400, outer});
     c.push_back({"Pic_loadlevel", K::picture, "Fra_loadlevel", "", 0, 0, 0, 0});
-    c.push_back({"load1_level", K::graphic_option, "Pic_loadlevel", "", 0, 0, 700, 560, no_flags, "", 13});
-    int level_tab = 14;
+    c.push_back({"load1_level", K::graphic_option, "Pic_loadlevel", "", 0, 0, 700, 560, no_flags, "", 40});
+    int level_tab = 41;
     for (const char* level : {"loadl2", "loadl3", "loadl4"})
         c.push_back({level, K::graphic_option, "Pic_loadlevel", "", 0, 0, 700, 550, no_flags, "", level_tab++});
     c.push_back({"Lbl_loadlevel", K::label, "Pic_loadlevel", "", 105, 0, 5000, 400, wraps});
     c.push_back({"Lbl_zdist", K::label, "Pic_loadlevel", "z- distance from Cog (mm)", 0, 0, 1700, 400, wraps});
-    c.push_back({"Txt_zdist", K::text, "Pic_loadlevel", "", 0, 0, 800, 300, right_aligned, "", 17});
+    c.push_back({"Txt_zdist", K::text, "Pic_loadlevel", "", 0, 0, 800, 300, right_aligned, "", 44});
 
     c.push_back({"Fra_lat_restraint", K::frame, "", "", 0, 0, 0, 968, outer});
     restraints(c, bottom, bottom_tabs);
     restraints(c, top, top_tabs);
-    c.push_back({"Cmd_restraint", K::graphic_button, "Fra_lat_restraint", "", 0, 0, 0, 0, no_flags, "", 24});
+    c.push_back({"Cmd_restraint", K::graphic_button, "Fra_lat_restraint", "", 0, 0, 0, 0, no_flags, "", 34});
 
     c.push_back({"Fra_buck_cap", K::frame, "", "", 0, 0, 0, 2321, outer});
     capacity(c, bottom, bottom_tabs);
     capacity(c, top, top_tabs);
     c.push_back({"Fra_cvalues", K::frame, "Fra_buck_cap", "", 0, 0, 0, 0});
-    c.push_back({"Cfactor", K::check, "Fra_cvalues", "", 100, 200, 1600, 450, no_flags, "", 36});
+    c.push_back({"Cfactor", K::check, "Fra_cvalues", "", 100, 200, 1600, 450, no_flags, "", 56});
     c.push_back({"Lbl_cfactors", K::label, "Fra_cvalues", "", 100, 700, 1600, 700, wraps});
-    c.push_back({"Cmd_pic_cvalues", K::graphic_button, "Fra_cvalues", "", 100, 1450, 450, 420, no_flags, "", 37});
+    c.push_back({"Cmd_pic_cvalues", K::graphic_button, "Fra_cvalues", "", 100, 1450, 450, 420, no_flags, "", 57});
 
     c.push_back({"Fra_mom", K::frame, "", "", 0, 0, 0, 750, outer});
     // Side by side: each caption wraps within its own width.
-    c.push_back({Control_name("Opt_mom", 0), K::option, "Fra_mom", "", 0, 0, 0, 0, wraps, "", 40});
-    c.push_back({Control_name("Opt_mom", 1), K::option, "Fra_mom", "", 0, 0, 0, 0, wraps, "", 41});
+    c.push_back({Control_name("Opt_mom", 0), K::option, "Fra_mom", "", 0, 0, 0, 0, wraps, "", 60});
+    c.push_back({Control_name("Opt_mom", 1), K::option, "Fra_mom", "", 0, 0, 0, 0, wraps, "", 61});
 
     c.push_back({"fra_spanbuck", K::frame, "", "", 0, 0, 2500, 750, outer});
     for (int i = 0; i <= 4; ++i)
         c.push_back({Control_name("Optspanbuck", i), K::option, "fra_spanbuck", std::to_string(i + 1),
-                     120.0 + 480 * i, 0, 370, 370, no_flags, "", 50 + i});
+                     120.0 + 480 * i, 0, 370, 370, no_flags, "", i});
 
-    c.push_back({"Cmdok", K::button, "", "OK", 0, 0, 1095, 375, no_flags, "", 60});
+    c.push_back({"Cmdok", K::button, "", "OK", 0, 0, 1095, 375, no_flags, "", 70});
     // Sized to their pictures when the dialog is loaded.
     for (const char* picture : {"picvipping", "piclateralrestraint", "piccfactor"})
         c.push_back({picture, K::picture, "", "", 0, 0, 0, 0, hidden});

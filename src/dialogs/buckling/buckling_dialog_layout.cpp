@@ -150,8 +150,13 @@ void moment_and_span_frames(const Form_placer& p)
     frame_below(p, "Fra_mom", "Fra_buck_cap", 50, 750);
     const double fw = p.width("Fra_mom"), fh = p.height("Fra_mom");
     const std::string max_abs = Control_name("Opt_mom", 0), by_sign = Control_name("Opt_mom", 1);
-    p.place(max_abs, single(0.02 * fw), single(0.3 * fh), single(0.35 * fw), single(0.5 * fh));
-    next_in_row(p, by_sign, max_abs, 0, p.top(max_abs), single(p.width(max_abs) + 1450), p.height(max_abs));
+    // Each caption wraps onto two lines beside the other, which the design's sizes (0.35 of the frame's width
+    // and half its height for the first) showed cut at their tops and bottoms: both reach down to just above
+    // the frame's bottom border, and the first takes 0.4 of the width from the second, whose right edge
+    // stays where the design has it (0.02 + 2 x 0.35 of the width + 1450 twips).
+    const double by_sign_right = single(0.02 * fw + 2 * single(0.35 * fw) + 1450);
+    p.place(max_abs, single(0.02 * fw), single(0.3 * fh), single(0.4 * fw), single(0.62 * fh));
+    next_in_row(p, by_sign, max_abs, 0, p.top(max_abs), single(by_sign_right - p.right(max_abs)), p.height(max_abs));
 
     p.place("fra_spanbuck", p.left("Fra_mom"), single(p.bottom("Fra_mom") + 50), 2500, 750);
     for (int i = 0; i < 5; ++i)

@@ -91,6 +91,12 @@ void Buckling_dialog_window::attach_input_fields()
                             Refused_text::shows_kept);
         Connect_key_press(edit, [box](int16_t& key) { C_box_KeyPress(box, key); });
     }
+    // Mb,Rd is the check's result: shown, never typed, and no stop of the focus.
+    for (const Buckling_flange_controls* flange : {&bottom_flange_controls, &top_flange_controls}) {
+        QLineEdit& capacity = line_edit(flange->c_boxes[3]);
+        capacity.setReadOnly(true);
+        capacity.setFocusPolicy(Qt::NoFocus);
+    }
 }
 
 QLineEdit& Buckling_dialog_window::line_edit(const char* name)

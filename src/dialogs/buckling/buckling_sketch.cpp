@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "diagrams/left_out_labels.h"
 #include "model/model.h"
+#include "platform/label_layout.h"
 #include "platform/number_format.h"
 #include "platform/picture_scale.h"
 #include "platform/windows.h"
@@ -287,145 +289,83 @@ void Buck_sketch_end_stiffeners(Picture& picture, float x0, float y0)
     picture.set_draw_width(1);
 }
 
-// Label placement, local to this sketch. A label is a row of texts whose common rectangle must keep clear of
-// the sketch's lines and dots by a pixel: it stands at its usual place, or else at the first free place found
-// in steps of one unit alternately right and left within its span; with no free place it keeps its usual one.
-struct Area {
-    double left, right, bottom, top;  // user units, y up
+// The labels wait in the sketch's layout and are placed once everything is drawn, clear of one another, of
+// the band's edges, the stiffeners, the end posts, the dots and the support symbols, and inside the picture.
+// A label is a name at name_x and a value at value_x, both with their top at `top`; the value follows right
+// behind a name wider than the room the sketch leaves it. It stays over its span. A span too short for it
+// lends it room on either side, twice the label's width, so that it may stand wholly beside the span, past
+// the support symbol at its end: covering the span would put it over the supports at both of its ends.
+struct Span_label {
+    int span;
+    double mirror_y, name_x, value_x, top;
+    std::string name, value;
 };
 
-bool overlaps(const Area& a, const Area& b)
+double value_place(const Picture& picture, const Span_label& label)
 {
-    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+    return std::max(label.value_x, label.name_x + picture.text_width(label.name));
 }
 
-class Label_place {
-public:
-    Label_place(const Picture& picture, float x0, int span)
-        : span_left_(span_left(x0, span)), span_right_(span_left_ + buck_sketch_span_width[span])
-    {
-        // A picture without a size has no pixels to keep clear by; its labels stay at their places.
-        const Pixel_point origin = picture.to_pixels(0, 0), unit = picture.to_pixels(1, 1);
-        if (std::fabs(unit.x - origin.x) > 0 && std::fabs(unit.y - origin.y) > 0) {
-            unit_x_px_ = std::fabs(unit.x - origin.x);
-            unit_y_px_ = std::fabs(unit.y - origin.y);
-        }
-    }
-    // A vertical line of `width_px` pixels at x from y1 to y2.
-    void add_line(double x, double y1, double y2, double width_px)
-    {
-        const double half = (width_px / 2 + clearance_px) / unit_x_px_;
-        add({x - half, x + half, std::min(y1, y2) - clearance_y(), std::max(y1, y2) + clearance_y()});
-    }
-    // A dot of radius r in x units (round on screen) at (x, y).
-    void add_dot(double x, double y, double r)
-    {
-        const double rx = r + clearance_px / unit_x_px_;
-        const double ry = r * unit_x_px_ / unit_y_px_ + clearance_y();
-        add({x - rx, x + rx, y - ry, y + ry});
-    }
-    // The offset in x from the usual place of a label of `width` x `height` units whose top-left corner is
-    // at (left, top) there.
-    double offset(double left, double top, double width, double height) const
-    {
-        // The band is at most 97.3 units wide: 100 steps each way cross any span.
-        constexpr int most_steps = 200;
-        for (int step = 0; step <= most_steps; ++step) {
-            const double d = step % 2 == 1 ? (step + 1) / 2 : -(step / 2);
-            const Area label{left + d, left + d + width, top - height, top};
-            if (label.left < span_left_ || label.right > span_right_)
+double label_width(const Picture& picture, const Span_label& label)
+{
+    return value_place(picture, label) + picture.text_width(label.value) - label.name_x;
+}
+
+// The labels of spans too short for them go first: they have the least room, and the others can make way
+// within their own spans.
+void write_span_labels(Picture& picture, float x0, const std::vector<Span_label>& labels)
+{
+    for (const bool short_span : {true, false})
+        for (const Span_label& label : labels) {
+            const double width = label_width(picture, label);
+            const double left = span_left(x0, label.span), right = left + buck_sketch_span_width[label.span];
+            if ((width > right - left) != short_span)
                 continue;
-            if (free(label))
-                return d;
+            const double room = short_span ? 2 * width : 0;
+            Begin_label(picture, {label.mirror_y, left - room, right + room});
+            Label_text(picture, label.name_x, label.top, label.name);
+            Label_text(picture, value_place(picture, label), label.top, label.value);
         }
-        return 0;
-    }
-
-private:
-    static constexpr double clearance_px = 1;
-    double clearance_y() const { return clearance_px / unit_y_px_; }
-    void add(const Area& a) { taken_.push_back(a); }
-    bool free(const Area& label) const
-    {
-        for (const Area& a : taken_)
-            if (overlaps(label, a))
-                return false;
-        return true;
-    }
-
-    double span_left_, span_right_;
-    double unit_x_px_ = 1, unit_y_px_ = 1;
-    std::vector<Area> taken_;
-};
-
-// The lines and dots of the span that a label must keep clear of.
-Label_place span_obstacles(const Picture& picture, float x0, float y0, int span)
-{
-    Label_place place(picture, x0, span);
-    for (double x : web_stiffener_xs(x0, span))
-        place.add_line(x, y0 + 2, y0 + band_height, 2);
-    for (double x : end_post_xs(x0, span))
-        place.add_line(x, y0, y0 + band_height, 2);
-    if (!has_positions(span))
-        return place;
-    const auto dots = [&](int count, double y, double radius) {
-        const double spacing = span_length[span] / static_cast<double>(count + 1);
-        for (int k = 1; k <= count; ++k)
-            place.add_dot(position_x(x0, span, k * spacing), y, radius);
-    };
-    // The dots drawn: the continuous restraint's while the check is on, the restraint points always.
-    if (!ltb_check_off && top_flange_restrained[span] != 0)
-        dots(continuous_restraint_dots, y0 + band_height, continuous_dot_radius);
-    if (!ltb_check_off && bot_flange_restrained[span] != 0)
-        dots(continuous_restraint_dots, y0, continuous_dot_radius);
-    if (drawable_restraint_count(ltb_restraints_top[span]))
-        dots(ltb_restraints_top[span], y0 + band_height, restraint_dot_radius);
-    if (drawable_restraint_count(ltb_restraints_bot[span]))
-        dots(ltb_restraints_bot[span], y0, restraint_dot_radius);
-    return place;
-}
-
-// Two texts side by side, the name at `name_x` and the value at `value_x`, both with their top at `top`: the
-// offset in x that moves them together clear of the span's lines and dots.
-double label_offset(const Picture& picture, const Label_place& place, double name_x, double value_x, double top,
-                    const std::string& name, const std::string& value)
-{
-    const double width = value_x - name_x + picture.text_width(value);
-    const double height = std::max(picture.text_height(name), picture.text_height(value));
-    return place.offset(name_x, top, width, height);
 }
 
 void Buck_sketch_stiffener_labels(Picture& picture, float x0, float y0)
 {
     set_label_font(picture);
+    std::vector<Span_label> labels;
     for (int i = 1; i <= spans(); ++i) {
         if (web_stiffener_flag[i] <= 0)
             continue;
         const double middle = span_middle(x0, i);
-        const std::string spacing = Format_number(web_stiffener_spacing[i], " #00");
-        const double d = label_offset(picture, span_obstacles(picture, x0, y0, i), middle - 4, middle + 1,
-                                      y0 + band_height, "aw =", spacing);
-        picture.text(middle - 4 + d, y0 + band_height, "aw =");
-        picture.text(middle + 1 + d, y0 + band_height, spacing);
+        // On the web under the top flange or, where the stiffeners leave it no room (the band is no higher than
+        // a line of text on the main window), mirrored above the top flange.
+        labels.push_back({i, y0 + band_height, middle - 4, middle + 1, y0 + band_height, "aw =",
+                          Format_number(web_stiffener_spacing[i], " #00")});
     }
+    write_span_labels(picture, x0, labels);
     picture.set_fore_color(color_black);
+}
+
+// The height in user units of the support symbols' foot, the base line under the triangles.
+double support_foot(Picture& picture, float y0)
+{
+    const Pixel_point band_bottom = picture.to_pixels(0, y0);
+    return picture.from_surface_pixels({band_bottom.x, band_bottom.y + pin_height(support_size)}).second;
 }
 
 void Buck_sketch_k_labels(Picture& picture, float x0, float y0)
 {
     set_label_font(picture);
+    const double foot = support_foot(picture, y0);
+    std::vector<Span_label> labels;
     for (int i = 1; i <= spans(); ++i) {
         const double middle = span_middle(x0, i);
-        const Label_place place = span_obstacles(picture, x0, y0, i);
-        const std::string top = Format_number(ltb_k_top[i], " #0.00"), bot = Format_number(ltb_k_bot[i], " #0.00");
-        const double d_top = label_offset(picture, place, middle - 5, middle + 1, y0 + 55, "k-top= ", top);
-        const double d_bot = label_offset(picture, place, middle - 5, middle + 1, y0 - 5, "k-bot=", bot);
-        // The names first, then the values, as the sketch has always drawn them.
-        picture.text(middle - 5 + d_top, y0 + 55, "k-top= ");
-        picture.text(middle - 5 + d_bot, y0 - 5, "k-bot=");
-        picture.text(middle + 1 + d_top, y0 + 55, top);
-        picture.text(middle + 1 + d_bot, y0 - 5, bot);
+        // The top flange's high above the band; the bottom flange's below it, or below the supports' foot
+        // where a support stands in its way.
+        labels.push_back(
+            {i, y0 + 55, middle - 5, middle + 1, y0 + 55, "k-top= ", Format_number(ltb_k_top[i], " #0.00")});
+        labels.push_back({i, foot, middle - 5, middle + 1, y0 - 5, "k-bot=", Format_number(ltb_k_bot[i], " #0.00")});
     }
+    write_span_labels(picture, x0, labels);
     picture.set_fore_color(color_black);
 }
 
@@ -450,6 +390,8 @@ void Draw_buckling_sketch(Picture& picture, float x0, float y0)
         leave_sketch_state(picture);
         return;
     }
+    user_scale(picture);
+    Label_layout labels(picture);
     Buck_sketch_beam(picture, x0, y0);
     Buck_sketch_supports(picture, x0, y0);
     Buck_sketch_stiffener_labels(picture, x0, y0);
@@ -464,6 +406,8 @@ void Draw_buckling_sketch(Picture& picture, float x0, float y0)
     Buck_sketch_restraints_top(picture, x0, y0);
     Buck_sketch_restraints_bot(picture, x0, y0);
     Buck_sketch_end_stiffeners(picture, x0, y0);
+    // A label with no free place is listed along the picture's foot, else under its top.
+    Place_labels_and_list_left_out_on_screen(picture, labels, 1, 0, 100, 99);
 }
 
 void Redraw_buckling_sketch(float y0)

@@ -1,7 +1,8 @@
 // The buckling dialog's span selector. Setting a control from code runs its click handler as the user's
 // action would (an option that becomes set, a check box that changes, a list item chosen, a button
 // pressed); a list item shown for display only is chosen under the list's lock, whose handler then returns
-// at once.
+// at once. The controls are set without the focus: a span chosen by the arrow keys keeps the focus on the
+// span selector, so the next arrow reaches the next span.
 #include "dialogs/buckling/buckling_span_selector.h"
 
 #include <string>
@@ -41,7 +42,6 @@ void show_k_option(Form& form, const Flange& f, int option, float k)
     if (option >= 1 && option <= 4) {
         const std::string button = k_button(f, option - 1);
         form.set_enabled(button, true);
-        form.set_focus(button);
         form.set_value(button, -1);
     } else if (option == typed_k_option) {
         for (int i = 0; i <= 3; ++i)
@@ -80,7 +80,6 @@ void show_restraints(Form& form, const Flange& f, const Flange_restraints& r)
     if (r.typed) {
         show_locked(form, f.restraint_list, 0, r.lock);
     } else if (r.continuous) {
-        form.set_focus(f.restrained_button);
         if (r.list_before_button)
             show_locked(form, f.restraint_list, restraint_item(r.count), r.lock);
         form.set_value(f.restrained_button, -1);

@@ -1,6 +1,7 @@
 // The stiffener dialog's controls. `Pic_web_stiff` lies on the dialog in front of its frame and holds the two
 // web-stiffener buttons and the spacing row. The value labels keep their crossed names: `lbl_vb_2` shows the
-// plastic resistance Vpl,z,Rd, `Lbl_vpl_2` the span's resistance Vb,z,Rd.
+// plastic resistance Vpl,z,Rd, `Lbl_vpl_2` the span's resistance Vb,z,Rd; `Lbl_vpl_nv` and `Lbl_vb_nv` stand
+// across the rows of Vpl,z,Rd and Vb,z,Rd when their figure cannot be verified.
 #include "dialogs/buckling/stiffener_dialog_controls.h"
 
 #include <string>
@@ -53,6 +54,10 @@ Control_table build()
         for (const auto& column : columns[row])
             c.push_back({column.name, K::label, "Fra_capasitet", column.caption, column.left, row_tops[row],
                          column.width, 255, column.flags});
+    // In place of a row's figure, unit and note while the figure cannot be verified.
+    for (int row = 0; row < 2; ++row)
+        c.push_back({row == 0 ? "Lbl_vpl_nv" : "Lbl_vb_nv", K::label, "Fra_capasitet", "", 1110, row_tops[row], 2820,
+                     255, hidden});
     // Sized to its picture when the dialog is loaded, placed when it is shown.
     c.push_back({"picsupport", K::picture, "", "", 0, 0, 0, 0, hidden});
     return c;

@@ -7,9 +7,11 @@
 
 #include "analysis/recalculation.h"
 #include "app/main_window_steel_commands.h"
+#include "checks/not_verifiable_reason.h"
 #include "dialogs/buckling/buckling_sketch.h"
 #include "dialogs/buckling/stiffener_dialog_controls.h"
 #include "model/model.h"
+#include "platform/colors.h"
 #include "platform/form.h"
 #include "platform/messages.h"
 #include "platform/number_format.h"
@@ -47,11 +49,27 @@ float whole_span_mm(int s)
     return span_length[s] * 1000.0f;
 }
 
-void show_capacities()
+// One row of the capacity frame: the figure, its unit and its note, and the words that stand across them
+// when the figure cannot be verified.
+struct Capacity_row {
+    const char* value;
+    const char* unit;
+    const char* note;
+    const char* not_verifiable;
+};
+constexpr Capacity_row plastic_row{"lbl_vb_2", "Lbl_kn_2", "Lbl_plastikk", "Lbl_vpl_nv"};
+constexpr Capacity_row actual_row{"Lbl_vpl_2", "Lbl_kn_1", "Lbl_actuell", "Lbl_vb_nv"};
+
+// A figure of a section that cannot be verified would be another section's, or take a strength its plates
+// do not have: the row says so instead.
+void show_capacity(Form& form, const Capacity_row& row, bool verified, float value)
 {
-    Form& form = Stiffener_form();
-    form.set_text("Lbl_vpl_2", Format_number(span_shear_resistance[span()], "0.0"));
-    form.set_text("lbl_vb_2", Format_number(Stocky_web_plastic_shear_resistance(), "0.0"));
+    for (const char* control : {row.value, row.unit, row.note})
+        form.set_visible(control, verified);
+    form.set_visible(row.not_verifiable, !verified);
+    form.set_text(row.value, verified ? Format_number(value, "0.0") : "");
+    form.set_text(row.not_verifiable, verified ? "" : Not_verifiable_words());
+    form.set_fore_color(row.not_verifiable, color_dark_red);
 }
 
 // The steps after every accepted entry.
@@ -60,7 +78,7 @@ void apply_entry()
     Redraw_buckling_sketch(buck_sketch_standard_y0);
     Calc_section_all_spans();
     Recalculate_all();
-    show_capacities();
+    Show_stiffener_capacities();
 }
 
 void refuse(const std::string& message)
@@ -85,6 +103,17 @@ const Caption captions[] = {
     {"Lbl_actuell", "(Actual capacity)", "(Aktuelll kapasitet)"},
 };
 
+}
+
+void Show_stiffener_capacities()
+{
+    Form& form = Stiffener_form();
+    const int s = span();
+    show_capacity(form, plastic_row, sec_valid, Stocky_web_plastic_shear_resistance());
+    show_capacity(form, actual_row, sec_valid && !span_not_verifiable[s], span_shear_resistance[s]);
+}
+
+namespace {
 void set_dialog_caption(Form& form)
 {
     const std::string number = Format_number(span(), "0");
@@ -140,6 +169,7 @@ void Optspanweb_Click(int index)
     form.set_focus(web);
     form.set_value(web, -1);
     set_dialog_caption(form);
+    Show_stiffener_capacities();
 }
 
 void oendstiff0_Click()

@@ -17,8 +17,14 @@ void Stiffener_dialog_form_load(Form& form);
 // language_code; the span buttons of span_count shown, the others hidden.
 void Stiffener_dialog_form_activate();
 
+// The two capacities of span buck_input_span: Vpl,z,Rd with the family's stocky-web shear area, and the shear
+// resistance the last check found for the span. A section that cannot be verified, or a span whose check
+// could not be made, shows "not verifiable" (Norwegian "kan ikke verifiseres") across the row instead, in
+// dark red, in place of a figure that would belong to an earlier section.
+void Show_stiffener_capacities();
+
 // Span `index` + 1 chosen: buck_input_span; its support-stiffener option selected (whose handler runs when it
-// changes); its web-stiffener button pressed; the dialog's caption.
+// changes); its web-stiffener button pressed; the dialog's caption and the span's capacities.
 void Optspanweb_Click(int index);
 void oendstiff0_Click();
 void oendstiff1_Click();

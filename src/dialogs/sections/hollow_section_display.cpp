@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "checks/not_verifiable_reason.h"
 #include "dialogs/sections/section_value_display.h"
 #include "model/current_section.h"
 #include "model/profile_tables.h"
@@ -103,7 +104,7 @@ void show_tabled_dimensions(Form& dialog, const Hollow_family& family)
 {
     if (!stored_row_listed(family)) {
         for (const char* label : {"sth", "stb", "sttw", "str"})
-            dialog.set_text(label, not_verifiable_section_text);
+            dialog.set_text(label, Not_verifiable_words());
         return;
     }
     Tabled_dimensions d = family.dimensions_of(family.row);
@@ -114,7 +115,7 @@ void show_tabled_dimensions(Form& dialog, const Hollow_family& family)
                             {"stb", d.b, "##0", " mm"},
                             {"sttw", d.t, "##0.0", " mm"},
                         });
-    dialog.set_text("str", not_verifiable_section_text);
+    dialog.set_text("str", Not_verifiable_words());
 }
 
 void show_dimensions(const Hollow_family& family)

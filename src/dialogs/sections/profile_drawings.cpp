@@ -53,6 +53,7 @@ void shear_centre_dot(Picture& p, double x, double y)
 void Draw_i_section_drawing(Picture& p, const I_shape& s)
 {
     Begin_section_drawing(p);
+    Label_layout letters(p);
     const Section_outline outline = I_outline(s);
     const Section_view v = Fit_section(Bounds_of(outline), 900, section_top, 2500, section_bottom);
     Draw_section(p, v, outline);
@@ -70,11 +71,13 @@ void Draw_i_section_drawing(Picture& p, const I_shape& s)
     Thickness_across(p, v.x(-s.tw / 2), v.x(s.tw / 2), v.y(0.36 * s.h), "tw", Label_side::right);
     const Section_point root = I_root_point(s);
     Radius_leader(p, v.at(root), v.x(root.x) + 260, v.y(root.z) - 260, "r");
+    Place_section_letters(p, letters);
 }
 
 void Draw_channel_drawing(Picture& p, const Channel_member& m, Channel_radii radii)
 {
     Begin_section_drawing(p);
+    Label_layout letters(p);
     const Channel_shape& s = m.shape;
     // The shear centre behind the web belongs to the picture as much as the section does.
     const Section_view v = Fit_section({-m.es, 0, s.b, s.h}, 900, section_top, 2300, section_bottom - 150);
@@ -106,11 +109,13 @@ void Draw_channel_drawing(Picture& p, const Channel_member& m, Channel_radii rad
     Extension_line(p, shear_centre, middle + shear_centre_radius, shear_centre, y + tick);
     Dimension_across(p, back, centroid, y, "et", Label_side::right);
     Dimension_across(p, shear_centre, back, y, "es", Label_side::left);
+    Place_section_letters(p, letters);
 }
 
 void Draw_unequal_box_drawing(Picture& p, const Box_shape& s, Fibre_marks marks)
 {
     Begin_section_drawing(p);
+    Label_layout letters(p);
     const Section_outline outside = Box_outside(s);
     const Section_view v = Fit_section(Bounds_of(outside), 900, section_top, 2500, section_bottom - 120);
     Draw_section(p, v, outside);
@@ -151,11 +156,13 @@ void Draw_unequal_box_drawing(Picture& p, const Box_shape& s, Fibre_marks marks)
         Put_letter(p, left - 60, v.y(s.tf1 / 2), "t", Label_side::left);
         Put_letter(p, bottom_right + 60, v.y(s.h - s.tf2 / 2), "b", Label_side::right);
     }
+    Place_section_letters(p, letters);
 }
 
 void Draw_hollow_drawing(Picture& p, double h, double b, double t, double r)
 {
     Begin_section_drawing(p);
+    Label_layout letters(p);
     const Section_outline outside = Rounded_rectangle(-b / 2, 0, b / 2, h, r);
     const Section_view v = Fit_section(Bounds_of(outside), 900, section_top, 2500, section_bottom);
     Draw_section(p, v, outside);
@@ -170,11 +177,13 @@ void Draw_hollow_drawing(Picture& p, double h, double b, double t, double r)
     const Section_point corner{-b / 2, h};
     const Section_point fillet = Fillet_middle({-b / 2, 0}, corner, {b / 2, h}, r).value_or(corner);
     Radius_leader(p, v.at(fillet), v.x(fillet.x) + 260, v.y(fillet.z) + 200, "r");
+    Place_section_letters(p, letters);
 }
 
 void Draw_welded_i_drawing(Picture& p, const I_shape& s)
 {
     Begin_section_drawing(p);
+    Label_layout letters(p);
     const Section_outline outline = I_outline({s.h, s.b_top, s.b_top, s.tw, s.tf_top, s.tf_top});
     const Section_view v = Fit_section(Bounds_of(outline), 900, section_top, 2500, section_bottom);
     Draw_outline(p, v, outline, section_line, welded_plate_fill);
@@ -185,11 +194,13 @@ void Draw_welded_i_drawing(Picture& p, const I_shape& s)
     Draw_section_axes(p, v.x(0), v.y(s.h / 2), axis_left, right + axis_overrun, top - axis_overrun, axis_bottom);
     Thickness_along(p, v.x((s.tw / 2 + s.b_top / 2) / 2), top, v.y(s.tf_top), "tf");
     Thickness_across(p, v.x(-s.tw / 2), v.x(s.tw / 2), v.y(0.64 * s.h), "tw", Label_side::right);
+    Place_section_letters(p, letters);
 }
 
 void Draw_mono_i_drawing(Picture& p, const I_shape& s)
 {
     Begin_section_drawing(p);
+    Label_layout letters(p);
     const Section_outline outline = I_outline({s.h, s.b_top, s.b_bottom, s.tw, s.tf_top, s.tf_bottom});
     const Section_view v = Fit_section(Bounds_of(outline), 1000, section_top, 2400, section_bottom - 120);
     Draw_outline(p, v, outline, section_line, welded_plate_fill);
@@ -233,13 +244,14 @@ void Draw_mono_i_drawing(Picture& p, const I_shape& s)
     Thickness_along(p, v.x((s.tw / 2 + s.b_bottom / 2) / 2), v.y(s.h - s.tf_bottom), bottom, "tf2",
                     Arrow_tail::upper);
     Thickness_across(p, v.x(-s.tw / 2), v.x(s.tw / 2), v.y(0.25 * s.h), "tw", Label_side::right);
+    Place_section_letters(p, letters);
 }
 
 namespace {
-// The welded box lettered b, h, tw and tf; the view it was drawn in, for the letters a dialog adds.
+// The welded box lettered b, h, tw and tf on a card begun; the view it was drawn in, for the letters a dialog
+// adds.
 Section_view welded_box_lettered(Picture& p, const Box_shape& s)
 {
-    Begin_section_drawing(p);
     const Section_outline outside = Box_outside(s);
     const Section_view v = Fit_section(Bounds_of(outside), 900, section_top, 2500, section_bottom);
     Draw_outline(p, v, outside, section_line, welded_plate_fill);
@@ -258,11 +270,16 @@ Section_view welded_box_lettered(Picture& p, const Box_shape& s)
 
 void Draw_welded_box_drawing(Picture& p, const Box_shape& s)
 {
+    Begin_section_drawing(p);
+    Label_layout letters(p);
     static_cast<void>(welded_box_lettered(p, s));
+    Place_section_letters(p, letters);
 }
 
 void Draw_welded_box_set_in_drawing(Picture& p, const Box_shape& s)
 {
+    Begin_section_drawing(p);
+    Label_layout letters(p);
     const Section_view v = welded_box_lettered(p, s);
     // a under the top flange's left overhang, from the flange's edge to the web's outer face, as the box
     // dialog's field a is measured.
@@ -270,4 +287,5 @@ void Draw_welded_box_set_in_drawing(Picture& p, const Box_shape& s)
     const double a_line = underside + 200;
     Extension_line(p, left, underside, left, a_line + tick);
     Dimension_across(p, left, v.x(s.web_left()), a_line, "a", Label_side::left);
+    Place_section_letters(p, letters);
 }

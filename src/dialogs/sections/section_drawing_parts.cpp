@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "diagrams/left_out_labels.h"
 #include "diagrams/picture_symbols.h"
 
 namespace {
@@ -15,6 +16,13 @@ constexpr double extension_gap = 30;  // between the section and an extension li
 // The axes are chain lines: a dash, a gap, a dot, a gap.
 constexpr double chain_dash = 150, chain_gap = 45, chain_dot = 15;
 constexpr double axis_head = 90;
+// How far a letter may move from where it was put to keep clear: twice its own size (its width or its
+// height, the larger), and at least a little more than a letter's width at the design size, so that it stays
+// beside its mark. A letter printed at the page's smallest size stands larger against a small drawing and
+// may go as much further.
+constexpr double least_letter_reach = 300;
+// The foot of the card, where a letter with no free place is listed.
+constexpr double list_left = 60, list_bottom = 60;
 
 // A chain line from (x1, y1) to (x2, y2), ending in a dash wherever the pattern stands.
 void chain_line(Picture& p, double x1, double y1, double x2, double y2)
@@ -41,6 +49,13 @@ void Begin_section_drawing(Picture& p)
     Draw_card(p, section_drawing_width, section_drawing_height, section_line);
     p.set_fore_color(section_line);
     p.set_font("Arial", 8, false);
+}
+
+void Place_section_letters(Picture& p, Label_layout& letters)
+{
+    // The list, if any, stays on the card: on its foot, else under its top, shortened to a count where it must.
+    Place_labels_and_list_left_out_on_screen(p, letters, list_left, section_drawing_height - list_bottom,
+                                             list_bottom, section_drawing_width - list_left);
 }
 
 void Draw_section(Picture& p, const Section_view& view, const Section_outline& outline)
@@ -119,9 +134,16 @@ void Radius_leader(Picture& p, Picture::Point radius, double x, double y, const 
 void Put_letter(Picture& p, double x, double y, const std::string& letter, Label_side side)
 {
     const double w = p.text_width(letter), h = p.text_height(letter);
+    double left = x, top = y - h / 2;
     switch (side) {
-    case Label_side::left: p.text(x - w, y - h / 2, letter); break;
-    case Label_side::right: p.text(x, y - h / 2, letter); break;
-    case Label_side::above: p.text(x - w / 2, y - h, letter); break;
+    case Label_side::left: left = x - w; break;
+    case Label_side::right: break;
+    case Label_side::above:
+        left = x - w / 2;
+        top = y - h;
+        break;
     }
+    // Mirrored across its mark's line: a letter beside a horizontal mark goes above or below it.
+    const double reach = std::max(least_letter_reach, 2 * std::max(w, h));
+    Draw_label(p, {y, left - reach, left + w + reach}, left, top, letter);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialogs/sections/section_outlines.h"
+#include "platform/label_layout.h"
 #include "platform/picture.h"
 
 // Design size of a dialog's drawing (227 x 228 pixels).
@@ -15,8 +16,13 @@ constexpr double section_drawing_height = 3420;
 constexpr Bgr_color section_fill = 0xC86E3C;  // red 60, green 110, blue 200
 constexpr Bgr_color section_line = 0;         // black
 
-// The card: the user scale of the design size, white ground, black border; letters in Arial 8.
+// The card: the user scale of the design size, white ground, black border; letters in Arial 8. A drawing
+// then collects its letters in a Label_layout of the card, made after this, and places them at its end.
 void Begin_section_drawing(Picture& p);
+// Places the letters the drawing put: each where it was put or at the nearest free place near its mark, none
+// touching another letter, a dimension's text or a line; a letter with no free place is listed along the
+// card's foot.
+void Place_section_letters(Picture& p, Label_layout& letters);
 // The section's outline filled in the section colour.
 void Draw_section(Picture& p, const Section_view& view, const Section_outline& outline);
 
@@ -43,5 +49,6 @@ void Thickness_along(Picture& p, double x, double y1, double y2, const std::stri
                      Arrow_tail tail = Arrow_tail::lower);
 // A leader from the letter's left end at (x, y) to the point of a radius, with an arrow head at the radius.
 void Radius_leader(Picture& p, Picture::Point radius, double x, double y, const std::string& letter);
-// A letter with its middle at y, to the `side` of x (above: centred on x, its bottom at y).
+// A letter with its middle at y, to the `side` of x (above: centred on x, its bottom at y); with a layout
+// collecting the card, it may move a little along or across its mark to keep clear.
 void Put_letter(Picture& p, double x, double y, const std::string& letter, Label_side side);

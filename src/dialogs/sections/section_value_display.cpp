@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "checks/not_verifiable_reason.h"
 #include "model/current_section.h"
 #include "platform/number_format.h"
 
@@ -24,13 +25,13 @@ void Show_values(Form& dialog, std::initializer_list<Shown_value> rows)
 void Show_section_values(Form& dialog, std::initializer_list<Shown_value> rows)
 {
     for (const Shown_value& row : rows)
-        dialog.set_text(row.control, sec_stiffness_known ? shown_text(row) : not_verifiable_section_text);
+        dialog.set_text(row.control, sec_stiffness_known ? shown_text(row) : Not_verifiable_words());
 }
 
 void Show_resistance_values(Form& dialog, std::initializer_list<Shown_value> rows)
 {
     for (const Shown_value& row : rows)
-        dialog.set_text(row.control, sec_valid ? shown_text(row) : not_verifiable_section_text);
+        dialog.set_text(row.control, sec_valid ? shown_text(row) : Not_verifiable_words());
 }
 
 void Tick_option(Form& dialog, const char* ticked, const char* cleared)
@@ -66,4 +67,6 @@ void Show_one_class_properties(Form& dialog, const char* class_suffix)
                                        {"ovzd", sec_vz_rd_shown, "#0.0", " kN"},
                                        {"omyd", sec_my_rd, "#0.0", " kNm"},
                                    });
+    // "(My)" qualifies a class; beside the words of a section without one it would run into them.
+    dialog.set_visible("lbl_class_my", sec_valid);
 }

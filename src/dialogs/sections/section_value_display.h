@@ -22,13 +22,12 @@ void Show_values(Form& dialog, std::initializer_list<Shown_value> rows);
 
 // The same for the properties the section computation derives from the plates or the table row (area,
 // second moments, moduli, mass): when the input forms no section (sec_stiffness_known false) they belong to
-// no section, and each control shows not_verifiable_section_text instead.
+// no section, and each control shows Not_verifiable_words() instead.
 void Show_section_values(Form& dialog, std::initializer_list<Shown_value> rows);
 // The same for what only a verifiable section has (class, effective moduli, resistances): shown while
 // sec_valid holds; a section that cannot be verified (a plate too thick for the material table, a class 4
-// tube) keeps its properties but shows not_verifiable_section_text here.
+// tube) keeps its properties but shows Not_verifiable_words() here.
 void Show_resistance_values(Form& dialog, std::initializer_list<Shown_value> rows);
-inline constexpr const char* not_verifiable_section_text = "not verifiable";
 
 // Ticks the option button `ticked` and clears `cleared`, its partner.
 void Tick_option(Form& dialog, const char* ticked, const char* cleared);
@@ -37,5 +36,6 @@ void Tick_option(Form& dialog, const char* ticked, const char* cleared);
 void Tick_option_pair(Form& dialog, int value, const char* option_0, const char* option_1);
 
 // The thirteen labels of a section with one class: A, It (as "Ix"), Iy, Iz, Wel,y, Wpl,y, Iw, mass, surface,
-// Weff,y, the class followed by `class_suffix`, Vc,z,Rd (sec_vz_rd_shown) and My,Rd.
+// Weff,y, the class followed by `class_suffix`, Vc,z,Rd (sec_vz_rd_shown) and My,Rd; the class's "(My)"
+// (`lbl_class_my`) only beside a class.
 void Show_one_class_properties(Form& dialog, const char* class_suffix = "");

@@ -29,7 +29,7 @@ void centred_lines(Picture& p, double top, std::initializer_list<const char*> li
 {
     double y = top;
     for (const char* line : lines) {
-        p.text((section_drawing_width - p.text_width(line)) / 2, y, line);
+        Fixed_text(p, (section_drawing_width - p.text_width(line)) / 2, y, line);
         y += p.text_height(line);
     }
 }
@@ -38,6 +38,7 @@ void centred_lines(Picture& p, double top, std::initializer_list<const char*> li
 void Draw_tube_drawing(Picture& p, double d, double t)
 {
     Begin_section_drawing(p);
+    Label_layout letters(p);
     const Section_view v = Fit_section({-d / 2, -d / 2, d / 2, d / 2}, section_left, section_top, section_right,
                                        section_bottom);
     const double cx = v.x(0), cy = v.y(0), r = v.scale * d / 2;
@@ -50,11 +51,13 @@ void Draw_tube_drawing(Picture& p, double d, double t)
     Dimension_across(p, left, right, above, "d", Label_side::right);
     Draw_section_axes(p, cx, cy, axis_left, right + axis_overrun, top - axis_overrun, axis_bottom);
     Thickness_across(p, left, v.x(-d / 2 + t), cy + 0.45 * r, "t", Label_side::right);
+    Place_section_letters(p, letters);
 }
 
 void Draw_general_drawing(Picture& p)
 {
     Begin_section_drawing(p);
+    Label_layout letters(p);
     constexpr double h = 500, b = 260, tw = 16, tf = 26;
     const Section_outline outline = I_outline({h, b, b, tw, tf, tf});
     const Section_view v = Fit_section(Bounds_of(outline), section_left, section_top + 150, section_right,
@@ -67,4 +70,5 @@ void Draw_general_drawing(Picture& p)
     centred_lines(p, 120, {"General profile"});
     p.set_font("Arial", 8, false);
     centred_lines(p, v.y(h) + 2 * axis_overrun, {"Calculated as a doubly", "symmetric welded I profile"});
+    Place_section_letters(p, letters);
 }

@@ -6,13 +6,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
 #include <optional>
 
 #include "platform/invariant.h"
 #include "platform/qt/qt_input_field.h"
+#include "platform/qt/qt_list.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_window.h"
 #include "platform/user_action.h"
@@ -161,11 +161,8 @@ void Connect_click(QObject& control, std::function<void()> handler)
             if (row >= 0)
                 run();
         });
-    } else if (auto* list = qobject_cast<QListWidget*>(&control)) {
-        QObject::connect(list, &QListWidget::currentRowChanged, list, [run](int row) {
-            if (row >= 0)
-                run();
-        });
+    } else if (auto* list = qobject_cast<Qt_list*>(&control)) {
+        QObject::connect(list, &Qt_list::row_chosen, list, [run](int) { run(); });
     } else if (auto* action = qobject_cast<QAction*>(&control)) {
         // A menu takes the focus from no field: the field being edited is left first, and its refusal
         // keeps the command from acting on what the field showed (a length typed and not yet read).

@@ -15,9 +15,11 @@ class QObject;
 class QWidget;
 
 // `control` is a QCheckBox (value changed), QRadioButton or other checkable button (became set), QComboBox
-// or QListWidget (chosen index changed to a row), another button (clicked, also when pressed from code), a
-// QAction (triggered; the field being edited is left first, and a refusal there keeps the handler from
-// running) or a picture box (Qt_picture: pressed and released over it with the left mouse button).
+// (chosen index changed to a row), Qt_list (a row chosen: clicked, Enter or Space on the marked row, or
+// another row set from code; moving the mark chooses nothing), another button (clicked, also when pressed
+// from code), a QAction (triggered; the field being edited is left first, and a refusal there keeps the
+// handler from running) or a picture box (Qt_picture: pressed and released over it with the left mouse
+// button).
 void Connect_click(QObject& control, std::function<void()> handler);
 
 // The key code a routine gets: 13 Enter, 9 Tab, 8 Backspace, 27 Escape, else the code of the character

@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -22,8 +21,10 @@
 #include "platform/picture_registry.h"
 #include "platform/qt/qt_colors.h"
 #include "platform/qt/qt_command_button.h"
+#include "platform/qt/qt_elided_label.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_grid.h"
+#include "platform/qt/qt_list.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_registered_pictures.h"
 #include "platform/qt/qt_window.h"
@@ -43,7 +44,7 @@ QWidget* make(const Control_entry& design, QWidget* parent)
         return picture;
     }
     case Control_kind::label: {
-        auto* label = new QLabel(caption, parent);
+        auto* label = (design.flags & elides) ? new Qt_elided_label(caption, parent) : new QLabel(caption, parent);
         label->setTextFormat(Qt::PlainText);
         const Qt::Alignment across = (design.flags & centred)         ? Qt::AlignHCenter
                                      : (design.flags & right_aligned) ? Qt::AlignRight
@@ -70,10 +71,11 @@ QWidget* make(const Control_entry& design, QWidget* parent)
         auto* option = new Qt_command_button(QString(), parent);
         option->setCheckable(true);
         option->setAutoExclusive(true);
+        QObject::connect(option, &QAbstractButton::toggled, option, [option] { Keep_one_stop_per_option_group(*option); });
         return option;
     }
     case Control_kind::combo: return new QComboBox(parent);
-    case Control_kind::list: return new QListWidget(parent);
+    case Control_kind::list: return new Qt_list(parent);
     case Control_kind::grid: return new Qt_grid(parent);
     case Control_kind::menu:
     case Control_kind::menu_item: break;
@@ -124,6 +126,9 @@ bool has_text_height(const QWidget& widget)
 // width in pixels to show.
 int fit_caption(QWidget& widget, int left, int width, int height)
 {
+    // A label that shortens its text keeps its width.
+    if (qobject_cast<Qt_elided_label*>(&widget))
+        return width;
     auto* label = qobject_cast<QLabel*>(&widget);
     auto* button = qobject_cast<QAbstractButton*>(&widget);
     const bool wrapping_button = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
@@ -172,15 +177,16 @@ void Keep_one_stop_per_option_group(QAbstractButton& option)
     QWidget* container = option.parentWidget();
     if (!container)
         return;
-    std::vector<QRadioButton*> group;
-    for (QRadioButton* o : container->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-        if (o->autoExclusive())
+    // Qt makes every auto-exclusive button of a container one group, option buttons and graphic options alike.
+    std::vector<QAbstractButton*> group;
+    for (QAbstractButton* o : container->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        if (o->isCheckable() && o->autoExclusive())
             group.push_back(o);
     if (group.empty())
         return;
-    const auto set = std::find_if(group.begin(), group.end(), [](const QRadioButton* o) { return o->isChecked(); });
-    const QRadioButton* stop = set != group.end() ? *set : group.front();
-    for (QRadioButton* o : group)
+    const auto set = std::find_if(group.begin(), group.end(), [](const QAbstractButton* o) { return o->isChecked(); });
+    const QAbstractButton* stop = set != group.end() ? *set : group.front();
+    for (QAbstractButton* o : group)
         if (!o->property("zolm_no_tab_stop").toBool())
             o->setFocusPolicy(o == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
@@ -283,8 +289,9 @@ void Build_controls(Qt_window& window, const Control_table& controls)
     }
     if (has_tab_order)
         Chain_tab_order(window);
-    for (QRadioButton* option : window.findChildren<QRadioButton*>())
-        Keep_one_stop_per_option_group(*option);
+    for (QAbstractButton* option : window.findChildren<QAbstractButton*>())
+        if (option->isCheckable() && option->autoExclusive())
+            Keep_one_stop_per_option_group(*option);
     // Frames as the windows were designed with them: the border runs through the middle of the caption,
     // so the controls placed just below the caption stay clear of the border.
     static const char* const frame_style =

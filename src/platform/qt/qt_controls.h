@@ -14,8 +14,8 @@ void Build_controls(Qt_window& window, const Control_table& controls);
 // Chains the focus of every control given a tab index, in index order; the others keep their places.
 void Chain_tab_order(QWidget& window);
 
-// The option buttons beside `option` (the same container) are one stop of the Tab key: the set one, or the
-// first while none is set; the arrow keys move among them. An option the program took out of the Tab
+// The option buttons or graphic options beside `option` (the same container) are one stop of the Tab key:
+// the set one, or the first while none is set; the arrow keys move among them. An option the program took out of the Tab
 // key's way (Form::set_tab_stop) stays out. Runs whenever an option is set.
 void Keep_one_stop_per_option_group(QAbstractButton& option);
 

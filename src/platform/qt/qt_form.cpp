@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <algorithm>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_grid.h"
 #include "platform/qt/qt_input_field.h"
+#include "platform/qt/qt_list.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_registered_pictures.h"
 #include "platform/qt/qt_window.h"
@@ -297,8 +297,8 @@ void Qt_form::set_list_index(const std::string& control, int index)
     QObject* o = find(control);
     if (auto* combo = qobject_cast<QComboBox*>(o))
         combo->setCurrentIndex(index);
-    else if (auto* list = qobject_cast<QListWidget*>(o))
-        list->setCurrentRow(index);
+    else if (auto* list = qobject_cast<Qt_list*>(o))
+        list->choose_row(index);
 }
 
 int Qt_form::list_index(const std::string& control) const
@@ -360,7 +360,7 @@ void Qt_form::set_tab_stop(const std::string& control, bool stop)
             w->setFocusPolicy(static_cast<Qt::FocusPolicy>(kept.toInt()));
             w->setProperty("zolm_focus_policy", QVariant());
         }
-        if (auto* option = qobject_cast<QRadioButton*>(w))
+        if (auto* option = qobject_cast<QAbstractButton*>(w); option && option->isCheckable() && option->autoExclusive())
             Keep_one_stop_per_option_group(*option);
         return;
     }

@@ -8,6 +8,7 @@
 
 #include "platform/qt/qt_colors.h"
 #include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_spaced_glyphs.h"
 
 namespace {
 constexpr double pi = 3.14159265358979323846;
@@ -23,9 +24,20 @@ QFont Picture_qfont(const Picture_font& font)
     QFont q = Font_named(font.name, font.size, font.bold);
     q.setItalic(font.italic);
     q.setUnderline(font.underline);
+    // Text on a surface of pixels reads right at every size the pictures use (6 to 15 points, 8 to 20 pixels
+    // to the em). Drawn as it was, black and white and hinted to whole pixels, glyphs met where Liberation
+    // Sans leaves 0.04 em (half a pixel) beside a digit: "7" and "8" of 3.780 read as 3.790, the point
+    // after a "1" merged with its foot, "lo" of "load" read as "b"; and at 8 pixels to the em the comma lost
+    // its tail. Antialiasing alone parts nothing (two neighbours' grey edges share a column), it greys the
+    // colours of labels over fills, and the windows that draw their pictures again over themselves when
+    // activated (the load combinations, the detailed results) would darken every edge pixel at each
+    // activation. So the glyphs stay black and white, hinted with their advances to whole pixels (no gap
+    // opens inside a word), each glyph that would touch its neighbour moves right by whole pixels until a
+    // blank column parts them (qt_spaced_glyphs.h), and no text is drawn smaller than 9 pixels to the em,
+    // where the comma keeps its tail and Times' point does not vanish. Text is measured with that same
+    // layout and size, so a label's width is the width drawn. A printed page holds the glyphs' outlines at
+    // 600 dots per inch, where the font's own side bearings part them and the page's own smallest size holds.
     q.setStyleStrategy(QFont::NoAntialias);
-    // Unantialiased glyphs are hinted to the pixel grid; their advances must be hinted alike, or the
-    // layout's fractional advances open gaps inside words ("m om ent") and close the word spaces.
     q.setHintingPreference(QFont::PreferFullHinting);
     return q;
 }
@@ -91,16 +103,35 @@ void Qt_painted_picture::draw_text(Point top_left, const std::string& text)
 {
     const QFont font = Picture_qfont(drawn_font());
     const QPointF at = pixels(top_left);
+    const QString drawn = QString::fromStdString(text);
     paint_with(fore_color(), std::nullopt, [&](QPainter& p) {
         p.setFont(font);
-        const double ascent = QFontMetricsF(font, p.device()).ascent();
-        p.drawText(QPointF(at.x(), at.y() + ascent), QString::fromStdString(text));
+        const double ascent = QFontMetricsF(font, &font_device()).ascent();
+        if (!text_on_pixels()) {
+            p.drawText(QPointF(at.x(), at.y() + ascent), drawn);
+            return;
+        }
+        // The origin on a whole device pixel, where the glyphs' ink was measured.
+        const double ratio = font_device().devicePixelRatio();
+        const QPointF origin(std::round(at.x() * ratio) / ratio, std::round((at.y() + ascent) * ratio) / ratio);
+        for (const QGlyphRun& run : Lay_out_spaced_glyphs(font, font_device(), drawn, false).runs)
+            p.drawGlyphRun(origin, run);
     });
 }
 
 double Qt_painted_picture::text_width_pixels(const std::string& text) const
 {
-    return QFontMetricsF(Picture_qfont(drawn_font()), &font_device()).horizontalAdvance(QString::fromStdString(text));
+    const QFont font = Picture_qfont(drawn_font());
+    const QString measured = QString::fromStdString(text);
+    if (!text_on_pixels())
+        return QFontMetricsF(font, &font_device()).horizontalAdvance(measured);
+    return Lay_out_spaced_glyphs(font, font_device(), measured, false).width;
+}
+
+double Qt_painted_picture::smallest_font_size() const
+{
+    constexpr double points_per_inch = 72;
+    return text_on_pixels() ? smallest_pixels_per_em * points_per_inch / font_device().logicalDpiY() : 0;
 }
 
 double Qt_painted_picture::line_height_pixels() const

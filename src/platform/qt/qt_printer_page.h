@@ -33,6 +33,8 @@ protected:
     void clear_surface() override {}
     void paint(const std::function<void(QPainter&)>& draw) override;
     const QPaintDevice& font_device() const override;
+    bool text_on_pixels() const override { return false; }
+    double smallest_font_size() const override { return Printer_page::smallest_font_size(); }
 
     Print_result start_next_page() override;
     Print_result end_document() override;

@@ -6,7 +6,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -279,6 +284,115 @@ TEST_F(BucklingDialogWindow, EscapeAndACloseRequestCloseAsOkDoes)
             QCoreApplication::processEvents();
             EXPECT_FALSE(Window_loaded(buckling_dialog_name)) << by_escape;
             EXPECT_EQ(recalculation_pass_count, passes) << by_escape;
+        });
+    }
+}
+
+// By keys alone: the dialog opens with the focus on the span shown; Tab takes the work on a span in order
+// (the span, its buckling lengths, its restraints, the load level, the moment factors and the external
+// moment) and ends on OK before it comes round. A group of options is one stop, on the one set (the arrow
+// keys move within it). The example project: span 1 loaded, k 1.0 for both flanges, no restraints, no
+// typed factors (the C boxes disabled), the top flange's load level, the moment by its sign.
+TEST_F(BucklingDialogWindow, TabFollowsTheWorkOnASpan)
+{
+    const std::vector<std::string> expected = {
+        "Optspanbuck_0", "latbuckl_bot_1", "latbuckl5_bot", "latbuckl_top_1", "latbuckl5_top", "Cmd_picvipping",
+        "Cbo_bot", "Cmd_bot_novipp", "cbo_top", "Cmd_top_novipp", "Cmd_restraint", "load1_level", "Cfactor",
+        "Cmd_pic_cvalues", "Opt_mom_1", "Cmdok"};
+    open_dialog([&] {
+        Qt_form& form = dialog();
+        QCoreApplication::processEvents();
+        const int passes = recalculation_pass_count;
+        std::vector<std::string> stops = {form.focused_control()};
+        constexpr int more_than_the_dialog_has = 60;
+        for (int i = 0; i < more_than_the_dialog_has; ++i) {
+            Key_into_window(*form.window(), Qt::Key_Tab);
+            if (form.focused_control() == stops.front())
+                break;
+            stops.push_back(form.focused_control());
+        }
+        EXPECT_EQ(stops, expected);
+        EXPECT_EQ(recalculation_pass_count, passes) << "the focus moved, nothing was chosen";
+        click("Cmdok");
+    });
+}
+
+// Down on a flange's restraint list chooses the next count at once, each with its pass, and the focus stays
+// in the list, so the next Down reaches it; the sketch shows the points.
+TEST_F(BucklingDialogWindow, DownOnARestraintListKeepsTheFocusInIt)
+{
+    open_dialog([&] {
+        Qt_form& form = dialog();
+        for (const char* list : {"Cbo_bot", "cbo_top"}) {
+            form.set_focus(list);
+            const int passes = recalculation_pass_count;
+            Key_into_window(*form.window(), Qt::Key_Down);
+            EXPECT_EQ(form.focused_control(), list);
+            Key_into_window(*form.window(), Qt::Key_Down);
+            EXPECT_EQ(form.focused_control(), list);
+            EXPECT_EQ(form.list_index(list), 2) << list;
+            EXPECT_EQ(recalculation_pass_count, passes + 2) << list;
+        }
+        EXPECT_EQ(ltb_restraints_bot[1], 2);
+        EXPECT_EQ(ltb_restraints_top[1], 2);
+        click("Cmdok");
+    });
+}
+
+// No caption of the dialog is cut, in either language: every option button's and check box's caption,
+// wrapped at word boundaries beside its indicator, and every label's text (wrapped where the label wraps)
+// fit the control's rectangle, by the metrics of the font it is drawn in.
+TEST_F(BucklingDialogWindow, NoCaptionIsCut)
+{
+    const auto text_fits = [](const QWidget& control, const QString& text, const QRect& area, bool wrapped) {
+        const QFontMetrics metrics = control.fontMetrics();
+        if (!wrapped)
+            return metrics.horizontalAdvance(text) <= area.width() && metrics.height() <= area.height();
+        const QRect needed = metrics.boundingRect(QRect(0, 0, area.width(), 1 << 20),
+                                                  Qt::AlignLeft | Qt::TextWordWrap, text);
+        return needed.width() <= area.width() && needed.height() <= area.height();
+    };
+    const auto expect_every_caption_whole = [&](QWidget& window, const char* state) {
+        QCoreApplication::processEvents();
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            const bool check = qobject_cast<QCheckBox*>(button) != nullptr;
+            if (!button->isVisible() || button->text().isEmpty() || (!check && !qobject_cast<QRadioButton*>(button)))
+                continue;
+            const QStyle& style = *button->style();
+            const int beside =
+                style.pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr,
+                                  button) +
+                style.pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing,
+                                  nullptr, button);
+            const QRect area = button->rect().adjusted(beside, 0, 0, 0);
+            EXPECT_TRUE(text_fits(*button, button->text(), area, true))
+                << state << ": " << button->objectName().toStdString() << " \"" << button->text().toStdString()
+                << "\" in " << area.width() << " x " << area.height() << " px";
+        }
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            EXPECT_TRUE(text_fits(*label, label->text(), label->contentsRect(), label->wordWrap()))
+                << state << ": " << label->objectName().toStdString() << " \"" << label->text().toStdString()
+                << "\" in " << label->contentsRect().width() << " x " << label->contentsRect().height() << " px";
+        }
+    };
+    for (void (*language)() : {Cmd_eng_Click, Cmd_nor_Click}) {
+        language();
+        open_dialog([&] {
+            QWidget& window = *dialog().window();
+            expect_every_caption_whole(window, "opened");
+            // Typed k and the typed load level show their boxes and labels.
+            click("latbuckl5_bot");
+            click("loadl4");
+            expect_every_caption_whole(window, "typed k and level");
+            // Continuously restrained flanges show their notes in place of the factors, a pass each.
+            const int passes = recalculation_pass_count;
+            click("Cmd_bot_novipp");
+            click("Cmd_top_novipp");
+            EXPECT_EQ(recalculation_pass_count, passes + 2);
+            expect_every_caption_whole(window, "continuously restrained");
+            click("Cmdok");
         });
     }
 }

@@ -1,6 +1,7 @@
 // The buckling sketch on the main window's recorded picture Picbuck (400 x 200 pixels, user scale 0..100
 // across and up, x0 1.5, y0 30): span widths, the band, the supports, every detail of a span, the state the
-// picture is left in, and stored values that cannot be drawn.
+// picture is left in, and stored values that cannot be drawn; and crowded sketches at the size the started
+// main window gives the picture, their labels clear of one another and of the drawing.
 //
 // Hand figures: the band covers 100 - 1.8 x 1.5 = 97.3 units from x 1.5 to 98.8; a position p (m) on a
 // single span of length L lies at 1.5 + 97.3 p / L; a support at user x lies at pixel 4 x, the band's
@@ -9,15 +10,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/start_up.h"
 #include "dialogs/buckling/buckling_sketch.h"
 #include "dialogs/buckling/sketch_items.h"
 #include "model/model.h"
 #include "platform/picture_scale.h"
 #include "platform/recorded_picture.h"
 #include "platform/windows.h"
+#include "support/label_clearance.h"
+#include "support/temp_config_folder.h"
 
 namespace {
 using Item = Recorded_picture::Item;
@@ -184,6 +189,37 @@ INSTANTIATE_TEST_SUITE_P(Ends, FixedEnd,
                                          Fixed_case{"end_ticks_right", "F", "I", 395.2, 400.2}),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// The shortest and the longest spans the boxes take, beside a span of 5 m, with a fixed start: the wall at
+// the start and a triangle at every other node, at 4 x (1.5 + 97.3 x the lengths up to the node / 2005.002 m)
+// pixels, the spans of 1 mm narrower than a pixel.
+TEST_F(BucklingSketch, ExtremeSpansKeepEverySupportSymbol)
+{
+    const float lengths[] = {1000, 0.001f, 5, 1000, 0.001f};
+    span_count = 5;
+    n_nodes = 6;
+    for (int s = 1; s <= 5; ++s)
+        span_length[s] = lengths[s - 1];
+    node_support_code[1] = "I";
+
+    draw();
+
+    const std::vector<Item> lines = black_lines();
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const Item& line) { return line.coords == std::vector<double>{6, 150, 6, 110}; }),
+              lines.end())
+        << "the wall at the start";
+    const std::vector<Item> triangles = items_of("polygon");
+    ASSERT_EQ(triangles.size(), 5u);
+    double up_to_node = lengths[0];
+    for (size_t k = 0; k < triangles.size(); ++k) {
+        if (k > 0)
+            up_to_node += lengths[k];
+        const double apex_x = 4 * (1.5 + 97.3 * up_to_node / 2005.002);
+        EXPECT_NEAR(triangles[k].coords[0], apex_x, 1.0) << "node " << k + 2;
+        EXPECT_EQ(triangles[k].coords[1], 140) << "node " << k + 2;
+    }
+}
+
 TEST_F(BucklingSketch, FreeEndsHaveNoSymbolAndInteriorSupportsAlwaysTriangles)
 {
     span_count = 3;
@@ -225,8 +261,11 @@ void PrintTo(const Detail_case& c, std::ostream* os)
     *os << c.label;
 }
 
+// Each label's name, then its value: 6 units right of the name, or right behind a name wider than that. At 4
+// pixels a unit, "k-top= " is 7 x 0.5 x 7.5 pt = 35 pixels (8.75 units) and "k-bot=" 30 (7.5 units) wide, so
+// their values stand at 45.15 + 8.75 and 45.15 + 7.5; "aw =" is 20 pixels, 5 units, as its value's place.
 const std::vector<Text_at> k_labels = {
-    {"k-top= ", 45.15, 85}, {"k-bot=", 45.15, 25}, {" 1.00", 51.15, 85}, {" 1.00", 51.15, 25}};
+    {"k-top= ", 45.15, 85}, {" 1.00", 53.9, 85}, {"k-bot=", 45.15, 25}, {" 1.00", 52.65, 25}};
 
 std::vector<Text_at> with_k_labels(std::vector<Text_at> texts)
 {
@@ -252,11 +291,11 @@ void stiffeners_at(float length, float spacing)
 
 const Detail_case detail_cases[] = {
     // 5 / 1.5 rounded up: 4 panels of 1.25 m, lines at 1.25, 2.5 and 3.75 m.
-    // The label keeps a pixel (0.25 unit across) clear of the stiffener at 50.15 (2 pixels wide): at 46.15 to
-    // 46.15 + 5 + 5 x 3.75 / 4 = 55.84 it would cross it; 5 units to the right, 51.15 to 60.84, it is free of
-    // it and of the next at 74.475 (1 to 4 units right cross it still; right comes before left).
+    // The label, from 46.15 to 51.15 + 5 x 0.5 x 7.5 pt (6.25 units at 4 pixels a unit), would cross the
+    // stiffener at 50.15 under the top flange; mirrored above the flange, its line 1.107 x 7.5 pt high (5.535
+    // units at 2 pixels a unit) standing on it, it is free.
     {"web_stiffeners_at_1500", [] { stiffeners_at(5.0f, 1500); }, {25.825, 50.15, 74.475},
-     with_k_labels({{"aw =", 51.15, 55}, {" 1500", 56.15, 55}}), {}, 0, 0, {}, true},
+     with_k_labels({{"aw =", 46.15, 60.535}, {" 1500", 51.15, 60.535}}), {}, 0, 0, {}, true},
     // a = 1000 L: one panel, no line, but the spacing shows.
     {"spacing_of_the_span_length", [] { stiffeners_at(5.0f, 5000); }, {},
      with_k_labels({{"aw =", 46.15, 55}, {" 5000", 51.15, 55}}), {}, 0, 0, {}, true},
@@ -295,9 +334,12 @@ const Detail_case detail_cases[] = {
     {"k_factors_shown_with_two_decimals", [] {
          ltb_k_top[1] = 0.7f;
          ltb_k_bot[1] = 2.0f;
-     }, {}, {{"k-top= ", 45.15, 85}, {"k-bot=", 45.15, 25}, {" 0.70", 51.15, 85}, {" 2.00", 51.15, 25}}, {}, 0, 0,
+     }, {}, {{"k-top= ", 45.15, 85}, {" 0.70", 53.9, 85}, {"k-bot=", 45.15, 25}, {" 2.00", 52.65, 25}}, {}, 0, 0,
      {}, true},
-    // Without the check everything but the k labels and the continuous restraints is still drawn.
+    // Without the check everything but the k labels and the continuous restraints is still drawn. Above the
+    // top flange the restraint point at 50.15 (a dot of radius 2 pixels on the flange) reaches into the
+    // label's figures, so it moves under the flange in steps of 1 mm (3.78 pixels, 0.945 units), right
+    // before left: 5 mm to the right, from 50.874, it is free of the stiffener at 50.15 and of the next.
     {"check_off", [] {
          stiffeners_at(5.0f, 1500);
          ltb_check_off = true;
@@ -305,7 +347,7 @@ const Detail_case detail_cases[] = {
          bot_flange_restrained[1] = -1;
          top_flange_restrained[1] = -1;
          end_stiffener_type[1] = 1;
-     }, {25.825, 50.15, 74.475}, {{"aw =", 51.15, 55}, {" 1500", 56.15, 55}}, {25.825, 50.15, 74.475}, 0.5, 55,
+     }, {25.825, 50.15, 74.475}, {{"aw =", 50.8744, 55}, {" 1500", 55.8744, 55}}, {25.825, 50.15, 74.475}, 0.5, 55,
      {2.5, 1.5, 98.8, 97.8}, false},
     {"rigid_end_post", [] { end_stiffener_type[1] = 1; }, {}, k_labels, {}, 0, 0, {2.5, 1.5, 98.8, 97.8}, true},
 };
@@ -512,9 +554,9 @@ TEST_F(BucklingSketch, LabelsShowTheSystemsDecimalMark)
     const std::vector<Item> texts = items_of("text");
     ASSERT_EQ(texts.size(), 6u);
     EXPECT_EQ(texts[1].text, " 1500");
-    EXPECT_EQ(texts[4].text, " 0,70");
+    EXPECT_EQ(texts[3].text, " 0,70");
     EXPECT_EQ(texts[5].text, " 1,00");
-    expect_coords(texts[4], {51.15, 85}, "k of the top flange");
+    expect_coords(texts[3], {53.9, 85}, "k of the top flange");
 }
 
 // A 5 m span with web stiffeners at 1250 (lines at 1.25, 2.5 and 3.75 m, one under the middle where "aw ="
@@ -561,3 +603,79 @@ TEST_F(BucklingSketch, NoTextIsCrossedByALineOrADot)
     ASSERT_NE(aw, texts.end());
     EXPECT_NE(aw->coords[0], 46.15) << "moved off the middle stiffener";
 }
+
+namespace {
+struct Crowded_sketch {
+    const char* label;
+    std::vector<float> lengths;
+    float stiffener_spacing;  // 0: no web stiffeners
+};
+void PrintTo(const Crowded_sketch& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+// The sketch as the started main window shows it, at the size the window gives its picture, with the check
+// on and every span's k labels.
+class CrowdedSketch : public testing::TestWithParam<Crowded_sketch> {
+protected:
+    void SetUp() override
+    {
+        Main_form_load();
+        const Crowded_sketch& c = GetParam();
+        span_count = static_cast<int16_t>(c.lengths.size());
+        n_nodes = static_cast<int16_t>(span_count + 1);
+        for (int i = 1; i <= span_count; ++i) {
+            span_length[i] = c.lengths[i - 1];
+            web_stiffener_flag[i] = c.stiffener_spacing > 0 ? 1 : 0;
+            web_stiffener_spacing[i] = c.stiffener_spacing > 0 ? c.stiffener_spacing : span_length[i] * 1000;
+        }
+        for (int j = 1; j <= n_nodes; ++j)
+            node_support_code[j] = "R";
+        for (int i = 1; i <= span_count; ++i)
+            ltb_k_top[i] = ltb_k_bot[i] = 1;
+        ltb_check_off = false;
+    }
+
+    Temp_config_folder config;
+};
+}
+
+// Stiffener lines crossed "aw = 1250" (two 5 m spans) and "aw = 1500" (a 9 m span); on short spans among
+// long ones the k labels were cut at the picture's edge or covered by the support triangles. Every label is
+// shown, none over another (wider than a pixel and taller than a third of the smaller), none crossed by a
+// line, a dot or a support symbol, none past the picture's edge.
+TEST_P(CrowdedSketch, EveryLabelShowsClearOfTheDrawingAndTheOtherLabels)
+{
+    Redraw_buckling_sketch(30);
+    const Recorded_picture& picture = sketch();
+    const Pixel_point corner = picture.to_pixels(100, 0);
+    ASSERT_GT(corner.x, 0);
+
+    std::vector<std::string> texts;
+    for (const Item& t : items_of("text"))
+        texts.push_back(t.text);
+    const auto count = [&](const std::string& text) { return std::count(texts.begin(), texts.end(), text); };
+    EXPECT_EQ(count("k-top= "), span_count);
+    EXPECT_EQ(count("k-bot="), span_count);
+    EXPECT_EQ(count("aw ="), GetParam().stiffener_spacing > 0 ? span_count : 0);
+    for (const std::string& t : texts)
+        EXPECT_EQ(t.find("Not shown"), std::string::npos) << t;
+
+    const std::vector<Item> items = picture.items;
+    for (const auto& [a, b] : Overlapping_texts(items, 1))
+        ADD_FAILURE() << "\"" << a << "\" over \"" << b << "\"";
+    for (const Crossed_text& c : Texts_crossed_by_lines(items))
+        ADD_FAILURE() << "\"" << c.text << "\" crossed by a " << c.line_kind << " (item " << c.line_index << ")";
+    for (const std::string& t : Texts_outside(items, 0, 0, corner.x, corner.y))
+        ADD_FAILURE() << "\"" << t << "\" past the picture's edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CrowdedSketch,
+    testing::Values(Crowded_sketch{"two_5_m_spans_stiffened_at_1250", {5, 5}, 1250},
+                    Crowded_sketch{"a_9_m_span_stiffened_at_1500", {9}, 1500},
+                    Crowded_sketch{"short_spans_among_long_ones", {1.0f, 9.0f, 1.5f, 7.0f}, 0},
+                    Crowded_sketch{"short_end_spans", {1.5f, 6.0f, 6.0f, 1.0f}, 0},
+                    Crowded_sketch{"three_short_spans_stiffened", {1.0f, 1.5f, 1.0f}, 1000}),
+    [](const testing::TestParamInfo<Crowded_sketch>& info) { return std::string(info.param.label); });

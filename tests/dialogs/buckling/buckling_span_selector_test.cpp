@@ -22,7 +22,7 @@ protected:
     {
         Recorded_buckling_dialog_fixture::SetUp();
         // Both flanges held at a point unless a test says otherwise, and no load level that a button
-        // stands for: the load-level input, which would take the focus, selects nothing.
+        // stands for: the load-level input selects nothing.
         load_level_option = 0;
         for (int s = 1; s <= 2; ++s) {
             ltb_restraints_top[s] = ltb_restraints_bot[s] = 1;
@@ -32,11 +32,13 @@ protected:
 };
 }
 
-TEST_F(BucklingSpanSelector, StoredKOptionSelectsAndFocusesItsButton)
+// The span chosen by the keys: the focus stays on the span selector.
+TEST_F(BucklingSpanSelector, StoredKOptionSelectsItsButtonWithoutTheFocus)
 {
     ltb_k_option_bot[2] = 3;
     ltb_k_option_top[2] = 5;
     Recorded_form& form = buckling_dialog();
+    form.set_focus("Optspanbuck_1");
 
     Optspanbuck_Click(1);
 
@@ -44,7 +46,7 @@ TEST_F(BucklingSpanSelector, StoredKOptionSelectsAndFocusesItsButton)
     EXPECT_EQ(form.caption(), "Lateral torsional buckling parameters, member :    2");
     EXPECT_EQ(form.value("latbuckl_bot_2"), -1);
     EXPECT_EQ(form.clicks("latbuckl_bot_2"), 1);
-    EXPECT_EQ(form.focused_control(), "latbuckl_bot_2");
+    EXPECT_EQ(form.focused_control(), "Optspanbuck_1");
     for (const char* typed : {"ck_bot", "ik_bot"})
         EXPECT_FALSE(form.visible(typed)) << typed;
 }
@@ -122,12 +124,13 @@ TEST_F(BucklingSpanSelector, ContinuouslyRestrainedFlangesPressTheirButtons)
     top_flange_restrained[2] = -1;
     ltb_restraints_top[2] = 0;
     Recorded_form& form = buckling_dialog();
+    form.set_focus("Optspanbuck_1");
 
     Optspanbuck_Click(1);
 
     EXPECT_EQ(form.clicks("Cmd_bot_novipp"), 1);
     EXPECT_EQ(form.clicks("Cmd_top_novipp"), 1);
-    EXPECT_EQ(form.focused_control(), "Cmd_bot_novipp");
+    EXPECT_EQ(form.focused_control(), "Optspanbuck_1");
     EXPECT_EQ(form.list_index("cbo_top"), 0);
     EXPECT_FALSE(cbo_top_locked);
 }

@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -393,19 +393,102 @@ TEST_F(StiffenerDialogWindow, PlasticRowShowsTheStockyWebResistance)
 }
 
 namespace {
-// The program on a system whose decimal mark is a comma, made before the main window and ended after it.
-class StiffenerDialogOnCommaSystem : public StiffenerDialogWindow {
-protected:
-    StiffenerDialogOnCommaSystem() : system_(QLocale::NorwegianBokmal, QLocale::Norway) {}
-    void SetUp() override
-    {
-        ASSERT_TRUE(system_.active());
-        StiffenerDialogWindow::SetUp();
-    }
-
-private:
-    Number_system_for_test system_;
+// The rows of the capacity frame: the figure, its unit and note, and the words across them.
+struct Capacity_row_controls {
+    const char* value;
+    const char* unit;
+    const char* note;
+    const char* words;
 };
+const Capacity_row_controls capacity_rows[] = {{"lbl_vb_2", "Lbl_kn_2", "Lbl_plastikk", "Lbl_vpl_nv"},
+                                               {"Lbl_vpl_2", "Lbl_kn_1", "Lbl_actuell", "Lbl_vb_nv"}};
+}
+
+// Welded I 300 x 150 x 7.1 x 10.7 in S355 under "Euc" (eta 1.2, gamma_M0 1.0), a stocky web (278.6 / 7.1 = 39.2
+// < 48.8): Vc,Rd = Vpl,z,Rd = 1.2 x 278.6 x 7.1 x 355 / sqrt 3 / 1000 = 486.5 kN in both rows. Then the welded
+// I 1000 x 400 x 20 x 90: its 90 mm plate has no yield strength in the material table, so the section cannot
+// be verified; both rows say so in dark red across figure, unit and note, in the language of the program,
+// never the 486.5 kN of the section before it or a resistance from the 40-80 mm strength.
+TEST_F(StiffenerDialogWindow, SectionThatCannotBeVerifiedShowsNoCapacity)
+{
+    section_type = section_welded_i;
+    welded_i_h = 300, welded_i_b = 150, welded_i_tw = 7.1f, welded_i_tf = 10.7f;
+    while_open([&] {
+        for (const Capacity_row_controls& row : capacity_rows) {
+            EXPECT_EQ(dialog().text(row.value), "486.5") << row.value;
+            for (const char* shown : {row.value, row.unit, row.note})
+                EXPECT_TRUE(control(shown).isVisible()) << shown;
+            EXPECT_FALSE(control(row.words).isVisible()) << row.words;
+        }
+    });
+    welded_i_h = 1000, welded_i_b = 400, welded_i_tw = 20, welded_i_tf = 90;
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        if (std::string(language) == "Nor")
+            Cmd_nor_Click();
+        const std::string words = std::string(language) == "Eng" ? "not verifiable" : "kan ikke verifiseres";
+        while_open([&] {
+            ASSERT_FALSE(sec_valid);
+            EXPECT_EQ(main().text("Lbl_tau_0"), "n/v");
+            for (const Capacity_row_controls& row : capacity_rows) {
+                EXPECT_EQ(dialog().text(row.words), words) << row.words;
+                EXPECT_TRUE(control(row.words).isVisible()) << row.words;
+                EXPECT_EQ(dialog().fore_color(row.words), color_dark_red) << row.words;
+                EXPECT_EQ(dialog().text(row.value), "") << row.value;
+                for (const char* hidden : {row.value, row.unit, row.note})
+                    EXPECT_FALSE(control(hidden).isVisible()) << hidden;
+                // The words are read whole: the label holds them within its width.
+                const QLabel* label = qobject_cast<const QLabel*>(&control(row.words));
+                ASSERT_NE(label, nullptr);
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+            }
+            const QString file =
+                QString("%1/zolm-ec3-stiffener-not-verifiable-%2.png").arg(ZOLM_TEST_BUILD_DIR, language);
+            EXPECT_TRUE(dialog().window()->grab().save(file));
+        });
+    }
+    // A section that can be verified again shows its figures again.
+    welded_i_h = 300, welded_i_b = 150, welded_i_tw = 7.1f, welded_i_tf = 10.7f;
+    while_open([&] {
+        EXPECT_EQ(dialog().text("Lbl_vpl_2"), "486.5");
+        EXPECT_TRUE(control("Lbl_vpl_2").isVisible());
+        EXPECT_FALSE(control("Lbl_vb_nv").isVisible());
+    });
+}
+
+namespace {
+struct Partial_factor_case {
+    const char* label;
+    float gamma_m0, gamma_m1;
+    const char* plastic;  // kN
+};
+// IPE 300, published Av,z 25.68 cm2, in S355: Av fy / (sqrt 3 gamma_M0) = 25.68e2 x 355 / sqrt 3 / gamma_M0.
+const Partial_factor_case partial_factor_cases[] = {
+    {"gamma_M0 1.0, gamma_M1 1.1: 526.3 / 1.0", 1.0f, 1.1f, "526.3"},
+    {"gamma_M0 1.05, gamma_M1 1.0: 526.3 / 1.05", 1.05f, 1.0f, "501.3"},
+};
+}
+
+// The plastic row is a resistance of the cross-section: under the user annex it takes the user's gamma_M0,
+// never gamma_M1.
+TEST_F(StiffenerDialogWindow, PlasticRowTakesGammaM0OfTheUserAnnex)
+{
+    annex_code = "Use";
+    section_type = section_ipe;
+    row_ipe = row_ipe_300;
+    for (const Partial_factor_case& c : partial_factor_cases) {
+        gamma_m0_user = c.gamma_m0;
+        gamma_m1_user = c.gamma_m1;
+        while_open([&] {
+            EXPECT_FLOAT_EQ(gamma_m0, c.gamma_m0) << c.label;
+            EXPECT_FLOAT_EQ(gamma_m1, c.gamma_m1) << c.label;
+            EXPECT_EQ(dialog().text("lbl_vb_2"), c.plastic) << c.label;
+        });
+    }
+}
+
+namespace {
+class StiffenerDialogOnCommaSystem : public On_comma_system<StiffenerDialogWindow> {};
 }
 
 // Either decimal mark is read on a comma system; the box then shows the whole millimetres.

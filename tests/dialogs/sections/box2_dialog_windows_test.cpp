@@ -332,7 +332,7 @@ TEST_F(Box2Dialog, SectionThatFormsNoBoxOpensNotVerifiable)
         for (const char* label : {"osta", "ostiy", "ostwelyt", "ostwelyb", "ostwply", "ostezel", "ostezpl", "ostg",
                                   "ostf", "osectionclass1", "osectionclass2", "ostweffy2t", "ostweffy1t",
                                   "ostweffy1b", "ostweffy2b", "oMycRd1", "oMycRd2", "ovrzd"}) {
-            EXPECT_EQ(p27.text(label), not_verifiable_section_text) << label;
+            EXPECT_EQ(p27.text(label), "not verifiable") << label;
         }
         for (const Control_entry& control : *Control_table_of("p27")) {
             const std::string text = p27.text(control.name);

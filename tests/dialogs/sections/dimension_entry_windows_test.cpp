@@ -4,6 +4,8 @@
 // comma system. Screenshots of p21 and p22 go to the build folder.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <QAction>
 #include <QGroupBox>
 #include <QApplication>
@@ -193,6 +195,40 @@ TEST_F(DimensionEntryDialogs, ShowSectionFormOpensP21OnTheStartUpPlatesWithOnePa
         EXPECT_FALSE(Window_loaded("p21"));
     });
     EXPECT_EQ(recalculation_pass_count, passes_inside);
+}
+
+// Flanges of 90 mm typed into p21 under Norwegian: the material table has no yield strength for S355 past
+// 80 mm, so the section cannot be verified. Its class and resistances read "kan ikke verifiseres", each
+// whole within its label, never the figures of the 20 mm flanges before.
+TEST_F(DimensionEntryDialogs, SectionThatCannotBeVerifiedSaysSoInTheProgramsLanguage)
+{
+    start();
+    QTest::mouseClick(main().widget("Cmd_nor"), Qt::LeftButton);
+    ASSERT_EQ(language_code, "Nor");
+    while_open("p21", [&] { click_menu("mnup21"); }, [&](Qt_form& p21) {
+        ASSERT_EQ(p21.text("omyd").find("kNm") != std::string::npos, true);
+        type_into(p21, "isttf", "90");
+        leave(p21);
+        ASSERT_FLOAT_EQ(welded_i_tf, 90);
+        EXPECT_FALSE(sec_valid);
+        for (const char* label : {"ostweffy", "osectionclass", "ovzd", "omyd"}) {
+            EXPECT_EQ(p21.text(label), "kan ikke verifiseres") << label;
+            const auto* shown = qobject_cast<const QLabel*>(p21.widget(label));
+            ASSERT_NE(shown, nullptr) << label;
+            EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->contentsRect().width()) << label;
+        }
+        // The class's "(My)" would stand in the words.
+        EXPECT_FALSE(p21.widget("lbl_class_my")->isVisible());
+        save_screenshot(p21, "zolm-ec3-p21-not-verifiable-nor.png");
+    });
+    while_open("p22", [&] { click_menu("mnup22"); }, [&](Qt_form& p22) {
+        type_into(p22, "isttf2", "90");
+        leave(p22);
+        ASSERT_FLOAT_EQ(mono_i_tf2, 90);
+        EXPECT_FALSE(sec_valid);
+        EXPECT_EQ(p22.text("osectionclass1"), "kan ikke verifiseres");
+        save_screenshot(p22, "zolm-ec3-p22-not-verifiable-nor.png");
+    });
 }
 
 // A value typed and confirmed with a click on OK is checked, stored unrounded and computed before the dialog

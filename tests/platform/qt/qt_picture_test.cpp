@@ -1,6 +1,7 @@
 // The picture box on screen: drawing in the user and the pixel scale lands on the right pixels and stays
 // when the box grows; fills by fill style and the winding rule, arcs, text in the fore colour at the current
-// position, the Liberation fonts for the windows' font names, the system colours, and no antialiasing.
+// position, the Liberation fonts for the windows' font names, the system colours, no antialiasing, and
+// glyphs that never touch at any size the pictures use.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -9,6 +10,7 @@
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -16,6 +18,7 @@
 
 #include "platform/picture_scale.h"
 #include "platform/qt/qt_picture.h"
+#include "platform/qt/qt_pixmap_picture.h"
 
 namespace {
 // A 200 x 100 pixel box with x from 0 to 100 and y from 100 at the top to 0 at the bottom.
@@ -361,4 +364,159 @@ TEST(QtPictureFonts, WordSpacesAreWiderThanEveryGapInsideAWord)
         EXPECT_GT(narrowest_space, widest_inside);
         EXPECT_TRUE(image.save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-picture-word-spacing.png"));
     }
+}
+
+namespace {
+// Ink of a pixel of black text on white, 0 to 255; under a quarter of full ink is background (the text is
+// black and white, but the measure holds for any rendering).
+int ink(const QImage& image, int x, int y)
+{
+    return 255 - qGreen(image.pixel(x, y));
+}
+constexpr int background_below = 64;  // 255 / 4 = 63.75
+
+// The fonts the pictures print text in on screen: every name, size and weight that a drawing of the program
+// sets, a drawing painted into a box of another size scaling its sizes (7.529 and 10.909 points bold ...);
+// 6 points (the zero marks) is raised to 9 pixels to the em.
+struct Screen_font {
+    const char* name;
+    double size;
+    bool bold;
+};
+const Screen_font screen_fonts[] = {
+    {"Arial", 6, false},          {"Arial", 7, false},           {"Arial", 7.5, false},
+    {"Arial", 8, false},          {"Arial", 8.25, false},        {"Arial", 9, false},
+    {"Arial", 10, false},         {"Arial", 6.75, true},         {"Arial", 7.529, true},
+    {"Arial", 7.636, true},       {"Arial", 7.692, true},        {"Arial", 8, true},
+    {"Arial", 8.057, true},       {"Arial", 8.143, true},        {"Arial", 9, true},
+    {"Arial", 9.818, true},       {"Arial", 10, true},           {"Arial", 10.286, true},
+    {"Arial", 10.588, true},      {"Arial", 10.909, true},       {"Arial", 12, true},
+    {"Arial", 14.595, true},      {"MS Sans Serif", 7.5, false}, {"MS Sans Serif", 7.5, true},
+    {"MS Sans Serif", 8.25, false}, {"MS Sans Serif", 8.25, true}, {"Times New Roman", 8, false},
+    {"Times New Roman", 10, false},
+};
+
+// `text` in black on white with its top-left corner at (x, 6) of the pixel scale of a pixmap surface of
+// that pixel ratio; the image in device pixels.
+QImage drawn(const Screen_font& font, qreal ratio, double x, const std::string& text)
+{
+    Qt_pixmap_picture picture(QSize(100, 30), ratio);
+    picture.set_pixel_scale();
+    picture.box(0, 0, 100, 30, color_white, true);
+    picture.set_font(font.name, font.size, font.bold);
+    picture.set_fore_color(color_black);
+    picture.text(x, 6, text);
+    return picture.pixmap().toImage();
+}
+
+double width_of(const Screen_font& font, qreal ratio, const std::string& text)
+{
+    Qt_pixmap_picture picture(QSize(100, 30), ratio);
+    picture.set_pixel_scale();
+    picture.set_font(font.name, font.size, font.bold);
+    return picture.text_width(text);
+}
+
+// The columns of a drawing that hold any ink, and those holding ink a reader sees (a quarter or more).
+struct Columns {
+    int first = -1, last = -1, first_seen = -1, last_seen = -1;
+};
+Columns inked_columns(const QImage& image)
+{
+    Columns c;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            const int i = ink(image, x, y);
+            if (i > 0) {
+                c.first = c.first < 0 ? x : c.first;
+                c.last = x;
+            }
+            if (i >= background_below) {
+                c.first_seen = c.first_seen < 0 ? x : c.first_seen;
+                c.last_seen = x;
+            }
+        }
+    return c;
+}
+
+// Where the glyph `glyph` drawn alone shows exactly as it is in `whole`: over every column it inks, every
+// pixel of the whole text is the glyph's own, so no neighbour reaches into it. It is looked for around the
+// text's width before it, in whole device pixels from where the text starts (the text starts at the same
+// fraction of a pixel as the glyph). Its columns in `whole`; empty when it shows nowhere unchanged.
+std::optional<Columns> glyph_unchanged(const QImage& whole, const Screen_font& font, qreal ratio, double x,
+                                       const std::string& before, char glyph)
+{
+    const int expected = static_cast<int>(std::lround(width_of(font, ratio, before) * ratio));
+    for (const int shift :
+         {expected, expected + 1, expected - 1, expected + 2, expected - 2, expected + 3, expected - 3}) {
+        const QImage alone = drawn(font, ratio, x + shift / ratio, std::string(1, glyph));
+        const Columns c = inked_columns(alone);
+        if (c.first < 0)
+            return std::nullopt;
+        bool same = true;
+        for (int col = c.first; col <= c.last && same; ++col)
+            for (int y = 0; y < alone.height() && same; ++y)
+                same = alone.pixel(col, y) == whole.pixel(col, y);
+        if (same)
+            return c;
+    }
+    return std::nullopt;
+}
+}
+
+// "1.250" read as "1250" (the point merged into the 1), "3.780" as "3.790" ("7" and "8" merged), "load" as
+// "bad", and a comma lost its tail. At every size the pictures use, at pixel ratios 1 and 2 and at four
+// fractions of a pixel (a text starts on the whole device pixel nearest to its place, so each glyph alone is
+// drawn at the same fraction): each glyph shows exactly as it does drawn alone at its place, and between any
+// two neighbours a column of background (under a quarter of full ink) parts the ink a reader sees.
+TEST(QtPictureFonts, EveryGlyphStandsApartFromItsNeighbours)
+{
+    for (const Screen_font& font : screen_fonts)
+        for (const qreal ratio : {1.0, 2.0})
+            for (const double fraction : {0.0, 0.3, 0.45, 0.8})
+                for (const std::string text : {"1.250", "1,250", "3.780", "load"}) {
+                    SCOPED_TRACE(std::string(font.name) + " " + std::to_string(font.size) +
+                                 (font.bold ? " bold" : "") + " ratio " + std::to_string(ratio) + " at +" +
+                                 std::to_string(fraction) + ": " + text);
+                    const double x = 10 + fraction;
+                    const QImage whole = drawn(font, ratio, x, text);
+                    std::vector<Columns> glyphs;
+                    for (size_t i = 0; i < text.size(); ++i) {
+                        const std::optional<Columns> c =
+                            glyph_unchanged(whole, font, ratio, x, text.substr(0, i), text[i]);
+                        ASSERT_TRUE(c) << "'" << text[i] << "' is changed by its neighbours";
+                        glyphs.push_back(*c);
+                    }
+                    for (size_t i = 0; i + 1 < glyphs.size(); ++i) {
+                        bool parted = false;
+                        for (int col = glyphs[i].last_seen + 1; col < glyphs[i + 1].first_seen && !parted; ++col) {
+                            int most = 0;
+                            for (int y = 0; y < whole.height(); ++y)
+                                most = std::max(most, ink(whole, col, y));
+                            parted = most < background_below;
+                        }
+                        EXPECT_TRUE(parted)
+                            << "no background between '" << text[i] << "' and '" << text[i + 1] << "'";
+                    }
+                }
+}
+
+// A comma keeps its tail: at every size it reaches below the point's foot, so that 1,250 never reads 1.250.
+TEST(QtPictureFonts, TheCommaKeepsItsTail)
+{
+    const auto lowest_seen_row = [](const QImage& image) {
+        int lowest = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (ink(image, x, y) >= background_below)
+                    lowest = y;
+        return lowest;
+    };
+    for (const Screen_font& font : screen_fonts)
+        for (const qreal ratio : {1.0, 2.0}) {
+            const int point = lowest_seen_row(drawn(font, ratio, 10, "."));
+            const int comma = lowest_seen_row(drawn(font, ratio, 10, ","));
+            ASSERT_GE(point, 0) << font.name << " " << font.size;
+            EXPECT_GT(comma, point) << font.name << " " << font.size << " ratio " << ratio;
+        }
 }

@@ -1,6 +1,6 @@
 // When the built-in cantilever's root and the solution of a span between its supports are stated, and the
 // words that state them.
-#include "checks/cantilever_root_note.h"
+#include "checks/solved_buckling_notes.h"
 
 #include "checks/cantilever_critical_moment.h"
 #include "checks/ltb_check.h"
@@ -11,6 +11,15 @@ bool Free_of_restraint(int span, bool bottom)
 {
     return (bottom ? bot_flange_restrained : top_flange_restrained)[span] == 0 &&
            (bottom ? ltb_restraints_bot : ltb_restraints_top)[span] <= 0;
+}
+
+// A statement is due where a flange of the span that could be verified took its figures that way.
+bool Note_due(int span, bool (*flange_took_figures)(int span, bool bottom))
+{
+    if (span_not_verifiable[span])
+        return false;
+    return (!ltb_top_not_verifiable[span] && flange_took_figures(span, false)) ||
+           (!ltb_bot_not_verifiable[span] && flange_took_figures(span, true));
 }
 }
 
@@ -28,10 +37,7 @@ bool Flange_on_built_in_root(int span, bool bottom)
 
 bool Cantilever_root_note_due(int span)
 {
-    if (span_not_verifiable[span])
-        return false;
-    return (!ltb_top_not_verifiable[span] && Flange_on_built_in_root(span, false)) ||
-           (!ltb_bot_not_verifiable[span] && Flange_on_built_in_root(span, true));
+    return Note_due(span, Flange_on_built_in_root);
 }
 
 std::string Cantilever_root_note()
@@ -53,10 +59,7 @@ bool Flange_on_span_solution(int span, bool bottom)
 
 bool Span_solution_note_due(int span)
 {
-    if (span_not_verifiable[span])
-        return false;
-    return (!ltb_top_not_verifiable[span] && Flange_on_span_solution(span, false)) ||
-           (!ltb_bot_not_verifiable[span] && Flange_on_span_solution(span, true));
+    return Note_due(span, Flange_on_span_solution);
 }
 
 std::string Span_solution_note()
