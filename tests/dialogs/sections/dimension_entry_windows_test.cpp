@@ -272,40 +272,54 @@ TEST_F(DimensionEntryDialogs, OkClickedOnARefusedValueKeepsTheDialogOnTheField)
     EXPECT_FLOAT_EQ(welded_i_h, 600);
 }
 
-// The close box does what OK does with the field being edited: it is left first. A refused tw shows its
-// message and keeps the dialog open on the field, with the model as it was; tw 15 typed and not yet left is
-// taken, with its one pass, before the dialog closes, and a Save then writes it.
-TEST_F(DimensionEntryDialogs, CloseBoxLeavesTheFieldBeingEditedFirst)
+// The close box does what OK does with the field being edited, and Escape what the close box does: the field
+// is left first. A refused tw shows its message and keeps the dialog open on the field, with the model as it
+// was; a tw typed and not yet left (15, then 16) is taken, with its one pass, before the dialog closes, and a
+// Save then writes it.
+TEST_F(DimensionEntryDialogs, CloseBoxAndEscapeLeaveTheFieldBeingEditedFirst)
 {
     start();
-    while_open("p21", [&] { click_menu("mnup21"); }, [&](Qt_form& p21) {
-        int passes = recalculation_pass_count;
-        type_into(p21, "isttw", "0");
-        p21.window()->close();
-        settle();
-        EXPECT_EQ(messages(), std::vector<std::string>{" tw >= 0.1 "});
-        EXPECT_TRUE(p21.window_visible());
-        EXPECT_EQ(focused(p21), "isttw");
-        EXPECT_FLOAT_EQ(welded_i_tw, 12);
-        EXPECT_EQ(recalculation_pass_count, passes);
-        Recorded_message_log().shown.clear();
+    struct Closing {
+        const char* label;
+        std::function<void(Qt_form&)> close;
+        const char* typed;
+        float taken;
+    };
+    const Closing closings[] = {
+        {"close box", [](Qt_form& f) { f.window()->close(); }, "15", 15},
+        {"escape", [](Qt_form& f) { Key_into_window(*f.window(), Qt::Key_Escape); }, "16", 16},
+    };
+    for (const Closing& closing : closings) {
+        const float before = welded_i_tw;
+        while_open("p21", [&] { click_menu("mnup21"); }, [&](Qt_form& p21) {
+            int passes = recalculation_pass_count;
+            type_into(p21, "isttw", "0");
+            closing.close(p21);
+            settle();
+            EXPECT_EQ(messages(), std::vector<std::string>{" tw >= 0.1 "}) << closing.label;
+            EXPECT_TRUE(p21.window_visible()) << closing.label;
+            EXPECT_EQ(focused(p21), "isttw") << closing.label;
+            EXPECT_FLOAT_EQ(welded_i_tw, before) << closing.label;
+            EXPECT_EQ(recalculation_pass_count, passes) << closing.label;
+            Recorded_message_log().shown.clear();
 
-        passes = recalculation_pass_count;
-        type_into(p21, "isttw", "15");
-        p21.window()->close();
-        settle();
-        EXPECT_FALSE(Window_loaded("p21"));
-        EXPECT_EQ(messages(), std::vector<std::string>{});
-        EXPECT_FLOAT_EQ(welded_i_tw, 15);
-        EXPECT_EQ(recalculation_pass_count, passes + 1);
-    });
+            passes = recalculation_pass_count;
+            type_into(p21, "isttw", closing.typed);
+            closing.close(p21);
+            settle();
+            EXPECT_FALSE(Window_loaded("p21")) << closing.label;
+            EXPECT_EQ(messages(), std::vector<std::string>{}) << closing.label;
+            EXPECT_FLOAT_EQ(welded_i_tw, closing.taken) << closing.label;
+            EXPECT_EQ(recalculation_pass_count, passes + 1) << closing.label;
+        });
+    }
     const Fixture_folder folder;
     const std::string path = folder.path() + "/tw.zec3";
     ASSERT_TRUE(Save_project_file(path));
     welded_i_tw = 12;
     ASSERT_TRUE(Open_project_file(path));
     EXPECT_EQ(section_type, section_welded_i);
-    EXPECT_FLOAT_EQ(welded_i_tw, 15);
+    EXPECT_FLOAT_EQ(welded_i_tw, 16);
 }
 
 // Enter follows the closed chain and never presses OK; other keys are typed; Tab follows the tab order.
