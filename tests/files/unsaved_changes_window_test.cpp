@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -103,40 +104,19 @@ protected:
 
 using UnsavedChanges = Unsaved_changes_fixture;
 
-// The program's real message boxes, each answered by the user's key once it is up (Y, N or Escape); the
-// questions among them are counted.
-class Keyed_answers : public Message_service {
-public:
-    explicit Keyed_answers(Qt::Key answer) : answer_(answer) { Set_message_service(this); }
-    ~Keyed_answers() override { Set_message_service(nullptr); }
-    Keyed_answers(const Keyed_answers&) = delete;
-    Keyed_answers& operator=(const Keyed_answers&) = delete;
-
-    Msg_answer show(const std::string& text, const std::string& title, Msg_icon icon, Msg_buttons buttons) override
-    {
-        if (buttons == Msg_buttons::yes_no_cancel)
-            ++questions;
-        else
-            others.push_back(text);
-        QTimer::singleShot(0, qApp, [this] {
-            QCoreApplication::processEvents();  // the box takes the activation
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) {
-                ADD_FAILURE() << "no message box is up";
-                return;
-            }
-            QTest::keyClick(box->windowHandle(), answer_);
-        });
-        return screen_.show(text, title, icon, buttons);
-    }
-
-    int questions = 0;
+// The questions among the boxes shown (the one Yes / No / Cancel box), and the texts of the others.
+int questions_among(const Answered_message_boxes& boxes)
+{
+    return static_cast<int>(std::count(boxes.buttons.begin(), boxes.buttons.end(), Msg_buttons::yes_no_cancel));
+}
+std::vector<std::string> others_among(const Answered_message_boxes& boxes)
+{
     std::vector<std::string> others;
-
-private:
-    Qt::Key answer_;
-    Qt_messages screen_;
-};
+    for (size_t i = 0; i < boxes.texts.size(); ++i)
+        if (boxes.buttons[i] != Msg_buttons::yes_no_cancel)
+            others.push_back(boxes.texts[i]);
+    return others;
+}
 
 // How the user ends the program, and the key that answers the question.
 struct Ending_case {
@@ -183,7 +163,7 @@ TEST_P(EndingTheProgram, AsksOnceThenEndsOrStays)
     Activate_by_user(*main().window());
     const int passes = recalculation_pass_count;
 
-    Keyed_answers answers(c.answer);
+    Answered_message_boxes answers(c.answer);
     bool shown_after = false;
     std::string name_after;
     QTimer::singleShot(0, qApp, [&] {
@@ -212,8 +192,8 @@ TEST_P(EndingTheProgram, AsksOnceThenEndsOrStays)
     guard.start(10000);
     const int loop_ended_with = QApplication::exec();
 
-    EXPECT_EQ(answers.questions, c.questions);
-    EXPECT_EQ(answers.others, std::vector<std::string>{});
+    EXPECT_EQ(questions_among(answers), c.questions);
+    EXPECT_EQ(others_among(answers), std::vector<std::string>{});
     EXPECT_EQ(loop_ended_with, c.ends ? 0 : 2);
     EXPECT_EQ(Window_loaded(main_window_name), !c.ends);
     EXPECT_EQ(bytes_of(path), c.written ? bytes_of(saved_by_save) : opened);
