@@ -97,7 +97,9 @@ void Print_result_diagrams(Picture& printer, float& x, float& y, int16_t& size)
     float axis_x = printed_left;
     x = printed_left;
     printer.set_draw_width(1);
+    labels->set_row(maximum_curve_row);
     Print_moment_envelope(printer, x, y0, env_moment_max, scale, size);
+    labels->set_row(minimum_curve_row);
     Print_moment_envelope(printer, x, y0, env_moment_min, scale, size);
     Print_result_axis(printer, axis_x, y0);
 
@@ -105,7 +107,9 @@ void Print_result_diagrams(Picture& printer, float& x, float& y, int16_t& size)
     scale = Diagram_scale(env_shear_max, env_shear_min);
     y0 = y - shear_axis_drop;
     x = printed_left;
+    labels->set_row(maximum_curve_row);
     Print_shear_envelope(printer, x, y0, env_shear_max, scale, size);
+    labels->set_row(minimum_curve_row);
     Print_shear_envelope(printer, x, y0, env_shear_min, scale, size);
     Print_result_axis(printer, axis_x, y0);
     place_labels(printer, *labels, y, size);
@@ -124,7 +128,9 @@ void Print_result_diagrams(Picture& printer, float& x, float& y, int16_t& size)
     scale = Diagram_scale(env_deflection_max, env_deflection_min);
     x = printed_left;
     y0 = y - deflection_axis_drop;
+    labels->set_row(maximum_curve_row);
     Print_deflection_envelope(printer, x, y0, env_deflection_max, scale, size);
+    labels->set_row(minimum_curve_row);
     Print_deflection_envelope(printer, x, y0, env_deflection_min, scale, size);
     Print_result_axis(printer, axis_x, y0);
     place_labels(printer, *labels, heading_y, size);

@@ -168,6 +168,9 @@ void print_case_plot(Printer_page& page, float x, float& y, int16_t size, const 
         if (!has_loads(loads, row))
             continue;
         y -= row_step(row);
+        // Each row's labels keep the order of its loads.
+        if (Label_layout* labels = page.label_layout())
+            labels->set_row(static_cast<int>(row));
         print_row(page, x, y, loads, row);
     }
 }
