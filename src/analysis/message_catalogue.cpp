@@ -42,7 +42,8 @@ const std::map<int16_t, Catalogue_message> english = {
     {500, {"Stiffness analysis", "Data  missing, no executing of stiffness analysis"}},
 };
 
-// No Norwegian text exists for 163, 166 and 184: Norwegian shows the English one (Show_message_nor).
+// No Norwegian text exists for 166: Norwegian shows the English one (Show_message_nor). A point or moment
+// row beyond the spans is refused with the words of the uniform and trapezoidal rows.
 const std::map<int16_t, Catalogue_message> norwegian = {
     {102, {"Lasterfaktorer ", "Lastfaktor er 0 or negativ "}},
     {112, {"Jevnt fordelte laster", "Lastlinjer må fylles inn fortløpende"}},
@@ -60,11 +61,13 @@ const std::map<int16_t, Catalogue_message> norwegian = {
     {150, {"Trapes laster  ", "Felt nr angitt men ingen laster"}},
     {152, {"Trapes laster  ", "En negativ og posetiv last verdi"}},
     {162, {"Punkt laster  ", "Lastlinjer må fylles inn fortløpende  "}},
+    {163, {"Punkt laster  ", "Felt nr. > antall felt"}},
     {168, {"Punkt laster  ", "c > feltlengde"}},
     {170, {"Punkt laster  ", "c = 0 elle c = feltlengde, last på oppleggspunkt"}},
     {172, {"Punkt laster  ", "Felt nr er angitt men ingen last"}},
     {174, {"Punkt laster  ", "Punktlaster angitt på samme punkt i samme felt"}},
     {182, {"Moment laster  ", "Lastlinjer må fylles inn fortløpende  "}},
+    {184, {"Moment laster  ", "Felt nr. > antall felt"}},
     {188, {"Moment laster  ", "d > feltlengde"}},
     {190, {"Moment laster  ", "Felt nr er angitt men ingen momentlast"}},
     {192, {"Moment laster  ", "Moment last angitt i samme punkt på samme felt"}},

@@ -1,4 +1,4 @@
-// The About box: a fixed window without buttons of its own (the close box closes it), a background picture
+// The About box: a fixed window closed by its OK button, its close box or Escape, a background picture
 // filling it, a small section icon, a sketch of a continuous beam, and five transparent labels.
 #include "app/about_box.h"
 
@@ -9,10 +9,12 @@
 #include "app/about_box_controls.h"
 #include "app/about_box_texts.h"
 #include "platform/qt/qt_colors.h"
+#include "platform/qt/qt_control_events.h"
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_windows.h"
+#include "platform/twips.h"
 
 namespace {
 constexpr Bgr_color rgb(int r, int g, int b)
@@ -68,8 +70,12 @@ About_box::About_box() : Qt_window(about_window_name)
     // A fixed border and the close box only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Build_controls(*this, About_box_controls());
-    // The window's own place: its outer size in twips (the window service keeps the frame out of it).
+    // The window's own place: its outer size in twips (the window service keeps the frame out of it). A
+    // title bar taller than the design allowed for never hides OK.
     Place_widget_twips(*this, 0, 0, about_box_width, about_box_height);
+    constexpr double margin_below_ok = 120;
+    set_minimum_client_height(
+        Twips_to_pixels(about_ok_top + about_ok_height + margin_below_ok, Screen_twips_per_pixel_x()));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -91,6 +97,7 @@ About_box::About_box() : Qt_window(about_window_name)
         Apply_fore_color(*label, color_black);
         Refit_widget(*label);
     }
+    Connect_click(*findChild<QObject*>("cmdOK"), About_box_cmdOK_Click);
 }
 
 void Register_about_box()

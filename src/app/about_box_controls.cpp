@@ -1,5 +1,5 @@
 // The About box's controls: the pictures hold the program's mark and a beam sketch; the labels are
-// written by the box's load handler.
+// written by the box's load handler. OK is the one control the keys reach.
 #include "app/about_box_controls.h"
 
 const Control_table& About_box_controls()
@@ -14,6 +14,7 @@ const Control_table& About_box_controls()
         {"ab3", K::label, "Picture1", "", 2400, 1020, 4635, 300},
         {"ab3a", K::label, "Picture1", "", 2400, 1320, 4635, 300},
         {"ab4", K::label, "Picture1", "", 2400, 2040, 4515, 900},
+        {"cmdOK", K::button, "Picture1", "OK", about_ok_left, about_ok_top, about_ok_width, about_ok_height},
     };
     return controls;
 }

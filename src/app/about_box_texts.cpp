@@ -44,3 +44,8 @@ void Show_about_box()
 {
     Window(about_window_name).show_window_modal();
 }
+
+void About_box_cmdOK_Click()
+{
+    Unload_window(about_window_name);
+}

@@ -1,5 +1,6 @@
-// The About box `frm_Zolm_EC3_about`: its texts in the language of the moment, and its opening. The box is
-// loaded afresh at every opening (its close box unloads it), so it always shows the current title.
+// The About box `frm_Zolm_EC3_about`: its texts in the language of the moment, its opening and its OK. The
+// box is loaded afresh at every opening (OK and its close box unload it), so it always shows the current
+// title.
 #pragma once
 
 constexpr const char* about_window_name = "frm_Zolm_EC3_about";
@@ -15,3 +16,5 @@ void About_box_load();
 
 // Loads the box when it is not loaded (running its load handler) and shows it modally.
 void Show_about_box();
+// The box's OK: closes it as its close box does (unloads it).
+void About_box_cmdOK_Click();

@@ -1,6 +1,7 @@
 // The main window on screen.
 #include "app/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "app/main_window_steel_commands.h"
 #include "app/start_up.h"
 #include "dialogs/sections/section_form.h"
+#include "files/file_commands.h"
 #include "files/unsaved_changes.h"
 #include "platform/invariant.h"
 #include "platform/qt/qt_control_events.h"
@@ -55,7 +57,7 @@ Main_window::Main_window() : Qt_window(main_window_name)
 void Main_window::closeEvent(QCloseEvent* event)
 {
     const User_action action;
-    if (!Input_field::Finish_editing(*this) || !Ask_to_save_changes()) {
+    if (!Ask_to_save_changes(Save_current_project)) {
         event->ignore();
         return;
     }
@@ -65,6 +67,11 @@ void Main_window::closeEvent(QCloseEvent* event)
 void Main_window::form_unload()
 {
     Main_form_unload();
+    // The windows still on screen go with the program, without an unload of their own, and this one with
+    // them: Qt's quitting would close each, and this one's close box would ask again.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->hide();
     QCoreApplication::quit();
 }
 

@@ -8,12 +8,15 @@ class Main_window : public Qt_window {
     Q_OBJECT
 public:
     Main_window();
-    // Unloads the windows that close with it, then ends the program.
+    // Ends the program: unloads the windows that close with it, hides every other window still on screen
+    // (they close with the program, without an unload of their own) and quits the event loop. Nothing is
+    // left on screen for the quitting to close, so nothing asks again.
     void form_unload() override;
+    bool closes_on_escape() const override { return false; }
 
 protected:
-    // The close box: the field being edited is left first and the question about unsaved changes asked
-    // (Ask_to_save_changes); a refusal there, or the user's Cancel, keeps the program open.
+    // The close box, once the field being edited has been left: the question about unsaved changes
+    // (Ask_to_save_changes); the user's Cancel, or a save that failed, keeps the program open.
     void closeEvent(QCloseEvent* event) override;
 };
 

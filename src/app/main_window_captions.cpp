@@ -10,16 +10,18 @@
 #include "sections/profile_row.h"
 
 namespace {
+// The menus keep an access key in both languages ("&" before its letter), so that Alt and the letter open
+// them and a letter within them chooses the item; no two titles of the bar, nor two items of a menu, share one.
 const std::vector<Caption_row> beam_captions = {
-    {"mnufile", "File ", "Fil "},
-    {"mnufileitem_1", "Open ", "Åpne "},
-    {"mnufileitem_2", "Save ", "Lagre "},
-    {"mnufileitem_3", "Save As ", "Lagre som "},
+    {"mnufile", "&File ", "&Fil "},
+    {"mnufileitem_1", "&Open ", "&Åpne "},
+    {"mnufileitem_2", "&Save ", "&Lagre "},
+    {"mnufileitem_3", "Save &As ", "Lagre s&om "},
     // The Norwegian set of old left Exit in English; a Norwegian menu reads better with its own word.
-    {"mnuexit", "Exit", "Avslutt"},
-    {"mnuutskrift", "Print ", "Skriv ut "},
-    {"mnuHjelp", "Help ", "Hjelp "},
-    {"mnuhelpcontents", "Contents", "Innhold "},
+    {"mnuexit", "E&xit", "&Avslutt"},
+    {"mnuutskrift", "P&rint ", "Skriv &ut "},
+    {"mnuHjelp", "&Help ", "&Hjelp "},
+    {"mnuhelpcontents", "&Contents", "&Innhold "},
     {"lbl_prosjekt", "Project ", "Prosjekt "},
     {"lblid", "Identification ", "Identifikasjon "},
     {"frabjelk", "Beam input", "Bjelke input"},
@@ -43,7 +45,7 @@ const std::vector<Caption_row> beam_captions = {
 };
 
 const std::vector<Caption_row> steel_captions = {
-    {"mnustiff", "Profile", "Profiler"},
+    {"mnustiff", "&Profile", "&Profiler"},
     {"mnup06", "RHS-Square (Hotformed)", "RHS-Kvadratiske (Varmvalsede)"},
     {"mnup07", "RHS-Rect. (Hotformed)", "RHS-Rektangulære (Varmvalsede)"},
     {"mnup08", "CFRHS-Square (Coldformed)", "CFRHS-Kvadratiske  (Kaldformede)"},
@@ -55,7 +57,7 @@ const std::vector<Caption_row> steel_captions = {
     {"mnup25", "HSQ- nonsymmetric flange", "HSQ- ikke symmetrisk flens"},
     {"mnup31", "Tube", "Rør"},
     {"mnup41", "General", "Generell profil"},
-    {"mnuabout", "About Zolm EC3", "Om Zolm EC3"},
+    {"mnuabout", "&About Zolm EC3", "&Om Zolm EC3"},
     {"Frastål", "Steel data ", "Stål data "},
     {"Fra_gamma", "Partial faktorer", "Partial faktorer"},
     {"Fra_elastic", "Section control", "Tverrsnitts kontroll"},

@@ -5,10 +5,12 @@
 
 #include <string>
 
+#include "model/program_state.h"
 #include "platform/form.h"
 
 namespace {
 using K = Control_kind;
+constexpr int project_text_box_length = static_cast<int>(project_text_length);
 
 // The menus with their design captions ("&" marks the access key). The recent-file items stay hidden until
 // the recent-files list fills them; the separators of the Profile and Help menus are named here only so
@@ -19,13 +21,13 @@ void menus(Control_table& c)
         {"mnufile", K::menu, "", "&File", 0, 0, 0, 0},
         {"mnufileitem_1", K::menu_item, "mnufile", "&Open", 0, 0, 0, 0},
         {"mnufileitem_2", K::menu_item, "mnufile", "&Save", 0, 0, 0, 0},
-        {"mnufileitem_3", K::menu_item, "mnufile", "&Save As", 0, 0, 0, 0},
+        {"mnufileitem_3", K::menu_item, "mnufile", "Save &As", 0, 0, 0, 0},
         {"mnurecentfile_0", K::menu_item, "mnufile", "-", 0, 0, 0, 0},
         {"mnurecentfile_1", K::menu_item, "mnufile", "&oldfile1", 0, 0, 0, 0, hidden},
         {"mnurecentfile_2", K::menu_item, "mnufile", "&oldfile2", 0, 0, 0, 0, hidden},
         {"mnurecentfile_3", K::menu_item, "mnufile", "&oldfile3", 0, 0, 0, 0, hidden},
         {"mnurecentfile_4", K::menu_item, "mnufile", "-", 0, 0, 0, 0},
-        {"mnuexit", K::menu_item, "mnufile", "&Exit", 0, 0, 0, 0},
+        {"mnuexit", K::menu_item, "mnufile", "E&xit", 0, 0, 0, 0},
         {"mnudefault", K::menu_item, "", "&Setup", 0, 0, 0, 0},
         {"mnustiff", K::menu, "", "&Profile", 0, 0, 0, 0},
         {"mnup01", K::menu_item, "mnustiff", "&HEA", 0, 0, 0, 0},
@@ -55,7 +57,7 @@ void menus(Control_table& c)
         {"mnuu", K::menu_item, "mnup100", "&U", 0, 0, 0, 0},
         {"mnuj", K::menu_item, "mnup100", "&J", 0, 0, 0, 0},
         {"mnuc", K::menu_item, "mnup100", "&C", 0, 0, 0, 0},
-        {"mnuutskrift", K::menu_item, "", "&Print", 0, 0, 0, 0},
+        {"mnuutskrift", K::menu_item, "", "P&rint", 0, 0, 0, 0},
         {"mnuHjelp", K::menu, "", "&Help", 0, 0, 0, 0},
         {"mnuhelpcontents", K::menu_item, "mnuHjelp", "&Contents", 0, 0, 0, 0},
         {"mnuHjelp_separator", K::menu_item, "mnuHjelp", "-", 0, 0, 0, 0},
@@ -68,9 +70,10 @@ void beam_part(Control_table& c)
     c.insert(c.end(), {
         {"frabjelk", K::frame, "", "Bjelke input", 0, 0, 6900, 10300, blue_caption | large_caption},
         {"lbl_prosjekt", K::label, "frabjelk", "Project name", 0, 0, 615, 225},
-        {"txtprosjekt", K::text, "frabjelk", "txtprosjekt", 0, 0, 6700, 285},
+        // The project file keeps the project name and identification in 60 characters each.
+        {"txtprosjekt", K::text, "frabjelk", "txtprosjekt", 0, 0, 6700, 285, no_flags, {}, -1, project_text_box_length},
         {"lblid", K::label, "frabjelk", "Identification", 0, 0, 1635, 195},
-        {"txtid", K::text, "frabjelk", "txtid", 0, 0, 6700, 285},
+        {"txtid", K::text, "frabjelk", "txtid", 0, 0, 6700, 285, no_flags, {}, -1, project_text_box_length},
         {"fraantfelt", K::frame, "frabjelk", "Number of spans", 0, 0, 3450, 675},
         {"Picantfelt", K::picture, "fraantfelt", "", 0, 0, 3300, 400},
         {"Frafelt", K::frame, "frabjelk", "Lenght of spans (m)", 0, 0, 6700, 1550},

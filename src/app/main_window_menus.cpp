@@ -16,7 +16,7 @@ void mnufileitem_Click(int16_t index)
 {
     // Open asks before its file dialog, so that the user never picks a file only to be asked.
     constexpr int16_t open_item = 1;
-    if (index == open_item && !Ask_to_save_changes())
+    if (index == open_item && !Ask_to_save_changes(Save_current_project))
         return;
     saved_window_caption = Main_form().caption();
     File_menu_command(index);
@@ -24,7 +24,7 @@ void mnufileitem_Click(int16_t index)
 
 void mnurecentfile_Click(int16_t index)
 {
-    if (!Ask_to_save_changes())
+    if (!Ask_to_save_changes(Save_current_project))
         return;
     saved_window_caption = Main_form().caption();
     Open_recent_file(index);
@@ -32,7 +32,7 @@ void mnurecentfile_Click(int16_t index)
 
 void mnuexit_Click()
 {
-    if (Ask_to_save_changes())
+    if (Ask_to_save_changes(Save_current_project))
         Unload_window(main_window_name);
 }
 

@@ -15,7 +15,6 @@
 namespace {
 constexpr size_t code_length = 3;
 constexpr size_t design_situation_length = 4;
-constexpr size_t general_ident_length = 7;
 
 int16_t flag(bool on)
 {
@@ -217,6 +216,16 @@ bool e_storable()
 
 bool Write_project_model_part(Project_record& r, Save_command command)
 {
+    const auto failed = [command] {
+        Show_message(command == Save_command::save ? "Error occurred trying to Use Save_bjelk  , please retry."
+                                                   : "Error occurred trying to Use SaveAs_bjelk  , please retry.",
+                     "", Msg_icon::warning);
+        return false;
+    };
+    // Once the main window is unloaded the program is ending. Asking for it would load a fresh one whose boxes
+    // hold their design texts, and the file would take those for the project's name and identification.
+    if (!Window_loaded(main_window_name))
+        return failed();
     Form& main = Main_form();
     project_name = Fixed_length_text(main.text("txtprosjekt"), project_text_length);
     identification = Fixed_length_text(main.text("txtid"), project_text_length);
@@ -242,10 +251,7 @@ bool Write_project_model_part(Project_record& r, Save_command command)
     q2_loads(r);
     if (Project_part_singles_finite(r, Project_part::model))
         return true;
-    Show_message(command == Save_command::save ? "Error occurred trying to Use Save_bjelk  , please retry."
-                                               : "Error occurred trying to Use SaveAs_bjelk  , please retry.",
-                 "", Msg_icon::warning);
-    return false;
+    return failed();
 }
 
 bool Write_project_steel_part(Project_record& r, Save_command command)

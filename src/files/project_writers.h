@@ -12,7 +12,8 @@ enum class Save_command { save, save_as };
 // project_name and identification take the texts of the main window's txtprosjekt and txtid (left-aligned
 // in 60 characters), and the interior nodes' node_support_code becomes "R". Per-span values and load rows
 // beyond span_count and the load counts stay 0.
-// A single that is not a number (an infinity or a NaN would make the file unreadable) fails the part: the
+// A single that is not a number (an infinity or a NaN would make the file unreadable), and a main window
+// that is not loaded (the program is ending; a fresh one would hold no project), fail the part: the
 // writer's message is shown ("Error occurred trying to Use Save_bjelk  , please retry." or, for Save As,
 // "... SaveAs_bjelk ...") and false comes back; the caller then stores nothing.
 [[nodiscard]] bool Write_project_model_part(Project_record& record, Save_command command);

@@ -5,12 +5,12 @@
 #include <iterator>
 #include <string>
 
-#include "files/file_commands.h"
 #include "files/project_record.h"
 #include "files/project_writers.h"
 #include "model/model.h"
 #include "model/saved_project.h"
 #include "platform/messages.h"
+#include "platform/windows.h"
 
 namespace {
 // The writers take the project texts from the main window and make every interior support simple, as
@@ -46,6 +46,8 @@ private:
 
 std::optional<std::vector<uint8_t>> Project_record_bytes_now()
 {
+    if (!Window_loaded(main_window_name))
+        return std::nullopt;
     const Model_written_by_saving kept;
     const Silent_messages silent;
     Project_record record;
@@ -61,20 +63,20 @@ void Remember_project_as_saved()
 
 bool Project_changed()
 {
-    if (saved_project_record.empty())
+    if (saved_project_record.empty() || !Window_loaded(main_window_name))
         return false;
     const std::optional<std::vector<uint8_t>> now = Project_record_bytes_now();
     return !now || *now != saved_project_record;
 }
 
-bool Ask_to_save_changes()
+bool Ask_to_save_changes(const std::function<bool()>& save)
 {
     if (!Project_changed())
         return true;
     const std::string question =
         (language_code == "Nor" ? "Lagre endringer i " : "Save changes to ") + file_name + "?";
     switch (Messages().show(question, "", Msg_icon::question, Msg_buttons::yes_no_cancel)) {
-    case Msg_answer::yes: return Save_current_project();
+    case Msg_answer::yes: return save();
     // A box that ended without a button (the program is being ended) goes on as No does.
     case Msg_answer::ok:
     case Msg_answer::no: return true;

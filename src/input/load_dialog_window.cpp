@@ -98,8 +98,11 @@ void Load_dialog_window::form_activate()
 
 void Load_dialog_window::setVisible(bool visible)
 {
-    if (visible && !placed_ && !isVisible())
-        placed_ = Centre_on_main_window(*this);
+    if (visible && !isVisible()) {
+        if (!placed_)
+            placed_ = Centre_on_main_window(*this);
+        Load_dialog_form_activate(load_case_);
+    }
     Qt_window::setVisible(visible);
 }
 

@@ -13,7 +13,9 @@ public:
 
     void form_activate() override;
     // The first showing, by an opener or by a reading, centres the window on the main window; later
-    // showings keep its place.
+    // showings keep its place. Every showing writes the texts and draws the sketches of the activation at
+    // once: a dialog that a reading shows under its own message box is activated only when the user comes to
+    // it, and must not stand on the screen blank until then.
     void setVisible(bool visible) override;
 
 protected:

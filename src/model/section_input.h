@@ -1,10 +1,14 @@
 // The chosen section family and what the section dialogs, the material table and the main window give the
 // section library: table rows, subtypes, welded dimensions (mm), steel grade and the design options.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include "model/beam.h"
 #include "model/section_types.h"
+
+// The general section's name is a fixed text of this many characters in the project file.
+constexpr size_t general_ident_length = 7;
 
 struct Section_input_state {
     int16_t section_type = section_hea;  // family code

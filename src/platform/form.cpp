@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "platform/record_codec.h"
 #include "platform/unknown_names.h"
 
 std::string Control_name(const std::string& name, int index)
@@ -22,6 +23,7 @@ Recorded_form::Recorded_form(std::string window_name, const Control_table& table
         if (design.flags & light_yellow)
             control.back = color_light_yellow;
         control.tab_index = design.tab_index;
+        control.max_length = design.max_length;
         control.left = design.left;
         control.top = design.top;
         control.width = design.width;
@@ -53,6 +55,13 @@ const Recorded_form::Control& Recorded_form::get(const std::string& c) const
     if (from_table_)
         Report_unknown_control(window_name_, c);
     return blank;
+}
+
+void Recorded_form::set_text(const std::string& c, const std::string& t)
+{
+    Control& control = at(c);
+    const bool limited = control.kind == Control_kind::text && control.max_length > 0;
+    control.text = limited ? First_characters(t, static_cast<size_t>(control.max_length)) : t;
 }
 
 bool Recorded_form::written(const std::string& c) const

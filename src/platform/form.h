@@ -133,6 +133,7 @@ public:
         std::vector<std::string> items;
         int list_index = -1;
         int tab_index = -1;
+        int max_length = 0;  // a text box's; see Control_entry
         bool tab_stop = true;
         std::string icon;
         double left = 0, top = 0, width = 0, height = 0;
@@ -142,7 +143,8 @@ public:
         int clicks = 0;        // see clicks()
     };
 
-    void set_text(const std::string& c, const std::string& t) override { at(c).text = t; }
+    // A text box with a most length keeps that many characters of the text, as the box on screen does.
+    void set_text(const std::string& c, const std::string& t) override;
     std::string text(const std::string& c) const override { return get(c).text; }
     void set_visible(const std::string& c, bool v) override { at(c).visible = v; }
     bool visible(const std::string& c) const override { return get(c).visible; }

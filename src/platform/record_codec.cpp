@@ -21,6 +21,12 @@ static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<doubl
               "the record codec needs IEEE 754 singles and doubles");
 
 namespace {
+// A byte that continues a UTF-8 sequence starts no character.
+bool starts_character(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
 // Windows-1252 0x80..0x9F; 0 marks the five codes the code page leaves unassigned (0x81, 0x8D, 0x8F, 0x90,
 // 0x9D). Those read as the control characters U+0081 ... of the same number and write back as that byte, so
 // every byte of a text survives a round trip through a file.
@@ -115,18 +121,20 @@ std::string Utf8_to_cp1252(const std::string& utf8)
     return out;
 }
 
+std::string First_characters(const std::string& utf8, size_t count)
+{
+    size_t characters = 0;
+    for (size_t i = 0; i < utf8.size(); ++i)
+        if (starts_character(utf8[i]) && characters++ == count)
+            return utf8.substr(0, i);
+    return utf8;
+}
+
 std::string Fixed_length_text(const std::string& utf8, size_t length)
 {
-    std::string out;
-    size_t characters = 0;
-    for (char byte : utf8) {
-        const bool starts_character = (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-        if (starts_character && characters++ == length)
-            break;
-        out += byte;
-    }
-    if (characters < length)
-        out.append(length - characters, ' ');
+    std::string out = First_characters(utf8, length);
+    const auto characters = static_cast<size_t>(std::count_if(out.begin(), out.end(), starts_character));
+    out.append(length - characters, ' ');
     return out;
 }
 

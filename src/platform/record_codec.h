@@ -74,6 +74,9 @@ std::string Utf8_to_cp1252(const std::string& utf8);
 std::string Cp1252_to_utf8(const std::string& bytes);
 // The text left-aligned in a field of `length` characters: cut after `length`, else padded with blanks.
 std::string Fixed_length_text(const std::string& utf8, size_t length);
+// The first `count` characters of the text (all of a shorter one); a character is counted whole, however
+// many bytes it takes.
+std::string First_characters(const std::string& utf8, size_t count);
 
 // Whole-file helpers. Reading gives nullopt when the file cannot be opened.
 std::optional<std::vector<uint8_t>> Read_file_bytes(const std::string& path);

@@ -34,6 +34,7 @@ list(APPEND ZOLM_CORE_SOURCES
   platform/wrapped_lines.cpp
 )
 list(APPEND ZOLM_UI_SOURCES
+  platform/qt/qt_access_keys.cpp
   platform/qt/qt_colors.cpp
   platform/qt/qt_command_button.cpp
   platform/qt/qt_focus_frame.cpp

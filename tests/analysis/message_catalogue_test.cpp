@@ -40,16 +40,17 @@ TEST(MessageCatalogue, NumbersWithoutEntryShowNothing)
 }
 
 // Where Norwegian has no text of its own, its box shows the English title and text: a refused row always
-// says why.
-TEST(MessageCatalogue, NorwegianWithoutItsOwnTextShowsTheEnglishOne)
+// says why. A point or moment row beyond the spans is refused in Norwegian as a uniform row is, under the
+// catalogue's own titles of those loads.
+TEST(MessageCatalogue, NorwegianShowsItsOwnTextOrElseTheEnglishOne)
 {
     const struct {
         int16_t number;
         const char *title, *text;
-    } english_only[] = {{163, "Point loads  ", "Span nr. > number of spans"},
-                        {166, "Point loads  ", "Non acceptable characters value of c"},
-                        {184, "Moment loads  ", "Span nr. > number of spans"}};
-    for (const auto& m : english_only) {
+    } shown_in_norwegian[] = {{163, "Punkt laster  ", "Felt nr. > antall felt"},
+                              {166, "Point loads  ", "Non acceptable characters value of c"},
+                              {184, "Moment laster  ", "Felt nr. > antall felt"}};
+    for (const auto& m : shown_in_norwegian) {
         Recorded_message_log().shown.clear();
         Show_message_nor(m.number);
         const auto& shown = Recorded_message_log().shown;
@@ -57,6 +58,7 @@ TEST(MessageCatalogue, NorwegianWithoutItsOwnTextShowsTheEnglishOne)
         EXPECT_EQ(shown[0].title, m.title) << m.number;
         EXPECT_EQ(shown[0].text, m.text) << m.number;
     }
+    EXPECT_EQ(Find_message_nor(163)->text, Find_message_nor(116)->text);
 }
 
 TEST(MessageCatalogue, EntryCountsAndBlanks)
@@ -67,7 +69,7 @@ TEST(MessageCatalogue, EntryCountsAndBlanks)
         norwegian += Find_message_nor(static_cast<int16_t>(n)) != nullptr;
     }
     EXPECT_EQ(english, 31);
-    EXPECT_EQ(norwegian, 28);
+    EXPECT_EQ(norwegian, 30);
     EXPECT_EQ(Find_message_eng(170)->title, "Point loads ");
     EXPECT_EQ(Find_message_eng(168)->title, "Point loads  ");
     EXPECT_EQ(Find_message_eng(116)->title, "Uniform loads  ");

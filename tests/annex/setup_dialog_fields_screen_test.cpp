@@ -253,6 +253,38 @@ TEST_F(SetupDialogFields, ModulusShownWithItsPowerOfTenKeepsItsValueAndScalesThe
     }));
 }
 
+// The close box leaves the box being edited first, as a click elsewhere would: E 200000 typed and not left
+// is taken with its pass before the dialog closes; E 0 is refused with its message and keeps the dialog open.
+TEST_F(SetupDialogFields, CloseBoxTakesTheModulusTypedButNotLeft)
+{
+    start_user_defined();
+    bool closed = false;
+    EXPECT_TRUE(with_dialog([&](Qt_form& f) {
+        int passes = recalculation_pass_count;
+        Click_through_window(*f.widget("Txt_emod"));
+        Key_into_window(*f.window(), Qt::Key_A, Qt::ControlModifier);
+        Type_into_window(*f.window(), "0");
+        f.window()->close();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
+        EXPECT_TRUE(f.window_visible());
+        EXPECT_EQ(f.focused_control(), "Txt_emod");
+        EXPECT_EQ(steel_e_input, 210000.0);
+        EXPECT_EQ(recalculation_pass_count, passes);
+
+        passes = recalculation_pass_count;
+        Key_into_window(*f.window(), Qt::Key_A, Qt::ControlModifier);
+        Type_into_window(*f.window(), "200000");
+        f.window()->close();
+        QCoreApplication::processEvents();
+        closed = !Window_loaded(setup_window_name);
+        EXPECT_EQ(steel_e_input, 200000.0);
+        EXPECT_EQ(recalculation_pass_count, passes + 1);
+    }));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Recorded_message_log().shown.size(), 1u);
+}
+
 // A refused value stays out of the model: a pass that something else starts meanwhile computes with the last
 // accepted one, so no zero factor or modulus reaches the analysis, and the defaults saved hold it too.
 TEST_F(SetupDialogFields, RefusedValuesNeverReachAPassOrTheDefaultsFile)

@@ -1,9 +1,8 @@
-// The About box on screen (offscreen): its texts on the real labels, its fixed size, texts that fit, and a
-// screenshot in the build folder.
+// The About box on screen (offscreen): its texts on the real labels, its fixed size, texts that fit above
+// its OK button, and a screenshot in the build folder.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QImage>
 #include <QLabel>
 
 #include "app/about_box.h"
@@ -16,6 +15,7 @@
 #include "platform/qt/qt_windows.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
+#include "support/drawn_colours.h"
 
 namespace {
 class AboutBox : public testing::Test {
@@ -44,17 +44,6 @@ protected:
     }
 };
 
-// Distinct colours in a picture: a drawn picture has more than its background.
-int colours_in(QWidget& picture)
-{
-    const QImage image = picture.grab().toImage();
-    QList<QRgb> seen;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2)
-            if (!seen.contains(image.pixel(x, y)))
-                seen.push_back(image.pixel(x, y));
-    return static_cast<int>(seen.size());
-}
 }
 
 TEST_F(AboutBox, EnglishUnderTheUserAnnex)
@@ -81,10 +70,14 @@ TEST_F(AboutBox, FixedSizeAndTextsThatFit)
     language_code = "Eng";
     Qt_form& box = open();
 
-    // 7170 x 3195 twips at 15 twips per pixel: 478 x 213 pixels (offscreen windows have no frame).
-    EXPECT_EQ(box.window()->frameGeometry().size(), QSize(478, 213));
+    // 7170 x 3675 twips at 15 twips per pixel: 478 x 245 pixels (offscreen windows have no frame).
+    EXPECT_EQ(box.window()->frameGeometry().size(), QSize(478, 245));
     EXPECT_EQ(box.window()->minimumSize(), box.window()->maximumSize());
     const QWidget* client = box.window()->client();
+    const QWidget* ok = box.widget("cmdOK");
+    ASSERT_NE(ok, nullptr);
+    const QRect ok_place(ok->mapTo(client, QPoint(0, 0)), ok->size());
+    EXPECT_TRUE(client->rect().contains(ok_place));
     for (const char* name : {"ab1", "ab2", "ab3", "ab4"}) {
         const auto* label = dynamic_cast<QLabel*>(box.widget(name));
         ASSERT_NE(label, nullptr) << name;
@@ -97,10 +90,12 @@ TEST_F(AboutBox, FixedSizeAndTextsThatFit)
         }
         EXPECT_LE(origin.x() + widest, client->width()) << name;
         EXPECT_LE(lines * label->fontMetrics().lineSpacing(), label->height()) << name;
+        // The texts end above the OK button.
+        EXPECT_LE(origin.y() + lines * label->fontMetrics().lineSpacing(), ok_place.top()) << name;
     }
     // Both pictures and the background are drawn.
     for (const char* name : {"Picture1", "Image1", "Image2"})
-        EXPECT_GE(colours_in(*box.widget(name)), 2) << name;
+        EXPECT_GE(Distinct_colours_shown(*box.widget(name)), 2) << name;
     ASSERT_TRUE(box.window()->grab().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-about.png"));
 }
 

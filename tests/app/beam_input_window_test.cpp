@@ -210,7 +210,7 @@ TEST_F(BeamInputWindow, DigitsTypedOnTheChosenOptionMakeTheFirstLength)
 }
 
 // The project name and the identification are stored in 60 characters (characters, not bytes) when left;
-// the boxes keep what was typed, and no pass runs.
+// the boxes take no more than those 60, so they show what is stored, and no pass runs.
 TEST_F(BeamInputWindow, ProjectNameAndIdentificationAreStoredInSixtyCharacters)
 {
     const int passes = recalculation_pass_count;
@@ -222,7 +222,7 @@ TEST_F(BeamInputWindow, ProjectNameAndIdentificationAreStoredInSixtyCharacters)
     press(Qt::Key_Return);
     EXPECT_EQ(main().focused_control(), "txtid");
     EXPECT_EQ(project_name, first_59 + "ø");
-    EXPECT_EQ(main().text("txtprosjekt"), name);
+    EXPECT_EQ(main().text("txtprosjekt"), project_name);
     EXPECT_EQ(main().back_color("txtprosjekt"), color_white);
 
     type_into("txtid", "");

@@ -3,7 +3,10 @@
 // section built from its table row.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/main_window_captions.h"
 #include "model/model.h"
@@ -39,7 +42,7 @@ TEST(MainWindowCaptions, ResultsAlongTheBeamButtonInBothLanguages)
 TEST(MainWindowCaptions, NorwegianTextsKeepTheirBlanks)
 {
     run_sets("Nor");
-    EXPECT_EQ(main_window().text("mnustiff"), "Profiler");
+    EXPECT_EQ(main_window().text("mnustiff"), "&Profiler");
     EXPECT_EQ(main_window().text("Fra_class_nor"), "Pålit. klasse");
     EXPECT_EQ(main_window().text("Lbl_psi0_1_1"), " Q1:");
     EXPECT_EQ(main_window().text("Lbl_psi0_2_1"), " Q2:");
@@ -50,7 +53,7 @@ TEST(MainWindowCaptions, NorwegianTextsKeepTheirBlanks)
 TEST(MainWindowCaptions, EnglishTextsOfBothParts)
 {
     run_sets("Eng");
-    EXPECT_EQ(main_window().text("mnufileitem_3"), "Save As ");
+    EXPECT_EQ(main_window().text("mnufileitem_3"), "Save &As ");
     EXPECT_EQ(main_window().text("Frafelt"), "Length of spans (m)");
     EXPECT_EQ(main_window().text("Fra_psi0"), "USL - psi0 values");
     EXPECT_EQ(main_window().text("Check_vipping"), "Yes ");
@@ -68,9 +71,37 @@ TEST(MainWindowCaptions, AnyOtherLanguageCodeGetsTheNorwegianTexts)
 TEST(MainWindowCaptions, ExitHasANorwegianCaption)
 {
     run_sets("Eng");
-    EXPECT_EQ(main_window().text("mnuexit"), "Exit");
+    EXPECT_EQ(main_window().text("mnuexit"), "E&xit");
     run_sets("Nor");
-    EXPECT_EQ(main_window().text("mnuexit"), "Avslutt");
+    EXPECT_EQ(main_window().text("mnuexit"), "&Avslutt");
+}
+
+// Every title of the menu bar and every item of the File and Help menus carries an access key in both
+// languages ("&" before its letter), and no two of one menu share a letter, so Alt and the letter always
+// open one menu and a letter within it chooses one item.
+TEST(MainWindowCaptions, MenusHaveDistinctAccessKeysInBothLanguages)
+{
+    const std::vector<std::vector<const char*>> menus = {
+        {"mnufile", "mnudefault", "mnustiff", "mnuutskrift", "mnuHjelp"},
+        {"mnufileitem_1", "mnufileitem_2", "mnufileitem_3", "mnuexit"},
+        {"mnuhelpcontents", "mnuabout"}};
+    for (const char* language : {"Eng", "Nor"}) {
+        run_sets(language);
+        for (const auto& menu : menus) {
+            std::set<std::string> keys;
+            for (const char* item : menu) {
+                const std::string text = main_window().text(item);
+                const size_t at = text.find('&');
+                ASSERT_TRUE(at != std::string::npos && at + 1 < text.size()) << language << " " << item;
+                // The whole character after the marker (a UTF-8 sequence), ASCII letters in lower case.
+                std::string key(1, static_cast<char>(std::tolower(static_cast<unsigned char>(text[at + 1]))));
+                for (size_t i = at + 2; i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; ++i)
+                    key += text[i];
+                keys.insert(key);
+            }
+            EXPECT_EQ(keys.size(), menu.size()) << language << " " << menu.front();
+        }
+    }
 }
 
 struct Result_frame_case {

@@ -1,21 +1,27 @@
 // The menus and language buttons of the real main window (offscreen): the menu tree as the user sees it, the
-// Profile items with the family each makes current and the dialog each opens, the language buttons, the
-// help window and its missing-page message, Exit, Setup, Print and About. A screenshot of the help window
-// goes to the build folder.
+// Profile items with the family each makes current and the dialog each opens, the access keys of the menus
+// in both languages, the language buttons, the help window and its missing-page message, Exit, Setup, Print
+// and About, and Escape on the help window and the About box. A screenshot of the help window and of the
+// About box goes to the build folder.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
 #include <ostream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -25,6 +31,7 @@
 #include "files/defaults_file.h"
 #include "model/model.h"
 #include "platform/data_folder.h"
+#include "platform/file_dialogs.h"
 #include "platform/help_viewer.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_form.h"
@@ -33,6 +40,7 @@
 #include "platform/windows.h"
 #include "support/data_folder_without.h"
 #include "support/main_window_fixture.h"
+#include "support/qt_test_windows.h"
 #include "support/temp_config_folder.h"
 
 namespace {
@@ -133,13 +141,13 @@ const std::vector<Menu_entry> design_menu_tree = {
     {"", "mnufile", "&File"},
     {"mnufile", "mnufileitem_1", "&Open"},
     {"mnufile", "mnufileitem_2", "&Save"},
-    {"mnufile", "mnufileitem_3", "&Save As"},
+    {"mnufile", "mnufileitem_3", "Save &As"},
     {"mnufile", "mnurecentfile_0", "-"},
     {"mnufile", "mnurecentfile_1", "", false},
     {"mnufile", "mnurecentfile_2", "", false},
     {"mnufile", "mnurecentfile_3", "", false},
     {"mnufile", "mnurecentfile_4", "-"},
-    {"mnufile", "mnuexit", "&Exit"},
+    {"mnufile", "mnuexit", "E&xit"},
     {"", "mnudefault", "&Setup"},
     {"", "mnustiff", "&Profile"},
     {"mnustiff", "mnup01", "&HEA"},
@@ -168,7 +176,7 @@ const std::vector<Menu_entry> design_menu_tree = {
     {"mnup100", "mnuu", "&U"},
     {"mnup100", "mnuj", "&J"},
     {"mnup100", "mnuc", "&C"},
-    {"", "mnuutskrift", "&Print"},
+    {"", "mnuutskrift", "P&rint"},
     {"", "mnuHjelp", "&Help"},
     {"mnuHjelp", "mnuhelpcontents", "&Contents"},
     {"mnuHjelp", nullptr, "-"},
@@ -205,7 +213,7 @@ TEST_F(MainWindowMenus, AfterAnEnglishPassTheCaptionSetsReplaceDesignCaptionsAnd
     ASSERT_EQ(language_code, "Eng");
 
     EXPECT_EQ(main().text("mnup25"), "HSQ- nonsymmetric flange");
-    EXPECT_EQ(main().text("mnustiff"), "Profile");
+    EXPECT_EQ(main().text("mnustiff"), "&Profile");
     // Items no caption set writes keep their design captions with the access key.
     EXPECT_EQ(main().text("mnup27"), "&Box - Non symmetric flanges");
     EXPECT_EQ(main().text("mnudefault"), "&Setup");
@@ -306,6 +314,89 @@ INSTANTIATE_TEST_SUITE_P(
                     Profile_case{"mnuj", 102, "J", "p102", false}, Profile_case{"mnuc", 103, "C", "p103", false}),
     [](const testing::TestParamInfo<Profile_case>& info) { return std::string(info.param.item); });
 
+namespace {
+struct Access_key_case {
+    const char* annex;  // its language is the program's
+    const char* save_as_key;  // the letter of Save As within the File menu
+};
+void PrintTo(const Access_key_case& c, std::ostream* os)
+{
+    *os << "annex " << c.annex;
+}
+class AccessKeys : public MainWindowMenus, public testing::WithParamInterface<Access_key_case> {
+protected:
+    // Escape until no menu is open and the menu bar has given the keyboard back.
+    void escape_from_the_menus()
+    {
+        for (int i = 0; i < 3 && (QApplication::activePopupWidget() || main().focused_control() != "txtprosjekt"); ++i) {
+            QWidget* popup = QApplication::activePopupWidget();
+            Key_into_window(popup ? *popup : *main().window(), Qt::Key_Escape);
+        }
+    }
+    QLineEdit& name() { return *static_cast<QLineEdit*>(main().widget("txtprosjekt")); }
+};
+}
+
+// With the project name focused and its whole text selected (as Open leaves it), Alt and the marked letter
+// open the File, Profile and Help menus in either language, and the name stays as it was; a letter that no
+// title marks opens nothing and types nothing; AltGr (Ctrl+Alt) still types, and Ctrl keeps its editing
+// keys. Within the File menu the marked letter of Save As opens its dialog.
+TEST_P(AccessKeys, OpenTheMenusAndNeverTypeIntoTheName)
+{
+    start(GetParam().annex);
+    Activate_by_user(*main().window());
+    Click_through_window(*main().widget("txtprosjekt"));
+    QCoreApplication::processEvents();
+    const QString shown = name().text();
+    ASSERT_EQ(name().selectedText(), shown);
+    const int passes = recalculation_pass_count;
+
+    for (const auto& [key, menu] : {std::pair{Qt::Key_F, "mnufile"}, std::pair{Qt::Key_P, "mnustiff"},
+                                    std::pair{Qt::Key_H, "mnuHjelp"}}) {
+        Key_into_window(*main().window(), key, Qt::AltModifier);
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr) << menu;
+        EXPECT_EQ(popup->objectName().toStdString(), menu);
+        escape_from_the_menus();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << menu;
+        EXPECT_EQ(main().focused_control(), "txtprosjekt") << menu;
+        EXPECT_EQ(name().text(), shown) << menu;
+        EXPECT_EQ(name().selectedText(), shown) << menu;
+    }
+    Key_into_window(*main().window(), Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(name().text(), shown);
+
+    // AltGr types its character over the selection; Ctrl+Z takes it back, Ctrl+A, Ctrl+C, End and Ctrl+V
+    // double the name, Ctrl+A and Ctrl+X empty it.
+    QTest::keyClick(main().window()->windowHandle(), Qt::Key_At, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(name().text(), "@");
+    Key_into_window(*main().window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(name().text(), shown);
+    Key_into_window(*main().window(), Qt::Key_A, Qt::ControlModifier);
+    Key_into_window(*main().window(), Qt::Key_C, Qt::ControlModifier);
+    Key_into_window(*main().window(), Qt::Key_End);
+    Key_into_window(*main().window(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name().text(), shown + shown);
+    Key_into_window(*main().window(), Qt::Key_A, Qt::ControlModifier);
+    Key_into_window(*main().window(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(name().text(), "");
+
+    Recorded_file_dialog_log().shown.clear();
+    Key_into_window(*main().window(), Qt::Key_F, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    Type_into_window(*QApplication::activePopupWidget(), GetParam().save_as_key);
+    ASSERT_EQ(Recorded_file_dialog_log().shown.size(), 1u);
+    EXPECT_EQ(Recorded_file_dialog_log().shown[0].title, "Save As");
+    EXPECT_EQ(recalculation_pass_count, passes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AccessKeys,
+                         testing::Values(Access_key_case{"Euc", "a"}, Access_key_case{"Nor", "o"}),
+                         [](const testing::TestParamInfo<Access_key_case>& info) {
+                             return std::string(info.param.annex);
+                         });
+
 TEST_F(MainWindowMenus, LanguageButtonsSwitchCaptionsAndTitleWithOnePass)
 {
     start("Nor");
@@ -373,6 +464,12 @@ TEST_F(MainWindowMenus, ContentsShowsTheHelpWindowAtTheContentsPage)
     EXPECT_TRUE(Recorded_message_log().shown.empty());
     EXPECT_EQ(recalculation_pass_count, 1);
     ASSERT_TRUE(window->grab().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-help.png"));
+
+    // No button closes the window: Escape does.
+    const QPointer<QWidget> shown = window;
+    Key_into_window(*window, Qt::Key_Escape);
+    EXPECT_TRUE(!shown || !shown->isVisible());
+    EXPECT_EQ(recalculation_pass_count, 1);
 }
 
 TEST_F(MainWindowMenus, HelpFollowsALinkAndASecondContentsBringsTheSameWindowBackToTheContents)
@@ -527,6 +624,40 @@ TEST_P(AboutItem, ShowsTheAboutBoxModallyInTheLanguageOfTheWindow)
     // Closing the box unloads it; the main window stays.
     EXPECT_FALSE(Window_loaded(about_window_name));
     EXPECT_TRUE(main().window_visible());
+}
+
+// The About box closes by a click on OK, by Space on OK (the one control the keys reach) and by Escape;
+// each unloads it and leaves the main window as it was. The Help menu opens it by keys.
+TEST_F(MainWindowMenus, TheAboutBoxClosesByOkAndByEscape)
+{
+    start("Euc");
+    const int passes = recalculation_pass_count;
+    const struct {
+        const char* label;
+        std::function<void(Qt_form&)> close;
+    } ways[] = {
+        {"click_on_ok", [](Qt_form& box) { Click_through_window(*box.widget("cmdOK")); }},
+        {"space_on_ok", [](Qt_form& box) { Key_into_window(*box.window(), Qt::Key_Space); }},
+        {"escape", [](Qt_form& box) { Key_into_window(*box.window(), Qt::Key_Escape); }},
+    };
+    for (const auto& way : ways) {
+        bool closed_by_it = false;
+        Activate_by_user(*main().window());
+        Key_into_window(*main().window(), Qt::Key_H, Qt::AltModifier);
+        QWidget* help_menu = QApplication::activePopupWidget();
+        ASSERT_NE(help_menu, nullptr) << way.label;
+        const bool came_up = While_modal_up(
+            about_window_name, [&] { Type_into_window(*help_menu, "a"); },
+            [&](Qt_form& box) {
+                EXPECT_EQ(box.focused_control(), "cmdOK") << way.label;
+                way.close(box);
+                closed_by_it = !Window_loaded(about_window_name);
+            });
+        EXPECT_TRUE(came_up) << way.label;
+        EXPECT_TRUE(closed_by_it) << way.label;
+    }
+    EXPECT_TRUE(main().window_visible());
+    EXPECT_EQ(recalculation_pass_count, passes);
 }
 
 INSTANTIATE_TEST_SUITE_P(

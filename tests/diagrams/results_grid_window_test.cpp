@@ -1,7 +1,7 @@
 // The results window on screen (offscreen) over the started main window: opened modally by the main
 // window's button, filled at its activation in the language of the moment, scrolled with its scroll bar
-// while the header rows stay in view and the span label follows, closed by its close box, and written to
-// PNG files in the build folder for a person to look at.
+// while the header rows stay in view and the span label follows, closed by its close box or Escape, and
+// written to PNG files in the build folder for a person to look at.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -43,7 +43,7 @@ protected:
     }
 
     // Clicks the main window's button; once the window it opens is up and active, `look` sees it and the
-    // user closes it with its close box. Returns whether the window came up modal.
+    // user closes it with its close box (unless `look` closed it). Returns whether the window came up modal.
     bool while_up(const std::function<void(Qt_form&, Qt_grid&)>& look)
     {
         bool came_up = false;
@@ -58,7 +58,8 @@ protected:
             EXPECT_NE(grid, nullptr);
             if (grid)
                 look(f, *grid);
-            f.window()->close();
+            if (Window_loaded(results_grid_window_name))
+                f.window()->close();
         });
         Click_through_window(*main().widget("Cmd_grid_krefter"));
         QCoreApplication::processEvents();
@@ -126,6 +127,24 @@ TEST_F(ResultsGridWindow, MainWindowButtonOpensItModalAndItsCloseBoxClosesIt)
 
     EXPECT_TRUE(came_up);
     EXPECT_FALSE(Window_loaded(results_grid_window_name));
+    EXPECT_EQ(recalculation_pass_count, passes);
+}
+
+// The window has no button that closes it: Escape does, as its close box would, wherever the keys are in
+// it.
+TEST_F(ResultsGridWindow, EscapeClosesIt)
+{
+    const int passes = recalculation_pass_count;
+    bool closed_by_escape = false;
+
+    EXPECT_TRUE(while_up([&](Qt_form& f, Qt_grid& grid) {
+        grid.setFocus();
+        Key_into_window(*f.window(), Qt::Key_Escape);
+        closed_by_escape = !Window_loaded(results_grid_window_name);
+    }));
+
+    EXPECT_TRUE(closed_by_escape);
+    EXPECT_TRUE(main().window_visible());
     EXPECT_EQ(recalculation_pass_count, passes);
 }
 

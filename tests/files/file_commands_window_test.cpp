@@ -1,6 +1,7 @@
 // Open, Save and Save As through the real File menu (offscreen): the dialogs' requests, cancel, a missing
 // file, the already-open test, saving a new project, the atomic save and its failures, damaged files
-// refused with the model kept, and a project saved and opened again in a fresh program (also on a comma
+// refused with the model kept, a load row beyond the spans shown in its whole load dialog, a project name
+// longer than the file keeps, and a project saved and opened again in a fresh program (also on a comma
 // system). The main window after opening goes to a PNG file in the build folder.
 #include <gtest/gtest.h>
 
@@ -16,9 +17,13 @@
 #include "diagrams/results_grid_window.h"
 #include "files/file_menu_fixture.h"
 #include "files/unsaved_changes.h"
+#include "input/load_dialog_window.h"
+#include "platform/qt/qt_window.h"
 #include "platform/record_codec.h"
 #include "support/comma_system.h"
+#include "support/drawn_colours.h"
 #include "support/picture_sheet.h"
+#include "support/qt_test_windows.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -642,6 +647,111 @@ TEST_F(FileMenu, MenuItemsKeepTheCaptionBeforeTheirCommand)
         click(item);
         EXPECT_EQ(saved_window_caption, caption) << item;
     }
+}
+
+// A load row on a span the beam does not have (a file the program once could write) stops the opening with
+// the reader's message in the project's language, and the load dialog it shows is the one its button opens:
+// title, frame titles, the span headings, the drawn sketches and "Remove all loads".
+struct Row_beyond_case {
+    const char* label;
+    const char* language;
+    Load_kind kind;
+    const char* message_title;
+    const char* message;
+    const char* caption;
+    const char* point_frame;
+    const char* span_heading;
+    const char* clear_caption;
+};
+void PrintTo(const Row_beyond_case& c, std::ostream* os)
+{
+    *os << c.label;
+}
+class RowBeyondTheSpans : public File_menu_fixture, public testing::WithParamInterface<Row_beyond_case> {};
+
+TEST_P(RowBeyondTheSpans, OpenShowsTheWholeLoadDialog)
+{
+    const Row_beyond_case& c = GetParam();
+    start();
+    language_code = c.language;
+    Clear_load_lists();
+    Put_load(Load_case::g, Load_kind::uniform, 1, {2.0f});
+    Put_load(Load_case::g, c.kind, 3, {10.0f, 2.0f});
+    const std::string path = project_file("beyond.zec3", "Beyond");
+    restart();
+    Activate_by_user(*main().window());
+    answer_dialog(path);
+    const int passes = recalculation_pass_count;
+
+    {
+        // The program's real message box, up while the dialog comes onto the screen.
+        Answered_message_boxes boxes;
+        click("mnufileitem_1");
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(boxes.texts.empty());
+        EXPECT_EQ(boxes.texts[0], c.message);
+        EXPECT_EQ(boxes.titles[0], c.message_title);
+    }
+    EXPECT_EQ(language_code, c.language);
+    Qt_form& g = Screen_form(Load_dialog_of(Load_case::g).window_name);
+    ASSERT_TRUE(g.window_visible());
+    EXPECT_EQ(g.window()->windowTitle().toStdString(), c.caption);
+    EXPECT_EQ(g.text("Fra_punkt"), c.point_frame);
+    for (const char* frame : {"Fra_mom", "Fra_jevn", "Fra_trap"})
+        EXPECT_FALSE(g.text(frame).empty()) << frame;
+    EXPECT_EQ(g.text("Lblf_p"), c.span_heading);
+    EXPECT_EQ(g.text(Load_dialog_of(Load_case::g).clear_button), c.clear_caption);
+    for (const char* sketch : {"Picmom", "Pictrapes", "Picpunkt"})
+        EXPECT_GE(Distinct_colours_shown(*g.widget(sketch)), 2) << sketch;
+    // The pass after the reading stops at the refused row.
+    EXPECT_EQ(recalculation_pass_count, passes + 1);
+    ASSERT_TRUE(g.window()->grab().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-opened-row-beyond-" + c.label +
+                                        ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothKindsBothLanguages, RowBeyondTheSpans,
+    testing::Values(Row_beyond_case{"point_eng", "Eng", Load_kind::point, "Point loads  ", "Span nr. > number of spans",
+                                    "Permanent loads (G)", "Point loads (kN, m)", " Span", "Remove all loads"},
+                    Row_beyond_case{"point_nor", "Nor", Load_kind::point, "Punkt laster  ", "Felt nr. > antall felt",
+                                    "Permanente laster (G)", "Punkt laster (kN, m)", " Felt", "Fjern alle laster"},
+                    Row_beyond_case{"moment_nor", "Nor", Load_kind::moment, "Moment laster  ",
+                                    "Felt nr. > antall felt", "Permanente laster (G)", "Punkt laster (kN, m)", " Felt",
+                                    "Fjern alle laster"}),
+    [](const testing::TestParamInfo<Row_beyond_case>& info) { return std::string(info.param.label); });
+
+// The project name and identification are kept in 60 characters each: 70 typed into either box leave its
+// first 60 in it, the file keeps those, and Open gives them back.
+TEST_F(FileMenu, SeventyCharactersTypedKeepSixty)
+{
+    start();
+    const std::string typed = "Footbridge over the river Glomma at the old mill, second span, north";
+    const std::string typed_70 = typed + " 1";
+    ASSERT_EQ(typed_70.size(), 70u);
+    const std::string kept = typed_70.substr(0, 60);
+    const int passes = recalculation_pass_count;
+    for (const char* box : {"txtprosjekt", "txtid"}) {
+        Activate_by_user(*main().window());
+        Click_through_window(*main().widget(box));
+        Key_into_window(*main().window(), Qt::Key_A, Qt::ControlModifier);
+        Type_into_window(*main().window(), typed_70);
+        EXPECT_EQ(main().text(box), kept) << box;
+        Key_into_window(*main().window(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(recalculation_pass_count, passes);
+    const std::string path = path_of("long name.zec3");
+    answer_dialog(path);
+    click("mnufileitem_3");
+    ASSERT_TRUE(shown().empty()) << testing::PrintToString(shown_texts());
+
+    restart();
+    answer_dialog(path);
+    click("mnufileitem_1");
+
+    EXPECT_EQ(main().text("txtprosjekt"), kept);
+    EXPECT_EQ(main().text("txtid"), kept);
+    EXPECT_EQ(project_name, kept);
+    EXPECT_EQ(identification, kept);
 }
 
 // A project saved through the menu and opened in a fresh program through the recent-files list holds

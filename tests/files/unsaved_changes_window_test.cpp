@@ -1,19 +1,24 @@
 // Nothing typed is lost by a command, on the real main window (offscreen): a value typed and not yet left
 // is read before File > Save writes, a refused one stops the Save; Exit, the close box, Open and a recent
-// file ask before they drop a project that changed since it was opened or saved, and only then.
+// file ask before they drop a project that changed since it was opened or saved, and only then, once; Exit
+// and the close box end the program's event loop after Yes and No; nothing saves a project once the main
+// window is gone.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
 #include "files/file_menu_fixture.h"
 #include "files/unsaved_changes.h"
 #include "input/load_grids.h"
+#include "model/saved_project.h"
 #include "platform/qt/qt_messages.h"
 #include "platform/qt/qt_window.h"
 #include "platform/record_codec.h"
@@ -98,6 +103,144 @@ protected:
 };
 
 using UnsavedChanges = Unsaved_changes_fixture;
+
+// The questions among the boxes shown (the one Yes / No / Cancel box), and the texts of the others.
+int questions_among(const Answered_message_boxes& boxes)
+{
+    return static_cast<int>(std::count(boxes.buttons.begin(), boxes.buttons.end(), Msg_buttons::yes_no_cancel));
+}
+std::vector<std::string> others_among(const Answered_message_boxes& boxes)
+{
+    std::vector<std::string> others;
+    for (size_t i = 0; i < boxes.texts.size(); ++i)
+        if (boxes.buttons[i] != Msg_buttons::yes_no_cancel)
+            others.push_back(boxes.texts[i]);
+    return others;
+}
+
+// How the user ends the program, and the key that answers the question.
+struct Ending_case {
+    const char* label;
+    bool close_box;   // else File > Exit by keys: Alt+F, then X
+    bool changed;     // the project name typed over since the file was opened
+    Qt::Key answer;
+    int questions;
+    bool ends;        // the event loop quits and the main window is gone
+    bool written;     // the file holds what Save writes
+};
+void PrintTo(const Ending_case& c, std::ostream* os)
+{
+    *os << c.label;
+}
+class EndingTheProgram : public Unsaved_changes_fixture, public testing::WithParamInterface<Ending_case> {};
+}
+
+// The program's own event loop runs, and the user's keys come from it: the question is asked once, Yes
+// writes the record a Save of the same project writes (byte for byte), No writes nothing, and both end the
+// loop with the main window gone; Cancel keeps the window on screen with the project, and the loop runs on
+// until the test ends it. A project opened and left unchanged ends without a question and keeps its file.
+TEST_P(EndingTheProgram, AsksOnceThenEndsOrStays)
+{
+    const Ending_case& c = GetParam();
+    start_in_use();
+    const std::string path = project_file("ending.zec3", "Ending");
+    restart();
+    Activate_by_user(*main().window());
+    answer_dialog(path);
+    click("mnufileitem_1");
+    ASSERT_EQ(file_name, path);
+    const std::vector<uint8_t> opened = bytes_of(path);
+    if (c.changed) {
+        type_into("txtprosjekt", "Bridge");
+        leave();
+    }
+    // What Save writes of the project as it now stands, to a file of its own; the project stays remembered
+    // as opened.
+    const std::string saved_by_save = path_of("saved.zec3");
+    const std::vector<uint8_t> remembered = saved_project_record;
+    ASSERT_TRUE(Save_project_file(saved_by_save));
+    saved_project_record = remembered;
+    Activate_by_user(*main().window());
+    const int passes = recalculation_pass_count;
+
+    Answered_message_boxes answers(c.answer);
+    bool shown_after = false;
+    std::string name_after;
+    QTimer::singleShot(0, qApp, [&] {
+        if (c.close_box) {
+            main().window()->close();
+        } else {
+            Key_into_window(*main().window(), Qt::Key_F, Qt::AltModifier);
+            QWidget* menu = QApplication::activePopupWidget();
+            if (!menu) {
+                ADD_FAILURE() << "Alt+F opened no menu";
+                return;
+            }
+            Key_into_window(*menu, Qt::Key_X);
+        }
+        // The program went on: the user sees the window, and the test ends the loop.
+        if (Window_loaded(main_window_name)) {
+            shown_after = main().window()->isVisible();
+            name_after = main().text("txtprosjekt");
+            QCoreApplication::exit(2);
+        }
+    });
+    // Ends with the test: firing during a later test, its exit would end every event loop that test runs.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
+    const int loop_ended_with = QApplication::exec();
+
+    EXPECT_EQ(questions_among(answers), c.questions);
+    EXPECT_EQ(others_among(answers), std::vector<std::string>{});
+    EXPECT_EQ(loop_ended_with, c.ends ? 0 : 2);
+    EXPECT_EQ(Window_loaded(main_window_name), !c.ends);
+    EXPECT_EQ(bytes_of(path), c.written ? bytes_of(saved_by_save) : opened);
+    if (c.written) {
+        EXPECT_NE(bytes_of(path), opened) << "the typed name reached the file";
+    }
+    if (!c.ends) {
+        EXPECT_TRUE(shown_after);
+        EXPECT_EQ(name_after, "Bridge");
+    }
+    EXPECT_EQ(recalculation_pass_count, passes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, EndingTheProgram,
+    testing::Values(Ending_case{"exit_yes", false, true, Qt::Key_Y, 1, true, true},
+                    Ending_case{"exit_no", false, true, Qt::Key_N, 1, true, false},
+                    Ending_case{"exit_cancel", false, true, Qt::Key_Escape, 1, false, false},
+                    Ending_case{"exit_unchanged", false, false, Qt::Key_Y, 0, true, false},
+                    Ending_case{"close_box_yes", true, true, Qt::Key_Y, 1, true, true},
+                    Ending_case{"close_box_no", true, true, Qt::Key_N, 1, true, false},
+                    Ending_case{"close_box_cancel", true, true, Qt::Key_Escape, 1, false, false},
+                    Ending_case{"close_box_unchanged", true, false, Qt::Key_Y, 0, true, false}),
+    [](const testing::TestParamInfo<Ending_case>& info) { return std::string(info.param.label); });
+
+// Once the main window is unloaded the program is ending: a Save then refuses with the writer's message and
+// writes nothing, and nothing asks about changes; no fresh main window (its boxes holding their design
+// texts) is loaded to save from.
+TEST_F(UnsavedChanges, ASaveWithTheMainWindowUnloadedWritesNothing)
+{
+    start_in_use();
+    type_into("txtprosjekt", "Bridge");
+    leave();
+    const std::string path = path_of("after.zec3");
+    Unload_window(main_window_name);
+    Recorded_message_log().shown.clear();
+
+    EXPECT_FALSE(Save_project_file(path));
+    EXPECT_FALSE(Project_changed());
+    EXPECT_TRUE(Ask_to_save_changes([] {
+        ADD_FAILURE() << "nothing to save";
+        return true;
+    }));
+
+    EXPECT_FALSE(Window_loaded(main_window_name));
+    EXPECT_FALSE(Read_file_bytes(path).has_value());
+    EXPECT_EQ(shown_texts(), std::vector<std::string>{"Error occurred trying to Use Save_bjelk  , please retry."});
 }
 
 // Span length 1 shows 5 after start-up; 6 typed and never left is what File > Save writes: the menu leaves

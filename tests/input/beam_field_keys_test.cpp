@@ -136,9 +136,10 @@ TEST(BeamFieldKeys, ProjectTextsAreStoredInSixtyCharacters)
     EXPECT_EQ(project_name, "Bru over Ås" + std::string(49, ' '));
     EXPECT_EQ(main_window().back_color("txtprosjekt"), color_white);
 
+    // The box itself takes no more than the 60 characters the file keeps: what it shows is what is saved.
     const std::string long_text = std::string(59, 'x') + "øøø";
     main_window().set_text("txtid", long_text);
     Identification_lost_focus();
     EXPECT_EQ(identification, std::string(59, 'x') + "ø");
-    EXPECT_EQ(main_window().text("txtid"), long_text);
+    EXPECT_EQ(main_window().text("txtid"), identification);
 }

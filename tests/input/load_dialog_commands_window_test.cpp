@@ -133,8 +133,8 @@ TEST_F(LoadDialogCommands, RefusedTextThenAButtonGivesOneMessageAndNoCommand)
     EXPECT_FLOAT_EQ(load_g_point_p[1], 12.0f);
 }
 
-// A close request that a window manager may still deliver does what OK does: the dialog is hidden only
-// once its loads were read.
+// A close request that a window manager may still deliver does what OK does, and so does Escape: the
+// dialog is hidden only once its loads were read, the field being edited first.
 TEST_F(LoadDialogCommands, CloseRequestReadsTheLoadsAsOkDoes)
 {
     Type_row(Load_case::g, Load_kind::point, 0, {"1", "10", "7"});
@@ -152,7 +152,7 @@ TEST_F(LoadDialogCommands, CloseRequestReadsTheLoadsAsOkDoes)
         EXPECT_EQ(recalculation_pass_count, passes);
 
         type_into(g, "TxtcE_0", "3");
-        g.window()->close();
+        Key_into_window(*g.window(), Qt::Key_Escape);
         QCoreApplication::processEvents();
     });
     EXPECT_FALSE(dialog(Load_case::g).window_visible());

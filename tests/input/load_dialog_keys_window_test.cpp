@@ -52,9 +52,9 @@ TEST_F(LoadDialogKeys, ReopenedAfterAClickOnOkTheFirstFieldHasTheFocusSelected)
     EXPECT_FALSE(g.window_visible());
 }
 
-// Under Norwegian, whose catalogue has no text for a span beyond the beam, the point row and the moment row
-// on span 3 of a two-span beam are each refused with the English text of its message, and the dialog stays
-// open until the row is emptied.
+// Under Norwegian the point row and the moment row on span 3 of a two-span beam are each refused in
+// Norwegian, as a uniform row is, under the title of its loads, and the dialog stays open until the row is
+// emptied.
 TEST_F(LoadDialogKeys, NorwegianRefusalOfARowBeyondTheSpansShowsItsMessage)
 {
     Unload_all_windows();
@@ -84,7 +84,7 @@ TEST_F(LoadDialogKeys, NorwegianRefusalOfARowBeyondTheSpansShowsItsMessage)
         });
     }
 
-    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Span nr. > number of spans", "Span nr. > number of spans"}));
-    EXPECT_EQ(boxes.titles, (std::vector<std::string>{"Point loads  ", "Moment loads  "}));
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Felt nr. > antall felt", "Felt nr. > antall felt"}));
+    EXPECT_EQ(boxes.titles, (std::vector<std::string>{"Punkt laster  ", "Moment laster  "}));
     EXPECT_FALSE(dialog(Load_case::g).window_visible());
 }

@@ -185,8 +185,8 @@ TEST_F(LoadDialogWindow, FocusOrderRunsRowByRowThenRemoveAllLoadsThenOk)
 }
 
 // Enter leads through a trapezoidal row typed in the real fields; in an empty span field it leads to the
-// moment grid; in the last field of the point grid to OK without pressing it; Esc does nothing; Enter on
-// the focused OK presses it.
+// moment grid; in the last field of the point grid to OK without pressing it; Enter on the focused OK
+// presses it.
 TEST_F(LoadDialogWindow, EnterMovesOnThroughTheGridsAndPressesOnlyTheFocusedButton)
 {
     const int passes = recalculation_pass_count;
@@ -215,11 +215,10 @@ TEST_F(LoadDialogWindow, EnterMovesOnThroughTheGridsAndPressesOnlyTheFocusedButt
         Key_into_window(window, Qt::Key_Return);
         EXPECT_EQ(form.focused_control(), "TxtfeltE_m_0");
 
-        // The last field of the point grid leads to OK; neither that Enter nor Esc closes the dialog.
+        // The last field of the point grid leads to OK; that Enter does not close the dialog.
         Click_through_window(control(form, "TxtcE_9"));
         Key_into_window(window, Qt::Key_Return);
         EXPECT_EQ(form.focused_control(), "Cmdok_e");
-        Key_into_window(window, Qt::Key_Escape);
         EXPECT_TRUE(form.window_visible());
         EXPECT_EQ(recalculation_pass_count, passes);
         EXPECT_FALSE(opener_returned);

@@ -136,9 +136,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Point_row_checks,
                                          Point_row_case{"span_zero", {"0", "5", "2"}, "Number is  <= 0 "}),
                          [](const testing::TestParamInfo<Point_row_case>& info) { return std::string(info.param.label); });
 
-// The Norwegian catalogue has no message for a span beyond the beam: the refusal says why in English, and
-// the field is marked. (It was refused without a word before: a refusal is never silent now.)
-TEST(Point_row_checks_norwegian, SpanCountMarksWithTheEnglishMessage)
+// Under Norwegian a point row beyond the beam is refused in Norwegian, as a uniform row is, under the
+// point loads' title, and the field is marked.
+TEST(Point_row_checks_norwegian, SpanCountMarksWithTheNorwegianMessage)
 {
     language_code = "Nor";
     Make_beam(1, 5.0f);
@@ -149,8 +149,8 @@ TEST(Point_row_checks_norwegian, SpanCountMarksWithTheEnglishMessage)
     EXPECT_TRUE(load_input_error);
     const auto& shown = Recorded_message_log().shown;
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].title, "Point loads  ");
-    EXPECT_EQ(shown[0].text, "Span nr. > number of spans");
+    EXPECT_EQ(shown[0].title, "Punkt laster  ");
+    EXPECT_EQ(shown[0].text, "Felt nr. > antall felt");
     EXPECT_EQ(Dialog(Load_case::g).focused_control(), "TxtfeltE_p_0");
 }
 

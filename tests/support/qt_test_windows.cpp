@@ -82,7 +82,7 @@ void Click_through_window(QWidget& control, QPoint at)
     QCoreApplication::processEvents();
 }
 
-Answered_message_boxes::Answered_message_boxes()
+Answered_message_boxes::Answered_message_boxes(std::optional<Qt::Key> answer_key) : answer_key_(answer_key)
 {
     Set_message_service(this);
 }
@@ -93,11 +93,12 @@ Answered_message_boxes::~Answered_message_boxes()
 }
 
 Msg_answer Answered_message_boxes::show(const std::string& text, const std::string& title, Msg_icon icon,
-                                        Msg_buttons buttons)
+                                        Msg_buttons box_buttons)
 {
     texts.push_back(text);
     titles.push_back(title);
     icons.push_back(icon);
+    buttons.push_back(box_buttons);
     QTimer::singleShot(0, qApp, [this] {
         QCoreApplication::processEvents();  // the box takes the activation
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -106,6 +107,10 @@ Msg_answer Answered_message_boxes::show(const std::string& text, const std::stri
             return;
         }
         active_while_up.push_back(QApplication::activeWindow() == box);
+        if (answer_key_) {
+            QTest::keyClick(box->windowHandle(), *answer_key_);
+            return;
+        }
         // A question that has no OK (Save changes?) is answered No.
         QAbstractButton* answer = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok) : box->button(QMessageBox::No);
         if (!answer) {
@@ -114,7 +119,7 @@ Msg_answer Answered_message_boxes::show(const std::string& text, const std::stri
         }
         answer->click();
     });
-    return screen_.show(text, title, icon, buttons);
+    return screen_.show(text, title, icon, box_buttons);
 }
 
 bool While_modal_up(const std::string& window, const std::function<void()>& open,
@@ -131,6 +136,9 @@ bool While_modal_up(const std::string& window, const std::function<void()>& open
         inside(f);
         if (Window_loaded(window) && Screen_form(window).window_visible())
             Screen_form(window).window()->close();
+        // A field that refuses its text keeps the window open, as it should a user; the test is done with it.
+        if (Window_loaded(window) && Screen_form(window).window_visible())
+            Unload_window(window);
     });
     open();
     QCoreApplication::processEvents();

@@ -4,6 +4,7 @@
 #pragma once
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,8 @@ void Activate_by_user(QWidget& window);
 void Type_into_window(QWidget& window, const std::string& text);
 void Key_into_window(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Runs `open`, which waits for the modal window `window`; once that window is up and active, `inside` works
-// in it, and the window is closed by its close box unless `inside` closed it. False when the window did not
-// come up modal and active.
+// in it, and the window is closed by its close box unless `inside` closed it (unloaded, should a refused
+// field keep it open). False when the window did not come up modal and active.
 bool While_modal_up(const std::string& window, const std::function<void()>& open,
                     const std::function<void(Qt_form&)>& inside);
 
@@ -43,12 +44,13 @@ bool While_modal_up(const std::string& window, const std::function<void()>& open
 void Click_through_window(QWidget& control);
 void Click_through_window(QWidget& control, QPoint at);
 
-// The program's real message boxes while one is alive, each answered with OK (a question without OK: No) by
-// the user once it is up and active (from the box's own event loop, so nothing waits on a clock). Keeps the text, title and icon of
-// every box shown and whether each one had the keyboard while it was up.
+// The program's real message boxes while one is alive, each answered with OK (a question without OK: No), or
+// with the key given, by the user once it is up and active (from the box's own event loop, so nothing waits
+// on a clock). Keeps the text, title, icon and buttons of every box shown and whether each one had the
+// keyboard while it was up.
 class Answered_message_boxes : public Message_service {
 public:
-    Answered_message_boxes();
+    explicit Answered_message_boxes(std::optional<Qt::Key> answer_key = std::nullopt);
     ~Answered_message_boxes() override;
     Answered_message_boxes(const Answered_message_boxes&) = delete;
     Answered_message_boxes& operator=(const Answered_message_boxes&) = delete;
@@ -58,8 +60,10 @@ public:
     std::vector<std::string> texts;
     std::vector<std::string> titles;
     std::vector<Msg_icon> icons;
+    std::vector<Msg_buttons> buttons;
     std::vector<bool> active_while_up;
 
 private:
+    std::optional<Qt::Key> answer_key_;
     Qt_messages screen_;
 };

@@ -73,7 +73,6 @@ void p31_optcold_Click()
 // Areas from 50 mm2, second moments, the warping constant and the moduli from 1000.
 constexpr float smallest_general_area = 50;
 constexpr float smallest_general_property = 1000;
-constexpr size_t general_ident_length = 7;
 Dimension_field general_area(const char* field, const char* label, float& (*global)(), const char* message,
                              const char* enter_to)
 {

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "dialogs/sections/section_drawing_parts.h"
+#include "model/section_input.h"
 #include "platform/invariant.h"
 
 namespace {
@@ -383,9 +384,11 @@ Control_table tube()
 }
 
 // The general section: a column of properties, each with its caption and unit, the class option under them
-// and the drawing beside them. Iz is reached last by Tab; OK comes before the class option.
+// and the drawing beside them. Iz is reached last by Tab; OK comes before the class option. The name takes
+// no more characters than the project file keeps of it.
 Control_table general()
 {
+    constexpr int general_ident_box_length = static_cast<int>(general_ident_length);
     constexpr double first_top = 180, pitch = 360;
     constexpr double caption_l = 120, caption_w = 780;
     constexpr double box_l = 960, box_w = 1300;
@@ -395,8 +398,10 @@ Control_table general()
         const char* caption;
         const char* unit;
         int tab_index;
+        int max_length = 0;
     } rows[] = {
-        {"iident", "Ident:", "", 0},     {"istax", "Ax =", "mm2", 1},       {"istaz", "Az =", "mm2", 2},
+        {"iident", "Ident:", "", 0, general_ident_box_length},
+        {"istax", "Ax =", "mm2", 1},     {"istaz", "Az =", "mm2", 2},
         {"istix", "Ix =", "mm4", 3},     {"istiy", "Iy =", "mm4", 4},       {"istiz", "Iz =", "mm4", 11},
         {"istiw", "Iw =", "mm6", 5},     {"istwely", "Wel,y =", "mm3", 6},  {"istwply", "Wpl,y =", "mm3", 7},
     };
@@ -405,7 +410,7 @@ Control_table general()
     for (const auto& r : rows) {
         const double label_top = top + (field_height - row_height) / 2;
         c.push_back({std::string("lbl_") + r.name, K::label, "", r.caption, caption_l, label_top, caption_w, row_height});
-        c.push_back({r.name, K::text, "", "", box_l, top, box_w, field_height, no_flags, {}, r.tab_index});
+        c.push_back({r.name, K::text, "", "", box_l, top, box_w, field_height, no_flags, {}, r.tab_index, r.max_length});
         if (*r.unit)
             c.push_back({std::string("unit_") + r.name, K::label, "", r.unit, unit_l, label_top, unit_w, row_height});
         top += pitch;

@@ -8,11 +8,6 @@
 #include "platform/record_codec.h"
 #include "platform/windows.h"
 
-namespace {
-// general_ident is a fixed text of this many characters.
-constexpr size_t general_ident_length = 7;
-}
-
 void Show_dimensions_tube()
 {
     Form& dialog = Window("p31");

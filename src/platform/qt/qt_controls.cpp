@@ -265,8 +265,12 @@ void Build_controls(Qt_window& window, const Control_table& controls)
         Place_widget_twips(*w, design.left, design.top, design.width, design.height);
         if (design.flags & light_yellow)
             Apply_back_color(*w, color_light_yellow);
-        if (auto* edit = qobject_cast<QLineEdit*>(w); edit && (design.flags & right_aligned))
-            edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            if (design.flags & right_aligned)
+                edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (design.max_length > 0)
+                edit->setMaxLength(design.max_length);
+        }
         // A picture box, graphical button or graphic option whose own name is a registered picture shows it.
         const bool holds_picture = design.kind == Control_kind::picture || design.kind == Control_kind::graphic_button ||
                                    design.kind == Control_kind::graphic_option;

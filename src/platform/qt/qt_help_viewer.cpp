@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -62,6 +63,10 @@ void Qt_help_viewer::open_window()
     QWidget* window = window_;
     QObject::connect(browser, &QTextBrowser::sourceChanged, window,
                      [window, browser] { window->setWindowTitle(browser->documentTitle()); });
+
+    // The window has no button that closes it: Escape does, for a keyboard user without a close key.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back);

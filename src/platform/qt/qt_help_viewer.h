@@ -1,6 +1,7 @@
 // The help window on screen: a top-level window of its own, owned by no other window, with a text browser
 // that follows the links between the help pages itself and hands links to anything else (a web address) to
 // the desktop's browser. One window at most: asking for a page again brings the open window to the front.
+// Escape closes it.
 #pragma once
 #include <QPointer>
 #include <QTextBrowser>

@@ -101,8 +101,10 @@ bool Input_field::eventFilter(QObject* watched, QEvent* event)
         enter();
     } else if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // A message box or a menu took the focus for a moment: the user has not left the field.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        // A message box or a menu (the menu bar's keys included, after Alt or a menu's Escape) took the focus
+        // for a moment: the user has not left the field.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            reason != Qt::MenuBarFocusReason)
             leave(reason);
     }
     return false;

@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
 
+#include "platform/qt/qt_access_keys.h"
+#include "platform/qt/qt_input_field.h"
 #include "platform/user_action.h"
 #include "platform/windows.h"
 
@@ -52,10 +55,20 @@ Qt_window::Qt_window(const std::string& name) : client_(new QWidget(this))
         tracking = true;
         QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow*) { track_active_window(); });
     }
+    Swallow_unused_access_keys();
 }
 
 bool Qt_window::event(QEvent* event)
 {
+    if (event->type() == QEvent::Close && Window_loaded(main_window_name)) {
+        // The close box acts as the window's closing button: the field the user is in is left first, and a
+        // value it refuses keeps the window open with its message.
+        const User_action action;
+        if (!Input_field::Finish_editing(*this)) {
+            event->ignore();
+            return true;
+        }
+    }
     if (event->type() == QEvent::WindowActivate) {
         const Previous_active_window& previous = previous_active();
         const bool from_another_program_window = previous.program_window && previous.window != this;
@@ -108,6 +121,16 @@ void Qt_window::hideEvent(QHideEvent* event)
         return;
     shown_not_activated_ = false;
     emit hidden();
+}
+
+void Qt_window::keyPressEvent(QKeyEvent* event)
+{
+    // A key no control took comes here.
+    if (closes_on_escape() && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void Qt_window::closeEvent(QCloseEvent* event)

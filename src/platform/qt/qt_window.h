@@ -1,7 +1,9 @@
 // The base of every window on screen: the client area holds the named controls; the window runs its
 // activation handler when it is shown and when the user comes back to it from another window of the program,
 // gives the input back to the window it came from when it is hidden, keeps the handler blocks of its Form,
-// tells when it is hidden, and runs its unload handler when the window service unloads it.
+// tells when it is hidden, and runs its unload handler when the window service unloads it. Its close box
+// leaves the field being edited first, as the window's own closing button would (a refused value keeps the
+// window open, with its message); Escape does what the close box does, so no window traps a keyboard user.
 #pragma once
 #include <QMainWindow>
 #include <QPointer>
@@ -46,6 +48,10 @@ public:
     // one was shown.
     void setVisible(bool visible) override;
 
+    // Whether Escape closes the window as its close box does (the main window's close box ends the program,
+    // which a stray Escape must not).
+    virtual bool closes_on_escape() const { return true; }
+
 signals:
     void hidden();
 
@@ -53,7 +59,10 @@ protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    // The close box unloads the window through the window service.
+    void keyPressEvent(QKeyEvent* event) override;
+    // The close box unloads the window through the window service. The field being edited has been left
+    // before this runs (unless the main window is unloaded: the program is ending, and a reading would load
+    // a main window again).
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -268,23 +268,24 @@ TEST_F(BucklingDialogWindow, ExplanatoryPicturesAreDrawnAtTheirBoxesSize)
     });
 }
 
-// Esc does nothing; a close request does what OK does: the dialog is unloaded, and no pass runs.
-TEST_F(BucklingDialogWindow, EscDoesNothingAndACloseRequestClosesAsOkDoes)
+// A close request does what OK does, and Escape what the close box does: the dialog is unloaded, and no
+// pass runs.
+TEST_F(BucklingDialogWindow, EscapeAndACloseRequestCloseAsOkDoes)
 {
-    open_dialog([&] {
-        Qt_form& form = dialog();
-        const int passes = recalculation_pass_count;
-        click("Cmd_picvipping");
-        Key_into_window(*form.window(), Qt::Key_Escape);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(Window_loaded(buckling_dialog_name));
-        EXPECT_TRUE(form.window_visible());
-        EXPECT_TRUE(control("picvipping").isVisible());
-
-        EXPECT_FALSE(form.window()->close());
-        EXPECT_FALSE(Window_loaded(buckling_dialog_name));
-        EXPECT_EQ(recalculation_pass_count, passes);
-    });
+    for (const bool by_escape : {false, true}) {
+        open_dialog([&] {
+            Qt_form& form = dialog();
+            const int passes = recalculation_pass_count;
+            click("Cmd_picvipping");
+            if (by_escape)
+                Key_into_window(*form.window(), Qt::Key_Escape);
+            else
+                EXPECT_FALSE(form.window()->close());
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(Window_loaded(buckling_dialog_name)) << by_escape;
+            EXPECT_EQ(recalculation_pass_count, passes) << by_escape;
+        });
+    }
 }
 
 // By keys alone: the dialog opens with the focus on the span shown; Tab takes the work on a span in order

@@ -1,7 +1,7 @@
 // The stiffener dialog on screen (offscreen), opened from the main window's "Input" of the web stiffeners as
 // the user opens it: spacings typed into `iweba` and left with Tab, the model, the messages and the passes
 // after each; the two web-stiffener buttons, the support-stiffener option, the span buttons and the two
-// resistances; both languages, a comma system, Esc and a close request, and screenshots in the build folder.
+// resistances; both languages, a comma system, Escape as a close request, and screenshots in the build folder.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -288,8 +288,8 @@ TEST_F(StiffenerDialogWindow, ButtonsSpansAndSupportStiffener)
 
 // HEA 200 in S355 with a stocky web: Vpl,z,Rd = Av fy / sqrt 3 = 1805 x 355 / 1.732 / 1000 = 369.95 kN in both
 // rows, for every span. Two spans: only "1" and "2". The dialog's size and the client area that holds the
-// capacity frame; Esc does nothing, a close request does what OK does.
-TEST_F(StiffenerDialogWindow, CapacitiesSizeEscAndClose)
+// capacity frame; Escape is a close request, which does what OK does.
+TEST_F(StiffenerDialogWindow, CapacitiesSizeAndEscapeClosesAsOkDoes)
 {
     while_open([&] {
         for (const char* span : {"Optspanweb_0", "Optspanweb_1"}) {
@@ -323,8 +323,6 @@ TEST_F(StiffenerDialogWindow, CapacitiesSizeEscAndClose)
         const int passes = recalculation_pass_count;
         Key_into_window(window, Qt::Key_Escape);
         settle();
-        EXPECT_TRUE(Window_loaded(stiffener_dialog_name));
-        EXPECT_FALSE(window.close());
         EXPECT_FALSE(Window_loaded(stiffener_dialog_name));
         EXPECT_EQ(recalculation_pass_count, passes);
     });

@@ -22,6 +22,7 @@
 #include "dialogs/sections/dimension_entry_drawings.h"
 #include "dialogs/sections/dimension_entry_window.h"
 #include "dialogs/sections/section_form.h"
+#include "files/file_commands.h"
 #include "model/model.h"
 #include "platform/colors.h"
 #include "platform/messages.h"
@@ -29,6 +30,7 @@
 #include "platform/qt/qt_windows.h"
 #include "platform/windows.h"
 #include "support/comma_system.h"
+#include "support/fixture_folder.h"
 #include "dialogs/sections/dimension_entry_fixture.h"
 #include "dialogs/sections/section_dialog_session.h"
 #include "support/main_window_fixture.h"
@@ -268,6 +270,56 @@ TEST_F(DimensionEntryDialogs, OkClickedOnARefusedValueKeepsTheDialogOnTheField)
     });
     EXPECT_FALSE(Window_loaded("p21"));
     EXPECT_FLOAT_EQ(welded_i_h, 600);
+}
+
+// The close box does what OK does with the field being edited, and Escape what the close box does: the field
+// is left first. A refused tw shows its message and keeps the dialog open on the field, with the model as it
+// was; a tw typed and not yet left (15, then 16) is taken, with its one pass, before the dialog closes, and a
+// Save then writes it.
+TEST_F(DimensionEntryDialogs, CloseBoxAndEscapeLeaveTheFieldBeingEditedFirst)
+{
+    start();
+    struct Closing {
+        const char* label;
+        std::function<void(Qt_form&)> close;
+        const char* typed;
+        float taken;
+    };
+    const Closing closings[] = {
+        {"close box", [](Qt_form& f) { f.window()->close(); }, "15", 15},
+        {"escape", [](Qt_form& f) { Key_into_window(*f.window(), Qt::Key_Escape); }, "16", 16},
+    };
+    for (const Closing& closing : closings) {
+        const float before = welded_i_tw;
+        while_open("p21", [&] { click_menu("mnup21"); }, [&](Qt_form& p21) {
+            int passes = recalculation_pass_count;
+            type_into(p21, "isttw", "0");
+            closing.close(p21);
+            settle();
+            EXPECT_EQ(messages(), std::vector<std::string>{" tw >= 0.1 "}) << closing.label;
+            EXPECT_TRUE(p21.window_visible()) << closing.label;
+            EXPECT_EQ(focused(p21), "isttw") << closing.label;
+            EXPECT_FLOAT_EQ(welded_i_tw, before) << closing.label;
+            EXPECT_EQ(recalculation_pass_count, passes) << closing.label;
+            Recorded_message_log().shown.clear();
+
+            passes = recalculation_pass_count;
+            type_into(p21, "isttw", closing.typed);
+            closing.close(p21);
+            settle();
+            EXPECT_FALSE(Window_loaded("p21")) << closing.label;
+            EXPECT_EQ(messages(), std::vector<std::string>{}) << closing.label;
+            EXPECT_FLOAT_EQ(welded_i_tw, closing.taken) << closing.label;
+            EXPECT_EQ(recalculation_pass_count, passes + 1) << closing.label;
+        });
+    }
+    const Fixture_folder folder;
+    const std::string path = folder.path() + "/tw.zec3";
+    ASSERT_TRUE(Save_project_file(path));
+    welded_i_tw = 12;
+    ASSERT_TRUE(Open_project_file(path));
+    EXPECT_EQ(section_type, section_welded_i);
+    EXPECT_FLOAT_EQ(welded_i_tw, 16);
 }
 
 // Enter follows the closed chain and never presses OK; other keys are typed; Tab follows the tab order.
