@@ -57,9 +57,15 @@ void Print_span_dimensions(Printer_page& printer, float x, float y)
     }
     printer.set_draw_width(thin);
     printer.set_font(drawing_font, drawing_font_size, false);
+    // A length left out of a layout's drawing is listed after "L", as the diagrams list theirs.
+    if (Label_layout* labels = printer.label_layout())
+        labels->set_group("L");
     for (int i = 1; i <= spans(); ++i) {
         const float middle = Printed_node_x(x, i) + print_span_width[i] / 2;
-        Fixed_text(printer, middle, yd + length_rise, Format_number(span_length[i], "##0.000"));
+        // Right of the middle above the dimension line; where a short span leaves it no room beside the node
+        // numbers, further along its span or under the line.
+        Draw_label(printer, {yd, Printed_node_x(x, i), Printed_node_x(x, i + 1), i}, middle, yd + length_rise,
+                   Format_number(span_length[i], "##0.000"));
         printer.set_fill_style(Fill_style::transparent);
         printer.circle(middle - circle_left, yd + circle_rise, circle_radius, printer.fore_color());
         Fixed_text(printer, middle - number_left, yd + number_rise, Format_number(i, " 0 "));

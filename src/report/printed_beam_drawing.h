@@ -10,8 +10,9 @@
 void Print_beam_drawing(Printer_page& printer, float x, float y);
 
 // The pieces. The dimension line at y - 7 with a tick and a slash at every node (width 3), each span's length
-// ("##0.000", top at y - 4) at its middle m and its number (" 0 ") in a circle of radius 1.7 round
-// (m - 1, y - 3); it sets the font the drawing leaves.
+// ("##0.000", top at y - 4) at its middle m, a label of its span that a layout collecting the page keeps
+// clear of the node numbers, and its number (" 0 ") in a circle of radius 1.7 round (m - 1, y - 3); it sets
+// the font the drawing leaves.
 void Print_span_dimensions(Printer_page& printer, float x, float y);
 // An upright tick from y - 1 to y + 1 at every interior table point of every span.
 void Print_table_point_ticks(Printer_page& printer, float x, float y);
