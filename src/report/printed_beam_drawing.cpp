@@ -4,6 +4,7 @@
 #include "report/printed_beam_drawing.h"
 
 #include <algorithm>
+#include <string>
 
 #include "diagrams/printed_result_diagrams.h"
 #include "model/beam.h"
@@ -90,7 +91,10 @@ void Print_node_supports(Printer_page& printer, float x, float y)
 {
     for (int16_t k = 1; k <= n_nodes && k <= max_nodes; ++k) {
         const float xk = Printed_node_x(x, k);
-        Fixed_text(printer, xk, y - node_number_drop, Format_printed_number(k));
+        // The last node's number ends at its node: the beam's end stands on the frame's right edge.
+        const std::string number = Format_printed_number(k);
+        const double number_x = k == n_nodes ? xk - printer.text_width(number) : xk;
+        Fixed_text(printer, number_x, y - node_number_drop, number);
         const std::string& code = node_support_code[k];
         if (code == "R") {
             printer.set_current_x(xk);

@@ -16,6 +16,6 @@ void Print_beam_drawing(Printer_page& printer, float x, float y);
 void Print_span_dimensions(Printer_page& printer, float x, float y);
 // An upright tick from y - 1 to y + 1 at every interior table point of every span.
 void Print_table_point_ticks(Printer_page& printer, float x, float y);
-// Every node's number with its top at y - 3 and its symbol ("R" a simple support of side 3, "I" a fixed end,
-// anything else none), in the font in force.
+// Every node's number with its top at y - 3, from the node (the last one's ending at it), and its symbol
+// ("R" a simple support of side 3, "I" a fixed end, anything else none), in the font in force.
 void Print_node_supports(Printer_page& printer, float x, float y);
