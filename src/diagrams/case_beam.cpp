@@ -59,9 +59,13 @@ void Draw_case_span_lengths(Picture& picture, float margin, float base_y)
     picture.set_font_name("arial");
     picture.set_font_size(7);
     // A length with no room in a layout's picture (a short span between the supports' ground lines) is
-    // listed after "L", as the diagrams list theirs.
-    if (Label_layout* labels = picture.label_layout())
+    // listed after "L", as the diagrams list theirs. Hung under the beam near the picture's foot, a length may
+    // reach past it with its descent, blank under the figures.
+    if (Label_layout* labels = picture.label_layout()) {
         labels->set_group("L");
+        const double descent = (1 - Label_layout::ink_bottom) * picture.text_height("0");
+        labels->set_frame(0, 100, 100, -descent);
+    }
     for (int s = 1; s <= span_count; ++s) {
         // The text hangs from its top-left corner: just under the line, near the middle of the span; a label of
         // its span, clear of the support symbols.

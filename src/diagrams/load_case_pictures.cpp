@@ -61,6 +61,7 @@ void draw_case(Picture& picture, float margin, float lowest_y, const Case_diagra
         own_labels.emplace(picture);
     Label_layout& labels = *picture.label_layout();
     labels.set_group({});
+    labels.set_frame(0, 100, 100, 0);
     if (annex_code != "Use")
         Draw_case_factor_caption(picture, margin, lowest_y, c.sls, c.uls_610a, c.uls_610b);
     else

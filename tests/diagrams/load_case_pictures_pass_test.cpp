@@ -49,6 +49,13 @@ TEST_F(LoadDiagramsAfterAPass, ExampleProjectAtStartUp)
     std::vector<std::string> expected_g = g_caption;
     expected_g.insert(expected_g.end(), {"5.000", "5.000", "2.00  ", "2.00  "});
     EXPECT_EQ(texts_of(g), expected_g);
+    // Nothing in their way, the lengths keep their places: 1.8 left of each span's middle (2 + 24 and 2 + 72
+    // of the 96 units), hanging from 2 under the beam at 10.
+    const std::vector<Recorded_item> lengths = Texts_reading(g, "5.000");
+    ASSERT_EQ(lengths.size(), 2u);
+    EXPECT_NEAR(lengths[0].coords[0], 26 - 1.8, 1e-3);
+    EXPECT_NEAR(lengths[1].coords[0], 74 - 1.8, 1e-3);
+    EXPECT_NEAR(lengths[1].coords[1], 8, 1e-3);
     EXPECT_EQ(Polygons_filled(g, color_light_grey).size(), 2u);
     // Three support triangles and five arrowheads per span.
     EXPECT_EQ(Polygons_filled(g, color_black).size(), 3u + 10u);
