@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian packages) when it is missing, then configures and builds.
-# Used by run.sh and test.sh; safe to run again.
+# Installs what the build needs (Debian packages) when it is missing, then configures build/ and builds the
+# targets named as arguments (every target without one). Used by run.sh and test.sh; safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -26,5 +26,10 @@ build_dir=${ZOLM_BUILD_DIR:-build}
 config=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLM_WERROR=OFF)
 [ "${CI:-}" = "true" ] && config=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DZOLM_WERROR=ON
                                  -DZOLM_TEST_BATCH_SIZE=12)
+# The program and its tests are configured whatever an earlier configuration of the folder chose: a folder
+# configured once without them keeps that choice, and test.sh would find no tests to run.
+config+=(-DZOLM_BUILD_UI=ON -DZOLM_BUILD_TESTS=ON)
 cmake -S . -B "$build_dir" "${config[@]}" >/dev/null
-cmake --build "$build_dir" -j "$(nproc)"
+targets=()
+[ $# -gt 0 ] && targets=(--target "$@")
+cmake --build "$build_dir" -j "$(nproc)" "${targets[@]}"

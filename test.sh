@@ -5,4 +5,8 @@ cd "$(dirname "$0")"
 ./setup.sh
 build_dir=${ZOLM_BUILD_DIR:-build}
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+# GoogleTest takes its flags from GTEST_ variables as well: one left in the shell (a filter, a repeat) would
+# narrow or change every share. Each share's own variables come from tests/CMakeLists.txt.
+unset $(compgen -v GTEST_ || true)
+# A folder without tests fails rather than passing with nothing run.
+ctest --test-dir "$build_dir" --output-on-failure --no-tests=error -j "$(nproc)"

@@ -1,6 +1,7 @@
 // The words of a figure that cannot be verified, and the texts of the reasons a whole beam is not verifiable.
 #include "checks/not_verifiable_reason.h"
 
+#include "model/language_text.h"
 #include "model/model.h"
 
 namespace {
@@ -46,9 +47,5 @@ std::string Not_verifiable_reason()
     else if (hsq_flange_overloaded)
         reason = {"Not verifiable: the factored line load overloads the bottom flange",
                   "Kan ikke verifiseres: den faktoriserte linjelasten overbelaster bunnflensen"};
-    if (language_code == "Eng")
-        return reason.english;
-    if (language_code == "Nor")
-        return reason.norwegian;
-    return {};
+    return In_language(reason.english, reason.norwegian);
 }

@@ -4,6 +4,7 @@
 
 #include "checks/cantilever_critical_moment.h"
 #include "checks/ltb_check.h"
+#include "model/language_text.h"
 #include "model/model.h"
 
 namespace {
@@ -29,10 +30,19 @@ bool Flange_factors_typed(int span, bool bottom)
            (bottom ? c_typed_bot : c_typed_top)[span];
 }
 
+namespace {
+// The flange took its Mcr from the solution for a span of this kind: unrestrained, under transverse load,
+// and with no factors typed for it.
+bool Solved_as(Cantilever_kind kind, int span, bool bottom)
+{
+    return Cantilever_kind_of(span) == kind && Free_of_restraint(span, bottom) &&
+           Span_carries_transverse_load(span) && !Flange_factors_typed(span, bottom);
+}
+}
+
 bool Flange_on_built_in_root(int span, bool bottom)
 {
-    return Cantilever_kind_of(span) == Cantilever_kind::built_in && Free_of_restraint(span, bottom) &&
-           Span_carries_transverse_load(span) && !Flange_factors_typed(span, bottom);
+    return Solved_as(Cantilever_kind::built_in, span, bottom);
 }
 
 bool Cantilever_root_note_due(int span)
@@ -42,19 +52,15 @@ bool Cantilever_root_note_due(int span)
 
 std::string Cantilever_root_note()
 {
-    if (language_code == "Eng")
-        return "Cantilever: Mcr by an elastic eigenvalue solution; root built in (lateral displacement, lateral "
-               "bending, twist and warping held)";
-    if (language_code == "Nor")
-        return "Utkrager: Mcr fra egenverdiløsning; innspent (sideforskyvning, sidebøyning, vridning og hvelving "
-               "holdt)";
-    return {};
+    return In_language("Cantilever: Mcr by an elastic eigenvalue solution; root built in (lateral displacement, "
+                       "lateral bending, twist and warping held)",
+                       "Utkrager: Mcr fra egenverdiløsning; innspent (sideforskyvning, sidebøyning, vridning og "
+                       "hvelving holdt)");
 }
 
 bool Flange_on_span_solution(int span, bool bottom)
 {
-    return Cantilever_kind_of(span) == Cantilever_kind::none && Free_of_restraint(span, bottom) &&
-           Span_carries_transverse_load(span) && !Flange_factors_typed(span, bottom);
+    return Solved_as(Cantilever_kind::none, span, bottom);
 }
 
 bool Span_solution_note_due(int span)
@@ -64,9 +70,6 @@ bool Span_solution_note_due(int span)
 
 std::string Span_solution_note()
 {
-    if (language_code == "Eng")
-        return "Mcr from an elastic eigenvalue solution of the span between its supports";
-    if (language_code == "Nor")
-        return "Mcr fra elastisk egenverdiløsning av feltet mellom oppleggene";
-    return {};
+    return In_language("Mcr from an elastic eigenvalue solution of the span between its supports",
+                       "Mcr fra elastisk egenverdiløsning av feltet mellom oppleggene");
 }

@@ -54,15 +54,29 @@ bool is_maximum(Envelope_pen pen)
     return pen.side == Curve_side::maximum;
 }
 
-// A value label of span c, mirrored across the curve's height `curve_y` where it must move.
-void label(Picture& surface, const Span_curve& c, float curve_y, float x, float y, float value)
+// A value label of span c for the point at `anchor` along x, mirrored across the curve's height `curve_y`
+// where it must move. A free end's value is placed before the others, as the diagram's extremes are.
+void label(Picture& surface, const Span_curve& c, float anchor, float curve_y, float x, float y, float value,
+           bool tip = false)
 {
-    Draw_label(surface, {curve_y, c.x[1], c.x[c.p.n], c.i}, x, y, Format_number(value, "##0.0"));
+    Draw_label(surface, {curve_y, c.x[1], c.x[c.p.n], c.i, anchor, value, tip}, x, y,
+               Format_number(value, "##0.0"));
 }
 
-void label_at(Picture& surface, const Span_curve& c, float x, float y, Label_offset offset, float value)
+void label_at(Picture& surface, const Span_curve& c, float anchor, float x, float y, Label_offset offset, float value,
+              bool tip = false)
 {
-    label(surface, c, y, x + offset.dx, y + offset.dy, value);
+    label(surface, c, anchor, y, x + offset.dx, y + offset.dy, value, tip);
+}
+
+bool free_start(const Span_curve& c)
+{
+    return c.i == 1 && start_support_code == "F";
+}
+
+bool free_end(const Span_curve& c)
+{
+    return c.i == span_count && end_support_code == "F";
 }
 
 void drop_line(Picture& surface, float x, float y0, float y)
@@ -180,7 +194,7 @@ void Draw_zero_mark(Picture& surface, float xm, float y0, float position, Zero_m
         surface.set_font_name(layout.font);
     surface.set_fore_color(layout.color);
     surface.set_font_size(caption.size);
-    Begin_label(surface, {y0, span.left, span.right, span.number});
+    Begin_label(surface, {y0, span.left, span.right, span.number, xm});
     Label_text(surface, xm + caption.at.dx, y0 + caption.at.dy, "x =");
     surface.set_font_size(value.size);
     Label_text(surface, xm + value.at.dx, y0 + value.at.dy, Format_number(position, "##0.000"));
@@ -199,13 +213,14 @@ void Walk_moment_envelope(Picture& surface, float x0, float y0, const Point_tabl
         set_label_font(surface, style);
         // The span start; an interior support is labelled here, by the span to its right.
         if (k == 1 && has_sign(style, pen, c.v(1)) && c.a(2) < c.a(1)) {
-            label(surface, c, y[1], x[1], c.v(1) > 0 ? y[1] + r.above : y[2] + r.start_below, c.v(1));
+            label(surface, c, x[1], y[1], x[1], c.v(1) > 0 ? y[1] + r.above : y[2] + r.start_below, c.v(1),
+                  free_start(c));
             drop_line(surface, x[1], y0, y[1]);
         }
         if (k >= 2 && k <= n - 2) {
             const bool loaded = span_loaded[c.i] || (r.self_weight_counts && self_weight_on);
             if (has_sign(style, pen, c.v(k)) && loaded && c.extreme(k)) {
-                label(surface, c, y[k], x[k], c.v(k) > 0 ? y[k] + r.above : y[k] + r.interior_below, c.v(k));
+                label(surface, c, x[k], y[k], x[k], c.v(k) > 0 ? y[k] + r.above : y[k] + r.interior_below, c.v(k));
                 drop_line(surface, x[k], y0, y[k]);
             }
             if (span_loaded[c.i]) {
@@ -216,7 +231,7 @@ void Walk_moment_envelope(Picture& surface, float x0, float y0, const Point_tabl
         }
         if (k == n - 1 && c.i == span_count && has_sign(style, pen, c.v(n - 1)) &&
             c.a(n) > end_moment_threshold) {
-            label_at(surface, c, x[n], y[n], c.v(n) > 0 ? r.end_above : r.end_below, c.v(n));
+            label_at(surface, c, x[n], x[n], y[n], c.v(n) > 0 ? r.end_above : r.end_below, c.v(n), free_end(c));
             drop_line(surface, x[n], y0, y[n]);
         }
     });
@@ -241,9 +256,9 @@ void Walk_shear_envelope(Picture& surface, float x0, float y0, const Point_table
                 side_holds = is_maximum(pen) ? c.a(2) < c.a(1) : c.a(2) >= c.a(1);
             if (side_holds && c.a(1) > r.threshold) {
                 if (c.v(1) > 0)
-                    label_at(surface, c, x[1], y[1], r.start_above, c.v(1));
+                    label_at(surface, c, x[1], x[1], y[1], r.start_above, c.v(1), free_start(c));
                 else
-                    label_at(surface, c, x[1], y[2], r.start_below, c.v(1));
+                    label_at(surface, c, x[1], x[1], y[2], r.start_below, c.v(1), free_start(c));
             }
         }
         if (k == n - 1) {
@@ -255,9 +270,9 @@ void Walk_shear_envelope(Picture& surface, float x0, float y0, const Point_table
             if (side_holds && tested > r.threshold) {
                 // The side follows the last-but-one value; the text shows the last.
                 if (c.v(n - 1) > 0)
-                    label_at(surface, c, x[n], y[n - 1], r.end_above, c.v(n));
+                    label_at(surface, c, x[n], x[n], y[n - 1], r.end_above, c.v(n), free_end(c));
                 else
-                    label_at(surface, c, x[n], y[n], r.end_below, c.v(n));
+                    label_at(surface, c, x[n], x[n], y[n], r.end_below, c.v(n), free_end(c));
             }
         }
         if (r.line_after_labels)
@@ -280,9 +295,9 @@ void Walk_deflection_envelope(Picture& surface, float x0, float y0, const Point_
             drop_line(surface, x[1], y0, y[1]);
             if (has_sign(style, pen, c.v(1)) && c.a(1) > r.start_threshold) {
                 if (c.v(1) > 0)
-                    label_at(surface, c, x[1], y[1], r.start_above, c.v(1));
+                    label_at(surface, c, x[1], x[1], y[1], r.start_above, c.v(1), true);
                 else
-                    label_at(surface, c, x[1], y[2], r.start_below, c.v(1));
+                    label_at(surface, c, x[1], x[1], y[2], r.start_below, c.v(1), true);
                 if (c.v(1) < 0) {
                     const float text_y = r.start_ratio_text_from_tip ? y[1] : y[2];
                     Label_text(surface, x[1] + r.start_ratio_text.dx, text_y + r.start_ratio_text.dy, r.ratio_caption);
@@ -292,7 +307,7 @@ void Walk_deflection_envelope(Picture& surface, float x0, float y0, const Point_
         }
         if (k >= 2 && k <= n - 2 && c.extreme(k)) {
             if (has_sign(style, pen, c.v(k)) && c.a(k) > r.interior_threshold) {
-                label_at(surface, c, x[k], y[k], c.v(k) > 0 ? r.interior_above : r.interior_below, c.v(k));
+                label_at(surface, c, x[k], x[k], y[k], c.v(k) > 0 ? r.interior_above : r.interior_below, c.v(k));
                 if (c.v(k) < 0) {
                     Label_text(surface, x[k] + r.interior_ratio_text.dx, y[k] + r.interior_ratio_text.dy, r.ratio_caption);
                     ratio(surface, x[k], y[k], r.interior_ratio, c.i, c.v(k), style);
@@ -305,9 +320,9 @@ void Walk_deflection_envelope(Picture& surface, float x0, float y0, const Point_
             const float tested = r.end_tested == End_value::last ? c.v(n) : c.v(n - 1);
             if (has_sign(style, pen, c.v(n - 1)) && std::fabs(tested) > r.end_threshold) {
                 if (tested > 0)
-                    label(surface, c, y[n], x[n - 1] + r.end_above.dx, y[n - 1] + r.end_above.dy, c.v(n));
+                    label(surface, c, x[n], y[n], x[n - 1] + r.end_above.dx, y[n - 1] + r.end_above.dy, c.v(n), true);
                 else
-                    label_at(surface, c, x[n - 1], y[n], r.end_below, c.v(n));
+                    label_at(surface, c, x[n], x[n - 1], y[n], r.end_below, c.v(n), true);
                 // The ratio of the tip, the value its label shows; a tip that has not moved has none.
                 if (c.v(n - 1) < 0 && c.v(n) != 0) {
                     Label_text(surface, x[n - 1] + r.end_ratio_text.dx, y[n] + r.end_ratio_text.dy, r.end_ratio_caption);

@@ -125,6 +125,11 @@ struct Envelope_style {
     Deflection_rules deflection;
 };
 
+// The rows of a diagram's labels in a label layout, one per curve: each curve's values keep their order along
+// the beam.
+constexpr int maximum_curve_row = 1;
+constexpr int minimum_curve_row = 2;
+
 // Each walker draws one curve over every span from x0 at axis height y0, the largest absolute value of the
 // diagram (`scale`) at factor x 100 units from the axis. A scale of 0 (both tables all zero) draws nothing;
 // so does a span of length 0.

@@ -28,20 +28,23 @@ bool on_beam(int span)
     return span >= 1 && span <= span_count;
 }
 
-// The span of the load being labelled and its row's base line, diagram units: a label that must move stays
-// over its span and is mirrored across the base line.
+// The span of the load being labelled, its row's base line and where along x the value labelled acts,
+// diagram units: a label that must move stays over its span, is mirrored across the base line and keeps the
+// order of the loads along its row.
 struct Label_row {
     float left = 0, right = 100, base = 0;
     int span = 0;
+    float anchor = 0;
 };
 Label_row label_row;
 
-void set_label_row(float margin, int span, float y)
+void set_label_row(float margin, int span, float y, float anchor)
 {
     label_row.left = Case_span_start(margin, span);
     label_row.right = label_row.left + case_span_width[span];
     label_row.base = y;
     label_row.span = span;
+    label_row.anchor = anchor;
 }
 
 struct Pixels {
@@ -73,12 +76,12 @@ void print_label(Picture& picture, double x, double y, const std::string& text)
     picture.set_font_name("Arial");
     picture.set_font_size(label_size);
     picture.set_fore_color(color_blue);
-    Label_spot spot{label_row.base, label_row.left, label_row.right, label_row.span};
+    Label_spot spot{label_row.base, label_row.left, label_row.right, label_row.span, label_row.anchor};
     if (picture.scale_mode() == Scale_mode::pixels) {
         float per_x = 0, per_y = 0;
         Picture_units_per_percent(picture, per_x, per_y);
         spot = {picture.scale_height() - label_row.base * per_y, label_row.left * per_x, label_row.right * per_x,
-                label_row.span};
+                label_row.span, label_row.anchor * per_x};
     }
     Draw_label(picture, spot, x, y, text);
     picture.set_fore_color(color_black);
@@ -251,7 +254,7 @@ void Draw_case_uniform_loads(Picture& picture, float margin, float y, const Unif
         const float x = Case_span_start(margin, span), width = case_span_width[span];
         const float height = std::fabs(loads.q[i]) * scale;
         draw_distributed_load(picture, x, y, width, height, height, loads.q[i] >= 0);
-        set_label_row(margin, span, y);
+        set_label_row(margin, span, y, x);
         Label_case_uniform_load(picture, loads.q[i], x, width, y);
     }
 }
@@ -272,8 +275,9 @@ void Draw_case_trapezoid_loads(Picture& picture, float margin, float y, const Tr
         const bool downward = loads.q1[i] + loads.q2[i] > 0;
         draw_distributed_load(picture, x, y, width, std::fabs(loads.q1[i]) * scale, std::fabs(loads.q2[i]) * scale,
                               downward);
-        set_label_row(margin, span, y);
+        set_label_row(margin, span, y, x);
         Label_case_trapezoid_end(picture, loads.q1[i], x - 0.5f, y);
+        set_label_row(margin, span, y, x + width);
         Label_case_trapezoid_end(picture, loads.q2[i], x + width - 4, y);
     }
 }
@@ -289,7 +293,7 @@ void Draw_case_point_loads(Picture& picture, float margin, float y, const Point_
         Set_picture_scale(picture, 0, 100, 100, 0);
         // Every shaft is one row high whatever the load: the label gives the value.
         picture.line(x, y, x, y + case_row_height, color_black);
-        set_label_row(margin, span, y + case_row_height);
+        set_label_row(margin, span, y + case_row_height, x);
         Label_case_point_load(picture, loads.p[i], x, y);
     }
 }
@@ -320,7 +324,7 @@ void Draw_case_moment_loads(Picture& picture, float margin, float y, const Momen
         Draw_polygon_points(picture, case_polygon_points, count);
         picture.set_fill_style(Fill_style::transparent);
         picture.circle(centre_x, base_y - 3, arc_radius, color_black, 0, arc_end);
-        set_label_row(margin, span, y);
+        set_label_row(margin, span, y, x);
         Label_case_moment_load(picture, loads.m[i], x, y);
     }
 }

@@ -6,10 +6,10 @@
 
 #include "diagrams/left_out_labels.h"
 #include "model/analysis_results.h"
+#include "model/language_text.h"
 #include "model/program_state.h"
 #include "model/report_state.h"
 #include "platform/label_layout.h"
-#include "report/report_language.h"
 
 namespace {
 constexpr float printed_left = 15;
@@ -89,23 +89,27 @@ void Print_result_diagrams(Picture& printer, float& x, float& y, int16_t& size)
     std::optional<Label_layout> labels(std::in_place, printer);
     labels->set_frame(printed_left, y, printed_right, y - deformation_heading_drop);
     printer.set_font_bold(true);
-    labels->keep_clear_of_text(x, y, In_report_language("Moment and Shear", "Moment og Skjær"));
+    labels->keep_clear_of_text(x, y, In_language("Moment and Shear", "Moment og Skjær"));
     printer.set_font_bold(false);
-    labels->set_group(In_report_language("Moment", "Moment"));
+    labels->set_group(In_language("Moment", "Moment"));
     float scale = Diagram_scale(env_moment_max, env_moment_min);
     float y0 = y - moment_axis_drop;
     float axis_x = printed_left;
     x = printed_left;
     printer.set_draw_width(1);
+    labels->set_row(maximum_curve_row);
     Print_moment_envelope(printer, x, y0, env_moment_max, scale, size);
+    labels->set_row(minimum_curve_row);
     Print_moment_envelope(printer, x, y0, env_moment_min, scale, size);
     Print_result_axis(printer, axis_x, y0);
 
-    labels->set_group(In_report_language("Shear", "Skjær"));
+    labels->set_group(In_language("Shear", "Skjær"));
     scale = Diagram_scale(env_shear_max, env_shear_min);
     y0 = y - shear_axis_drop;
     x = printed_left;
+    labels->set_row(maximum_curve_row);
     Print_shear_envelope(printer, x, y0, env_shear_max, scale, size);
+    labels->set_row(minimum_curve_row);
     Print_shear_envelope(printer, x, y0, env_shear_min, scale, size);
     Print_result_axis(printer, axis_x, y0);
     place_labels(printer, *labels, y, size);
@@ -118,13 +122,15 @@ void Print_result_diagrams(Picture& printer, float& x, float& y, int16_t& size)
     labels.emplace(printer);
     labels->set_frame(printed_left, heading_y, printed_right, y - labels_bottom_drop);
     printer.set_font_bold(true);
-    labels->keep_clear_of_text(x, heading_y, In_report_language("Deformations", "Deformasjoner"));
+    labels->keep_clear_of_text(x, heading_y, In_language("Deformations", "Deformasjoner"));
     printer.set_font_bold(false);
-    labels->set_group(In_report_language("Deflection", "Nedbøyning"));
+    labels->set_group(In_language("Deflection", "Nedbøyning"));
     scale = Diagram_scale(env_deflection_max, env_deflection_min);
     x = printed_left;
     y0 = y - deflection_axis_drop;
+    labels->set_row(maximum_curve_row);
     Print_deflection_envelope(printer, x, y0, env_deflection_max, scale, size);
+    labels->set_row(minimum_curve_row);
     Print_deflection_envelope(printer, x, y0, env_deflection_min, scale, size);
     Print_result_axis(printer, axis_x, y0);
     place_labels(printer, *labels, heading_y, size);

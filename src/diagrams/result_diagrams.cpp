@@ -76,7 +76,9 @@ void Draw_result_diagrams(Picture& moment_picture, Picture& deflection_picture)
     moment_labels.set_group("M");
     float scale = Diagram_scale(env_moment_max, env_moment_min);
     result_base_y = moment_axis_y;
+    moment_labels.set_row(maximum_curve_row);
     Draw_moment_envelope(moment_picture, result_margin, result_base_y, env_moment_max, scale, true);
+    moment_labels.set_row(minimum_curve_row);
     Draw_moment_envelope(moment_picture, result_margin, result_base_y, env_moment_min, scale, false);
     Draw_result_axis(moment_picture, result_margin, result_base_y);
 
@@ -84,7 +86,9 @@ void Draw_result_diagrams(Picture& moment_picture, Picture& deflection_picture)
     scale = Diagram_scale(env_shear_max, env_shear_min);
     result_base_y = shear_axis_y;
     result_margin = 2;
+    moment_labels.set_row(maximum_curve_row);
     Draw_shear_envelope(moment_picture, result_margin, result_base_y, env_shear_max, scale, true);
+    moment_labels.set_row(minimum_curve_row);
     Draw_shear_envelope(moment_picture, result_margin, result_base_y, env_shear_min, scale, false);
     Draw_result_axis(moment_picture, result_margin, result_base_y);
     place_labels(moment_picture, moment_labels);
@@ -93,7 +97,9 @@ void Draw_result_diagrams(Picture& moment_picture, Picture& deflection_picture)
     deflection_labels.set_group("w");
     scale = Diagram_scale(env_deflection_max, env_deflection_min);
     result_base_y = deflection_axis_y;
+    deflection_labels.set_row(maximum_curve_row);
     Draw_deflection_envelope(deflection_picture, result_margin, result_base_y, env_deflection_max, scale, true);
+    deflection_labels.set_row(minimum_curve_row);
     Draw_deflection_envelope(deflection_picture, result_margin, result_base_y, env_deflection_min, scale, false);
     Draw_result_axis(deflection_picture, result_margin, result_base_y);
     place_labels(deflection_picture, deflection_labels);

@@ -4,10 +4,22 @@
 // (whose scales change between user units and pixels in the middle of a drawing) and the page are alike. A
 // label's place is its usual position moved by (dx, dy). A place is tested first against its frame and its
 // span, which cost a few comparisons, then against the obstacles near it (label_obstacles.h).
+//
+// The order of a row: its labels sorted by anchor form a chain of runs, the labels of one anchor each (the
+// end of one load and the start of the next: their values stand at one place and may be read in either
+// order). A label's neighbours are the labels of the nearest runs before and after its own that are not
+// left out. Along the chain, run by run, the waiting labels' anchors and the placed labels' left edges rise:
+// a label is placed with its left edge between its neighbours', so it never stands past a neighbour that
+// waits, and a label left out leaves the chain. A label's own anchor therefore always lies between its
+// neighbours.
 #include "platform/label_layout.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
+#include <numeric>
+#include <tuple>
 
 namespace {
 // Placement steps along x, and how far a label may reach past its frame or span edge before it leaves it: a
@@ -22,6 +34,9 @@ constexpr double edge_mm = 0.001;
 // blank's width apart (0.25 em of 7 pt), or "1.00" and "3.0" read as "1.003.0".
 constexpr double overlap_height_share = 0.25;
 constexpr double side_gap_mm = 0.6;
+// Anchors this close are one: the end of a span and the start of the next, computed along two ways, differ
+// by the rounding of single precision.
+constexpr double same_anchor_mm = 0.01;
 
 // Whether the segment passes through the inside of the rectangle (Liang-Barsky clipping); one that only
 // touches an edge does not.
@@ -148,7 +163,11 @@ void Label_layout::begin(const Label_spot& spot)
 {
     const Pixel_point m = surface_.to_pixels(spot.left, spot.mirror_y);
     const Pixel_point r = surface_.to_pixels(spot.right, spot.mirror_y);
-    waiting_.push_back({{}, m.y, std::min(m.x, r.x), std::max(m.x, r.x), frame_, group_, spot.span, {}});
+    std::optional<double> anchor;
+    if (spot.anchor)
+        anchor = surface_.to_pixels(*spot.anchor, spot.mirror_y).x;
+    waiting_.push_back({{}, m.y, std::min(m.x, r.x), std::max(m.x, r.x), frame_, group_, spot.span, row_, anchor,
+                        spot.value, spot.first, {}});
 }
 
 void Label_layout::piece(double x, double y, const std::string& text)
@@ -188,13 +207,24 @@ void Label_layout::set_scale(const Written_scale& scale)
     }
 }
 
-bool Label_layout::free_at(const Waiting& label, double dx, double dy, const Margins& m) const
+bool Label_layout::free_at(const Waiting& label, double dx, double dy, const Margins& m, const Order_bounds& order,
+                           bool past_span) const
 {
     const double touch = m.touch, edge = m.edge, gap = m.gap;
-    // Within its span or load: wholly when it fits, else over the whole of it.
     const double left = label.whole.left + dx, right = label.whole.right + dx;
+    // In the order of its row.
+    if (order.low_inclusive ? left < order.low : left <= order.low)
+        return false;
+    if (order.high_inclusive ? left > order.high : left >= order.high)
+        return false;
+    // Within its span or load: wholly when it fits, else over the whole of it; past it, still within its own
+    // width of it (beside a support whose tick leaves a short span no room).
     const double span = label.right - label.left;
-    if (right - left <= span + touch) {
+    if (past_span) {
+        const double width = right - left;
+        if (!(left < label.right + width && right > label.left - width))
+            return false;
+    } else if (right - left <= span + touch) {
         if (!(left >= label.left - touch && right <= label.right + touch))
             return false;
     } else if (!(left <= label.left + touch && right >= label.right - touch)) {
@@ -229,6 +259,64 @@ void Label_layout::print(const Waiting& label, double dx, double dy)
     }
 }
 
+std::optional<double> Label_layout::place(const Waiting& label, const Margins& margins, double step,
+                                          const Order_bounds& order, bool past_span)
+{
+    const double top = label.whole.top, bottom = label.whole.bottom;
+    // The heights it is tried at: its own, then mirrored across its curve or axis (the box as far on the
+    // other side). A box its curve runs through (its usual offset smaller than the text) is first lifted
+    // clear of the curve on its own side, and mirrored wholly onto the other side.
+    const double m = label.mirror_y;
+    double heights[3] = {0.0, 0.0, 0.0};
+    int height_count = 2;
+    if (top < m && bottom > m) {
+        const bool above = (top + bottom) / 2 <= m;  // pixel y runs down
+        heights[1] = above ? m - bottom : m - top;
+        heights[2] = above ? m - top : m - bottom;
+        height_count = 3;
+    } else {
+        heights[1] = 2 * m - bottom - top;
+    }
+    // Steps as far as the frame is wide: beyond that no place is inside it.
+    const int most_steps = step > 0 ? static_cast<int>((label.frame.right - label.frame.left) / step) + 1 : 0;
+    for (int k = 0; k <= most_steps; ++k) {
+        for (const double dx : {k * step, -k * step}) {
+            for (int h = 0; h < height_count; ++h) {
+                if (free_at(label, dx, heights[h], margins, order, past_span)) {
+                    print(label, dx, heights[h]);
+                    return dx;
+                }
+            }
+            if (k == 0)
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<bool> Label_layout::placed_first() const
+{
+    std::map<std::string, std::pair<double, double>> extremes;  // per group: the largest and the smallest value
+    for (const Waiting& label : waiting_) {
+        if (!label.value)
+            continue;
+        auto [at, added] = extremes.try_emplace(label.group, *label.value, *label.value);
+        at->second.first = std::max(at->second.first, *label.value);
+        at->second.second = std::min(at->second.second, *label.value);
+    }
+    std::vector<bool> first(waiting_.size());
+    for (size_t i = 0; i < waiting_.size(); ++i) {
+        const Waiting& label = waiting_[i];
+        first[i] = label.first;
+        if (label.value) {
+            const auto& [largest, smallest] = extremes.at(label.group);
+            first[i] = first[i] || (*label.value > 0 && *label.value == largest) ||
+                       (*label.value < 0 && *label.value == smallest);
+        }
+    }
+    return first;
+}
+
 std::vector<Left_out_label> Label_layout::Place()
 {
     const Picture_font font = surface_.font();
@@ -239,7 +327,7 @@ std::vector<Left_out_label> Label_layout::Place()
     const double step = step_mm * per_mm;
     const Margins margins{touch_mm * per_mm, edge_mm * per_mm, side_gap_mm * per_mm};
     take_lines();
-    std::vector<Left_out_label> left_out;
+    const size_t n = waiting_.size();
     for (Waiting& label : waiting_) {
         if (label.pieces.empty())
             continue;
@@ -250,41 +338,98 @@ std::vector<Left_out_label> Label_layout::Place()
             label.whole.right = std::max(label.whole.right, p.box.right);
             label.whole.bottom = std::max(label.whole.bottom, p.box.bottom);
         }
-        const double top = label.whole.top, bottom = label.whole.bottom;
-        // The heights it is tried at: its own, then mirrored across its curve or axis (the box as far on the
-        // other side). A box its curve runs through (its usual offset smaller than the text) is first lifted
-        // clear of the curve on its own side, and mirrored wholly onto the other side.
-        const double m = label.mirror_y;
-        std::vector<double> heights{0.0};
-        if (top < m && bottom > m) {
-            const bool above = (top + bottom) / 2 <= m;  // pixel y runs down
-            heights.push_back(above ? m - bottom : m - top);
-            heights.push_back(above ? m - top : m - bottom);
-        } else {
-            heights.push_back(2 * m - bottom - top);
-        }
-        // Steps as far as the frame is wide: beyond that no place is inside it.
-        const int most_steps = step > 0 ? static_cast<int>((label.frame.right - label.frame.left) / step) + 1 : 0;
-        bool placed = false;
-        for (int k = 0; k <= most_steps && !placed; ++k) {
-            for (const double dx : {k * step, -k * step}) {
-                for (const double dy : heights) {
-                    if (free_at(label, dx, dy, margins)) {
-                        print(label, dx, dy);
-                        placed = true;
-                        break;
-                    }
-                }
-                if (placed || k == 0)
-                    break;
+    }
+
+    // The chains of the rows: the labels with an anchor by group, row and anchor, in runs of one anchor
+    // (anchors closer than same_anchor_mm to the first of a run count as the first's).
+    std::vector<size_t> chain;
+    for (size_t i = 0; i < n; ++i)
+        if (waiting_[i].anchor && !waiting_[i].pieces.empty())
+            chain.push_back(i);
+    const auto same_row = [&](size_t a, size_t b) {
+        return waiting_[a].row == waiting_[b].row && waiting_[a].group == waiting_[b].group;
+    };
+    std::sort(chain.begin(), chain.end(), [&](size_t a, size_t b) {
+        const Waiting &p = waiting_[a], &q = waiting_[b];
+        return std::tie(p.group, p.row, *p.anchor, a) < std::tie(q.group, q.row, *q.anchor, b);
+    });
+    struct Run {
+        size_t first, end;  // of the chain
+        bool row_goes_on;   // the next run is of the same row
+    };
+    std::vector<Run> runs;
+    constexpr size_t none = std::numeric_limits<size_t>::max();
+    std::vector<size_t> run_of(n, none);
+    for (size_t c = 0; c < chain.size();) {
+        size_t end = c + 1;
+        const double first_anchor = *waiting_[chain[c]].anchor;
+        while (end < chain.size() && same_row(chain[c], chain[end]) &&
+               *waiting_[chain[end]].anchor - first_anchor < same_anchor_mm * per_mm)
+            ++end;
+        for (size_t e = c; e < end; ++e)
+            run_of[chain[e]] = runs.size();
+        runs.push_back({c, end, end < chain.size() && same_row(chain[c], chain[end])});
+        c = end;
+    }
+    // Where each label of a chain stands along it: its anchor while it waits, its left edge once placed.
+    std::vector<double> along(n);
+    for (size_t i : chain)
+        along[i] = *waiting_[i].anchor;
+    std::vector<bool> placed(n, false), left_out_at(n, false);
+    // The bound the nearest run before (`step` -1) or after (+1) run r puts on a label of r: the rightmost
+    // (leftmost) of its labels not left out; none where the row has no such run.
+    const auto bound_of = [&](size_t r, int step, double& at, bool& inclusive) {
+        for (size_t q = r;;) {
+            if (step < 0 ? q == 0 || !runs[q - 1].row_goes_on : !runs[q].row_goes_on)
+                return;
+            q = step < 0 ? q - 1 : q + 1;
+            bool found = false;
+            for (size_t c = runs[q].first; c < runs[q].end; ++c) {
+                const size_t j = chain[c];
+                if (left_out_at[j])
+                    continue;
+                if (!found || (step < 0 ? along[j] > at : along[j] < at))
+                    at = along[j], inclusive = !placed[j];
+                found = true;
             }
+            if (found)
+                return;
         }
-        if (!placed) {
-            std::string text;
-            for (const Piece& p : label.pieces)
-                text += (text.empty() ? "" : " ") + p.text;
-            left_out.push_back({label.group, text, label.span});
+    };
+
+    // The labels that must be shown first, then the others, each in the order they were written.
+    std::vector<size_t> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    const std::vector<bool> first = placed_first();
+    std::stable_partition(order.begin(), order.end(), [&](size_t i) { return first[i]; });
+    for (const size_t i : order) {
+        Waiting& label = waiting_[i];
+        if (label.pieces.empty())
+            continue;
+        constexpr double unbounded = std::numeric_limits<double>::infinity();
+        Order_bounds bounds{-unbounded, unbounded, true, true};
+        if (run_of[i] != none) {
+            bound_of(run_of[i], -1, bounds.low, bounds.low_inclusive);
+            bound_of(run_of[i], 1, bounds.high, bounds.high_inclusive);
         }
+        std::optional<double> dx = place(label, margins, step, bounds, false);
+        if (!dx && first[i])
+            dx = place(label, margins, step, bounds, true);
+        if (dx) {
+            placed[i] = true;
+            along[i] = label.whole.left + *dx;
+        } else {
+            left_out_at[i] = true;
+        }
+    }
+    std::vector<Left_out_label> left_out;
+    for (size_t i = 0; i < n; ++i) {
+        if (!left_out_at[i])
+            continue;
+        std::string text;
+        for (const Piece& p : waiting_[i].pieces)
+            text += (text.empty() ? "" : " ") + p.text;
+        left_out.push_back({waiting_[i].group, text, waiting_[i].span});
     }
     waiting_.clear();
     set_scale(scale);

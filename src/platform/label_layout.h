@@ -3,17 +3,23 @@
 //
 // While a Label_layout collects a surface, every line, box, circle, arc and polygon drawn on it is kept as
 // an obstacle, and every label the drawing writes through Begin_label / Label_text / End_label waits. Place()
-// then takes the labels in the order they were written, each at the first free place of: its usual
+// then takes first the labels that must be shown (the extreme values of each diagram, see Label_spot), then
+// the others, each kind in the order they were written, each at the first free place of: its usual
 // position, that position mirrored across its curve or axis, then 1 mm steps alternately right and left of
 // both (a label whose own curve runs through its box is also tried lifted clear of it on its own side,
-// before the mirror); a place is free when the label stays inside its frame and within its span or load, its text crosses
-// no label placed before it and no line. A label with no free place is not printed and is returned, so that
-// the drawing can list it. Where nothing is in the way every label keeps its usual position. The obstacles
-// are kept by place (label_obstacles.h), so that a place is tested against those near it only.
+// before the mirror); a place is free when the label stays inside its frame and within its span or load
+// (a label that must be shown may reach past its span, by its own width at most, where the span holds no
+// place for it), its text crosses no label placed before it and no line, and it keeps the order of its
+// row: its left edge stays right of its left neighbour's and left of its right neighbour's (their anchors
+// while they wait, their left edges once placed), so that the values read left to right in the order of
+// what they label. A label with no free place is not printed and is returned, so that the drawing can list
+// it. Where nothing is in the way every label keeps its usual position. The obstacles are kept by place
+// (label_obstacles.h), so that a place is tested against those near it only.
 //
 // Without a layout the same calls print each piece at once, where the drawing wrote it.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,10 +29,17 @@
 // Where a label may go: `mirror_y` the height of the curve point or axis it is mirrored across; `left` and
 // `right` its span or load along x, both in the current scale. A label no wider than its span stays within
 // it; a wider one covers it. `span`: the number of the beam's span it belongs to, 0 for none.
+// `anchor`: where along x the thing it labels stands (a load, a point of a curve), in the current scale: the
+// labels of a row with an anchor keep the order of their anchors (those of one anchor, such as the end of a
+// load and the start of the next, in any order among themselves); a label without one keeps no order. `value`: the value a diagram's label shows: of each group the labels of the largest
+// value above 0 and of the smallest below 0 are placed first; so is a label `first` (a cantilever's tip).
 struct Label_spot {
     double mirror_y;
     double left, right;
     int span = 0;
+    std::optional<double> anchor = std::nullopt;
+    std::optional<double> value = std::nullopt;
+    bool first = false;
 };
 
 // A label that found no free place: its pieces' texts joined by blanks, the group the drawing gave it (which
@@ -49,6 +62,9 @@ public:
     // order), and the group they are listed under when left out.
     void set_frame(double x1, double y1, double x2, double y2);
     void set_group(std::string group) { group_ = std::move(group); }
+    // The row of the group the labels begun from now on belong to (a curve of a diagram, a kind of load):
+    // the labels of one group and row keep the order of their anchors.
+    void set_row(int row) { row_ = row; }
     // A text already on the surface (in the current font, its top-left corner at (x, y)) that labels keep
     // clear of.
     void keep_clear_of_text(double x, double y, const std::string& text);
@@ -62,9 +78,10 @@ public:
     void piece(double x, double y, const std::string& text);
 
     // The share of a text line's height, from its top, where the ink of digits, capitals and signs begins
-    // and ends: Liberation Sans and Serif have an ascent of 0.905 and 0.891 em, capitals and digits 0.716 and
-    // 0.676 em high, a line of 1.117 and 1.107 em, so their ink lies between 0.17 and 0.81 of the line. A
-    // line may pass through the rest of the line's box (above the figures, and the descent below them).
+    // and ends: Liberation Sans and Serif have an ascent of 0.905 and 0.891 em, capitals 0.688 and 0.655 em
+    // high (digits up to 0.665 in Serif, round figures 0.01 em past both edges), a line of 1.117 and 1.107 em,
+    // so their ink lies between 0.18 and 0.82 of the line. A line may pass through the rest of the line's box
+    // (above the figures, and the descent below them).
     static constexpr double ink_top = 0.15;
     static constexpr double ink_bottom = 0.82;
 
@@ -89,14 +106,32 @@ private:
         Box frame;
         std::string group;
         int span;
+        int row;
+        std::optional<double> anchor;  // pixels
+        std::optional<double> value;
+        bool first;
         Box whole;  // the pieces' boxes together, at the usual position
+    };
+    // Where a label's left edge may stand to keep the order of its row: right of `low` and left of `high`
+    // (pixels), at them too where they are a waiting neighbour's anchor.
+    struct Order_bounds {
+        double low, high;
+        bool low_inclusive, high_inclusive;
     };
 
     // The distances free_at measures with, in pixels of the surface.
     struct Margins {
         double touch, edge, gap;
     };
-    bool free_at(const Waiting& label, double dx, double dy, const Margins& m) const;
+    bool free_at(const Waiting& label, double dx, double dy, const Margins& m, const Order_bounds& order,
+                 bool past_span) const;
+    // The first free place of the search, printed: how far it moved the label along x; none where there was
+    // no free place.
+    std::optional<double> place(const Waiting& label, const Margins& m, double step, const Order_bounds& order,
+                                bool past_span);
+    // Which labels are placed first: the first of their own, and of each group the largest value above 0 and
+    // the smallest below 0.
+    std::vector<bool> placed_first() const;
     void print(const Waiting& label, double dx, double dy);
     // The lines drawn since the last call become obstacles.
     void take_lines();
@@ -111,6 +146,7 @@ private:
     std::vector<Waiting> waiting_;
     Box frame_;
     std::string group_;
+    int row_ = 0;
 };
 
 // A label of a drawing, of one or more pieces: queued in the surface's layout, or printed piece by piece at

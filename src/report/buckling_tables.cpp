@@ -9,13 +9,13 @@
 #include <string>
 
 #include "checks/ltb_check.h"
+#include "checks/solved_buckling_notes.h"
+#include "model/language_text.h"
 #include "model/model.h"
 #include "model/section_types.h"
 #include "platform/invariant.h"
 #include "platform/number_format.h"
 #include "platform/picture_registry.h"
-#include "checks/solved_buckling_notes.h"
-#include "report/report_language.h"
 #include "report/wrapped_text.h"
 
 namespace {
@@ -254,8 +254,8 @@ void Print_stiffener_table(Printer_page& page, float x, float y, int16_t size)
         const float yr = Current_y(page);
         page.text(x + span_number_dx, yr, Span_number(s));
         page.text(x + end_stiffener_dx, yr,
-                  end_stiffener_type[s] == 0 ? In_report_language("Weak", "Myke")
-                                             : In_report_language("Stiff", "Stive"));
+                  end_stiffener_type[s] == 0 ? In_language("Weak", "Myke")
+                                             : In_language("Stiff", "Stive"));
         page.text(x + spacing_dx, yr, web_stiffener_flag[s] == 0 ? "" : Format_number(web_stiffener_spacing[s], "0"));
     }
     const float yb = Current_y(page) - 1;
@@ -300,7 +300,7 @@ void Print_ltb_table_none(Printer_page& page, float x, float y, int16_t size)
     page.line(x, ye, x + ltb_width, ye);
     const float ym = (ye + y - header_depth) / 2 + banner_rise;
     page.text(x + banner_dx, ym,
-              In_report_language("************  No torsional buckling *********",
+              In_language("************  No torsional buckling *********",
                                  "**************  Ingen Vipping **************"));
     Print_ltb_rules(page, x, y, ye, false);
 }

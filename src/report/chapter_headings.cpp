@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "model/language_text.h"
 #include "model/model.h"
 #include "platform/number_format.h"
-#include "report/report_language.h"
 
 namespace {
 constexpr const char* heading_font = "Times New Roman";
@@ -61,7 +61,7 @@ void end_style(Printer_page& page)
 void print_heading(Printer_page& page, float x, float y, int16_t size, const Heading& heading)
 {
     begin_heading(page, x, y, size, heading.italic);
-    page.print(In_report_language(heading.english, heading.norwegian));
+    page.print(In_language(heading.english, heading.norwegian));
     end_style(page);
 }
 
@@ -92,9 +92,9 @@ std::string results_heading()
     if (!a && design_situation != "610b")
         return {};
     if (annex_code == "Use")
-        return In_report_language(a ? "6.0 Results: Design situation (a)" : "6.0 Results: Design situation (b)",
+        return In_language(a ? "6.0 Results: Design situation (a)" : "6.0 Results: Design situation (b)",
                                   a ? "6.0 Resultater: Design situasjon (a)" : "6.0 Resultater: Design situasjon (b)");
-    return In_report_language(a ? "6.0 Results: Design situation (6.10a)" : "6.0 Results: Design situation (6.10b)",
+    return In_language(a ? "6.0 Results: Design situation (6.10a)" : "6.0 Results: Design situation (6.10b)",
                               a ? "6.0 Resultater: Design situasjon (6.10a)" : "6.0 Results: Design situasjon (6.10b)");
 }
 
@@ -104,10 +104,10 @@ std::string basis_note()
     if (no_load_g || no_load_q1)
         return {};
     if (load_combination_type == 1)
-        return In_report_language("(Based upon Permanet load and total Variable load in all span)",
+        return In_language("(Based upon Permanet load and total Variable load in all span)",
                                   "(Basert på Permanent last og total Variabel last i alle felt)");
     if (load_combination_type == 2)
-        return In_report_language("(Based upon Permanet load and different Variable load cases)",
+        return In_language("(Based upon Permanet load and different Variable load cases)",
                                   "(Basert på Permanent last og ulike Variabel lasttilfelle)");
     return {};
 }
@@ -126,7 +126,7 @@ void Print_heading_profile(Printer_page& page, float x, float y, int16_t size)
 void Print_heading_loads(Printer_page& page, float x, float y, int16_t size)
 {
     begin_heading(page, x, y, size, loads.italic);
-    page.print(In_report_language(loads.english, loads.norwegian));
+    page.print(In_language(loads.english, loads.norwegian));
     // The user's own annex has its own factors and no psi0 of the tables: no factor line.
     if (annex_code != "Use") {
         end_style(page);
@@ -165,11 +165,11 @@ void Print_heading_max_forces(Printer_page& page, float x, float y, int16_t size
 void Print_heading_ltb(Printer_page& page, float x, float y, int16_t size)
 {
     begin_heading(page, x, y, size, ltb.italic);
-    page.print(In_report_language(ltb.english, ltb.norwegian));
+    page.print(In_language(ltb.english, ltb.norwegian));
     page.set_current_x(x + (language_code == "Nor" ? ltb_note_dx_norwegian : ltb_note_dx_english));
     page.set_current_y(y);
     page.set_font_bold(false);
-    page.print(In_report_language("  (underlined C-values are manual input)",
+    page.print(In_language("  (underlined C-values are manual input)",
                                   "   (understreket C-verdier er manuell input)"));
     end_style(page);
 }

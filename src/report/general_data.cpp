@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "model/language_text.h"
 #include "model/model.h"
 #include "platform/number_format.h"
 #include "report/chapter_headings.h"
-#include "report/report_language.h"
 
 namespace {
 constexpr const char* body_font = "Times New Roman";
@@ -87,11 +87,11 @@ std::string buckling_note()
     const bool no_web = option_no_web_buckling == flag_set;
     const bool no_flange = option_no_flange_buckling == flag_set;
     if (no_web && no_flange)
-        return In_report_language("Flange/web buckling not taken into account.", "Ingen flens eller steg buling.");
+        return In_language("Flange/web buckling not taken into account.", "Ingen flens eller steg buling.");
     if (no_web)
-        return In_report_language("Web buckling not taken into account.", "Ingen steg buling.");
+        return In_language("Web buckling not taken into account.", "Ingen steg buling.");
     if (no_flange)
-        return In_report_language("Flange buckling not taken into account.", "Ingen flens buling.");
+        return In_language("Flange buckling not taken into account.", "Ingen flens buling.");
     return {};
 }
 }
@@ -121,8 +121,8 @@ void Print_general_data(Printer_page& page, float x, float y, int16_t size)
                   Format_number(gamma_m0, "0.00") + " / " + Format_number(gamma_m1, "0.00"));
     if (class_note_applies()) {
         page.text(x + class_note_dx, y - notes_drop,
-                  In_report_language("Cross section Class 1-2:", "Tverrsnittsklasse 1-2:"));
-        page.text(x + class_note_second_dx, y - notes_drop, In_report_language("Elastic design", "Elastisk design"));
+                  In_language("Cross section Class 1-2:", "Tverrsnittsklasse 1-2:"));
+        page.text(x + class_note_second_dx, y - notes_drop, In_language("Elastic design", "Elastisk design"));
     }
     if (const std::string note = buckling_note(); !note.empty())
         page.text(buckling_note_x, y - notes_drop, note);

@@ -4,18 +4,18 @@
 // Notation: page units, y upwards; y moves down from the chapter heading case by case to the beam axis.
 #include "report/load_plots.h"
 
+#include "diagrams/left_out_labels.h"
 #include "model/annex_settings.h"
 #include "model/beam.h"
+#include "model/language_text.h"
 #include "model/load_input.h"
 #include "model/loads.h"
 #include "model/report_state.h"
-#include "diagrams/left_out_labels.h"
 #include "platform/label_layout.h"
 #include "platform/number_format.h"
 #include "report/load_chapter.h"
 #include "report/printed_beam_drawing.h"
 #include "report/printed_load_rows.h"
-#include "report/report_language.h"
 
 namespace {
 constexpr const char* heading_font = "Times New Roman";
@@ -159,7 +159,7 @@ void print_factor_caption(Printer_page& page, float x, float y, const Plot_case&
 void print_case_plot(Printer_page& page, float x, float& y, int16_t size, const Plot_case& c)
 {
     page.set_font(heading_font, size, true);
-    Fixed_text(page, x, y, In_report_language(c.heading_eng, c.heading_nor));
+    Fixed_text(page, x, y, In_language(c.heading_eng, c.heading_nor));
     page.set_font_bold(false);
     print_factor_caption(page, x, y, c);
     y -= heading_to_rows;
@@ -168,6 +168,9 @@ void print_case_plot(Printer_page& page, float x, float& y, int16_t size, const 
         if (!has_loads(loads, row))
             continue;
         y -= row_step(row);
+        // Each row's labels keep the order of its loads.
+        if (Label_layout* labels = page.label_layout())
+            labels->set_row(static_cast<int>(row));
         print_row(page, x, y, loads, row);
     }
 }

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "model/beam.h"
+#include "model/language_text.h"
 #include "model/loads.h"
 #include "model/report_state.h"
 #include "platform/number_format.h"
 #include "report/load_chapter.h"
-#include "report/report_language.h"
 
 namespace {
 constexpr const char* body_font = "Times New Roman";
@@ -91,7 +91,7 @@ std::string span_text(int16_t span)
 
 std::string heading_text(const Column& column)
 {
-    return column.heading_nor ? In_report_language(column.heading, column.heading_nor) : column.heading;
+    return column.heading_nor ? In_language(column.heading, column.heading_nor) : column.heading;
 }
 
 // The frame, the title and headings and the rows; the y of the bottom rule.
@@ -99,7 +99,7 @@ float print_table(Printer_page& page, float x, float t, const Table_layout& layo
 {
     const float right = x + layout.width;
     page.line(x, t, right, t);
-    page.text(x + layout.title_dx, t - title_drop, In_report_language(layout.title_eng, layout.title_nor));
+    page.text(x + layout.title_dx, t - title_drop, In_language(layout.title_eng, layout.title_nor));
     page.line(x, t - title_rule_drop, right, t - title_rule_drop);
     for (const Column& column : layout.columns)
         page.text(x + column.heading_dx, t - column_heading_drop, heading_text(column));
@@ -230,35 +230,35 @@ void Print_load_tables(Printer_page& page, float x, float y, int16_t size, float
 
     const float g_heading_y = y - heading_drop;
     if (self_weight_on) {
-        page.text(x, g_heading_y, In_report_language("Permanent loads G:", "Permanent last G:"));
+        page.text(x, g_heading_y, In_language("Permanent loads G:", "Permanent last G:"));
         page.set_font_bold(false);
         page.text(x + self_weight_note_dx, g_heading_y,
-                  In_report_language("(Selfweight of beam included as permanent load)",
+                  In_language("(Selfweight of beam included as permanent load)",
                                      "(Egenvekt av bjelke er inkludert som permanent last)"));
     } else {
-        page.text(x, g_heading_y, In_report_language("Permanent loads G: ", "Permanent last G: "));
+        page.text(x, g_heading_y, In_language("Permanent loads G: ", "Permanent last G: "));
     }
     page.set_font_bold(false);
     float q1_heading_y = 0;
     if (no_load_g) {
         print_no_load_lines(page, x, g_heading_y - no_load_lines_drop,
-                            In_report_language("No permanent load: ", "Ingen permanent last: "));
+                            In_language("No permanent load: ", "Ingen permanent last: "));
         q1_heading_y = y - no_load_depth;
     } else {
         q1_heading_y = print_case_tables(page, x, g_heading_y - g_tables_drop, size, load_state.g);
     }
 
-    print_case_heading(page, x, q1_heading_y, In_report_language("Variable loads Q1: ", "Variabel last Q1: "));
+    print_case_heading(page, x, q1_heading_y, In_language("Variable loads Q1: ", "Variabel last Q1: "));
     float q2_heading_y = 0;
     if (no_load_q1) {
         print_no_load_lines(page, x, q1_heading_y - no_load_lines_drop,
-                            In_report_language("No variable load: ", "Ingen nyttelast: "));
+                            In_language("No variable load: ", "Ingen nyttelast: "));
         q2_heading_y = q1_heading_y - no_load_depth;
     } else {
         q2_heading_y = print_case_tables(page, x, q1_heading_y - q_tables_drop, size, load_state.q1);
     }
 
     // Q2 prints its tables, empty or not.
-    print_case_heading(page, x, q2_heading_y, In_report_language("Variable loads Q2: ", "Variabel last Q2: "));
+    print_case_heading(page, x, q2_heading_y, In_language("Variable loads Q2: ", "Variabel last Q2: "));
     end_y = print_case_tables(page, x, q2_heading_y - q_tables_drop, size, load_state.q2);
 }

@@ -50,13 +50,15 @@ float load_x(float x, int span, float position)
     return Printed_node_x(x, span) + print_length_scale * position;
 }
 
-// A value label of a load on span n of the row from `row_x`, at (x, y) or, where that is taken, mirrored
-// across the height mirror_y or moved along its span.
-void label(Printer_page& page, float row_x, int n, float x, float y, float mirror_y, const std::string& text)
+// A value label of a load on span n of the row from `row_x` that acts at `anchor` along x, at (x, y) or,
+// where that is taken, mirrored across the height mirror_y or moved along its span, in the order of the
+// loads along the row.
+void label(Printer_page& page, float row_x, int n, float anchor, float x, float y, float mirror_y,
+           const std::string& text)
 {
     page.set_font(label_font, label_size, false);
     const float left = Printed_node_x(row_x, n);
-    Draw_label(page, {mirror_y, left, left + print_span_width[n], n}, x, y, text);
+    Draw_label(page, {mirror_y, left, left + print_span_width[n], n, anchor}, x, y, text);
 }
 
 // A value that acts downward is positive.
@@ -156,7 +158,7 @@ void Print_uniform_loads(Printer_page& page, float x, float y, const Uniform_loa
         const float xb = xa + print_span_width[n];
         const float top = base + std::fabs(q) * k;
         Print_load_outline(page, xa, base, xb, base, xb, top, xa, top);
-        label(page, x, n, (xa + xb) / 2, y, base, Format_number(std::fabs(q), "##0.00"));
+        label(page, x, n, xa, (xa + xb) / 2, y, base, Format_number(std::fabs(q), "##0.00"));
         for (int j = 1; j <= arrows_per_block; ++j)
             Print_load_arrow(page, xa + j * (xb - xa) / quarters, base, top, print_line_load_head, arrow_for(q));
     }
@@ -180,8 +182,8 @@ void Print_trapezoid_loads(Printer_page& page, float x, float y, const Trapezoid
         const float ta = y + std::fabs(q1) * k;
         const float tb = y + std::fabs(q2) * k;
         Print_load_outline(page, xa, y, xb, y, xb, tb, xa, ta);
-        label(page, x, n, xa, y - trap_label_drop, y, Format_number(q1, "##0.00"));
-        label(page, x, n, xb - trap_right_label_left, y - trap_label_drop, y, Format_number(q2, "##0.0"));
+        label(page, x, n, xa, xa, y - trap_label_drop, y, Format_number(q1, "##0.00"));
+        label(page, x, n, xb, xb - trap_right_label_left, y - trap_label_drop, y, Format_number(q2, "##0.0"));
         // The ends never have opposite signs, so their sum has the load's sign, also with one end 0.
         const Load_arrow direction = arrow_for(q1 + q2);
         // Each arrow reaches the sloping top: a quarter of the rise per quarter of the length.
@@ -201,7 +203,8 @@ void Print_point_loads(Printer_page& page, float x, float y, const Point_loads& 
             continue;
         const float xp = load_x(x, n, loads.x[i]);
         Print_load_arrow(page, xp, base, top, print_point_head, arrow_for(loads.p[i]));
-        label(page, x, n, xp - point_label_left, y + point_label_rise, top, Format_number(std::fabs(loads.p[i]), "0.00"));
+        label(page, x, n, xp, xp - point_label_left, y + point_label_rise, top,
+              Format_number(std::fabs(loads.p[i]), "0.00"));
     }
 }
 
@@ -219,6 +222,6 @@ void Print_moment_loads(Printer_page& page, float x, float y, const Moment_loads
         Print_moment_arrowhead(page, m > 0 ? xm + r : xm - r, y, print_moment_head);
         page.set_fill_style(Fill_style::transparent);
         page.circle(xm, y + h, r, page.fore_color(), 0, arc_end);
-        label(page, x, n, xm + moment_label_dx, y + moment_label_rise, y + h, Format_number(std::fabs(m), "0.00"));
+        label(page, x, n, xm, xm + moment_label_dx, y + moment_label_rise, y + h, Format_number(std::fabs(m), "0.00"));
     }
 }

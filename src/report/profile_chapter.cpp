@@ -3,10 +3,10 @@
 
 #include <iterator>
 
+#include "model/language_text.h"
 #include "model/model.h"
 #include "platform/number_format.h"
 #include "platform/picture_registry.h"
-#include "report/report_language.h"
 #include "report/section_data_blocks.h"
 
 namespace {
@@ -53,15 +53,15 @@ std::string square_hot_finished()
 
 std::string box_word()
 {
-    return In_report_language("  Box ", "  Boks ");
+    return In_language("  Box ", "  Boks ");
 }
 
 std::string tube()
 {
     const bool hot = tube_hot_finished != 0;
-    const std::string finish = In_report_language(hot ? " (Hot formed)" : " (Cold formed)",
+    const std::string finish = In_language(hot ? " (Hot formed)" : " (Cold formed)",
                                                   hot ? " ((Varmvalsede)" : " (Kaldformet)");
-    return In_report_language("  Tube ", "  Rør ") + n(sec_d) + "x" + n(sec_tw) + finish;
+    return In_language("  Tube ", "  Rør ") + n(sec_d) + "x" + n(sec_tw) + finish;
 }
 
 std::string british_u()

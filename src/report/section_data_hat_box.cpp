@@ -2,9 +2,9 @@
 // differs in the texts and equals signs of the table below and has no flange-loading note.
 #include <string>
 
+#include "model/language_text.h"
 #include "model/model.h"
 #include "platform/number_format.h"
-#include "report/report_language.h"
 #include "report/report_pages.h"
 #include "report/section_data_blocks.h"
 #include "report/section_data_flange_cases.h"
@@ -40,12 +40,12 @@ Hat_box_variant Hat_shaped()
             equal_flanges ? hsq_b2 : hsq2_b2,
             one_decimal_pattern,
             true,
-            In_report_language("Weight and Section property:", "Vekt og Tverrsnittsdata:"),
+            In_language("Weight and Section property:", "Vekt og Tverrsnittsdata:"),
             false,
             equals_at,
             51,
-            {In_report_language("Top flange in compression:", "Topflens i trykk:"),
-             In_report_language("Bottom flange in compression:", "Bunnflens i trykk:"), "Weff,yt", "Weff,yb",
+            {In_language("Top flange in compression:", "Topflens i trykk:"),
+             In_language("Bottom flange in compression:", "Bunnflens i trykk:"), "Weff,yt", "Weff,yb",
              flange_cases_effective_equals}};
 }
 
@@ -70,11 +70,11 @@ void Print_flange_loading_note(Section_data_block& block, float y, float pitch)
 {
     if (hsq_flange_load_option != 0 || hsq_line_load == 0)
         return;
-    const std::string prefix = In_report_language("Note: My,Rd takes into account flange loading of ",
+    const std::string prefix = In_language("Note: My,Rd takes into account flange loading of ",
                                                   "Nb: My,Rd tar hensyn til følgende flenslast  ");
     if (prefix.empty())
         return;
-    const std::string suffix = In_report_language(" kN/m flange (incl. loadf)", " kN/m flens (inkl. lastf)");
+    const std::string suffix = In_language(" kN/m flange (incl. loadf)", " kN/m flens (inkl. lastf)");
     // Wrapped at its blanks within the frame, at the block's size, in two lines.
     Printer_page& page = block.page();
     const std::string note = prefix + Format_number(Flange_line_load(), resistance_pattern) + suffix;
@@ -89,7 +89,7 @@ void Print_hat_box_block(Printer_page& page, float x, float y, float pitch, cons
 {
     Section_data_block block(page, x, y, pitch);
 
-    block.begin_group(group_1, In_report_language("Dimensions:", "Dimensjoner:"), false);
+    block.begin_group(group_1, In_language("Dimensions:", "Dimensjoner:"), false);
     block.data_line("h", variant.plate_equals, sec_h, whole_pattern, mm);
     block.data_line("b1", equals_spaced, variant.b1, whole_pattern, mm);
     block.data_line("b2", equals_spaced, variant.b2, whole_pattern, mm);

@@ -1,34 +1,35 @@
 // One place for the grid, the headings and the data line of the section-data blocks.
 #include "report/section_data_layout.h"
 
+#include "checks/not_verifiable_reason.h"
+#include "model/language_text.h"
 #include "model/model.h"
 #include "platform/number_format.h"
-#include "report/report_language.h"
 
 std::string Dimensions_heading()
 {
-    return In_report_language("Dimensions and weight:", "Dimensjoner og vekt:");
+    return In_language("Dimensions and weight:", "Dimensjoner og vekt:");
 }
 
 std::string Properties_heading()
 {
-    return In_report_language("Section property:", "Tverrsnittsdata:");
+    return In_language("Section property:", "Tverrsnittsdata:");
 }
 
 std::string Capacity_heading()
 {
-    return In_report_language("Capacity:", "Kapasiteter:");
+    return In_language("Capacity:", "Kapasiteter:");
 }
 
 std::string Section_class_label()
 {
-    return In_report_language("Section class:", "Tverrsnitts klasse:");
+    return In_language("Section class:", "Tverrsnitts klasse:");
 }
 
 std::string Section_class_text(float section_class)
 {
     if (!sec_valid)
-        return Not_verifiable_in_report_language();
+        return Not_verifiable_words();
     return Format_number(section_class, "0");
 }
 
@@ -116,7 +117,7 @@ void Section_data_block::resistance_line(const std::string& label, const char* e
     if (sec_valid)
         line_with_text(label, equals, equals_offset, Format_number(value, pattern), unit);
     else
-        line_with_text(label, equals, equals_offset, Not_verifiable_in_report_language(), "");
+        line_with_text(label, equals, equals_offset, Not_verifiable_words(), "");
 }
 
 void Section_data_block::line_with_text(const std::string& label, const char* equals, float equals_offset,

@@ -2,8 +2,8 @@
 // elastic moduli of both fibres, and the class and resistance once per compressed flange.
 #include <string>
 
+#include "model/language_text.h"
 #include "model/model.h"
-#include "report/report_language.h"
 #include "report/section_data_blocks.h"
 #include "report/section_data_flange_cases.h"
 #include "report/section_data_layout.h"
@@ -34,7 +34,7 @@ void Print_section_data_mono_i(Printer_page& page, float x, float y, float pitch
     block.data_line("g", equals_at, sec_mass, one_decimal_pattern, " kg/m");
     block.data_line("S", equals_at, sec_surface, three_decimals_pattern, " m2/m");
 
-    block.begin_group(group_2, In_report_language("Section property:", "Tverrsnitts data:"), false);
+    block.begin_group(group_2, In_language("Section property:", "Tverrsnitts data:"), false);
     block.data_line("A", equals_at, sec_area, whole_pattern, " mm2");
     block.data_line("Ix", equals_at, sec_it, property_pattern, " mm4");
     block.data_line("Iy", equals_at, sec_iy, property_pattern, " mm4");

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "model/language_text.h"
 #include "model/model.h"
 #include "platform/number_format.h"
-#include "report/report_language.h"
 #include "report/report_pages.h"
 
 namespace {
@@ -117,7 +117,7 @@ float line_height(const Printer_page& page)
 void print_labels(Printer_page& page, float x, float y, const std::vector<Placed_label>& labels)
 {
     for (const Placed_label& label : labels)
-        page.text(label.x == at_table_x ? x : label.x, y, In_report_language(label.english, label.norwegian));
+        page.text(label.x == at_table_x ? x : label.x, y, In_language(label.english, label.norwegian));
 }
 
 // Titles on y in bold, headings on the two lines below, each line where the one before left the position (an

@@ -1,7 +1,7 @@
 // Loaded spans between two supports take Mcr from the buckling solver for the span alone, end to end: each
 // figure against an independent Rayleigh-Ritz solution (ritz_span_buckling.h) of the span with its moment
-// diagram from the three-moment equation, and against the figures of the issue that asked for it (an
-// independent eigenvalue solution); the buckling-length factor's end conditions; restraint segments that
+// diagram from the three-moment equation, and against figures of a second, independent eigenvalue solution
+// of the same beams; the buckling-length factor's end conditions; restraint segments that
 // give a stabilising load no credit.
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ constexpr double half_depth = 200;  // the load on a flange acts this far from t
 
 const ritz::Section ritz_section{e_modulus * iz, e_modulus / 2.6 * it, e_modulus * iw};
 
-// The beam of the issue's figures on simple supports, its loads typed as G into the load dialogs.
+// The beam of the eigenvalue figures on simple supports, its loads typed as G into the load dialogs.
 void Start_beam(const std::vector<float>& lengths, const std::vector<ritz::Beam_load>& loads, int level)
 {
     Start_whole_beam(lengths, "R", "R");
@@ -103,7 +103,7 @@ struct Span_case {
     int span;
     bool bottom;      // the flange checked: bottom where the moment hogs
     double med;       // |MEd|, kNm, by the three-moment equation
-    double issue_mcr; // kNm, the issue's independent eigenvalue solution
+    double eigen_mcr; // kNm, an independent eigenvalue solution
 };
 
 double Level_height(int level)
@@ -121,7 +121,7 @@ TEST_P(Loaded_span_eigenvalue, CriticalMomentOfTheSpanAloneBetweenForks)
     std::vector<double> lengths(c.lengths.begin(), c.lengths.end());
     const ritz::Continuous_beam beam = ritz::Solve_beam(lengths, c.loads);
     const double reference = Ritz_mcr(beam, c.span, Level_height(c.level));
-    ASSERT_NEAR(reference, c.issue_mcr, 0.002 * c.issue_mcr);
+    ASSERT_NEAR(reference, c.eigen_mcr, 0.002 * c.eigen_mcr);
     // When the beam is recalculated
     Recalculate_whole_beam();
     // Then the flange's design moment is that of the statics, and its Mcr that of the span alone
@@ -142,22 +142,22 @@ TEST_P(Loaded_span_eigenvalue, CriticalMomentOfTheSpanAloneBetweenForks)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    IssueFigures, Loaded_span_eigenvalue,
+    EigenvalueFigures, Loaded_span_eigenvalue,
     testing::Values(
         // Three spans 5 / 5 / 5 m under 30 / 3 / 30 kN/m: support moments -41.25 kNm, span 2 hogs throughout
-        // (today's fixed-fixed set gave Mcr 1002.0 on the bottom flange, 357.1 at the centroid).
+        // (the fixed-fixed factor set once gave Mcr 1002.0 on the bottom flange, 357.1 at the centroid).
         Span_case{"light_middle_span_load_on_the_bottom_flange", {5, 5, 5}, {{1, 30}, {2, 3}, {3, 30}}, 3, 2,
                   true, 41.25, 378.6},
         Span_case{"light_middle_span_load_at_the_centroid", {5, 5, 5}, {{1, 30}, {2, 3}, {3, 30}}, 2, 2, true,
                   41.25, 346.1},
         // Two spans 5 / 15 m, 12 kN/m on span 1 only: support moment -9.375 kNm, span 1 sags to 32.95 kNm at
-        // 2.34 m (today 633.8 by the 0.6 / 0.4 mix).
+        // 2.34 m (once 633.8 by the 0.6 / 0.4 mix).
         Span_case{"short_span_beside_a_long_unloaded_one", {5, 15}, {{1, 12}}, 3, 1, false, 32.95, 479.1},
         // Three spans 6 / 6 / 6 m under 10 kN/m: support moments -36 kNm, the bottom flange compressed over
-        // both supports (today Mcr 102.8: twice too conservative).
+        // both supports (once Mcr 102.8: twice too conservative).
         Span_case{"hogging_governs", {6, 6, 6}, {{1, 10}, {2, 10}, {3, 10}}, 1, 2, true, 36.0, 267.6},
         // Three spans 12 / 6 / 12 m, 40 kN at 1.5 m of span 2: support moments -11.893 and -7.393 kNm, the
-        // span sags to 22.5 - 9.77 ... = 34.23 kNm under the load (today 745.4, the fixed-fixed concentrated
+        // span sags to 22.5 - 9.77 ... = 34.23 kNm under the load (once 745.4, by the fixed-fixed concentrated
         // set).
         Span_case{"point_load_near_a_support", {12, 6, 12}, {{2, 0, 40, 1.5}}, 3, 2, false, 34.23, 506.2},
         // A single span 7 m under 15 kN/m: M = 91.875 kNm; Mcr as the pinned-pinned factors gave it.
@@ -188,7 +188,7 @@ TEST(LoadedSpanSolution, PointLoadTypedWithADecimalComma)
 struct K_case {
     const char* name;
     float k;
-    double issue_mcr;  // kNm, 0 where the issue gives none
+    double eigen_mcr;  // kNm, an independent eigenvalue solution; 0 where there is none
 };
 
 class Buckling_length_factor : public testing::TestWithParam<K_case> {};
@@ -219,8 +219,8 @@ TEST_P(Buckling_length_factor, EndConditionsOfTheSpanSolution)
     ltb_k_top[1] = c.k;
     const ritz::Continuous_beam beam = ritz::Solve_beam({7}, {{1, 15}});
     const double expected = Expected_k_mcr(beam, c.k);
-    if (c.issue_mcr > 0) {
-        ASSERT_NEAR(expected, c.issue_mcr, 0.002 * c.issue_mcr);
+    if (c.eigen_mcr > 0) {
+        ASSERT_NEAR(expected, c.eigen_mcr, 0.002 * c.eigen_mcr);
     }
     Recalculate_whole_beam();
     EXPECT_NEAR(Shown_mcr(1, false), expected, 0.01 * expected);

@@ -18,12 +18,14 @@
 #include "platform/label_layout.h"
 #include "platform/label_obstacles.h"
 #include "platform/picture_scale.h"
+#include "platform/test_support.h"
 #include "platform/recorded_printer_page.h"
 #include "platform/windows.h"
 #include "report/load_chapter.h"
 #include "report/printed_beam.h"
 #include "report/report_driver.h"
 #include "support/label_clearance.h"
+#include "support/governing_labels.h"
 #include "support/legibility_projects.h"
 #include "support/worst_case_project.h"
 
@@ -386,3 +388,130 @@ TEST_P(CrowdedDrawings, EveryLabelStandsWhereTheExhaustiveSearchPutsIt)
 INSTANTIATE_TEST_SUITE_P(FourProjects, CrowdedDrawings,
                          testing::Values(Crowded::short_three_spans, Crowded::five_spans_free_end,
                                          Crowded::five_short_spans, Crowded::worst_case));
+
+// A row keeps the order of its anchors: the end of a short load, written at its usual place 3 mm left of its
+// anchor, would stand left of the start's label; it steps right until its left edge is right of the start's
+// (two steps, to 20), where it meets the start's label and is mirrored across its line.
+TEST_F(LabelLayout, ARowKeepsTheOrderOfItsAnchors)
+{
+    Label_layout labels(page);
+    labels.set_frame(0, 290, 200, 0);
+    Draw_label(page, {100, 10, 90, 1, 20.0}, 19.5, 110, "0.00");
+    Draw_label(page, {100, 10, 90, 1, 21.0}, 18, 110, "5.00");
+    EXPECT_TRUE(labels.Place().empty());
+    ASSERT_NE(text("0.00"), nullptr);
+    ASSERT_NE(text("5.00"), nullptr);
+    EXPECT_NEAR(text("0.00")->coords[0], 19.5, 1e-9);
+    EXPECT_NEAR(text("5.00")->coords[0], 20, 1e-9);
+    EXPECT_NEAR(text("5.00")->coords[1], 200 - (110 - line_mm), 1e-9);
+}
+
+// A label never stands past its neighbours: "7.0" (anchor 21) is crossed by the line at 21.5 at its usual
+// place, mirrored too; its free places left of 20.5 or right of 21.9 lie past the anchors of "6.0" and "8.0",
+// so it is left out, and they keep their usual places. In another row the same label is free to step right.
+TEST_F(LabelLayout, ALabelNoPlaceInOrderFitsIsLeftOut)
+{
+    Label_layout labels(page);
+    labels.set_frame(0, 290, 200, 0);
+    page.line(21.5, 60, 21.5, 140);
+    labels.set_row(1);
+    Draw_label(page, {100, 10, 90, 1, 20.5}, 20.5, 150, "6.0");
+    Draw_label(page, {100, 10, 90, 1, 21.0}, 21, 110, "7.0");
+    Draw_label(page, {100, 10, 90, 1, 21.9}, 22, 130, "8.0");
+    labels.set_row(2);
+    Draw_label(page, {100, 10, 90, 1, 21.0}, 21, 80, "9.0");
+    const std::vector<Left_out_label> left_out = labels.Place();
+    ASSERT_EQ(left_out.size(), 1u);
+    EXPECT_EQ(left_out[0].text, "7.0");
+    ASSERT_NE(text("6.0"), nullptr);
+    EXPECT_NEAR(text("6.0")->coords[0], 20.5, 1e-9);
+    ASSERT_NE(text("8.0"), nullptr);
+    EXPECT_NEAR(text("8.0")->coords[0], 22, 1e-9);
+    ASSERT_NE(text("9.0"), nullptr);
+    EXPECT_NEAR(text("9.0")->coords[0], 22, 1e-9);
+}
+
+// The extremes of a group are placed before the labels written before them: "-9.5" (the smallest value below
+// 0) takes its usual place and "-2.0", written first over the same place, makes way: it may not stand right
+// of "-9.5", whose anchor lies right of its own, so it steps 1 mm left and is mirrored. "3.5" (the largest
+// value above 0, 4.23 mm wide) finds no place clear of the line at 61.5 within its span from 60 to 66, and
+// reaches 0.23 mm into the next span at 62; "1.0", no extreme, in the same place of its span, is left out.
+TEST_F(LabelLayout, ExtremesArePlacedFirstAndMayReachPastTheirSpan)
+{
+    Label_layout labels(page);
+    labels.set_frame(0, 290, 200, 0);
+    labels.set_group("M");
+    page.line(61.5, 60, 61.5, 240);
+    page.line(71.5, 60, 71.5, 240);
+    Draw_label(page, {100, 10, 40, 1, 20.0, -2.0}, 20, 110, "-2.0");
+    Draw_label(page, {100, 10, 40, 1, 20.5, -9.5}, 20, 110, "-9.5");
+    Draw_label(page, {150, 60, 66, 2, 61.0, 3.5}, 60, 160, "3.5");
+    Draw_label(page, {150, 70, 76, 3, 71.0, 1.0}, 70, 160, "1.0");
+    const std::vector<Left_out_label> left_out = labels.Place();
+    ASSERT_EQ(left_out.size(), 1u);
+    EXPECT_EQ(left_out[0].text, "1.0");
+    ASSERT_NE(text("-9.5"), nullptr);
+    EXPECT_NEAR(text("-9.5")->coords[0], 20, 1e-9);
+    EXPECT_NEAR(text("-9.5")->coords[1], 110, 1e-9);
+    ASSERT_NE(text("-2.0"), nullptr);
+    EXPECT_NEAR(text("-2.0")->coords[0], 19, 1e-9);
+    EXPECT_NEAR(text("-2.0")->coords[1], 200 - (110 - line_mm), 1e-9);
+    ASSERT_NE(text("3.5"), nullptr);
+    EXPECT_NEAR(text("3.5")->coords[0], 62, 1e-9);
+}
+
+namespace {
+std::string trimmed(const std::string& s)
+{
+    const size_t first = s.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// The texts of a recorded picture, blanks trimmed, each with its left edge in pixels, and the lines of its list
+// of labels left out.
+Shown_labels shown_labels(const Recorded_picture& drawn)
+{
+    Shown_labels shown;
+    for (const Recorded_picture::Item& item : drawn.items) {
+        if (item.kind != "text")
+            continue;
+        const std::string t = trimmed(item.text);
+        if (t.find(": ") != std::string::npos || t.find(" not shown") != std::string::npos)
+            shown.list += t + "\n";
+        else
+            shown.texts.emplace(t, item.pixels[0]);
+    }
+    return shown;
+}
+}
+
+// Ten point loads of 10 to 19 kN 0.1 m apart and a trapezoid from 0 to 5 kN/m over 0.1 m in G: on screen the
+// point loads' values read 10.0, 11.0, ..., 19.0 from left to right and the trapezoid's 0.00 before 5.00,
+// those that find no place in that order listed.
+TEST(LabelOrderOnScreen, CrowdedLoadsReadInTheOrderOfTheirLoads)
+{
+    Enter_crowded_rows();
+    Recalculate_all();
+    ASSERT_TRUE(results_current);
+    const Shown_labels shown = shown_labels(Recorded_window(main_window_name).recorded_picture("Picegenlast"));
+    Expect_in_order_or_listed(shown, Crowded_row_point_values(".0"));
+    Expect_in_order_or_listed(shown, {"0.00", "5.00"});
+    EXPECT_GE(shown.texts.count("10.0"), 1u) << "the first load keeps its label";
+}
+
+// Five spans with a long cantilever whose tip deflection governs, and four spans of short and long spans
+// whose support shears crowd the short spans: on screen the governing values are shown.
+TEST(GoverningValuesOnScreen, AreShownWhateverElseIsLeftOut)
+{
+    for (void (*enter_project)() : {Enter_five_spans_long_tip, Enter_four_spans_short_and_long}) {
+        model_reset();
+        platform_reset_recorded();
+        enter_project();
+        Recalculate_all();
+        ASSERT_TRUE(results_current);
+        const Governing_texts g = Governing_texts_of_envelopes();
+        Recorded_form& main = Recorded_window(main_window_name);
+        Expect_shown(shown_labels(main.recorded_picture("Picresult")), g.moment_and_shear);
+        Expect_shown(shown_labels(main.recorded_picture("Picdisp")), g.deflection);
+    }
+}

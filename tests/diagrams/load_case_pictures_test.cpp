@@ -133,7 +133,7 @@ TEST_P(TrapezoidRow, ArrowsAndLabels)
         else
             EXPECT_GT(corners[1].second, corners[0].second);
     }
-    // Labels: the Part puts |q1| from x 2 - 0.5 (7.5 px) and |q2| from 2 + 48 - 4 = 46 (230 px), their tops
+    // Labels: the usual places put |q1| from x 2 - 0.5 (7.5 px) and |q2| from 2 + 48 - 4 = 46 (230 px), their tops
     // one unit under the base line: y 19, 81 px. The first starts half a unit left of its span and the second
     // (6 characters of 3.5 pt, 28 px) ends 2 units past it: each moves into the span in 1 mm (3.78 px) steps,
     // one to the right and three to the left, and no line crosses them there.
@@ -194,7 +194,7 @@ TEST_F(LoadDiagram, UpwardPointLoadHasItsHeadAtTheTopOfTheShaft)
     ASSERT_EQ(heads.size(), 1u);
     // The top of the shaft at 80 - 10 = 70 px; a 6 px head around it pointing up.
     EXPECT_EQ(Corners_of(heads[0]), (Corners{{450, 67}, {453, 73}, {447, 73}}));
-    // " #0.0" of 10 from (90 - 2, 20 + 10 + 7), diagram units, where the Part puts it; in this picture, one
+    // " #0.0" of 10 from (90 - 2, 20 + 10 + 7), diagram units, its usual place; in this picture, one
     // pixel a unit high, its text (10.3 px) reaches down over the upward head at 67 to 73 px, so it moves
     // off the head and its shaft, within span 3 (82 to 98).
     const auto label = Texts_reading(picture, " 10.0");
@@ -260,7 +260,7 @@ TEST_P(MomentRow, ArcWithItsHeadAndLabel)
     const auto heads = Polygons_filled(picture, color_black);
     ASSERT_EQ(heads.size(), 1u);
     EXPECT_EQ(Corners_of(heads[0]), c.head);
-    // The Part's place, ((26 - 2) x 5 + 2, 100 - (10 + 10)) px, lies on the arc (72 to 87 px high) in this
+    // The usual place, ((26 - 2) x 5 + 2, 100 - (10 + 10)) px, lies on the arc (72 to 87 px high) in this
     // picture of one pixel a unit: the label moves off it, within span 1 (10 to 250 px).
     const auto label = Texts_reading(picture, c.text);
     ASSERT_EQ(label.size(), 1u);

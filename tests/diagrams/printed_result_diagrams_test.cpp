@@ -240,7 +240,7 @@ TEST_F(PrintedResultDiagrams, EachShearCurveIsLabelledAtTheEndOnPaper)
     EXPECT_TRUE(Texts_reading(screen_moment, "1.5").empty());
     const std::vector<Recorded_item> printed = Texts_reading(page, "1.5");
     ASSERT_EQ(printed.size(), 1u);
-    // 7 left of the support, and 2 above the curve where the Part puts it; the text is 3.124 high, so the flat
+    // 7 left of the support, and 2 above the curve at its usual place; the text is 3.124 high, so the flat
     // curve would run through it: it stands on the curve instead.
     EXPECT_NEAR(printed[0].coords[0], 178, tolerance);
     EXPECT_NEAR(printed[0].coords[1], 169 + 100 / 17.5 * 1.5 * 0.075 + 1.107 * 8 * 25.4 / 72, tolerance);

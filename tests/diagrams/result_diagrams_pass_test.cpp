@@ -44,23 +44,25 @@ TEST_F(ResultDiagramsAfterAPass, ExampleProjectShowsTheTwoSpanBeamsClosedFormVal
     // 6.9 x 1.9 x 3.1 / 2 - 21.5625 x 1.9 / 5 = 12.1268, drawn 100 / 21.5625 x 12.1268 x 0.2 = 11.248 below
     // the axis at 75 and labelled 2 lower. 48 units per span, 9.6 per metre.
     const double sagging_y = 75 - 100 / 21.5625 * 12.12675 * 0.2 - 2;
-    // The Part's places: {"21.6", 50, 100} the hogging by the start of span 2; the sagging of span 1 at
+    // The usual places: {"21.6", 50, 100} the hogging by the start of span 2; the sagging of span 1 at
     // (2 + 9.6 x 1.9, sagging_y); one combination's "over" zero marks from the minimum curve, "x =" at
     // (2 + 9.6 x 3.75 - 4, 83) and "3.750" 3 right of it, and at 50 + 9.6 x 1.25; the sagging of span 2 at
     // 50 + 9.6 x 3.1; shear 12.9375 of 21.5625 9 units from the axis at 29 and the interior support's 15,
     // labelled 5 above or 2 below. On the main window's picture several of them lie on their curves (the
-    // moment rises through the zero marks, the hogging label starts on its curve): those move (D24), and
-    // every label is shown, clear of every line and inside the picture.
+    // moment rises through the zero marks, the hogging label starts on its curve): those move, and
+    // every label is shown, clear of every line and inside the picture. The extremes of each diagram come
+    // first (the hogging 21.6, the sagging -12.1 of both spans, the shears 21.6 and -21.6), then the rest in
+    // the order they were written.
     const Recorded_picture& moment = main_picture("Picresult");
     std::vector<std::string> texts;
     for (const Recorded_item& t : Items_of(moment, "text"))
         texts.push_back(t.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"21.6", "-12.1", "x =", "3.750", "x =", "1.250", "-12.1", "12.9",
-                                               "21.6", "-21.6", "-12.9"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"21.6", "-12.1", "-12.1", "21.6", "-21.6", "x =", "3.750", "x =",
+                                               "1.250", "12.9", "-12.9"}));
     EXPECT_TRUE(Texts_crossed_by_lines(moment.items).empty());
     const Pixel_point corner = moment.to_pixels(100, 0);
     EXPECT_TRUE(Texts_outside(moment.items, 0, 0, corner.x, corner.y).empty());
-    // Those clear of their curves where the Part puts them keep their places.
+    // Those clear of their curves at their usual places keep their places.
     Expect_placed_texts({Texts_reading(moment, "-12.1")[0], Texts_reading(moment, "-21.6")[0],
                          Texts_reading(moment, "-12.9")[0]},
                         {{"-12.1", 2 + 9.6 * 1.9, sagging_y}, {"-21.6", 45, 29 - 15 - 2}, {"-12.9", 93, 29 - 9 - 2}});

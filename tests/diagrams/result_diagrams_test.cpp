@@ -276,7 +276,7 @@ TEST_F(ResultDiagrams, FreeStartIsLabelledWithItsRatio)
 
 TEST_F(ResultDiagrams, SmallTipDeflectionIsStillLabelledOnTheScreen)
 {
-    // A tip of -0.06 mm: above the screen's threshold of 0.01; ratio 2000 / 0.06 = 33333. At the Part's
+    // A tip of -0.06 mm: above the screen's threshold of 0.01; ratio 2000 / 0.06 = 33333. At the usual
     // places the ratio (5 characters of 3.5 pt, 23.3 px or 3.89 units of the 600 px picture) would end at
     // 98.97, past the beam's end at 98: the three texts move together two 1 mm steps (3.78 px, 0.63 units
     // each) to the left, so that the ratio is not cut at the picture's edge.

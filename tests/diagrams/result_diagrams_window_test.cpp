@@ -15,11 +15,11 @@
 #include "diagrams/printed_result_diagrams.h"
 #include "diagrams/result_diagrams.h"
 #include "model/model.h"
-#include "platform/label_layout.h"
 #include "platform/picture_scale.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_pixmap_picture.h"
 #include "report/pdf_harness.h"
+#include "support/label_clearance.h"
 #include "support/legibility_projects.h"
 #include "support/main_window_fixture.h"
 #include "support/temp_config_folder.h"
@@ -142,11 +142,11 @@ protected:
     }
 };
 
-// Where a text's figures stand: between the layout's ink_top and ink_bottom of its line.
+// Where a text's figures stand in its line, as the font measures them.
 QRectF ink_of(const QRectF& box)
 {
-    return QRectF(box.left(), box.top() + Label_layout::ink_top * box.height(), box.width(),
-                  (Label_layout::ink_bottom - Label_layout::ink_top) * box.height());
+    return QRectF(box.left(), box.top() + figures_top_share * box.height(), box.width(),
+                  (figures_bottom_share - figures_top_share) * box.height());
 }
 
 // A line of the list of labels left out: it names a span ("span 3: x = 0.180", "felt 3: ...") or says how

@@ -13,7 +13,7 @@
 #include "platform/windows.h"
 
 namespace {
-// The main window of the Part's own example: 1000 x 800 twips, so that a load dialog is 510 x 720 twips.
+// A main window of 1000 x 800 twips, so that a load dialog is 510 x 720 twips.
 // Its left edge 300 twips from the screen's.
 Recorded_form& dialog_of_main_1000_by_800(Load_case load_case)
 {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -20,17 +21,23 @@
 #include <vector>
 
 #include "analysis/recalculation.h"
+#include "diagrams/printed_result_diagrams.h"
 #include "dialogs/sections/profile_pictures.h"
 #include "dialogs/sections/table_pick_drawings.h"
 #include "model/model.h"
 #include "platform/number_input.h"
+#include "platform/picture_scale.h"
+#include "platform/test_support.h"
 #include "report/fixed_report_clock.h"
+#include "report/load_chapter.h"
 #include "report/pdf_harness.h"
 #include "report/report_driver.h"
+#include "report/printed_beam.h"
 #include "report/report_pages.h"
 #include "report/report_section_drawings.h"
 #include "support/comma_locale.h"
 #include "support/default_project.h"
+#include "support/governing_labels.h"
 #include "support/legibility_projects.h"
 
 namespace {
@@ -243,5 +250,79 @@ TEST(LegibleReportLabels, LabelsLeftOutArePrintedInFullWithTheirSpans)
             EXPECT_LE(A4_page_x(w.x_max), 185.2) << Described(w);
             EXPECT_NE(w.text.front(), '+') << Described(w) << ": the list is printed in full";
         }
+    }
+}
+
+namespace {
+// The words of a drawing printed alone on an A4 page on the report's scale, with the load drawing's layout
+// and the printed spans' widths of the project entered: each word with its left edge, and the lines of the
+// list of labels left out (those with its heading "Not shown:" or an item's "span").
+Shown_labels Printed_labels(const char* name, const std::function<void(Printer_page&)>& draw)
+{
+    language_code = "Eng";
+    const QString pdf = Print_to_pdf(QString(name), [&](Printer_page& page) {
+        Set_picture_scale(page, 0, 290, 200, 0);
+        Set_load_drawing_layout();
+        Set_print_span_widths();
+        draw(page);
+    });
+    const std::vector<Pdf_word> words = Read_pdf_words(pdf);
+    EXPECT_FALSE(words.empty());
+    std::map<long, std::string> list_lines;  // by the line's top, in half points
+    const auto line_of = [](const Pdf_word& w) { return std::lround(w.y_min * 2); };
+    for (const Pdf_word& w : words)
+        if (w.text == "shown:" || w.text == "span")
+            list_lines[line_of(w)];
+    Shown_labels shown;
+    for (const Pdf_word& w : words) {
+        if (const auto line = list_lines.find(line_of(w)); line != list_lines.end())
+            line->second += (line->second.empty() ? "" : " ") + w.text;
+        else
+            shown.texts.emplace(w.text, w.x_min);
+    }
+    for (const auto& [y, line] : list_lines)
+        shown.list += line + "\n";
+    return shown;
+}
+}
+
+// Ten point loads of 10 to 19 kN 0.1 m apart (1.6 mm on the page) and a trapezoid from 0 to 5 kN/m over 0.1 m
+// in G: the printed load plot reads 10.00, 11.00, ..., 19.00 from left to right and the trapezoid's 0.00
+// before 5.0, those that find no place in that order listed.
+TEST(LegibleReportLabels, CrowdedLoadsReadInTheOrderOfTheirLoads)
+{
+    Enter_crowded_rows();
+    Recalculate_all();
+    const Shown_labels shown =
+        Printed_labels("crowded-load-rows", [](Printer_page& page) { Print_load_plots(page, 15, 180, 8); });
+    Expect_in_order_or_listed(shown, Crowded_row_point_values(".00"));
+    Expect_in_order_or_listed(shown, {"0.00", "5.0"});
+    EXPECT_GE(shown.texts.count("10.00"), 1u) << "the first load keeps its label";
+}
+
+// Five spans with a long cantilever whose tip deflection governs, and four spans of short and long spans
+// whose support shears crowd the short spans: the printed envelopes show the governing values.
+TEST(LegibleReportLabels, GoverningValuesAreShownWhateverElseIsLeftOut)
+{
+    const struct {
+        const char* name;
+        void (*enter)();
+    } projects[] = {{"five-spans-long-tip", Enter_five_spans_long_tip},
+                    {"four-spans-short-and-long", Enter_four_spans_short_and_long}};
+    for (const auto& project : projects) {
+        SCOPED_TRACE(project.name);
+        model_reset();
+        platform_reset_recorded();
+        project.enter();
+        Recalculate_all();
+        ASSERT_TRUE(results_current);
+        const Governing_texts g = Governing_texts_of_envelopes();
+        const Shown_labels shown = Printed_labels(project.name, [](Printer_page& page) {
+            float x = 15, y = 201.8f;
+            int16_t size = 8;
+            Print_result_diagrams(page, x, y, size);
+        });
+        Expect_shown(shown, g.moment_and_shear);
+        Expect_shown(shown, g.deflection);
     }
 }

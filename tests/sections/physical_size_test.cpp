@@ -1,5 +1,5 @@
 // The smallest section the program verifies: a plate of 0.1 mm, and gross properties no smaller than those
-// of a square plate of that side. Below it the section is not verifiable (D8) instead of giving
+// of a square plate of that side. Below it the section is not verifiable instead of giving
 // infinite utilisations.
 #include <gtest/gtest.h>
 

@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/label_layout.h"
-
 namespace {
 // A line may touch a text's box within this many pixels: a drop line stands on a label's left edge.
 constexpr double touch_pixels = 0.05;
 constexpr double pi = 3.14159265358979;
+// The step along a segment at which it is tested against a text's box: a line that cuts a corner of the
+// figures by less than a fiftieth of a pixel covers nothing of them.
+constexpr double sample_pixels = 0.02;
 
 struct Segment {
     double x1, y1, x2, y2;
@@ -46,30 +47,22 @@ std::vector<Segment> segments_of(const Recorded_picture::Item& item)
     return out;
 }
 
-// Whether the segment passes through the inside of the rectangle: clipped against each edge in turn.
+// Whether the segment passes through the inside of the rectangle: some point of it, walked in steps of
+// `sample_pixels`, lies strictly inside (a line along an edge, or ending on one, stays out). A segment whose
+// own bounding box misses the rectangle is not walked.
 bool crosses(const Segment& s, double left, double top, double right, double bottom)
 {
-    if (right <= left || bottom <= top)
+    if (std::max(s.x1, s.x2) <= left || std::min(s.x1, s.x2) >= right || std::max(s.y1, s.y2) <= top ||
+        std::min(s.y1, s.y2) >= bottom)
         return false;
-    double t0 = 0, t1 = 1;
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {s.x1 - left, right - s.x1, s.y1 - top, bottom - s.y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 >= t1)
-            return false;
+    const double length = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / sample_pixels)));
+    for (int i = 0; i <= steps; ++i) {
+        const double x = s.x1 + (s.x2 - s.x1) * i / steps, y = s.y1 + (s.y2 - s.y1) * i / steps;
+        if (x > left && x < right && y > top && y < bottom)
+            return true;
     }
-    return true;
+    return false;
 }
 }
 
@@ -81,8 +74,8 @@ std::vector<Crossed_text> Texts_crossed_by_lines(const std::vector<Recorded_pict
         if (text.kind != "text" || text.pixels.size() != 4 || (is_label && !is_label(text)))
             continue;
         const double left = text.pixels[0] + touch_pixels, right = text.pixels[0] + text.pixels[2] - touch_pixels;
-        const double top = text.pixels[1] + Label_layout::ink_top * text.pixels[3];
-        const double bottom = text.pixels[1] + Label_layout::ink_bottom * text.pixels[3];
+        const double top = text.pixels[1] + figures_top_share * text.pixels[3];
+        const double bottom = text.pixels[1] + figures_bottom_share * text.pixels[3];
         for (size_t i = 0; i < items.size(); ++i) {
             // A line wider than a pixel covers the pixels beside its middle too.
             const double beyond = std::max(0.0, (items[i].draw_width - 1) / 2.0);
@@ -105,8 +98,8 @@ std::vector<std::string> Texts_outside(const std::vector<Recorded_picture::Item>
     for (const Recorded_picture::Item& t : items) {
         if (t.kind != "text" || t.pixels.size() != 4)
             continue;
-        const double ink_top = t.pixels[1] + Label_layout::ink_top * t.pixels[3];
-        const double ink_bottom = t.pixels[1] + Label_layout::ink_bottom * t.pixels[3];
+        const double ink_top = t.pixels[1] + figures_top_share * t.pixels[3];
+        const double ink_bottom = t.pixels[1] + figures_bottom_share * t.pixels[3];
         if (t.pixels[0] < left - touch || t.pixels[0] + t.pixels[2] > right + touch || ink_top < top - touch ||
             ink_bottom > bottom + touch)
             outside.push_back(t.text);

@@ -1,8 +1,7 @@
 // What a recorded drawing shows of its labels: the texts crossed by a drawn line, box edge, polygon edge,
 // circle or arc where their figures stand, the texts that leave a frame, and the texts over one another. A
-// text's figures stand between Label_layout::ink_top and ink_bottom of its line's height (the digits' and
-// capitals' ink of the Liberation fonts); a line through the rest of the box, or along its edge, does not hide
-// them.
+// line through the rest of a text's box (above its figures, the descent below them), or along its edge,
+// does not hide them.
 #pragma once
 #include <functional>
 #include <string>
@@ -10,6 +9,14 @@
 #include <vector>
 
 #include "platform/recorded_picture.h"
+
+// Where the figures of a text line stand, as shares of the line's height from its top, measured from the
+// outlines of Liberation Sans (Arial's stand-in on every picture): capitals and digits stand 0.688 em tall on
+// the baseline, 0.905 em (the ascent) below the line's top, on a line of 1.107 em, the recorded pictures'
+// line. Round figures overshoot the baseline and the capitals' height by 0.01 em: a line that grazes that
+// much of them does not hide them.
+constexpr double figures_top_share = (0.905 - 0.688) / 1.107;
+constexpr double figures_bottom_share = 0.905 / 1.107;
 
 struct Crossed_text {
     std::string text;

@@ -126,3 +126,58 @@ inline void Enter_cantilever_with_tip_moment()
     Type_row(Load_case::g, Load_kind::moment, 0, {"2", "6", "2"});
     Type_row(Load_case::q1, Load_kind::moment, 0, {"2", "-6", "2"});
 }
+
+// The default project with ten G point loads of 10, 11, ..., 19 kN 0.1 m apart from 1.0 m on span 1, and a G
+// trapezoid from 0 to 5 kN/m over 0.1 m from 2.0 m on span 2: their labels crowd one another in their rows.
+inline void Enter_crowded_rows()
+{
+    Start_default_project();
+    for (int i = 0; i < 10; ++i)
+        Type_row(Load_case::g, Load_kind::point, i, {"1", std::to_string(10 + i), "1." + std::to_string(i)});
+    Type_row(Load_case::g, Load_kind::trapezoid, 0, {"2", "0", "5", "2.0", "2.1"});
+}
+
+// The values of those ten point loads from left to right, each with the decimals given (".0").
+inline std::vector<std::string> Crowded_row_point_values(const std::string& decimals)
+{
+    std::vector<std::string> values;
+    for (int p = 10; p <= 19; ++p)
+        values.push_back(std::to_string(p) + decimals);
+    return values;
+}
+
+// Five spans of 3.0, 6.0, 2.0, 6.0 and 2.5 m, built in at the left, free at the right, HEA 200, pattern
+// loading: G 4 and Q1 6 kN/m on every span; on span 5 G 10 kN at 2.5 m, Q1 15 kN at 2.4 m and 5 kNm at
+// 2.5 m; G 8 kN at 1.0 m on span 3; Q1 12 kN at 3.0 m on span 2. The cantilever's tip deflection governs.
+inline void Enter_five_spans_long_tip()
+{
+    Start_default_project();
+    Set_span_lengths({3.0f, 6.0f, 2.0f, 6.0f, 2.5f});
+    load_combination_type = 2;
+    start_support_code = "I";
+    node_support_code[1] = "I";
+    end_support_code = "F";
+    node_support_code[n_nodes] = "F";
+    for (int row = 0; row < 5; ++row) {
+        Type_row(Load_case::g, Load_kind::uniform, row, {std::to_string(row + 1), "4"});
+        Type_row(Load_case::q1, Load_kind::uniform, row, {std::to_string(row + 1), "6"});
+    }
+    Type_row(Load_case::g, Load_kind::point, 0, {"5", "10", "2.5"});
+    Type_row(Load_case::g, Load_kind::point, 1, {"3", "8", "1.0"});
+    Type_row(Load_case::q1, Load_kind::point, 0, {"5", "15", "2.4"});
+    Type_row(Load_case::q1, Load_kind::point, 1, {"2", "12", "3.0"});
+    Type_row(Load_case::q1, Load_kind::moment, 0, {"5", "5", "2.5"});
+}
+
+// Four spans of 1.0, 9.0, 1.5 and 7.0 m on simple supports, HEA 200, pattern loading, G 10 and Q1 20 kN/m on
+// every span: the long spans' support shears stand beside the short spans' small values.
+inline void Enter_four_spans_short_and_long()
+{
+    Start_default_project();
+    Set_span_lengths({1.0f, 9.0f, 1.5f, 7.0f});
+    load_combination_type = 2;
+    for (int row = 0; row < 4; ++row) {
+        Type_row(Load_case::g, Load_kind::uniform, row, {std::to_string(row + 1), "10"});
+        Type_row(Load_case::q1, Load_kind::uniform, row, {std::to_string(row + 1), "20"});
+    }
+}

@@ -27,6 +27,11 @@ void Register_qt_window(const std::string& window_name, Qt_window_builder builde
         builders().erase(window_name);
 }
 
+void Forget_qt_windows()
+{
+    builders().clear();
+}
+
 void Install_qt_windows()
 {
     Set_window_factory([](const std::string& name) -> std::unique_ptr<Form> {

@@ -13,3 +13,5 @@ using Qt_window_builder = std::function<Qt_window*()>;
 void Register_qt_window(const std::string& window_name, Qt_window_builder builder);
 // Makes the window service build the registered windows.
 void Install_qt_windows();
+// Forgets every builder: each window is recorded again, as before any was registered (tests start clean).
+void Forget_qt_windows();

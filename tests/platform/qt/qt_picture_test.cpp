@@ -1,10 +1,11 @@
 // The picture box on screen: drawing in the user and the pixel scale lands on the right pixels and stays
 // when the box grows; fills by fill style and the winding rule, arcs, text in the fore colour at the current
-// position, the Liberation fonts for the windows' font names, the system colours, no antialiasing, and
-// glyphs that never touch at any size the pictures use.
+// position, the Liberation fonts for the windows' font names and where their figures' ink stands, the system
+// colours, no antialiasing, and glyphs that never touch at any size the pictures use.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
@@ -19,6 +20,7 @@
 #include "platform/picture_scale.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_pixmap_picture.h"
+#include "support/label_clearance.h"
 
 namespace {
 // A 200 x 100 pixel box with x from 0 to 100 and y from 100 at the top to 0 at the bottom.
@@ -291,6 +293,34 @@ TEST(QtPictureFonts, WindowsFontNamesResolveToLiberationFonts)
         font.name = c.name;
         EXPECT_EQ(QFontInfo(Picture_qfont(font)).family(), c.family) << c.name;
     }
+}
+
+// The text band of the label checks (support/label_clearance.h) against the font as drawn: the ink of the
+// digits and of the capitals that stand on the baseline (J and Q hang below it) as QFontMetricsF bounds it,
+// in Arial (Liberation Sans) at the labels' 7 and 8 points, on the screen (96 dots per inch) and on the
+// printed page (600). Each edge lies within the round figures' overshoot (0.015 em) and one device pixel of
+// rounding of the band's, taken over the recorded pictures' line of 1.107 em.
+TEST(QtPictureFonts, FiguresStandInTheTextBandOfTheLabelChecks)
+{
+    const QString figures = "0123456789ABCDEFGHIKLMNOPRSTUVWXYZ";
+    for (const int dots_per_inch : {96, 600})
+        for (const double points : {7.0, 8.0}) {
+            QImage device(1, 1, QImage::Format_RGB32);
+            device.setDotsPerMeterX(qRound(dots_per_inch / 0.0254));
+            device.setDotsPerMeterY(qRound(dots_per_inch / 0.0254));
+            Picture_font font;
+            font.name = "Arial";
+            font.size = points;
+            const QFontMetricsF metrics(Picture_qfont(font), &device);
+            const QRectF ink = metrics.tightBoundingRect(figures);
+            const double em = points * dots_per_inch / 72;
+            const double line = 1.107 * em;
+            const double tolerance = 0.015 * em + 1;
+            EXPECT_NEAR(metrics.ascent() + ink.top(), figures_top_share * line, tolerance)
+                << points << " pt at " << dots_per_inch << " dpi";
+            EXPECT_NEAR(metrics.ascent() + ink.bottom(), figures_bottom_share * line, tolerance)
+                << points << " pt at " << dots_per_inch << " dpi";
+        }
 }
 
 TEST(QtPictureOfZeroSize, DrawsNothing)
