@@ -6,6 +6,7 @@
 #include "model/beam.h"
 #include "model/calc_points.h"
 #include "platform/invariant.h"
+#include "platform/label_layout.h"
 #include "platform/number_format.h"
 #include "platform/picture_scale.h"
 
@@ -57,11 +58,20 @@ void Draw_case_span_lengths(Picture& picture, float margin, float base_y)
 {
     picture.set_font_name("arial");
     picture.set_font_size(7);
+    // A length with no room in a layout's picture (a short span between the supports' ground lines) is
+    // listed after "L", as the diagrams list theirs. Hung under the beam near the picture's foot, a length may
+    // reach past it with its descent, blank under the figures.
+    if (Label_layout* labels = picture.label_layout()) {
+        labels->set_group("L");
+        const double descent = (1 - Label_layout::ink_bottom) * picture.text_height("0");
+        labels->set_frame(0, 100, 100, -descent);
+    }
     for (int s = 1; s <= span_count; ++s) {
-        // The text hangs from its top-left corner: just under the line, near the middle of the span.
-        picture.set_current_x(span_start(margin, s) + case_beam_span_width[s] / 2 - 1.8);
-        picture.set_current_y(base_y - 2);
-        picture.print(Format_number(span_length[s], "##0.000"));
+        // The text hangs from its top-left corner: just under the line, near the middle of the span; a label of
+        // its span, clear of the support symbols.
+        const float start = span_start(margin, s), end = start + case_beam_span_width[s];
+        Draw_label(picture, {base_y, start, end, s}, start + case_beam_span_width[s] / 2 - 1.8, base_y - 2,
+                   Format_number(span_length[s], "##0.000"));
     }
 }
 

@@ -1,6 +1,8 @@
 // The drivers of the three load diagrams.
 #include "diagrams/load_case_pictures.h"
 
+#include <optional>
+
 #include "diagrams/left_out_labels.h"
 #include "diagrams/load_case_rows.h"
 #include "diagrams/load_case_state.h"
@@ -55,7 +57,14 @@ void draw_case(Picture& picture, float margin, float lowest_y, const Case_diagra
     set_diagram_units(picture);
     if (!Case_diagram_span_widths())
         return;
-    Label_layout labels(picture);
+    // The labels keep clear of what the picture holds already (the beam under the G loads) where a layout
+    // collected it.
+    std::optional<Label_layout> own_labels;
+    if (!picture.label_layout())
+        own_labels.emplace(picture);
+    Label_layout& labels = *picture.label_layout();
+    labels.set_group({});
+    labels.set_frame(0, 100, 100, 0);
     if (annex_code != "Use")
         Draw_case_factor_caption(picture, margin, lowest_y, c.sls, c.uls_610a, c.uls_610b);
     else

@@ -4,6 +4,7 @@
 // Y = H - y H / 100; per_x = W / 100 and per_y = H / 100. h is the row height of the case being drawn.
 #include "diagrams/load_case_rows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -308,12 +309,16 @@ void Draw_case_moment_loads(Picture& picture, float margin, float y, const Momen
         picture.set_fill_style(Fill_style::solid);
         picture.set_fill_color(color_black);
         picture.set_draw_width(1);
-        const float centre_x = px.x(x), base_y = px.y(y);
+        const int half = point_head_size / 2;
+        // At an end of the beam, whose margin is narrower than the arc, the arc and its head stay whole on the
+        // picture: the centre moves in as far as that needs, the arc still over the end.
+        const float reach = arc_radius + static_cast<float>(half);
+        const float width = static_cast<float>(picture.scale_width());
+        const float centre_x = std::clamp(px.x(x), reach, std::max(reach, width - reach)), base_y = px.y(y);
         // The head at the arc's right end turns clockwise, at its left end (4 px higher) anticlockwise.
         const bool clockwise = loads.m[i] >= 0;
         const float anchor_x = clockwise ? centre_x + arc_radius : centre_x - arc_radius;
         const float anchor_y = clockwise ? base_y : base_y - 4;
-        const int half = point_head_size / 2;
         const int count = Case_arrowhead_down_points(point_head_size);
         Offset_polygon_points(case_polygon_points, count, anchor_x - half, anchor_y - half);
         Draw_polygon_points(picture, case_polygon_points, count);

@@ -13,6 +13,7 @@
 #include "model/calc_points.h"
 #include "model/load_input.h"
 #include "model/loads.h"
+#include "platform/label_layout.h"
 #include "platform/picture_scale.h"
 #include "platform/windows.h"
 
@@ -88,6 +89,9 @@ void Read_load_case_g()
     picture.clear();
     sketch_margin = case_diagram_margin;
     sketch_base_y = case_beam_base_y;
+    // The G loads' labels and the list of those left out keep clear of the beam, its lengths and supports.
+    Set_picture_scale(picture, 0, 100, 100, 0);
+    Label_layout labels(picture);
     Draw_case_beam(picture, sketch_margin, sketch_base_y);
     Set_picture_scale(picture, 0, 100, 100, 0);
     sketch_margin = case_diagram_margin;

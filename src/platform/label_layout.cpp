@@ -65,6 +65,12 @@ bool crosses(const Picture::Pixel_segment& s, const Pixel_box& r)
     return true;
 }
 
+// How far a line reaches on each side past the pixel wide line through its middle.
+double beyond_a_pixel(const Picture::Pixel_segment& s)
+{
+    return std::max(0.0, (s.width - 1) / 2);
+}
+
 // A text's box at a candidate place against an obstacle: over a text placed before it when the two share
 // more than a quarter of the lower one's height and stand less than a blank apart; crossed by a line where
 // its figures are.
@@ -88,8 +94,11 @@ public:
     bool blocks(const Label_obstacle& o) const override
     {
         switch (o.kind) {
-        case Label_obstacle::Kind::line:
-            return crosses(o.line, ink_);
+        case Label_obstacle::Kind::line: {
+            // A line wider than a pixel covers the pixels beside its middle too.
+            const double beyond = beyond_a_pixel(o.line);
+            return crosses(o.line, {ink_.left - beyond, ink_.top - beyond, ink_.right + beyond, ink_.bottom + beyond});
+        }
         case Label_obstacle::Kind::text: {
             const Pixel_box& t = o.bounds;
             const double across = std::min(box_.right, t.right) - std::max(box_.left, t.left);
@@ -143,8 +152,9 @@ void Label_layout::take_lines()
 {
     for (; lines_taken_ < lines_.size(); ++lines_taken_) {
         const Picture::Pixel_segment& s = lines_[lines_taken_];
-        const Box bounds{std::min(s.from.x, s.to.x), std::min(s.from.y, s.to.y), std::max(s.from.x, s.to.x),
-                         std::max(s.from.y, s.to.y)};
+        const double beyond = beyond_a_pixel(s);
+        const Box bounds{std::min(s.from.x, s.to.x) - beyond, std::min(s.from.y, s.to.y) - beyond,
+                         std::max(s.from.x, s.to.x) + beyond, std::max(s.from.y, s.to.y) + beyond};
         obstacles_->add({Label_obstacle::Kind::line, bounds, s});
     }
 }

@@ -215,7 +215,7 @@ double Picture::pixels_per_millimetre() const
 void Picture::sink_line(double x1, double y1, double x2, double y2)
 {
     if (line_sink_)
-        line_sink_->push_back({to_pixels(x1, y1), to_pixels(x2, y2)});
+        line_sink_->push_back({to_pixels(x1, y1), to_pixels(x2, y2), static_cast<double>(drawn_width())});
 }
 
 void Picture::sink_circle(double x, double y, double radius, double start_angle, double end_angle)
@@ -233,7 +233,8 @@ void Picture::sink_circle(double x, double y, double radius, double start_angle,
     const auto at = [&](double a) { return Pixel_point{centre.x + r * std::cos(a), centre.y - r * std::sin(a)}; };
     for (int i = 0; i < chords; ++i)
         line_sink_->push_back({at(start_angle + (end_angle - start_angle) * i / chords),
-                               at(start_angle + (end_angle - start_angle) * (i + 1) / chords)});
+                               at(start_angle + (end_angle - start_angle) * (i + 1) / chords),
+                               static_cast<double>(drawn_width())});
 }
 
 void Picture::line(double x1, double y1, double x2, double y2, Bgr_color color)

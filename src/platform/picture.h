@@ -49,8 +49,10 @@ using Picture_drawing = void (*)(Picture&);
 class Picture {
 public:
     using Point = std::pair<double, double>;
+    // A straight piece of a drawn line, and the width it was drawn with, in pixels of the surface.
     struct Pixel_segment {
         Pixel_point from, to;
+        double width = 1;
     };
 
     virtual ~Picture() = default;
@@ -132,8 +134,8 @@ public:
     double pixels_per_millimetre() const;
 
     // While a sink is set, every line, box, circle, arc and polygon drawn is also added to it as straight
-    // pieces in pixels of the surface (a circle or arc as chords of at most 15 degrees); a label layout keeps
-    // its labels clear of them. The layout that collects the surface's labels, if any (label_layout.h).
+    // pieces in pixels of the surface (a circle or arc as chords of at most 15 degrees), each with the width
+    // it is drawn with; a label layout keeps its labels clear of them. The layout that collects the surface's labels, if any (label_layout.h).
     void set_line_sink(std::vector<Pixel_segment>* sink) { line_sink_ = sink; }
     void set_label_layout(Label_layout* layout) { label_layout_ = layout; }
     Label_layout* label_layout() const { return label_layout_; }

@@ -4,6 +4,7 @@
 #include "report/printed_beam_drawing.h"
 
 #include <algorithm>
+#include <string>
 
 #include "diagrams/printed_result_diagrams.h"
 #include "model/beam.h"
@@ -57,9 +58,15 @@ void Print_span_dimensions(Printer_page& printer, float x, float y)
     }
     printer.set_draw_width(thin);
     printer.set_font(drawing_font, drawing_font_size, false);
+    // A length left out of a layout's drawing is listed after "L", as the diagrams list theirs.
+    if (Label_layout* labels = printer.label_layout())
+        labels->set_group("L");
     for (int i = 1; i <= spans(); ++i) {
         const float middle = Printed_node_x(x, i) + print_span_width[i] / 2;
-        Fixed_text(printer, middle, yd + length_rise, Format_number(span_length[i], "##0.000"));
+        // Right of the middle above the dimension line; where a short span leaves it no room beside the node
+        // numbers, further along its span or under the line.
+        Draw_label(printer, {yd, Printed_node_x(x, i), Printed_node_x(x, i + 1), i}, middle, yd + length_rise,
+                   Format_number(span_length[i], "##0.000"));
         printer.set_fill_style(Fill_style::transparent);
         printer.circle(middle - circle_left, yd + circle_rise, circle_radius, printer.fore_color());
         Fixed_text(printer, middle - number_left, yd + number_rise, Format_number(i, " 0 "));
@@ -84,7 +91,10 @@ void Print_node_supports(Printer_page& printer, float x, float y)
 {
     for (int16_t k = 1; k <= n_nodes && k <= max_nodes; ++k) {
         const float xk = Printed_node_x(x, k);
-        Fixed_text(printer, xk, y - node_number_drop, Format_printed_number(k));
+        // The last node's number ends at its node: the beam's end stands on the frame's right edge.
+        const std::string number = Format_printed_number(k);
+        const double number_x = k == n_nodes ? xk - printer.text_width(number) : xk;
+        Fixed_text(printer, number_x, y - node_number_drop, number);
         const std::string& code = node_support_code[k];
         if (code == "R") {
             printer.set_current_x(xk);

@@ -10,11 +10,12 @@
 void Print_beam_drawing(Printer_page& printer, float x, float y);
 
 // The pieces. The dimension line at y - 7 with a tick and a slash at every node (width 3), each span's length
-// ("##0.000", top at y - 4) at its middle m and its number (" 0 ") in a circle of radius 1.7 round
-// (m - 1, y - 3); it sets the font the drawing leaves.
+// ("##0.000", top at y - 4) at its middle m, a label of its span that a layout collecting the page keeps
+// clear of the node numbers, and its number (" 0 ") in a circle of radius 1.7 round (m - 1, y - 3); it sets
+// the font the drawing leaves.
 void Print_span_dimensions(Printer_page& printer, float x, float y);
 // An upright tick from y - 1 to y + 1 at every interior table point of every span.
 void Print_table_point_ticks(Printer_page& printer, float x, float y);
-// Every node's number with its top at y - 3 and its symbol ("R" a simple support of side 3, "I" a fixed end,
-// anything else none), in the font in force.
+// Every node's number with its top at y - 3, from the node (the last one's ending at it), and its symbol
+// ("R" a simple support of side 3, "I" a fixed end, anything else none), in the font in force.
 void Print_node_supports(Printer_page& printer, float x, float y);

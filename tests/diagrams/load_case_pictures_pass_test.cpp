@@ -43,12 +43,19 @@ TEST_F(LoadDiagramsAfterAPass, ExampleProjectAtStartUp)
 {
     Main_form_load();
 
-    // G: the beam (two lengths, three triangles), the caption, two grey areas labelled 2.00.
+    // G: the beam (three triangles), the caption, two grey areas; the span lengths and the loads' 2.00 placed
+    // as labels last.
     const Recorded_picture& g = main_picture("Picegenlast");
-    std::vector<std::string> expected_g = {"5.000", "5.000"};
-    expected_g.insert(expected_g.end(), g_caption.begin(), g_caption.end());
-    expected_g.insert(expected_g.end(), {"2.00  ", "2.00  "});
+    std::vector<std::string> expected_g = g_caption;
+    expected_g.insert(expected_g.end(), {"5.000", "5.000", "2.00  ", "2.00  "});
     EXPECT_EQ(texts_of(g), expected_g);
+    // Nothing in their way, the lengths keep their places: 1.8 left of each span's middle (2 + 24 and 2 + 72
+    // of the 96 units), hanging from 2 under the beam at 10.
+    const std::vector<Recorded_item> lengths = Texts_reading(g, "5.000");
+    ASSERT_EQ(lengths.size(), 2u);
+    EXPECT_NEAR(lengths[0].coords[0], 26 - 1.8, 1e-3);
+    EXPECT_NEAR(lengths[1].coords[0], 74 - 1.8, 1e-3);
+    EXPECT_NEAR(lengths[1].coords[1], 8, 1e-3);
     EXPECT_EQ(Polygons_filled(g, color_light_grey).size(), 2u);
     // Three support triangles and five arrowheads per span.
     EXPECT_EQ(Polygons_filled(g, color_black).size(), 3u + 10u);
@@ -77,8 +84,8 @@ TEST_F(LoadDiagramsAfterAPass, SelfWeightAloneShowsTheBeamAndTheCaption)
     EXPECT_EQ(recalculation_pass_count, 2);
     ASSERT_EQ(n_load_g_uniform, 0);
     const Recorded_picture& g = main_picture("Picegenlast");
-    std::vector<std::string> expected = {"5.000", "5.000"};
-    expected.insert(expected.end(), g_caption.begin(), g_caption.end());
+    std::vector<std::string> expected = g_caption;
+    expected.insert(expected.end(), {"5.000", "5.000"});
     EXPECT_EQ(texts_of(g), expected);
     EXPECT_TRUE(Polygons_filled(g, color_light_grey).empty());
     // The three support triangles, no arrowhead.

@@ -1,10 +1,15 @@
 // The envelope diagrams as the start-up recalculation leaves them on the recorded main window, for the
-// example project: G 2.00 and Q1 4.00 kN/m on two spans of 5 m, one combination, annex "Euc" 6.10a.
+// example project: G 2.00 and Q1 4.00 kN/m on two spans of 5 m, one combination, annex "Euc" 6.10a; and the
+// load and envelope pictures of crowded projects, whose texts stand apart, clear of every line, inside.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "analysis/recalculation.h"
 #include "app/start_up.h"
 #include "model/model.h"
 #include "platform/number_input.h"
@@ -12,6 +17,7 @@
 #include "placed_texts.h"
 #include "recorded_items.h"
 #include "support/label_clearance.h"
+#include "support/legibility_projects.h"
 #include "support/temp_config_folder.h"
 
 namespace {
@@ -89,3 +95,80 @@ TEST_F(ResultDiagramsAfterAPass, ZeroMarksTakeTheSystemsDecimalComma)
     // The utilisation labels beside them take the comma too.
     EXPECT_NE(Recorded_window(main_window_name).text("Lbl_mom_0").find(','), std::string::npos);
 }
+
+namespace {
+struct Crowded_project {
+    const char* name;
+    void (*enter)();
+};
+
+void PrintTo(const Crowded_project& p, std::ostream* os)
+{
+    *os << p.name;
+}
+
+class CrowdedPicturesAfterAPass : public testing::TestWithParam<Crowded_project> {
+protected:
+    Temp_config_folder config;
+};
+
+// "= L / " and the ratio 4 units right of its start: one label. The recording's metric gives every character
+// half an em, the blanks and "L" and "/" too, so that the name's box reaches past the ratio's start where the
+// screen's font leaves a blank between them.
+bool ratio_behind_its_name(const std::string& a, const std::string& b)
+{
+    return a.rfind("= L /", 0) == 0 && b.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The pixel coordinates of a shape: (x, y) pairs, a circle's or arc's centre with its radius around it.
+std::vector<std::pair<double, double>> extent_of(const Recorded_item& item)
+{
+    const std::vector<double>& p = item.pixels;
+    if ((item.kind == "circle" || item.kind == "arc") && p.size() == 3)
+        return {{p[0] - p[2], p[1] - p[2]}, {p[0] + p[2], p[1] + p[2]}};
+    std::vector<std::pair<double, double>> corners;
+    for (size_t i = 0; i + 1 < p.size(); i += 2)
+        corners.emplace_back(p[i], p[i + 1]);
+    return corners;
+}
+}
+
+// Every text of the three load pictures and the two envelope pictures: none over another (sharing more than
+// a pixel across and a third of the lower one's height), none crossed by a line where its figures stand
+// (a line as wide as it is drawn), none past the picture's edge; and no shape cut at the edge. The list of
+// the labels left out keeps off the span lengths under the G loads, the span lengths off the support symbols,
+// the zero marks off their curves and the axis, a moment at the cantilever's tip within the picture.
+TEST_P(CrowdedPicturesAfterAPass, EveryTextStandsApartAndInsideItsPicture)
+{
+    Main_form_load();
+    GetParam().enter();
+    Recalculate_all();
+    ASSERT_TRUE(results_current);
+    for (const char* name : {"Picegenlast", "Picnyttelast", "Picnyttelast_2", "Picresult", "Picdisp"}) {
+        SCOPED_TRACE(name);
+        const Recorded_picture& picture = main_picture(name);
+        for (const auto& [a, b] : Overlapping_texts(picture.items, 1))
+            if (!ratio_behind_its_name(a, b))
+                ADD_FAILURE() << "\"" << a << "\" over \"" << b << "\"";
+        for (const Crossed_text& c : Texts_crossed_by_lines(picture.items))
+            ADD_FAILURE() << "\"" << c.text << "\" crossed by a " << c.line_kind;
+        const Pixel_point corner = picture.to_pixels(100, 0);
+        for (const std::string& text : Texts_outside(picture.items, 0, 0, corner.x, corner.y))
+            ADD_FAILURE() << "\"" << text << "\" past the edge";
+        constexpr double touch = 0.5;
+        for (const Recorded_item& item : picture.items) {
+            if (item.kind == "text")
+                continue;
+            for (const auto& [x, y] : extent_of(item))
+                EXPECT_TRUE(x >= -touch && x <= corner.x + touch && y >= -touch && y <= corner.y + touch)
+                    << "a " << item.kind << " reaches (" << x << ", " << y << ")";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, CrowdedPicturesAfterAPass,
+                         testing::Values(Crowded_project{"short_three_spans", Enter_short_three_spans},
+                                         Crowded_project{"five_spans_free_end", Enter_five_spans_free_end},
+                                         Crowded_project{"four_uneven_spans", Enter_four_uneven_spans},
+                                         Crowded_project{"cantilever_tip_moment", Enter_cantilever_with_tip_moment}),
+                         [](const testing::TestParamInfo<Crowded_project>& info) { return info.param.name; });

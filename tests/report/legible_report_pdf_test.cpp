@@ -1,10 +1,10 @@
 // Whole reports printed into PDF files and read back with pdftotext: the default project, three short spans
-// with every kind of load crowded together, five spans with a free end, and five short spans whose labels do
-// not all find a place, in English and Norwegian, on a point and on a comma system. No two words overlap and
-// no word leaves the frame; the default project's words stay where they were printed before the labels were
-// placed (a layout baseline kept beside this file); the labels left out are listed in full. Each PDF is
-// printed once and shared by the tests; the PDFs and their page images stay in the build folder's
-// printed-pages folder for a person to look at.
+// with every kind of load crowded together, five spans with a free end, five short spans whose labels do
+// not all find a place, and four spans of 1.0 to 9.0 m, in English and Norwegian, on a point and on a comma
+// system. No two words overlap and no word leaves the frame; the default project's words stay where they
+// were printed before the labels were placed (a layout baseline kept beside this file); the labels left out
+// are listed in full. Each PDF is printed once and shared by the tests; the PDFs and their page images stay
+// in the build folder's printed-pages folder for a person to look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +33,7 @@
 #include "report/pdf_harness.h"
 #include "report/report_driver.h"
 #include "report/printed_beam.h"
+#include "report/report_pages.h"
 #include "report/report_section_drawings.h"
 #include "support/comma_locale.h"
 #include "support/default_project.h"
@@ -40,7 +41,7 @@
 #include "support/legibility_projects.h"
 
 namespace {
-enum class Project { default_two_spans, short_three_spans, five_spans_free_end, five_short_spans };
+enum class Project { default_two_spans, short_three_spans, five_spans_free_end, five_short_spans, four_uneven_spans };
 
 struct Report_case {
     Project project;
@@ -53,7 +54,8 @@ std::string Name(const Report_case& c)
     const char* project = c.project == Project::default_two_spans     ? "default"
                           : c.project == Project::short_three_spans   ? "short-three-spans"
                           : c.project == Project::five_spans_free_end ? "five-spans-free-end"
-                                                                      : "five-short-spans";
+                          : c.project == Project::five_short_spans    ? "five-short-spans"
+                                                                      : "four-uneven-spans";
     return std::string("legible-") + project + "-" + c.language + (c.comma ? "-comma" : "-point");
 }
 
@@ -84,6 +86,7 @@ const std::vector<Pdf_word>& Report_words(const Report_case& c)
     case Project::short_three_spans: Enter_short_three_spans(); break;
     case Project::five_spans_free_end: Enter_five_spans_free_end(); break;
     case Project::five_short_spans: Enter_five_short_spans(); break;
+    case Project::four_uneven_spans: Enter_four_uneven_spans(); break;
     }
     Recalculate_all();
     EXPECT_TRUE(results_current) << name;
@@ -113,6 +116,11 @@ TEST_P(LegibleReport, NoWordsOverlapAndNoneLeavesTheFrame)
         ADD_FAILURE() << Described(a) << " overlaps " << Described(b);
     for (const Pdf_word& w : Words_outside_frame(words))
         ADD_FAILURE() << Described(w) << " leaves the frame";
+    // Every chapter's text ends left of the title block's right rule: pdftotext adds up the embedded
+    // advances, the page measured with the printer's metric, 0.3 pt apart at most.
+    constexpr double edge_tolerance_points = 0.3;
+    for (const Pdf_word& w : words)
+        EXPECT_LE(w.x_max, A4_sheet_x(report_right) + edge_tolerance_points) << Described(w) << " passes the frame";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,7 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Report_case{Project::five_spans_free_end, "Eng", true},
                     Report_case{Project::five_spans_free_end, "Nor", true},
                     Report_case{Project::five_short_spans, "Eng", false},
-                    Report_case{Project::five_short_spans, "Nor", true}),
+                    Report_case{Project::five_short_spans, "Nor", true},
+                    Report_case{Project::four_uneven_spans, "Eng", false},
+                    Report_case{Project::four_uneven_spans, "Nor", true}),
     [](const testing::TestParamInfo<Report_case>& info) {
         std::string name = Name(info.param);
         for (char& ch : name)

@@ -15,6 +15,9 @@
 namespace {
 constexpr double tolerance = 1e-4;
 constexpr float axis_y = 100;
+// The last node's number ends at its node: " 2 " or " 5 " in the recording's metric, three characters of half
+// an em at 7 pt, 10.5 pt = 3.7042 units of the page.
+constexpr double last_number_width = 10.5 * 25.4 / 72;
 
 class PrintedBeamDrawing : public PrintedBeamPage {
 protected:
@@ -68,11 +71,12 @@ TEST_F(PrintedBeamDrawing, OneSpanOfTwelveAndAHalfMetres)
     EXPECT_EQ(circles[0].fill_style, Fill_style::transparent);
     EXPECT_FALSE(circles[0].fill);
 
-    // The span number in its circle, then the node numbers under the axis at each node.
+    // The span number in its circle, then the node numbers under the axis: from the first node, and ending at
+    // the last one, the beam's end on the frame's right edge at 185.
     ASSERT_EQ(texts(" 1 ").size(), 2u);
     expect_text(" 1 ", 97.7, 98.3, 0);
     expect_text(" 1 ", 15, 97, 1);
-    expect_text(" 2 ", 185, 97);
+    expect_text(" 2 ", 185 - last_number_width, 97);
 
     // The dimension line at 93 with an upright tick and a slash at each node, both at width 3.
     expect_line(15, 93, 185, 93, 1);
@@ -110,7 +114,7 @@ TEST_F(PrintedBeamDrawing, FourSpansEachWithItsLengthAndNumber)
         const std::string number = " " + std::to_string(k + 1) + " ";
         const std::vector<Page_item> numbers = texts(number);
         ASSERT_FALSE(numbers.empty()) << number;
-        EXPECT_NEAR(numbers.back().coords[0], nodes[k], tolerance) << number;
+        EXPECT_NEAR(numbers.back().coords[0], k == 4 ? nodes[k] - last_number_width : nodes[k], tolerance) << number;
         EXPECT_NEAR(numbers.back().coords[1], 97, tolerance) << number;
         expect_line(nodes[k], 92, nodes[k], 94, 3);
     }

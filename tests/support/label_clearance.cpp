@@ -76,12 +76,16 @@ std::vector<Crossed_text> Texts_crossed_by_lines(const std::vector<Recorded_pict
         const double left = text.pixels[0] + touch_pixels, right = text.pixels[0] + text.pixels[2] - touch_pixels;
         const double top = text.pixels[1] + figures_top_share * text.pixels[3];
         const double bottom = text.pixels[1] + figures_bottom_share * text.pixels[3];
-        for (size_t i = 0; i < items.size(); ++i)
+        for (size_t i = 0; i < items.size(); ++i) {
+            // A line wider than a pixel covers the pixels beside its middle too.
+            const double beyond = std::max(0.0, (items[i].draw_width - 1) / 2.0);
             for (const Segment& s : segments_of(items[i]))
-                if (items[i].page == text.page && crosses(s, left, top, right, bottom)) {
+                if (items[i].page == text.page &&
+                    crosses(s, left - beyond, top - beyond, right + beyond, bottom + beyond)) {
                     crossed.push_back({text.text, items[i].kind, static_cast<int>(i)});
                     break;
                 }
+        }
     }
     return crossed;
 }

@@ -24,7 +24,7 @@ struct Crossed_text {
     int line_index;         // of the recording's items
 };
 // Every text of the recording for which `is_label` holds, with each line that crosses it (all of them
-// when no test is given).
+// when no test is given); a line drawn wider than a pixel with the pixels it covers beside its middle.
 std::vector<Crossed_text> Texts_crossed_by_lines(const std::vector<Recorded_picture::Item>& items,
                                                  const std::function<bool(const Recorded_picture::Item&)>& is_label = {});
 // The texts that leave the rectangle from (left, top) to (right, bottom), in pixels of the surface, with

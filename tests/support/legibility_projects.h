@@ -91,6 +91,42 @@ inline void Enter_five_short_spans()
     }
 }
 
+// Spans of 1.0, 9.0, 1.5 and 7.0 m and the pattern combinations: G 5 kN/m and Q1 10 kN/m on every span, in G
+// a trapezoid 0 to 5 kN/m over the whole first span and 20 kN at its middle, in Q1 40 kN at 4.5 m of span 2.
+// The first span's loads crowd its 1 m: a label left out is listed over the beam drawn under the G loads;
+// on paper the length of the first span has no room beside the node numbers.
+inline void Enter_four_uneven_spans()
+{
+    Start_default_project();
+    Set_span_lengths({1.0f, 9.0f, 1.5f, 7.0f});
+    load_combination_type = 2;
+    for (int row = 0; row < 4; ++row) {
+        const std::string span = std::to_string(row + 1);
+        Type_row(Load_case::g, Load_kind::uniform, row, {span, "5"});
+        Type_row(Load_case::q1, Load_kind::uniform, row, {span, "10"});
+    }
+    Type_row(Load_case::g, Load_kind::trapezoid, 0, {"1", "0", "5", "0", "1"});
+    Type_row(Load_case::g, Load_kind::point, 0, {"1", "20", "0.5"});
+    Type_row(Load_case::q1, Load_kind::point, 0, {"2", "40", "4.5"});
+}
+
+// A 4 m span with a 2 m cantilever, G 3 kN/m on both, Q1 8 kN at the tip and a moment of 6 kNm at the tip in
+// G and in Q1: the moment's arc stands on the picture's right edge.
+inline void Enter_cantilever_with_tip_moment()
+{
+    Start_default_project();
+    Set_span_lengths({4.0f, 2.0f});
+    end_support_code = "F";
+    node_support_code[n_nodes] = "F";
+    for (int row = 0; row < 2; ++row)
+        Type_row(Load_case::g, Load_kind::uniform, row, {std::to_string(row + 1), "3"});
+    Type_row(Load_case::q1, Load_kind::uniform, 0, {"", ""});
+    Type_row(Load_case::q1, Load_kind::uniform, 1, {"", ""});
+    Type_row(Load_case::q1, Load_kind::point, 0, {"2", "8", "2"});
+    Type_row(Load_case::g, Load_kind::moment, 0, {"2", "6", "2"});
+    Type_row(Load_case::q1, Load_kind::moment, 0, {"2", "-6", "2"});
+}
+
 // The default project with ten G point loads of 10, 11, ..., 19 kN 0.1 m apart from 1.0 m on span 1, and a G
 // trapezoid from 0 to 5 kN/m over 0.1 m from 2.0 m on span 2: their labels crowd one another in their rows.
 inline void Enter_crowded_rows()
