@@ -1,7 +1,8 @@
 // The handlers of the beam part of the main window: project name and identification, number of spans, span
 // lengths, end supports, self-weight, design situation and type of load combinations with the window that
-// explains the combinations (the formula button of the design situation opens its annex window itself). Each stores the input, follows it through (load rows that no longer fit,
-// point sets, sketches) and ends in one pass. Those marked "unless busy" return at once while the program
+// explains the combinations (the formula button of the design situation opens its annex window itself).
+// Each stores the input, follows it through (load rows that no longer fit, point sets, sketches) and ends
+// in one pass. Those marked "unless busy" return at once while the program
 // fills the controls itself; the key handlers and the window openers of the combinations do not look.
 #pragma once
 #include <cstdint>

@@ -135,8 +135,9 @@ public:
 
     // While a sink is set, every line, box, circle, arc and polygon drawn is also added to it as straight
     // pieces in pixels of the surface (a circle or arc as chords of at most 15 degrees), each with the width
-    // it is drawn with; a label layout keeps its labels clear of them. The layout that collects the surface's labels, if any (label_layout.h).
+    // it is drawn with; a label layout keeps its labels clear of them.
     void set_line_sink(std::vector<Pixel_segment>* sink) { line_sink_ = sink; }
+    // The layout that collects the surface's labels, if any (label_layout.h).
     void set_label_layout(Label_layout* layout) { label_layout_ = layout; }
     Label_layout* label_layout() const { return label_layout_; }
 
