@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "model/program_state.h"
 
@@ -167,10 +168,18 @@ void Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& la
     if (left_out.empty())
         return;
     const double width = std::fabs(right - x);
-    // The list in its forms from the whole of it to the count alone (no item fits on a line of no width).
+    // The list in its forms from the whole of it to the count alone (no item fits on a line of no width): on
+    // fewer lines, then on narrower ones, which hold fewer items but find room between the lines a diagram
+    // draws down to its edge.
     std::vector<std::vector<std::string>> forms;
-    for (size_t most = Left_out_lines(left_out, width, width_on(picture)).size(); most >= 1; --most)
-        forms.push_back(Left_out_lines(left_out, width, width_on(picture), most));
+    for (const double share : {1.0, 0.75, 0.5, 0.25}) {
+        const double narrower = share * width;
+        for (size_t most = Left_out_lines(left_out, narrower, width_on(picture)).size(); most >= 1; --most) {
+            std::vector<std::string> form = Left_out_lines(left_out, narrower, width_on(picture), most);
+            if (std::find(forms.begin(), forms.end(), form) == forms.end())
+                forms.push_back(std::move(form));
+        }
+    }
     forms.push_back(Left_out_lines(left_out, 0, width_on(picture), 1));
     const double step = line_step(picture);
     for (const std::vector<std::string>& lines : forms) {

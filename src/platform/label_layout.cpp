@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <numeric>
@@ -65,10 +66,24 @@ bool crosses(const Picture::Pixel_segment& s, const Pixel_box& r)
     return true;
 }
 
-// How far a line reaches on each side past the pixel wide line through its middle.
-double beyond_a_pixel(const Picture::Pixel_segment& s)
+// How far a line reaches past the line of a pixel through its middle, across (x) and down (y), as a place
+// is tested. A line drawn without smoothing on a surface of pixels covers whole pixels, the first of them up
+// to a pixel left of (or above) its edge: one of a pixel at x = 10.9 fills the column from 10 to 11. A text
+// there starts on the whole pixel nearest its place, its first and last glyph with ink in their outermost
+// columns. Beside a value's figures a line also keeps a column of background from them, or "0.9" beside a
+// support line reads "10.9"; a line over or under them reads as no figure.
+struct Reach {
+    double x, y;
+};
+constexpr double text_rounding_px = 0.5;
+constexpr double blank_column_px = 1;
+Reach line_reach(const Picture::Pixel_segment& s, bool whole_pixels)
 {
-    return std::max(0.0, (s.width - 1) / 2);
+    const double beside_middle = std::max(0.0, (s.width - 1) / 2);
+    if (!whole_pixels)
+        return {beside_middle, beside_middle};
+    const double whole = (s.width + 1) / 2 + text_rounding_px;
+    return {whole + blank_column_px, whole};
 }
 
 // A text's box at a candidate place against an obstacle: over a text placed before it when the two share
@@ -76,7 +91,8 @@ double beyond_a_pixel(const Picture::Pixel_segment& s)
 // its figures are.
 class Place_test final : public Obstacle_test {
 public:
-    Place_test(const Pixel_box& box, double gap, double edge) : box_(box), gap_(gap)
+    Place_test(const Pixel_box& box, double gap, double edge, bool whole_pixels)
+        : box_(box), gap_(gap), whole_pixels_(whole_pixels)
     {
         const double height = box.bottom - box.top;
         ink_ = {box.left + edge, box.top + Label_layout::ink_top * height, box.right - edge,
@@ -95,9 +111,9 @@ public:
     {
         switch (o.kind) {
         case Label_obstacle::Kind::line: {
-            // A line wider than a pixel covers the pixels beside its middle too.
-            const double beyond = beyond_a_pixel(o.line);
-            return crosses(o.line, {ink_.left - beyond, ink_.top - beyond, ink_.right + beyond, ink_.bottom + beyond});
+            const Reach beyond = line_reach(o.line, whole_pixels_);
+            return crosses(o.line,
+                           {ink_.left - beyond.x, ink_.top - beyond.y, ink_.right + beyond.x, ink_.bottom + beyond.y});
         }
         case Label_obstacle::Kind::text: {
             const Pixel_box& t = o.bounds;
@@ -113,6 +129,7 @@ public:
 private:
     Pixel_box box_, ink_;
     double gap_;
+    bool whole_pixels_;
 };
 }
 
@@ -152,9 +169,9 @@ void Label_layout::take_lines()
 {
     for (; lines_taken_ < lines_.size(); ++lines_taken_) {
         const Picture::Pixel_segment& s = lines_[lines_taken_];
-        const double beyond = beyond_a_pixel(s);
-        const Box bounds{std::min(s.from.x, s.to.x) - beyond, std::min(s.from.y, s.to.y) - beyond,
-                         std::max(s.from.x, s.to.x) + beyond, std::max(s.from.y, s.to.y) + beyond};
+        const Reach beyond = line_reach(s, surface_.text_on_pixels());
+        const Box bounds{std::min(s.from.x, s.to.x) - beyond.x, std::min(s.from.y, s.to.y) - beyond.y,
+                         std::max(s.from.x, s.to.x) + beyond.x, std::max(s.from.y, s.to.y) + beyond.y};
         obstacles_->add({Label_obstacle::Kind::line, bounds, s});
     }
 }
@@ -237,7 +254,8 @@ bool Label_layout::free_at(const Waiting& label, double dx, double dy, const Mar
         return false;
     // Over no label placed before it, and crossed by no line where its figures are.
     for (const Piece& p : label.pieces) {
-        const Place_test test({p.box.left + dx, p.box.top + dy, p.box.right + dx, p.box.bottom + dy}, gap, edge);
+        const Place_test test({p.box.left + dx, p.box.top + dy, p.box.right + dx, p.box.bottom + dy}, gap, edge,
+                              m.whole_pixels);
         if (obstacles_->any_blocks(test.near(), test))
             return false;
     }
@@ -277,13 +295,26 @@ std::optional<double> Label_layout::place(const Waiting& label, const Margins& m
     } else {
         heights[1] = 2 * m - bottom - top;
     }
+    // On a surface of pixels a line covers whole pixels, and a label standing on its curve's peak or beside
+    // the axis's ticks may want a pixel or two more away from them: each height is tried as it is, then one
+    // and two pixels further from the curve, before the next.
+    double tried[3 * std::size(heights)];
+    int tried_count = 0;
+    for (int h = 0; h < height_count; ++h) {
+        tried[tried_count++] = heights[h];
+        if (!margins.whole_pixels)
+            continue;
+        const double away = top + bottom + 2 * heights[h] <= 2 * m ? -1 : 1;
+        for (const double pixels : {1.0, 2.0})
+            tried[tried_count++] = heights[h] + away * pixels;
+    }
     // Steps as far as the frame is wide: beyond that no place is inside it.
     const int most_steps = step > 0 ? static_cast<int>((label.frame.right - label.frame.left) / step) + 1 : 0;
     for (int k = 0; k <= most_steps; ++k) {
         for (const double dx : {k * step, -k * step}) {
-            for (int h = 0; h < height_count; ++h) {
-                if (free_at(label, dx, heights[h], margins, order, past_span)) {
-                    print(label, dx, heights[h]);
+            for (int h = 0; h < tried_count; ++h) {
+                if (free_at(label, dx, tried[h], margins, order, past_span)) {
+                    print(label, dx, tried[h]);
                     return dx;
                 }
             }
@@ -325,7 +356,7 @@ std::vector<Left_out_label> Label_layout::Place()
     const double x = surface_.current_x(), y = surface_.current_y();
     const double per_mm = surface_.pixels_per_millimetre();
     const double step = step_mm * per_mm;
-    const Margins margins{touch_mm * per_mm, edge_mm * per_mm, side_gap_mm * per_mm};
+    const Margins margins{touch_mm * per_mm, edge_mm * per_mm, side_gap_mm * per_mm, surface_.text_on_pixels()};
     take_lines();
     const size_t n = waiting_.size();
     for (Waiting& label : waiting_) {

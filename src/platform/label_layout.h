@@ -122,6 +122,7 @@ private:
     // The distances free_at measures with, in pixels of the surface.
     struct Margins {
         double touch, edge, gap;
+        bool whole_pixels;  // the surface's text starts on whole pixels
     };
     bool free_at(const Waiting& label, double dx, double dy, const Margins& m, const Order_bounds& order,
                  bool past_span) const;

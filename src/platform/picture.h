@@ -132,6 +132,9 @@ public:
     Point from_surface_pixels(Pixel_point p) const { return from_pixels(p); }
     // Pixels of the surface in a millimetre.
     double pixels_per_millimetre() const;
+    // Whether text starts on the surface's whole pixels and lines cover whole pixels, as on a screen; a
+    // printed page and the recording surface hold them where they were put.
+    virtual bool text_on_pixels() const { return false; }
 
     // While a sink is set, every line, box, circle, arc and polygon drawn is also added to it as straight
     // pieces in pixels of the surface (a circle or arc as chords of at most 15 degrees), each with the width

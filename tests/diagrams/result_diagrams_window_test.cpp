@@ -1,19 +1,25 @@
 // The envelope diagrams on the real main window (offscreen) after start-up with the example project (G 2.00
 // and Q1 4.00 kN/m on two spans of 5 m), written to PNG files in the build folder for a person to look at,
-// and the same envelopes printed into a PDF file read back with the poppler tools; and the list of the labels
-// left out of a crowded project's diagrams, drawn at the size of the main window's pictures.
+// and the same envelopes printed into a PDF file read back with the poppler tools; the list of the labels
+// left out of a crowded project's diagrams, drawn at the size of the main window's pictures; and the values of
+// the crowded projects kept clear of the lines in the screen's own pixels.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QImage>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/recalculation.h"
 #include "app/start_up.h"
 #include "diagrams/printed_result_diagrams.h"
 #include "diagrams/result_diagrams.h"
+#include "input/load_clearing.h"
 #include "model/model.h"
 #include "platform/picture_scale.h"
 #include "platform/qt/qt_picture.h"
@@ -204,4 +210,152 @@ TEST_F(ResultDiagramsOnTheMainWindow, LabelsLeftOutAreListedWholeWithTheirSpans)
                                                                                      : "; \\+[1-9][0-9]* not shown$")))
             << list.back();
     }
+}
+
+namespace {
+// A picture on a pixmap that draws either only its lines (shapes as outlines, nothing filled) or only its
+// texts, and keeps the box of every text in pixels: the same drawing on one of each gives the two layers of
+// the picture the screen shows, pixel for pixel, since the labels' places depend on nothing drawn.
+class Layer_picture : public Qt_pixmap_picture {
+public:
+    enum class Layer { lines, texts };
+    Layer_picture(QSize size, Layer layer) : Qt_pixmap_picture(size, 1), layer_(layer) {}
+    struct Text {
+        std::string text;
+        QRect box;
+    };
+    std::vector<Text> texts;
+
+protected:
+    void draw_line(Point from, Point to, Bgr_color color) override
+    {
+        if (layer_ == Layer::lines)
+            Qt_pixmap_picture::draw_line(from, to, color);
+    }
+    void draw_box(Point corner1, Point corner2, Bgr_color outline, std::optional<Bgr_color>) override
+    {
+        if (layer_ == Layer::lines)
+            Qt_pixmap_picture::draw_box(corner1, corner2, outline, std::nullopt);
+    }
+    void draw_circle(Point centre, double radius, Bgr_color outline, std::optional<Arc_angles> arc,
+                     std::optional<Bgr_color>) override
+    {
+        if (layer_ == Layer::lines)
+            Qt_pixmap_picture::draw_circle(centre, radius, outline, arc, std::nullopt);
+    }
+    void draw_polygon(const std::vector<Point>& points, Bgr_color outline, std::optional<Bgr_color>) override
+    {
+        if (layer_ == Layer::lines)
+            Qt_pixmap_picture::draw_polygon(points, outline, std::nullopt);
+    }
+    void draw_text(Point top_left, const std::string& text) override
+    {
+        const Pixel_point at = drawing_to_pixels(top_left);
+        // A pixel more on every side than the text's measure: the drawn glyphs start on a whole pixel.
+        texts.push_back({text, QRectF(at.x, at.y, text_width_pixels(text), line_height_pixels())
+                                   .toAlignedRect()
+                                   .adjusted(-1, -1, 1, 1)});
+        if (layer_ == Layer::texts)
+            Qt_pixmap_picture::draw_text(top_left, text);
+    }
+
+private:
+    Layer layer_;
+};
+
+bool ink_at(const QImage& image, int x, int y)
+{
+    if (!image.rect().contains(x, y))
+        return false;
+    const QRgb p = image.pixel(x, y);
+    return qAlpha(p) > 0 && (p & 0xFFFFFF) != 0xFFFFFF;
+}
+
+// The texts of a diagram whose ink a line's ink touches: on the same pixel, or for a value (every value
+// label starts with a figure or a sign) also in the column beside it in the same row, where a line beside a
+// figure reads as a "1".
+std::vector<std::string> texts_touched_by_lines(const Layer_picture& texts, const QImage& text_ink,
+                                                const QImage& line_ink)
+{
+    static const std::regex value("^[-0-9]");
+    std::vector<std::string> touched;
+    for (const Layer_picture::Text& t : texts.texts) {
+        const int beside = std::regex_search(t.text, value) ? 1 : 0;
+        bool touches = false;
+        for (int y = t.box.top(); y <= t.box.bottom() && !touches; ++y)
+            for (int x = t.box.left(); x <= t.box.right() && !touches; ++x)
+                for (int d = -beside; d <= beside && !touches; ++d)
+                    touches = ink_at(text_ink, x, y) && ink_at(line_ink, x + d, y);
+        if (touches)
+            touched.push_back(t.text + " at (" + std::to_string(t.box.left() + 1) + ", " +
+                              std::to_string(t.box.top() + 1) + ")");
+    }
+    return touched;
+}
+
+// A first span of 1.5 m free at its start, then 6 and 4 m; G 2 and Q1 4 kN/m on every span.
+void Enter_free_start()
+{
+    Start_default_project();
+    Set_span_lengths({1.5f, 6.0f, 4.0f});
+    start_support_code = "F";
+    node_support_code[1] = "F";
+    for (int row = 0; row < 3; ++row) {
+        Type_row(Load_case::g, Load_kind::uniform, row, {std::to_string(row + 1), "2"});
+        Type_row(Load_case::q1, Load_kind::uniform, row, {std::to_string(row + 1), "4"});
+    }
+}
+}
+
+// On the screen a line is drawn on whole pixels and a text starts on the whole pixel nearest its place: a
+// support or drop line the layout stands a label's left edge on would touch the value's first figure ("0.9"
+// beside a free end's line reads "10.9"). Drawn at the size of the main window's pictures in the screen's
+// own font, no line touches a value's figures, nor any pixel of another text, on any of the crowded
+// projects.
+TEST_F(ResultDiagramsOnTheMainWindow, NoLineTouchesATextOnTheScreen)
+{
+    Main_form_load();
+    QCoreApplication::processEvents();
+    const QSize moment_size = main().widget("Picresult")->size();
+    const QSize deflection_size = main().widget("Picdisp")->size();
+    const std::vector<std::pair<const char*, void (*)()>> projects{
+        {"default", Start_default_project},
+        {"free-start", Enter_free_start},
+        {"four-uneven", Enter_four_uneven_spans},
+        {"four-short-and-long", Enter_four_spans_short_and_long},
+        {"five-free-end", Enter_five_spans_free_end},
+        {"five-long-tip", Enter_five_spans_long_tip},
+        {"five-short", Enter_five_short_spans},
+        {"cantilever-tip-moment", Enter_cantilever_with_tip_moment},
+        {"three-short", Enter_short_three_spans},
+    };
+    const int passes_before = recalculation_pass_count;
+    for (const auto& [name, enter] : projects) {
+        SCOPED_TRACE(name);
+        // The load dialogs on screen keep their rows from one project to the next, as "Remove all loads"
+        // and OK would not.
+        Clear_loads_g();
+        Clear_loads_q1();
+        Clear_loads_q2();
+        load_input_error = false;
+        enter();
+        Recalculate_all();
+        ASSERT_TRUE(results_current);
+        using Layer = Layer_picture::Layer;
+        Layer_picture moment_lines(moment_size, Layer::lines), deflection_lines(deflection_size, Layer::lines);
+        Layer_picture moment_texts(moment_size, Layer::texts), deflection_texts(deflection_size, Layer::texts);
+        Draw_result_diagrams(moment_lines, deflection_lines);
+        Draw_result_diagrams(moment_texts, deflection_texts);
+        Text_boxes_picture moment(moment_size, 1), deflection(deflection_size, 1);
+        Draw_result_diagrams(moment, deflection);
+        EXPECT_TRUE(moment.pixmap().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-Picresult-" + name + ".png"));
+        EXPECT_TRUE(
+            deflection.pixmap().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-Picdisp-" + name + ".png"));
+        const auto touched_in = [](const Layer_picture& texts, const Layer_picture& lines) {
+            return texts_touched_by_lines(texts, texts.pixmap().toImage(), lines.pixmap().toImage());
+        };
+        EXPECT_EQ(touched_in(moment_texts, moment_lines), std::vector<std::string>{}) << "moment and shear";
+        EXPECT_EQ(touched_in(deflection_texts, deflection_lines), std::vector<std::string>{}) << "deflection";
+    }
+    EXPECT_EQ(recalculation_pass_count - passes_before, static_cast<int>(projects.size()));
 }

@@ -21,9 +21,9 @@ protected:
     virtual void paint(const std::function<void(QPainter&)>& draw) = 0;
     // The device whose resolution text is drawn and measured at.
     virtual const QPaintDevice& font_device() const = 0;
-    // Whether text lands on the device's pixels, where its glyphs are spaced apart; a printed page holds the
-    // glyphs' outlines as the font sets them.
-    virtual bool text_on_pixels() const { return true; }
+    // Text lands on the device's pixels, where its glyphs are spaced apart; a printed page holds the glyphs'
+    // outlines as the font sets them.
+    bool text_on_pixels() const override { return true; }
 
     void draw_line(Point from, Point to, Bgr_color color) override;
     void draw_box(Point corner1, Point corner2, Bgr_color outline, std::optional<Bgr_color> fill) override;
