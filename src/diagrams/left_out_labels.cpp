@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <unordered_map>
 
 #include "model/program_state.h"
 
@@ -168,28 +168,38 @@ void Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& la
     if (left_out.empty())
         return;
     const double width = std::fabs(right - x);
-    // The list in its forms from the whole of it to the count alone (no item fits on a line of no width): on
-    // fewer lines, then on narrower ones, which hold fewer items but find room between the lines a diagram
-    // draws down to its edge.
-    std::vector<std::vector<std::string>> forms;
-    for (const double share : {1.0, 0.75, 0.5, 0.25}) {
-        const double narrower = share * width;
-        for (size_t most = Left_out_lines(left_out, narrower, width_on(picture)).size(); most >= 1; --most) {
-            std::vector<std::string> form = Left_out_lines(left_out, narrower, width_on(picture), most);
-            if (std::find(forms.begin(), forms.end(), form) == forms.end())
-                forms.push_back(std::move(form));
-        }
-    }
-    forms.push_back(Left_out_lines(left_out, 0, width_on(picture), 1));
+    // Each text measured once: the forms below measure the same lines again and again, and a screen measures
+    // a text by laying out its glyphs, which took most of a crowded pass's drawing.
+    std::unordered_map<std::string, double> measured;
+    const std::function<double(const std::string&)> width_of = [&](const std::string& text) {
+        const auto [at, added] = measured.try_emplace(text, 0.0);
+        if (added)
+            at->second = picture.text_width(text);
+        return at->second;
+    };
     const double step = line_step(picture);
-    for (const std::vector<std::string>& lines : forms) {
+    std::vector<std::vector<std::string>> tried;
+    const auto placed = [&](const std::vector<std::string>& lines) {
+        if (std::find(tried.begin(), tried.end(), lines) != tried.end())
+            return false;
+        tried.push_back(lines);
         const double height = static_cast<double>(lines.size()) * step;
         // Standing on the bottom edge, else hanging from the top edge; each mirrored away from its edge.
-        if (place_together(picture, labels, lines, x, bottom - height, right, bottom - height) ||
-            place_together(picture, labels, lines, x, top, right, top + height))
-            return;
+        return place_together(picture, labels, lines, x, bottom - height, right, bottom - height) ||
+               place_together(picture, labels, lines, x, top, right, top + height);
+    };
+    // The list in its forms from the whole of it to the count alone (no item fits on a line of no width), each
+    // made only when the one before found no place: on fewer lines, then on narrower ones, which hold fewer
+    // items but find room between the lines a diagram draws down to its edge.
+    for (const double share : {1.0, 0.75, 0.5, 0.25}) {
+        const double narrower = share * width;
+        for (size_t most = Left_out_lines(left_out, narrower, width_of).size(); most >= 1; --most)
+            if (placed(Left_out_lines(left_out, narrower, width_of, most)))
+                return;
     }
-    picture.text(x, bottom - step, forms.back().front());
+    const std::vector<std::string> count = Left_out_lines(left_out, 0, width_of, 1);
+    if (!placed(count))
+        picture.text(x, bottom - step, count.front());
 }
 
 void Place_labels_and_list_left_out_on_paper(Picture& picture, Label_layout& labels, double x, double top,

@@ -55,7 +55,7 @@ bool has_loads(const Case_load_lists& lists)
 }
 
 // Q1 and Q2 are read alike; only their lists, flag, dialog and diagram differ.
-void read_variable_case(Load_case load_case, bool& no_load, void (*draw)(Picture&, float&, float&))
+void read_variable_case(Load_case load_case, bool& no_load)
 {
     if (!read_kinds(load_case))
         return;
@@ -69,11 +69,28 @@ void read_variable_case(Load_case load_case, bool& no_load, void (*draw)(Picture
         return;
     Picture& picture = main_picture(load_case);
     picture.clear();
-    sketch_margin = case_diagram_margin;
-    case_diagram_y_q = lowest_row_q;
-    draw(picture, sketch_margin, case_diagram_y_q);
-    Set_picture_scale(picture, 0, 100, 100, 0);
+    Draw_load_case_picture(picture, load_case);
 }
+}
+
+void Draw_load_case_picture(Picture& picture, Load_case load_case)
+{
+    sketch_margin = case_diagram_margin;
+    if (load_case != Load_case::g) {
+        case_diagram_y_q = lowest_row_q;
+        (load_case == Load_case::q1 ? Draw_case_q1 : Draw_case_q2)(picture, sketch_margin, case_diagram_y_q);
+        Set_picture_scale(picture, 0, 100, 100, 0);
+        return;
+    }
+    sketch_base_y = case_beam_base_y;
+    // The G loads' labels and the list of those left out keep clear of the beam, its lengths and supports.
+    Set_picture_scale(picture, 0, 100, 100, 0);
+    Label_layout labels(picture);
+    Draw_case_beam(picture, sketch_margin, sketch_base_y);
+    Set_picture_scale(picture, 0, 100, 100, 0);
+    sketch_margin = case_diagram_margin;
+    case_diagram_y_g = lowest_row_g;
+    Draw_case_g(picture, sketch_margin, case_diagram_y_g);
 }
 
 void Read_load_case_g()
@@ -87,26 +104,17 @@ void Read_load_case_g()
         return;
     Picture& picture = main_picture(Load_case::g);
     picture.clear();
-    sketch_margin = case_diagram_margin;
-    sketch_base_y = case_beam_base_y;
-    // The G loads' labels and the list of those left out keep clear of the beam, its lengths and supports.
-    Set_picture_scale(picture, 0, 100, 100, 0);
-    Label_layout labels(picture);
-    Draw_case_beam(picture, sketch_margin, sketch_base_y);
-    Set_picture_scale(picture, 0, 100, 100, 0);
-    sketch_margin = case_diagram_margin;
-    case_diagram_y_g = lowest_row_g;
-    Draw_case_g(picture, sketch_margin, case_diagram_y_g);
+    Draw_load_case_picture(picture, Load_case::g);
 }
 
 void Read_load_case_q1()
 {
-    read_variable_case(Load_case::q1, no_load_q1, Draw_case_q1);
+    read_variable_case(Load_case::q1, no_load_q1);
 }
 
 void Read_load_case_q2()
 {
-    read_variable_case(Load_case::q2, no_load_q2, Draw_case_q2);
+    read_variable_case(Load_case::q2, no_load_q2);
 }
 
 void Read_all_load_cases()

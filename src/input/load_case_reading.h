@@ -1,6 +1,8 @@
 // Reading the three load cases from their dialogs into the load lists, the no-load flags and the
 // load-combination options that follow from them, and the input guard of the recalculation.
 #pragma once
+#include "model/loads.h"
+#include "platform/picture.h"
 
 // Rebuilds every load list from the dialogs, in the order G, Q1, Q2. A refused row stops the reading with
 // load_input_error set and that case's dialog shown; callers test load_input_error afterwards. A complete
@@ -13,6 +15,9 @@ void Read_all_load_cases();
 void Read_load_case_g();
 void Read_load_case_q1();
 void Read_load_case_q2();
+
+// The case's load diagram as the main window shows it, on a picture cleared before: G over its beam.
+void Draw_load_case_picture(Picture& picture, Load_case load_case);
 
 // Sets `flag` when the supports leave the beam unstable, a span length is missing or no case has a load,
 // and clears it otherwise; returns it.

@@ -19,6 +19,7 @@
 #include "app/start_up.h"
 #include "diagrams/printed_result_diagrams.h"
 #include "diagrams/result_diagrams.h"
+#include "input/load_case_reading.h"
 #include "input/load_clearing.h"
 #include "model/model.h"
 #include "platform/picture_scale.h"
@@ -277,7 +278,7 @@ bool ink_at(const QImage& image, int x, int y)
 std::vector<std::string> texts_touched_by_lines(const Layer_picture& texts, const QImage& text_ink,
                                                 const QImage& line_ink)
 {
-    static const std::regex value("^[-0-9]");
+    static const std::regex value("^ *[-0-9]");
     std::vector<std::string> touched;
     for (const Layer_picture::Text& t : texts.texts) {
         const int beside = std::regex_search(t.text, value) ? 1 : 0;
@@ -310,14 +311,17 @@ void Enter_free_start()
 // On the screen a line is drawn on whole pixels and a text starts on the whole pixel nearest its place: a
 // support or drop line the layout stands a label's left edge on would touch the value's first figure ("0.9"
 // beside a free end's line reads "10.9"). Drawn at the size of the main window's pictures in the screen's
-// own font, no line touches a value's figures, nor any pixel of another text, on any of the crowded
-// projects.
+// own font, no line touches a value's figures, nor any pixel of another text, in the envelope and load
+// pictures of any of the crowded projects.
 TEST_F(ResultDiagramsOnTheMainWindow, NoLineTouchesATextOnTheScreen)
 {
     Main_form_load();
     QCoreApplication::processEvents();
-    const QSize moment_size = main().widget("Picresult")->size();
-    const QSize deflection_size = main().widget("Picdisp")->size();
+    const auto size_of = [&](const char* picture) { return main().widget(picture)->size(); };
+    // Each picture with the drawing that fills it; the two envelope pictures are drawn together.
+    const auto draw_pair = [](Picture& moment, Picture& deflection) { Draw_result_diagrams(moment, deflection); };
+    const std::vector<std::pair<const char*, Load_case>> load_pictures{
+        {"Picegenlast", Load_case::g}, {"Picnyttelast", Load_case::q1}, {"Picnyttelast_2", Load_case::q2}};
     const std::vector<std::pair<const char*, void (*)()>> projects{
         {"default", Start_default_project},
         {"free-start", Enter_free_start},
@@ -328,6 +332,7 @@ TEST_F(ResultDiagramsOnTheMainWindow, NoLineTouchesATextOnTheScreen)
         {"five-short", Enter_five_short_spans},
         {"cantilever-tip-moment", Enter_cantilever_with_tip_moment},
         {"three-short", Enter_short_three_spans},
+        {"crowded-rows", Enter_crowded_rows},
     };
     const int passes_before = recalculation_pass_count;
     for (const auto& [name, enter] : projects) {
@@ -341,21 +346,37 @@ TEST_F(ResultDiagramsOnTheMainWindow, NoLineTouchesATextOnTheScreen)
         enter();
         Recalculate_all();
         ASSERT_TRUE(results_current);
-        using Layer = Layer_picture::Layer;
-        Layer_picture moment_lines(moment_size, Layer::lines), deflection_lines(deflection_size, Layer::lines);
-        Layer_picture moment_texts(moment_size, Layer::texts), deflection_texts(deflection_size, Layer::texts);
-        Draw_result_diagrams(moment_lines, deflection_lines);
-        Draw_result_diagrams(moment_texts, deflection_texts);
-        Text_boxes_picture moment(moment_size, 1), deflection(deflection_size, 1);
-        Draw_result_diagrams(moment, deflection);
-        EXPECT_TRUE(moment.pixmap().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-Picresult-" + name + ".png"));
-        EXPECT_TRUE(
-            deflection.pixmap().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-Picdisp-" + name + ".png"));
         const auto touched_in = [](const Layer_picture& texts, const Layer_picture& lines) {
             return texts_touched_by_lines(texts, texts.pixmap().toImage(), lines.pixmap().toImage());
         };
-        EXPECT_EQ(touched_in(moment_texts, moment_lines), std::vector<std::string>{}) << "moment and shear";
-        EXPECT_EQ(touched_in(deflection_texts, deflection_lines), std::vector<std::string>{}) << "deflection";
+        const auto save = [&](const Qt_pixmap_picture& picture, const char* picture_name) {
+            EXPECT_TRUE(picture.pixmap().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-" + picture_name + "-" +
+                                              name + ".png"));
+        };
+        using Layer = Layer_picture::Layer;
+        {
+            const QSize moment_size = size_of("Picresult"), deflection_size = size_of("Picdisp");
+            Layer_picture moment_lines(moment_size, Layer::lines), deflection_lines(deflection_size, Layer::lines);
+            Layer_picture moment_texts(moment_size, Layer::texts), deflection_texts(deflection_size, Layer::texts);
+            draw_pair(moment_lines, deflection_lines);
+            draw_pair(moment_texts, deflection_texts);
+            Qt_pixmap_picture moment(moment_size, 1), deflection(deflection_size, 1);
+            draw_pair(moment, deflection);
+            save(moment, "Picresult");
+            save(deflection, "Picdisp");
+            EXPECT_EQ(touched_in(moment_texts, moment_lines), std::vector<std::string>{}) << "moment and shear";
+            EXPECT_EQ(touched_in(deflection_texts, deflection_lines), std::vector<std::string>{}) << "deflection";
+        }
+        for (const auto& [picture_name, load_case] : load_pictures) {
+            const QSize size = size_of(picture_name);
+            Layer_picture lines(size, Layer::lines), texts(size, Layer::texts);
+            Draw_load_case_picture(lines, load_case);
+            Draw_load_case_picture(texts, load_case);
+            Qt_pixmap_picture whole(size, 1);
+            Draw_load_case_picture(whole, load_case);
+            save(whole, picture_name);
+            EXPECT_EQ(touched_in(texts, lines), std::vector<std::string>{}) << picture_name;
+        }
     }
     EXPECT_EQ(recalculation_pass_count - passes_before, static_cast<int>(projects.size()));
 }
