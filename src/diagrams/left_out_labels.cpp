@@ -189,14 +189,14 @@ void Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& la
                place_together(picture, labels, lines, x, top, right, top + height);
     };
     // The list in its forms from the whole of it to the count alone (no item fits on a line of no width), each
-    // made only when the one before found no place: on fewer lines, then on narrower ones, which hold fewer
-    // items but find room between the lines a diagram draws down to its edge.
-    for (const double share : {1.0, 0.75, 0.5, 0.25}) {
-        const double narrower = share * width;
-        for (size_t most = Left_out_lines(left_out, narrower, width_of).size(); most >= 1; --most)
-            if (placed(Left_out_lines(left_out, narrower, width_of, most)))
-                return;
-    }
+    // made only when the one before found no place: on fewer lines, then on a single shorter one, which holds
+    // fewer items but finds room between the lines a diagram draws down to its edge.
+    for (size_t most = Left_out_lines(left_out, width, width_of).size(); most >= 1; --most)
+        if (placed(Left_out_lines(left_out, width, width_of, most)))
+            return;
+    for (const double share : {0.75, 0.5, 0.25})
+        if (placed(Left_out_lines(left_out, share * width, width_of, 1)))
+            return;
     const std::vector<std::string> count = Left_out_lines(left_out, 0, width_of, 1);
     if (!placed(count))
         picture.text(x, bottom - step, count.front());
