@@ -346,7 +346,11 @@ TEST_F(ResultDiagramsOnTheMainWindow, NoLineTouchesATextOnTheScreen)
         enter();
         Recalculate_all();
         ASSERT_TRUE(results_current);
+        // No line touches a text; a list of labels left out, where there is one, names at least one of them
+        // rather than only counting them ("+6 not shown").
         const auto touched_in = [](const Layer_picture& texts, const Layer_picture& lines) {
+            for (const Layer_picture::Text& t : texts.texts)
+                EXPECT_FALSE(std::regex_match(t.text, std::regex("\\+[0-9]+ not shown"))) << t.text;
             return texts_touched_by_lines(texts, texts.pixmap().toImage(), lines.pixmap().toImage());
         };
         const auto save = [&](const Qt_pixmap_picture& picture, const char* picture_name) {
