@@ -16,6 +16,10 @@
 // it. Where nothing is in the way every label keeps its usual position. The obstacles are kept by place
 // (label_obstacles.h), so that a place is tested against those near it only.
 //
+// On a surface whose text lands on whole pixels (the screen) a place is tested with the pixels its text and
+// the lines will cover, and a line beside a label's figures keeps a column of background from them; each
+// height is then also tried one and two pixels further from the curve before the next.
+//
 // Without a layout the same calls print each piece at once, where the drawing wrote it.
 #pragma once
 #include <memory>
@@ -28,11 +32,12 @@
 
 // Where a label may go: `mirror_y` the height of the curve point or axis it is mirrored across; `left` and
 // `right` its span or load along x, both in the current scale. A label no wider than its span stays within
-// it; a wider one covers it. `span`: the number of the beam's span it belongs to, 0 for none.
-// `anchor`: where along x the thing it labels stands (a load, a point of a curve), in the current scale: the
-// labels of a row with an anchor keep the order of their anchors (those of one anchor, such as the end of a
-// load and the start of the next, in any order among themselves); a label without one keeps no order. `value`: the value a diagram's label shows: of each group the labels of the largest
-// value above 0 and of the smallest below 0 are placed first; so is a label `first` (a cantilever's tip).
+// it; a wider one covers it. `span`: the number of the beam's span it belongs to, 0 for none. `anchor`: where
+// along x the thing it labels stands (a load, a point of a curve), in the current scale: the labels of a row
+// with an anchor keep the order of their anchors (those of one anchor, such as the end of a load and the
+// start of the next, in any order among themselves); a label without one keeps no order. `value`: the value a
+// diagram's label shows: of each group the labels of the largest value above 0 and of the smallest below 0
+// are placed first; so is a label `first` (a cantilever's tip).
 struct Label_spot {
     double mirror_y;
     double left, right;

@@ -301,7 +301,7 @@ void Print_ltb_table_none(Printer_page& page, float x, float y, int16_t size)
     const float ym = (ye + y - header_depth) / 2 + banner_rise;
     page.text(x + banner_dx, ym,
               In_language("************  No torsional buckling *********",
-                                 "**************  Ingen Vipping **************"));
+                          "**************  Ingen Vipping **************"));
     Print_ltb_rules(page, x, y, ye, false);
 }
 

@@ -93,9 +93,9 @@ std::string results_heading()
         return {};
     if (annex_code == "Use")
         return In_language(a ? "6.0 Results: Design situation (a)" : "6.0 Results: Design situation (b)",
-                                  a ? "6.0 Resultater: Design situasjon (a)" : "6.0 Resultater: Design situasjon (b)");
+                           a ? "6.0 Resultater: Design situasjon (a)" : "6.0 Resultater: Design situasjon (b)");
     return In_language(a ? "6.0 Results: Design situation (6.10a)" : "6.0 Results: Design situation (6.10b)",
-                              a ? "6.0 Resultater: Design situasjon (6.10a)" : "6.0 Results: Design situasjon (6.10b)");
+                       a ? "6.0 Resultater: Design situasjon (6.10a)" : "6.0 Results: Design situasjon (6.10b)");
 }
 
 // What the result diagrams are made of: only with a permanent and a Q1 load, by the combination type.
@@ -105,10 +105,10 @@ std::string basis_note()
         return {};
     if (load_combination_type == 1)
         return In_language("(Based upon Permanet load and total Variable load in all span)",
-                                  "(Basert på Permanent last og total Variabel last i alle felt)");
+                           "(Basert på Permanent last og total Variabel last i alle felt)");
     if (load_combination_type == 2)
         return In_language("(Based upon Permanet load and different Variable load cases)",
-                                  "(Basert på Permanent last og ulike Variabel lasttilfelle)");
+                           "(Basert på Permanent last og ulike Variabel lasttilfelle)");
     return {};
 }
 }
@@ -170,7 +170,7 @@ void Print_heading_ltb(Printer_page& page, float x, float y, int16_t size)
     page.set_current_y(y);
     page.set_font_bold(false);
     page.print(In_language("  (underlined C-values are manual input)",
-                                  "   (understreket C-verdier er manuell input)"));
+                           "   (understreket C-verdier er manuell input)"));
     end_style(page);
 }
 

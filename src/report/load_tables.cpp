@@ -234,7 +234,7 @@ void Print_load_tables(Printer_page& page, float x, float y, int16_t size, float
         page.set_font_bold(false);
         page.text(x + self_weight_note_dx, g_heading_y,
                   In_language("(Selfweight of beam included as permanent load)",
-                                     "(Egenvekt av bjelke er inkludert som permanent last)"));
+                              "(Egenvekt av bjelke er inkludert som permanent last)"));
     } else {
         page.text(x, g_heading_y, In_language("Permanent loads G: ", "Permanent last G: "));
     }

@@ -60,7 +60,7 @@ std::string tube()
 {
     const bool hot = tube_hot_finished != 0;
     const std::string finish = In_language(hot ? " (Hot formed)" : " (Cold formed)",
-                                                  hot ? " ((Varmvalsede)" : " (Kaldformet)");
+                                           hot ? " ((Varmvalsede)" : " (Kaldformet)");
     return In_language("  Tube ", "  Rør ") + n(sec_d) + "x" + n(sec_tw) + finish;
 }
 

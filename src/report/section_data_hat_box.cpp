@@ -71,7 +71,7 @@ void Print_flange_loading_note(Section_data_block& block, float y, float pitch)
     if (hsq_flange_load_option != 0 || hsq_line_load == 0)
         return;
     const std::string prefix = In_language("Note: My,Rd takes into account flange loading of ",
-                                                  "Nb: My,Rd tar hensyn til følgende flenslast  ");
+                                           "Nb: My,Rd tar hensyn til følgende flenslast  ");
     if (prefix.empty())
         return;
     const std::string suffix = In_language(" kN/m flange (incl. loadf)", " kN/m flens (inkl. lastf)");
