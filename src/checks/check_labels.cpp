@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "checks/check_criterion.h"
 #include "model/model.h"
 #include "platform/number_format.h"
 #include "platform/windows.h"
@@ -49,7 +50,7 @@ void Show_utilisation(const std::string& label, float uf)
 {
     Form& form = Main_form();
     form.set_text(label, Format_number(uf, "#0.00"));
-    form.set_fore_color(label, uf < 1.0f ? color_green : color_dark_red);
+    form.set_fore_color(label, uf < failing_utilisation ? color_green : color_dark_red);
 }
 
 void Show_not_verifiable(const std::string& label)

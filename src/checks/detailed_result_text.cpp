@@ -91,8 +91,8 @@ Result_line_record Figures_line(const Line_literals& literals, Line_figures f)
     line.values = Format_number(f.value, "0.0") + " / " + Format_number(f.resistance, "0.0") + literals.tail;
     line.utilisation = Format_number(f.uf, "0.00");
     line.clause = Criterion_text(literals.clause, f.uf);
-    // Up to 1.0 the requirement is met: a utilisation of exactly 1.0 is green here.
-    line.colour = f.uf > 1.0f ? color_dark_red : color_green;
+    // The colour and the criterion judge alike: from 1.0 up the check fails.
+    line.colour = Check_fails(f.uf) ? color_dark_red : color_green;
     return line;
 }
 

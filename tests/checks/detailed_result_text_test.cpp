@@ -138,9 +138,9 @@ struct Colour_case {
 
 class Result_line_colour : public testing::TestWithParam<Colour_case> {};
 
-// The colour follows the unrounded utilisation, and a line that meets the requirement exactly is green. The
-// criterion follows the main window's and the report's rule: from 1.0 up the check fails, and the line says
-// ">= 1.0" (a statement "1.00 < 1.0" would be false).
+// The colour follows the unrounded utilisation, and it judges as the criterion does, with the main window's
+// and the report's rule: from 1.0 up the check fails, in dark red, and the line says ">= 1.0" (a statement
+// "1.00 < 1.0" would be false, and a green line saying ">= 1.0" would contradict itself).
 TEST_P(Result_line_colour, FollowsTheUnroundedUtilisation)
 {
     const Colour_case& c = GetParam();
@@ -157,7 +157,8 @@ TEST_P(Result_line_colour, FollowsTheUnroundedUtilisation)
 }
 
 INSTANTIATE_TEST_SUITE_P(Utilisations, Result_line_colour,
-                         testing::Values(Colour_case{1.0f, "1.00", green, ">= 1.0"},
+                         testing::Values(Colour_case{1.0f, "1.00", dark_red, ">= 1.0"},
+                                         Colour_case{0.99f, "0.99", green, "<  1.0"},
                                          Colour_case{1.004f, "1.00", dark_red, ">= 1.0"},
                                          Colour_case{0.996f, "1.00", green, "<  1.0"},
                                          Colour_case{0, "0.00", green, "<  1.0"},

@@ -764,6 +764,34 @@ TEST(MemberChecksReport, ThickPlateSectionSaysWhyNoMemberIsVerified)
         EXPECT_NE(item.text, "0.000");
 }
 
+// The threshold is the screen's: a flange line at exactly 1.0 fails, dark red with ">= 1.0"; at 0.99 it passes,
+// black with "<  1.0".
+TEST_F(MemberChecks, FlangeLineAtTheThresholdJudgesAsTheScreen)
+{
+    ltb_check_off = false;
+    bot_flange_restrained[1] = true;
+    const struct {
+        float med, uf;
+        const char *text, *criterion;
+        int32_t colour;
+    } cases[] = {{-70.3f, -1.0f, "1.00", "       >= 1.0   ( Ch 6.3.2.1 )", color_dark_red},
+                 {-69.6f, -0.99f, "0.99", "       <  1.0   ( Ch 6.3.2.1 )", color_black}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        page = Recorded_printer_page();
+        Set_report_scale(page);
+        page.set_font("Times New Roman", 8, false);
+        page.set_fore_color(color_black);
+        Set_top_flange(1, 1, {c.med, 70.3f, c.uf, 0});
+        print();
+        const Page_item* utilisation = Text_item(page, c.text);
+        ASSERT_NE(utilisation, nullptr);
+        EXPECT_EQ(utilisation->color, c.colour);
+        const Page_item* criterion = Text_item(page, c.criterion);
+        ASSERT_NE(criterion, nullptr);
+    }
+}
+
 // A failing utilisation stands out as on the screen: dark red (192) and bold; a passing one and the texts
 // around it stay black. "not verifiable" is no pass either and prints dark red too.
 TEST_F(MemberChecks, FailingUtilisationPrintsDarkRedAndBold)
