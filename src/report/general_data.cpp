@@ -61,9 +61,9 @@ bool classed_per_compressed_flange(int type)
 }
 
 // Elastic design changes the design of class 1 and 2 only. The class is the current family's own: the tube
-// and the families with unequal flanges never write sec_class, which holds the class of the family chosen
-// before them; with unequal flanges elastic design applies to the side whose compressed flange is class 1-2.
-// A section that cannot be verified has no class of its own (its class may be an earlier section's): no note.
+// and the families with unequal flanges never write sec_class (0 for them); with unequal flanges elastic
+// design applies to the side whose compressed flange is class 1-2. A section that cannot be verified has no
+// class of its own: no note.
 bool class_note_applies()
 {
     if (option_elastic_design == 0 || !sec_valid)

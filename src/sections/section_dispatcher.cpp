@@ -92,6 +92,8 @@ void Calc_section(int16_t span)
     sec_valid = true;
     sec_stiffness_known = true;
     sec_unverified_reason = Unverified_reason::none;
+    // Only the families of one class write it: the others would show the class of the section before them.
+    sec_class = 0;
     switch (section_type) {
     case section_hea:
     case section_heb:

@@ -270,9 +270,9 @@ INSTANTIATE_TEST_SUITE_P(
         Note_case{"no_family_code_99", 99, 3, 1, 1, 1, 0, -1, -1, "Eng", {}}),
     [](const testing::TestParamInfo<Note_case>& info) { return std::string(info.param.name); });
 
-// A class-2 HEA 200 in S355 computed first, then a class-3 tube with elastic design: the tube does not write
-// sec_class, which still holds the HEA's 2, and the report must not state elastic design of a class 1-2
-// section for it.
+// A class-2 HEA 200 in S355 computed first, then a class-3 tube with elastic design: the tube keeps its class
+// apart, and keeps none of the HEA's in sec_class either; the report must not state elastic design of a
+// class 1-2 section for it.
 TEST_F(GeneralData, TubeAfterAClassTwoHeaPrintsNoClassNote)
 {
     Start_with_tables(ZOLM_BUILD_DATA_DIR);
@@ -294,7 +294,7 @@ TEST_F(GeneralData, TubeAfterAClassTwoHeaPrintsNoClassNote)
     Calc_section(1);
     ASSERT_TRUE(sec_valid);
     ASSERT_EQ(tube_class, 3);
-    ASSERT_EQ(sec_class, 2);
+    EXPECT_EQ(sec_class, 0);
     option_elastic_design = -1;
 
     print();
