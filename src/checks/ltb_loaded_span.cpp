@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "analysis/extreme_values.h"
-#include "checks/cantilever_critical_moment.h"
 #include "checks/loaded_span_factors.h"
 #include "checks/moment_factors_loaded.h"
 #include "checks/ltb_resistance.h"
@@ -18,9 +17,6 @@
 #include "model/section_types.h"
 
 namespace {
-
-// A design moment at or below this (kNm) does not compress the flange enough to check.
-constexpr float negligible_moment = 0.01f;
 
 // The moment at the supported end of a span with a free end; false for any other span.
 bool Cantilever_support_moment(int span, float& moment)
@@ -63,14 +59,7 @@ bool Solved_factors(int span, int combination, int flange, float k, float med, f
         C_factors_by_supports(span, 1.0f, c1, c2, c3);
     c2 = 0;
     length = span_length[span];
-    const Eigen_mcr solved = Cantilever_kind_of(span) != Cantilever_kind::none
-                                 ? Cantilever_critical_moment(span, med)
-                                 : Span_critical_moment(span, k, c3, flange, med);
-    float per_c1 = 0;
-    if (solved.status == Ltb_eigen_status::failed || !Ltb_critical_moment(length, 1, 0, c3, flange, 0, per_c1))
-        return false;
-    c1 = static_cast<float>(solved.mcr / per_c1);
-    if (!std::isfinite(c1) || !(c1 > 0))
+    if (!Equivalent_c1(Flange_critical_moment(span, k, c3, flange, med), length, c3, flange, c1))
         return false;
     Show_solved_verdict(span);
     return true;
@@ -87,7 +76,7 @@ void Ltb_loaded_flange(int span, int combination, int flange)
         Max_abs_in_span(readback_moment, med, static_cast<int16_t>(span), n_calc_points[span]);
     else
         med = bottom ? Ltb_design_moment_bot(span) : Ltb_design_moment_top(span);
-    if (std::fabs(med) <= negligible_moment)
+    if (std::fabs(med) <= negligible_design_moment)
         return;
 
     Load_level_zg(span, bottom ? 100.0f : -100.0f);

@@ -29,6 +29,10 @@ void Alpha_lt(int flange, float& alpha);
 // Reduction factor chi_LT with lambda_LT,0 = 0.2 and beta = 1, at most 1.
 float Chi_lt(float alpha, float lambda);
 
+// A design moment at or below this (kNm) does not compress the flange enough to check: a flange that only
+// the analysis' rounding compresses is left unchecked rather than given a Mcr referred to next to nothing.
+inline constexpr float negligible_design_moment = 0.01f;
+
 // Stores a flange's design moment and Mb,Rd for the span and combination, then its utilisation |MEd| / Mb,Rd,
 // or, where Mb,Rd was not `formed` or is not positive, marks the flange not verifiable instead.
 void Store_ltb_flange_result(int span, int combination, int flange, float med, float mb_rd, bool formed);

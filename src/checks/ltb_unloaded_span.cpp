@@ -1,12 +1,15 @@
 // Lateral-torsional buckling of spans without transverse load. The moment factors are those of a linear
 // moment diagram between the end moments (psi = M_small / M_large) for the buckling-length factors k = 0.5
-// and 1.0; C3 depends on the flange ratio psi_f of the singly symmetric I and acts only through zj.
+// and 1.0; C3 depends on the flange ratio psi_f of the singly symmetric I and acts only through zj. The
+// singly symmetric I takes Mcr from the eigenvalue solution of the span instead, as a loaded span does.
 #include "checks/ltb_unloaded_span.h"
 
 #include <cmath>
 
 #include "checks/ltb_resistance.h"
+#include "checks/span_critical_moment.h"
 #include "model/model.h"
+#include "model/section_types.h"
 #include "platform/windows.h"
 
 namespace {
@@ -55,6 +58,18 @@ float Column_interpolation(float v05, float v10, float k)
     return v05 + (v10 - v05) * x;
 }
 
+// Mcr of a flange of the singly symmetric I from the eigenvalue solution of the span under its end moments
+// (a cantilever span as the loaded ones are modelled), referred to the flange's own design moment, shown as the C1 that gives it over the span length with the
+// table's C3 at k = 1. The table's C1 at psi holds one Mcr for both flanges; in reverse curvature the two
+// flanges of a singly symmetric I are compressed at different moments, and the table overstated the Mcr of
+// the one that governs (up to 9 % on Mb,Rd). False when no Mcr can be formed.
+bool Solved_unloaded_factors(int span, int flange, float k, float med, float psi, float psi_f, float& c1, float& c3)
+{
+    float table_c1 = 0;
+    C1_c3_unloaded(1.0f, psi, psi_f, table_c1, c3);
+    return Equivalent_c1(Flange_critical_moment(span, k, c3, flange, med), span_length[span], c3, flange, c1);
+}
+
 // Shared by both flanges: `flange` 1 bottom, 2 top.
 void Ltb_unloaded_flange(int span, int combination, int flange)
 {
@@ -66,18 +81,27 @@ void Ltb_unloaded_flange(int span, int combination, int flange)
 
     const bool bottom = flange == 1;
     const float k = bottom ? ltb_k_bot[span] : ltb_k_top[span];
-    // The buckling length is k L for k above 1, as for the loaded spans; k at or below 1 keeps the span
-    // length and acts through the moment factors only.
-    const float length = (k > 1 ? k : 1.0f) * span_length[span];
     const float m1 = readback_moment[span][1];
     const float m2 = readback_moment[span][2];
     const float med = bottom ? Design_end_moment_bot(m1, m2) : Design_end_moment_top(m1, m2);
     const float psi = End_moment_ratio(m1, m2);
+    const float psi_f = bottom ? ltb_psi_f_bot : ltb_psi_f_top;
     float c1 = 0;
     float c3 = 0;
-    C1_c3_unloaded(k, psi, bottom ? ltb_psi_f_bot : ltb_psi_f_top, c1, c3);
     float mb_rd = 0;
-    const bool formed = Mb_rd_unloaded(flange, length, c1, c3, mb_rd);
+    bool formed = false;
+    if (section_type == section_mono_i) {
+        if (std::fabs(med) <= negligible_design_moment)
+            return;
+        formed = Solved_unloaded_factors(span, flange, k, med, psi, psi_f, c1, c3) &&
+                 Mb_rd_unloaded(flange, span_length[span], c1, c3, mb_rd);
+    } else {
+        // The buckling length is k L for k above 1, as for the loaded spans; k at or below 1 keeps the span
+        // length and acts through the moment factors only.
+        const float length = (k > 1 ? k : 1.0f) * span_length[span];
+        C1_c3_unloaded(k, psi, psi_f, c1, c3);
+        formed = Mb_rd_unloaded(flange, length, c1, c3, mb_rd);
+    }
     (bottom ? ltb_c1_bot : ltb_c1_top)[span][combination] = c1;
     (bottom ? ltb_c3_bot : ltb_c3_top)[span][combination] = c3;
     Store_ltb_flange_result(span, combination, flange, med, mb_rd, formed);

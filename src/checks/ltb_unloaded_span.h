@@ -1,6 +1,7 @@
 // Lateral-torsional buckling of a flange of a span without transverse load, checked from its two end
 // moments: the diagram label, the design end moment, the end-moment ratio psi, C1 and C3 from the table of
-// moment factors by psi and the buckling-length factor k, and Mb,Rd. Moments in kNm, sign as read back.
+// moment factors by psi and the buckling-length factor k (the singly symmetric I: C1 equivalent to the Mcr of
+// the span's eigenvalue solution), and Mb,Rd. Moments in kNm, sign as read back.
 #pragma once
 #include <string>
 

@@ -6,6 +6,7 @@
 #include "checks/ltb_check.h"
 #include "model/language_text.h"
 #include "model/model.h"
+#include "model/section_types.h"
 
 namespace {
 bool Free_of_restraint(int span, bool bottom)
@@ -31,12 +32,16 @@ bool Flange_factors_typed(int span, bool bottom)
 }
 
 namespace {
-// The flange took its Mcr from the solution for a span of this kind: unrestrained, under transverse load,
-// and with no factors typed for it.
+// The flange took its Mcr from the solution for a span of this kind: unrestrained, and either under
+// transverse load with no factors typed for it, or a flange of the singly symmetric I that the span's end
+// moments compress.
 bool Solved_as(Cantilever_kind kind, int span, bool bottom)
 {
-    return Cantilever_kind_of(span) == kind && Free_of_restraint(span, bottom) &&
-           Span_carries_transverse_load(span) && !Flange_factors_typed(span, bottom);
+    if (Cantilever_kind_of(span) != kind || !Free_of_restraint(span, bottom))
+        return false;
+    if (Span_carries_transverse_load(span))
+        return !Flange_factors_typed(span, bottom);
+    return section_type == section_mono_i && !(bottom ? span_no_positive_moment : span_no_negative_moment)[span];
 }
 }
 

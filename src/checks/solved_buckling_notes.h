@@ -9,16 +9,15 @@
 // factors typed, on a span checked as loaded, without restraint points or continuous restraint.
 bool Flange_factors_typed(int span, bool bottom);
 // The flange of a built-in cantilever was checked with Mcr (and the equivalent C1) from the eigenvalue
-// solution with its root built in: a loaded span, no restraint points, no continuous restraint, no typed
-// factors. An overhang's neighbouring span is modelled as it is and needs no statement.
+// solution with its root built in: a loaded span with no typed factors, or a compressed flange of an
+// unloaded singly symmetric I; no restraint points, no continuous restraint. An overhang's neighbouring span is modelled as it is and needs no statement.
 bool Flange_on_built_in_root(int span, bool bottom);
 // The span shows figures of a flange on the built-in root: the span and that flange could be verified.
 bool Cantilever_root_note_due(int span);
 // The statement of the root in English ("Eng") or Norwegian ("Nor"); empty under any other language.
 std::string Cantilever_root_note();
 // The flange of a span between two supports (not a cantilever) was checked with Mcr (and the equivalent C1)
-// from the eigenvalue solution of the span: a loaded span, no restraint points, no continuous restraint, no
-// typed factors.
+// from the eigenvalue solution of the span: as for the built-in cantilever.
 bool Flange_on_span_solution(int span, bool bottom);
 // The span shows figures of a flange from the span's solution: the span and that flange could be verified.
 bool Span_solution_note_due(int span);

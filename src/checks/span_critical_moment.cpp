@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "checks/cantilever_critical_moment.h"
 #include "checks/ltb_resistance.h"
 #include "model/model.h"
 
@@ -104,4 +105,23 @@ Eigen_mcr Span_critical_moment(int span, float k, float c3, int flange, float de
     if (!(mcr > 0) || !std::isfinite(mcr))
         return {};
     return {both_unbuckled ? Ltb_eigen_status::none_below_limit : Ltb_eigen_status::found, mcr};
+}
+
+Eigen_mcr Flange_critical_moment(int span, float k, float c3, int flange, float design_moment)
+{
+    if (Cantilever_kind_of(span) != Cantilever_kind::none)
+        return Cantilever_critical_moment(span, design_moment);
+    return Span_critical_moment(span, k, c3, flange, design_moment);
+}
+
+bool Equivalent_c1(const Eigen_mcr& solved, float length, float c3, int flange, float& c1)
+{
+    float per_c1 = 0;
+    if (solved.status == Ltb_eigen_status::failed || !Ltb_critical_moment(length, 1, 0, c3, flange, 0, per_c1))
+        return false;
+    const float equivalent = static_cast<float>(solved.mcr / per_c1);
+    if (!std::isfinite(equivalent) || !(equivalent > 0))
+        return false;
+    c1 = equivalent;
+    return true;
 }

@@ -18,3 +18,12 @@
 //                loads / k), as the three-factor formula reads k L.
 // `status` failed: no Mcr can be formed (the span cannot be verified).
 Eigen_mcr Span_critical_moment(int span, float k, float c3, int flange, float design_moment);
+
+// Mcr (N mm) of a flange of a span that takes its Mcr from the solver: a cantilever span as modelled for it
+// (k does not enter), any other span alone between its supports with the flange's k, as above.
+Eigen_mcr Flange_critical_moment(int span, float k, float c3, int flange, float design_moment);
+
+// The C1 that gives `solved`'s Mcr by the three-factor formula over `length` m with C2 = 0 and C3 `c3` (the
+// figure shown for a solved span, which the rest of the check's chain takes as it takes a table's). False
+// when no Mcr was formed.
+[[nodiscard]] bool Equivalent_c1(const Eigen_mcr& solved, float length, float c3, int flange, float& c1);

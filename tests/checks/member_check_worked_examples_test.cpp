@@ -3,12 +3,16 @@
 // section values (IPE 300: ArcelorMittal / EN 10365 table).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/scratch_files.h"
 #include "checks/bending_resistance.h"
 #include "checks/code_check.h"
 #include "checks/ltb_check.h"
+#include "checks/ltb_resistance.h"
+#include "checks/ltb_unloaded_span.h"
+#include "checks/ritz_span_buckling.h"
 #include "checks/ltb_span_fixture.h"
 #include "checks/shear_resistance.h"
 #include "model/model.h"
@@ -187,20 +191,49 @@ TEST(WorkedExample, SinglySymmetricGirderFlangesTakeTheirOwnMonoSymmetryAndCurve
 {
     // 8 m span without transverse load, end moments +400 (bottom compressed) and -200 kNm: psi = -0.5,
     // C1 = 2.35 (k = 1). C3: top flange psi_f <= 0 gives 1.0; bottom psi_f > 0 gives 1.3 - 1.2 x 7/9 = 0.36667.
-    // Mcr = C1 pi^2 E Iz / L^2 (sqrt(X + d^2) - d), d = -C3 zj:
+    // By the table's factors, Mcr = C1 pi^2 E Iz / L^2 (sqrt(X + d^2) - d), d = -C3 zj:
     //   top d = +225.556: Mcr = 1156.89 kNm, lambda = sqrt(3.0758e6 x 355 / Mcr) = 0.97151, h/b1 = 3: alpha 0.76,
     //   chi = 0.48183, Mb,Rd = 526.12 kNm;
     //   bottom d = -66.163: Mcr = 3148.90 kNm, lambda = 0.72615, h/b2 = 1.5: alpha 0.49, chi = 0.70844,
     //   Mb,Rd = 1176.30 kNm.
     Set_mono_i_600();
+    float c1 = 0, c3 = 0, mb_rd = 0;
+    C1_c3_unloaded(1, -0.5f, ltb_psi_f_top, c1, c3);
+    EXPECT_NEAR(c1, 2.35, 1e-6);
+    EXPECT_NEAR(c3, 1.0, 1e-6);
+    ASSERT_TRUE(Mb_rd_unloaded(2, 8, c1, c3, mb_rd));
+    EXPECT_NEAR(mb_rd, 526.12, 0.05);
+    C1_c3_unloaded(1, -0.5f, ltb_psi_f_bot, c1, c3);
+    EXPECT_NEAR(c3, 0.366667, 1e-5);
+    ASSERT_TRUE(Mb_rd_unloaded(1, 8, c1, c3, mb_rd));
+    EXPECT_NEAR(mb_rd, 1176.30, 0.1);
+
+    // The span itself takes Mcr from the eigenvalue solution under its end moments (the table's single C1 can
+    // overstate the governing flange of a singly symmetric I in reverse curvature; here it errs on the safe
+    // side, by 18 % on the top flange's Mb,Rd): the load factor of the
+    // independent Ritz solution between forks (each flange's zj where it is compressed) times each flange's
+    // own end moment, then each flange its own curve, with the table's C3 shown.
     Set_unloaded_span(8, 400, -200);
     Ltb_check_span(1, 1);
+    ritz::Span span;
+    span.section = {210000 * 1.200806e8, 210000 / 2.6 * 1.92256e6, 210000 * 3.986963e12, -7.0 / 9 * 290,
+                    7.0 / 9 * 232};
+    span.length = 8000;
+    span.moment = [](double x) { return 1e6 * (400 - 600 * x / 8000); };
+    const double factor = ritz::Smallest_load_factor(span);
+    const auto by_hand = [](double mcr_knm, double w, double alpha) {
+        const double lambda = std::sqrt(w * 355 / (mcr_knm * 1e6));
+        const double phi = 0.5 * (1 + alpha * (lambda - 0.2) + lambda * lambda);
+        return std::min(1.0, 1 / (phi + std::sqrt(phi * phi - lambda * lambda))) * w * 355 / 1e6;
+    };
+    const double top = by_hand(factor * 200, 3.0758e6, 0.76);
+    const double bottom = by_hand(factor * 400, 4.6772e6, 0.49);
     EXPECT_NEAR(ltb_c3_top[1][1], 1.0, 1e-6);
     EXPECT_NEAR(ltb_c3_bot[1][1], 0.366667, 1e-5);
-    EXPECT_NEAR(ltb_mbrd_top[1][1], 526.12, 0.05);
-    EXPECT_NEAR(ltb_mbrd_bot[1][1], 1176.30, 0.1);
-    EXPECT_NEAR(uf_ltb_bot[1][1], 400 / 1176.30, 1e-4);
-    EXPECT_NEAR(uf_ltb_top[1][1], 200 / 526.12, 1e-4);
+    EXPECT_NEAR(ltb_mbrd_top[1][1], top, 0.01 * top);
+    EXPECT_NEAR(ltb_mbrd_bot[1][1], bottom, 0.01 * bottom);
+    EXPECT_NEAR(uf_ltb_top[1][1], 200 / top, 0.01 * 200 / top);
+    EXPECT_NEAR(uf_ltb_bot[1][1], 400 / bottom, 0.01 * 400 / bottom);
 }
 
 }
