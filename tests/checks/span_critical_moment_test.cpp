@@ -8,12 +8,15 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "checks/ltb_check.h"
 #include "checks/ltb_loaded_span.h"
 #include "checks/ltb_span_fixture.h"
 #include "checks/ritz_span_buckling.h"
+#include "checks/solved_buckling_notes.h"
 #include "checks/whole_beam_fixture.h"
 #include "support/comma_locale.h"
 #include "model/model.h"
@@ -426,6 +429,133 @@ INSTANTIATE_TEST_SUITE_P(
                   norwegian_locale}),
     [](const testing::TestParamInfo<Mono_case>& info) { return std::string(info.param.name); });
 
+struct Unloaded_mono_case {
+    const char* name;
+    float b_top, tf_top, b_bottom, tf_bottom;  // mm; h 500, web 8 mm
+    std::vector<float> lengths;                // m
+    const char* end_supports;
+    void (*type_loads)();
+    int uniform_rows;       // rows of G's uniform loads the loads took
+    double m_start, m_end;  // span 2, kNm, positive where it compresses the bottom flange, by statics
+    double reference_uf;    // span 2's governing utilisation by an independent eigenvalue solution
+    const char* locale = nullptr;  // the C library's, where not "C"
+};
+
+void PrintTo(const Unloaded_mono_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Unloaded_singly_symmetric_span : public testing::TestWithParam<Unloaded_mono_case> {};
+
+// The middle span of a welded singly symmetric I carries no load of its own: its neighbours bend it in
+// reverse curvature, so each flange is compressed at one end, under its own end moment. An independent
+// eigenvalue solution of the span between forks under those end moments, fed to EN 1993-1-1 6.3.4, gives
+// the reference utilisation; the moment factors by psi put the governing flange's Mcr up to 20 % higher (Mb,Rd
+// up to 9 % unsafe). Within 0.98 to 1.10 of the reference: the zj of the section values is a little on the
+// safe side.
+TEST_P(Unloaded_singly_symmetric_span, EachFlangeTakesTheSpansLoadFactorTimesItsOwnEndMoment)
+{
+    const Unloaded_mono_case& c = GetParam();
+    std::optional<Locale_for_test> locale;
+    if (c.locale) {
+        locale.emplace(c.locale);
+        ASSERT_TRUE(locale->active());
+    }
+    Start_whole_beam(c.lengths, c.end_supports, c.end_supports);
+    section_type = section_mono_i;
+    mono_i_h = 500;
+    mono_i_tw = 8;
+    mono_i_b1 = c.b_top;
+    mono_i_tf1 = c.tf_top;
+    mono_i_b2 = c.b_bottom;
+    mono_i_tf2 = c.tf_bottom;
+    c.type_loads();
+    // When the beam is recalculated
+    Recalculate_whole_beam();
+    ASSERT_FALSE(Span_carries_transverse_load(2));
+    EXPECT_NEAR(readback_moment[2][1], c.m_start, 1e-3 * std::fabs(c.m_start));
+    EXPECT_NEAR(readback_moment[2][2], c.m_end, 1e-3 * std::fabs(c.m_end));
+    // Then each compressed flange's Mcr is the load factor of the span's Ritz solution (the program's Iz, It,
+    // Iw and zj of each flange, forks at both supports) times its own end moment
+    const double e = steel_e_modulus;
+    ritz::Span span;
+    span.section = {e * sec_iz, e / 2.6 * sec_it, e * sec_iw, sec_zj_topc, sec_zj_botc};
+    span.length = 1000.0 * c.lengths[1];
+    span.moment = [&c, &span](double x) { return 1e6 * (c.m_start + (c.m_end - c.m_start) * x / span.length); };
+    const double factor = ritz::Smallest_load_factor(span);
+    const struct {
+        bool bottom;
+        double med, b, w, my_rd_m1, uf;
+    } flanges[] = {{false, std::max(0.0, -std::min(c.m_start, c.m_end)), c.b_top, sec_w_used_topc,
+                    sec_my_rd_topc_m1, uf_ltb_max_top[2]},
+                   {true, std::max(0.0, std::max(c.m_start, c.m_end)), c.b_bottom, sec_w_used_botc,
+                    sec_my_rd_botc_m1, uf_ltb_max_bot[2]}};
+    double governing = 0;
+    for (const auto& f : flanges) {
+        SCOPED_TRACE(f.bottom ? "bottom flange" : "top flange");
+        ASSERT_GT(f.med, 0);
+        const double mcr = factor * f.med;
+        EXPECT_NEAR(Shown_mono_mcr(2, f.bottom), mcr, 0.01 * mcr);
+        EXPECT_EQ((f.bottom ? ltb_c2_bot : ltb_c2_top)[2][1], 0);
+        // Welded sections: curve c up to h / b = 2, else d.
+        const double alpha = 500 / f.b <= 2 ? 0.49 : 0.76;
+        const double uf = f.med / Flange_mb_rd(mcr, f.w, alpha, f.my_rd_m1);
+        EXPECT_NEAR(f.uf, uf, 0.01 * uf);
+        governing = std::max<double>(governing, f.uf);
+    }
+    EXPECT_GE(governing / c.reference_uf, 0.98);
+    EXPECT_LE(governing / c.reference_uf, 1.10);
+    // and the figures are stated as the eigenvalue solution's
+    EXPECT_TRUE(Span_solution_note_due(2));
+    EXPECT_EQ(Recorded_window(main_window_name).fore_color("Lbl_ok_1"), 0xC000);
+
+    // A load too small to move the moments takes the span through the loaded spans' check: the same figure.
+    Type_uniform_load(Load_case::g, c.uniform_rows, 2, "0.001");
+    Recalculate_whole_beam();
+    ASSERT_TRUE(Span_carries_transverse_load(2));
+    const double loaded = std::max(uf_ltb_max_top[2], uf_ltb_max_bot[2]);
+    EXPECT_NEAR(loaded, governing, 0.005 * governing);
+}
+
+void Overhang_moments_100_and_100()
+{
+    Type_row(Load_case::g, Load_kind::moment, 0, {"1", "-100", "0"});
+    Type_row(Load_case::g, Load_kind::moment, 1, {"3", "-100", "1"});
+}
+
+void Overhang_moments_100_and_80()
+{
+    Type_row(Load_case::g, Load_kind::moment, 0, {"1", "-100", "0"});
+    Type_row(Load_case::g, Load_kind::moment, 1, {"3", "-80", "1"});
+}
+
+void First_span_under_40()
+{
+    Type_uniform_load(Load_case::g, 0, 1, "40");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReverseCurvature, Unloaded_singly_symmetric_span,
+    testing::Values(
+        // Overhangs of 1 m beyond an 8 m span, their tip moments carried unchanged to the supports: psi = -1,
+        // the small top flange governs (the table's C1 2.60 gave Mcr 613.5 kNm and 0.499; the eigenvalue
+        // solution Mcr 508.4 kNm for either flange).
+        Unloaded_mono_case{"overhang_moments_small_top_flange", 100, 8, 300, 25, {1, 8, 1}, "F",
+                           Overhang_moments_100_and_100, 0, 100, -100, 0.537},
+        // The larger flange on top, 100 and 80 kNm: the small bottom flange governs at 100 kNm (the table
+        // gave Mcr 606.0 kNm and 0.501; the eigenvalue solution 488.1 kNm).
+        Unloaded_mono_case{"overhang_moments_small_bottom_flange", 300, 25, 100, 8, {1, 8, 1}, "F",
+                           Overhang_moments_100_and_80, 0, 100, -80, 0.546},
+        // Three 8 m spans, 40 kN/m on the first only: support moments -q L^2 / 15 = -170.67 kNm and q L^2 / 60
+        // = 42.67 kNm by the three-moment equation; the small bottom flange governs over the first support (the
+        // table gave Mcr 478.7 kNm and 0.940; the eigenvalue solution 427.4 kNm).
+        Unloaded_mono_case{"continuous_small_bottom_flange", 300, 25, 100, 8, {8, 8, 8}, "R", First_span_under_40, 1,
+                           40 * 64 / 15.0, -40 * 64 / 60.0, 0.989},
+        Unloaded_mono_case{"continuous_small_bottom_flange_under_a_comma_locale", 300, 25, 100, 8, {8, 8, 8}, "R",
+                           First_span_under_40, 1, 40 * 64 / 15.0, -40 * 64 / 60.0, 0.989, norwegian_locale}),
+    [](const testing::TestParamInfo<Unloaded_mono_case>& info) { return std::string(info.param.name); });
+
 TEST(LoadedSpanSolution, DoublySymmetricSpansKeepTheLargestMomentsMcr)
 {
     // Three 6 m spans of the welded I 400 x 180 under G 4 / 30 / 4 kN/m on the top flange: M = -61.2 kNm over
@@ -460,6 +590,78 @@ TEST(LoadedSpanSolution, DoublySymmetricSpansKeepTheLargestMomentsMcr)
         EXPECT_NEAR(governing, med / Mb_rd(ritz_mcr), 5e-4 * governing);
     }
 }
+
+struct Shared_solution_case {
+    const char* name;
+    float length;     // m
+    float m_bottom;   // kNm at the span start, compressing the bottom flange
+    float m_top;      // kNm at the span end, compressing the top flange (negative)
+    bool top_below_its_limit;  // the solution finds the load factor below the top flange's own search limit
+};
+
+void PrintTo(const Shared_solution_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Shared_span_solution : public testing::TestWithParam<Shared_solution_case> {};
+
+// Both flanges of a stocky IPE 300 span (Set_ipe_300_section: W fy = 628.4e3 x 235 = 147.674 kNm, My,Rd
+// the same with gamma 1) share one model, a moment running linearly from m_bottom to m_top; the bottom flange
+// is solved first. A flange's search stops at Mcr = 100 W fy = 14 767 kNm, that is at the load factor
+// 14 767 / |MEd| of its own design moment: 147.7 for the bottom flange's 100 kNm, far higher for the top
+// flange's few kNm. The load factor of the span comes from the independent Ritz solution of the span
+// between forks.
+//   0.06 m, 100 to -5 kNm: the factor lies above both limits; the top flange's Mcr is its own limit, 100 W fy,
+//     chi_LT = 1, Mb,Rd = My,Rd (a limit taken from the span's largest |M| would stop at 147.7 and give
+//     Mcr = 147.7 x 5 = 738 kNm, lambda 0.447, Mb,Rd 5.7 % lower);
+//   0.3 m, 100 to -2 kNm: the factor lies between the two limits. The bottom flange finds none below its
+//     limit; the top flange must search again under its own, higher one and find it: Mcr = factor x 2 kNm,
+//     about 5 W fy (an answer "none below the limit" taken over from the bottom flange would give it 100 W
+//     fy and chi_LT = 1, some 6 % unsafe).
+TEST_P(Shared_span_solution, EachFlangeSearchesUpToItsOwnLimit)
+{
+    const Shared_solution_case& c = GetParam();
+    Set_ipe_300_section();
+    const float l = c.length;
+    const auto moment = [&c, l](float x) { return c.m_bottom + (c.m_top - c.m_bottom) * x / l; };
+    Set_span(1, l, moment);
+    for (int p = 1; p <= n_calc_points[1]; ++p)
+        readback_shear[1][p] = (c.m_top - c.m_bottom) / l;
+    span_loaded[1] = true;
+    ltb_k_top[1] = ltb_k_bot[1] = 1;
+
+    ritz::Span span;
+    span.section = {210000 * 6.038e6, 210000 / 2.6 * 2.012e5, 210000 * 1.259e11};
+    span.length = 1000.0 * l;
+    span.moment = [&c, &span](double x) {
+        return 1e6 * (c.m_bottom + (c.m_top - c.m_bottom) * x / span.length);
+    };
+    const double factor = ritz::Smallest_load_factor(span);
+    const double w_fy = 628.4e3 * 235 / 1e6;
+    const double top_limit = 100 * w_fy / -c.m_top;
+    ASSERT_GT(factor, 100 * w_fy / c.m_bottom);
+    ASSERT_EQ(factor < top_limit, c.top_below_its_limit) << factor;
+
+    Ltb_check_span(1, 1);
+
+    EXPECT_NEAR(ltb_mbrd_bot[1][1], 147.674, 1e-3 * 147.674);
+    const double top_mcr = c.top_below_its_limit ? factor * -c.m_top : 100 * w_fy;
+    const double top_mb_rd = Flange_mb_rd(top_mcr, 628.4e3, 0.21, 147.674);
+    if (c.top_below_its_limit) {
+        ASSERT_LT(top_mb_rd, 0.97 * 147.674);
+    }
+    EXPECT_NEAR(ltb_mbrd_top[1][1], top_mb_rd, 0.005 * top_mb_rd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, Shared_span_solution,
+                         testing::Values(Shared_solution_case{"none_below_the_small_moments_own_limit", 0.06f, 100,
+                                                              -5, false},
+                                         Shared_solution_case{"none_below_a_lower_limit_answers_no_higher_one", 0.3f,
+                                                              100, -2, true}),
+                         [](const testing::TestParamInfo<Shared_solution_case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(LoadedSpanSolution, NoBucklingBelowTheSearchLimitLeavesTheBendingResistance)
 {
