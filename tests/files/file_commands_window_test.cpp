@@ -754,6 +754,28 @@ TEST_F(FileMenu, SeventyCharactersTypedKeepSixty)
     EXPECT_EQ(identification, kept);
 }
 
+// A cantilever opened from its file keeps the point load at its free tip (x = 0 of span 1) and says nothing
+// of it: loads are removed, and named, only when the user gives an end a new support.
+TEST_F(FileMenu, OpeningACantileverKeepsTheLoadAtItsTip)
+{
+    start();
+    Set_beam({4.0f}, "F", "I");
+    Clear_load_lists();
+    Put_load(Load_case::g, Load_kind::point, 1, {12.0f, 0.0f});
+    const std::string path = project_file("cantilever.zec3", "Cantilever");
+    restart();
+    answer_dialog(path);
+    const int passes = recalculation_pass_count;
+
+    click("mnufileitem_1");
+
+    EXPECT_TRUE(shown().empty()) << testing::PrintToString(shown_texts());
+    EXPECT_EQ(start_support_code, "F");
+    EXPECT_EQ(n_load_g_point, 1);
+    EXPECT_EQ(Window("frm_B_egenlast").text(Load_grid_of(Load_case::g, Load_kind::point).span_field(0)), "1");
+    EXPECT_EQ(recalculation_pass_count, passes + 1);
+}
+
 // A project saved through the menu and opened in a fresh program through the recent-files list holds
 // what was saved, on a point and on a comma system.
 struct Number_system_case {
