@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QInputMethodEvent>
 #include <QTimer>
 #include <ostream>
 #include <string>
@@ -294,6 +295,42 @@ TEST_F(BeamInputWindow, ProjectNameAndIdentificationAreStoredInSixtyCharacters)
     press(Qt::Key_Return);
     EXPECT_EQ(identification, std::string(60, ' '));
     EXPECT_EQ(main().focused_control(), "Optfelt_1");
+    EXPECT_EQ(recalculation_pass_count, passes);
+}
+
+// Typed into the project name, the box takes only what the file keeps, without a word: "e" and a combining
+// acute make the one "é" of Windows-1252; an emoji or a CJK character composed by an input method enters
+// nothing; a box of 60 characters takes no 61st, also with the cursor at its start. What is stored when it
+// is left is what it shows, and no pass runs.
+TEST_F(BeamInputWindow, TypedNameKeepsOnlyWhatTheFileKeeps)
+{
+    Answered_message_boxes boxes;
+    const int passes = recalculation_pass_count;
+    const auto composed_by_input_method = [](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    };
+
+    type_into("txtprosjekt", "Cafe");
+    // A key that gives a combining acute, as a keyboard layout with one does.
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(QChar(0x0301)),
+                        Qt::NoModifier);
+    EXPECT_EQ(main().text("txtprosjekt"), "Caf\u00e9");
+    composed_by_input_method(QString::fromUtf8("\U0001F600"));
+    composed_by_input_method(QString::fromUtf8("\u6771\u4eac"));
+    EXPECT_EQ(main().text("txtprosjekt"), "Caf\u00e9");
+
+    type(std::string(56, 'x'));
+    const std::string full = "Caf\u00e9" + std::string(56, 'x');
+    EXPECT_EQ(main().text("txtprosjekt"), full);
+    press(Qt::Key_Home);
+    type("Z");
+    EXPECT_EQ(main().text("txtprosjekt"), full);
+
+    press(Qt::Key_Tab);
+    EXPECT_EQ(project_name, full);
+    EXPECT_TRUE(boxes.texts.empty()) << testing::PrintToString(boxes.texts);
     EXPECT_EQ(recalculation_pass_count, passes);
 }
 
