@@ -43,32 +43,32 @@ Span_refusal refusal_of(const std::optional<float>& length, bool empty)
     return Span_refusal::none;
 }
 
+// The Norwegian title is the same for every refusal; the English one of the missing length is spelt as the
+// program has always shown it.
+void warn(const std::string& english, const char* english_title, const std::string& norwegian)
+{
+    if (language_code == "Eng")
+        Show_message(english, english_title, Msg_icon::warning);
+    else
+        Show_message(norwegian, "Feltlengde", Msg_icon::warning);
+}
+
 void show_refusal(Span_refusal refusal)
 {
-    const bool english = language_code == "Eng";
     switch (refusal) {
     case Span_refusal::none: return;
     case Span_refusal::not_a_number: Show_type_mismatch(error_type_mismatch); return;
-    case Span_refusal::missing:
-        if (english)
-            Show_message("Length of span is missing", "Lenght of span", Msg_icon::warning);
-        else
-            Show_message("Feltlengde mangler", "Feltlengde", Msg_icon::warning);
-        return;
+    case Span_refusal::missing: warn("Length of span is missing", "Lenght of span", "Feltlengde mangler"); return;
     case Span_refusal::too_long: {
         const std::string most = Format_number(max_span_length, "0");
-        if (english)
-            Show_message("Length of span is too long: at most " + most + " m", "Length of span", Msg_icon::warning);
-        else
-            Show_message("Feltlengden er for lang: høyst " + most + " m", "Feltlengde", Msg_icon::warning);
+        warn("Length of span is too long: at most " + most + " m", "Length of span",
+             "Feltlengden er for lang: høyst " + most + " m");
         return;
     }
     case Span_refusal::too_short: {
         const std::string least = Format_number(min_span_length, "0.000");
-        if (english)
-            Show_message("Length of span is too short: at least " + least + " m", "Length of span", Msg_icon::warning);
-        else
-            Show_message("Feltlengden er for kort: minst " + least + " m", "Feltlengde", Msg_icon::warning);
+        warn("Length of span is too short: at least " + least + " m", "Length of span",
+             "Feltlengden er for kort: minst " + least + " m");
         return;
     }
     }
