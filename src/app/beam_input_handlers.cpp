@@ -2,6 +2,7 @@
 #include "app/beam_input_handlers.h"
 
 #include <string>
+#include <vector>
 
 #include "analysis/beam_supports.h"
 #include "analysis/recalculation.h"
@@ -78,12 +79,12 @@ void support_chosen(const Support_controls& support, void (*set_support)(int16_t
     set_support(row);
     close_support_list(main, support);
     // Q2 rows stay: its reader refuses them at the next reading.
-    for (const Load_case load_case : {Load_case::g, Load_case::q1})
-        Clear_moments_at_fixed_ends(load_case);
-    for (const Load_case load_case : {Load_case::g, Load_case::q1})
-        Clear_point_loads_at_end_supports(load_case);
+    const std::vector<Removed_load> removed = Clear_loads_at_new_end_support();
     Compact_load_rows_g();
     Compact_load_rows_q1();
+    // Told before the loads are read and the pass runs, so that what the removal leads to (a case without
+    // loads, a Q2 load the reader refuses) comes after its cause.
+    Show_loads_removed_by_end_support(removed);
     Read_all_load_cases();
     Redraw_buckling_sketch(buck_sketch_standard_y0);
     if (!support_error)

@@ -26,23 +26,60 @@ std::string span_box(int index)
     return Control_name("Txtfelt", index);
 }
 
-void show_length_missing()
+// Why a box's length is not taken. A length is judged as typed, before the box rounds it to the millimetre:
+// 0.0005 m would otherwise become 0.001 m and 1000.0004 m become 1000 m without a word.
+enum class Span_refusal { none, not_a_number, missing, too_short, too_long };
+
+Span_refusal refusal_of(const std::optional<float>& length, bool empty)
+{
+    if (!length)
+        return Span_refusal::not_a_number;
+    if (empty || !(*length > 0))
+        return Span_refusal::missing;
+    if (*length > max_span_length)
+        return Span_refusal::too_long;
+    if (*length < min_span_length)
+        return Span_refusal::too_short;
+    return Span_refusal::none;
+}
+
+// The Norwegian title is the same for every refusal; the English one of the missing length is spelt as the
+// program has always shown it.
+void warn(const std::string& english, const char* english_title, const std::string& norwegian)
 {
     if (language_code == "Eng")
-        Show_message("Length of span is missing", "Lenght of span", Msg_icon::warning);
+        Show_message(english, english_title, Msg_icon::warning);
     else
-        Show_message("Feltlengde mangler", "Feltlengde", Msg_icon::warning);
+        Show_message(norwegian, "Feltlengde", Msg_icon::warning);
+}
+
+void show_refusal(Span_refusal refusal)
+{
+    switch (refusal) {
+    case Span_refusal::none: return;
+    case Span_refusal::not_a_number: Show_type_mismatch(error_type_mismatch); return;
+    case Span_refusal::missing: warn("Length of span is missing", "Lenght of span", "Feltlengde mangler"); return;
+    case Span_refusal::too_long: {
+        const std::string most = Format_number(max_span_length, "0");
+        warn("Length of span is too long: at most " + most + " m", "Length of span",
+             "Feltlengden er for lang: høyst " + most + " m");
+        return;
+    }
+    case Span_refusal::too_short: {
+        const std::string least = Format_number(min_span_length, "0.000");
+        warn("Length of span is too short: at least " + least + " m", "Length of span",
+             "Feltlengden er for kort: minst " + least + " m");
+        return;
+    }
+    }
 }
 
 // A refused box keeps the user in it: the focus first, so that the message box gives it back there.
-void refuse_box(Form& main, const std::string& box, bool no_number)
+void refuse_box(Form& main, const std::string& box, Span_refusal refusal)
 {
     span_input_error = true;
     main.set_focus(box);
-    if (no_number)
-        Show_type_mismatch(error_type_mismatch);
-    else
-        show_length_missing();
+    show_refusal(refusal);
     main.set_back_color(box, color_bright_green);
 }
 }
@@ -56,8 +93,8 @@ void Read_span_lengths()
         std::string text = main.text(box);
         const bool empty = text.empty();
         const std::optional<float> length = Text_to_number(text);
-        if (!length || empty || !Span_length_within_bounds(*length)) {
-            refuse_box(main, box, !length);
+        if (const Span_refusal refusal = refusal_of(length, empty); refusal != Span_refusal::none) {
+            refuse_box(main, box, refusal);
             return;
         }
         span_length[s] = *length;
@@ -88,15 +125,17 @@ void Span_length_lost_focus(int16_t index)
     Form& main = Main_form();
     const std::string box = span_box(index);
     std::string text = main.text(box);
+    const bool empty = text.empty();
     const std::optional<float> typed = Text_to_number(text);
-    if (!typed) {
-        refuse_box(main, box, true);
+    // Empty, zero and negative go on to the reading of the boxes, which says that the length is missing.
+    const Span_refusal refusal = refusal_of(typed, empty);
+    if (refusal != Span_refusal::none && refusal != Span_refusal::missing) {
+        refuse_box(main, box, refusal);
         return;
     }
     const std::string shown = Format_number(*typed, "0.000");
     main.set_text(box, shown);
-    // The boxes are read as they show their lengths: a length that shows as "0.000" is refused, and the one
-    // stored is the shown one.
+    // The boxes are read as they show their lengths: the one stored is the shown one.
     std::string shown_text = shown;
     const std::optional<float> length = Text_to_number(shown_text);
     const int span = index + 1;

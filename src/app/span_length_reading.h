@@ -6,8 +6,10 @@
 
 // Reads boxes 1..span_count in order. A box whose text is a length from 0.001 to 1000 m (both included)
 // stores it and turns white; the first box that is empty, outside those bounds or no number sets
-// span_input_error, takes the focus, shows its "Length of span" message and turns green, and the boxes
-// after it are not read. Its span keeps the length it had. When
+// span_input_error, takes the focus, shows its message and turns green, and the boxes after it are not
+// read: "Length of span is missing" for an empty box and a length of 0 or less, a message of its own for a
+// length too long or too short, the type mismatch for text that is no number. Its span keeps the length
+// it had. When
 // every box is valid the point sets of the spans are rebuilt (equal divisions: 50, 50 for the analysis,
 // 10 for the tables).
 void Read_span_lengths();
@@ -16,8 +18,9 @@ void Read_span_lengths();
 // again and, unless busy or that reading failed (its message has been shown), one pass runs.
 void Accept_span_lengths();
 
-// Box `index` (0..4) was left. A text that is no number shows the type-mismatch warning and keeps the box
-// as typed. Otherwise the box shows the number "0.000"; when that shown length is within the bounds and
+// Box `index` (0..4) was left. A text that is no number, or a length above 1000 m or below 0.001 m as typed
+// (before any rounding), is refused with its message, the box kept as typed and the span's length kept.
+// Otherwise the box shows the number "0.000"; when that shown length is within the bounds and
 // differs from span_length(index + 1) it is stored and the span's web stiffeners are reset before any pass runs
 // (a length read again unchanged keeps them). Then Accept_span_lengths.
 void Span_length_lost_focus(int16_t index);

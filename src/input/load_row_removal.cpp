@@ -4,15 +4,20 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "input/load_field_rules.h"
 #include "input/load_row_reading.h"
 #include "model/model.h"
+#include "platform/invariant.h"
+#include "platform/messages.h"
 #include "platform/number_format.h"
 #include "platform/number_input.h"
 
 namespace {
-// Value columns of the positions (see the grid table): x of a point or a moment, x1 and x2 of a trapezoid.
+// Value columns (see the grid table): the load of a point or a moment, its position x, and x1 and x2 of a
+// trapezoid.
+constexpr int column_value = 0;
 constexpr int column_x = 1;
 constexpr int column_x1 = 2;
 constexpr int column_x2 = 3;
@@ -75,26 +80,66 @@ void trim_grid(Load_case load_case, Load_kind kind)
     });
 }
 
-// Removes the rows of one grid that stand within end_support_reach of an end whose code `holds`.
+// A number field as the message names it: the number formatted, or the text as typed when it is none.
+std::string shown_number(Form& form, const Load_grid& grid, int column, int row)
+{
+    std::string text = form.text(grid.value_field(column, row));
+    const std::optional<float> number = Text_to_number(text);
+    return number ? Format_general(*number) : text;
+}
+
+// Removes the rows of one grid that stand within end_support_reach of an end whose code `holds`, and
+// returns them.
 template <class Holds>
-void clear_at_end_supports(Load_case load_case, Load_kind kind, Holds holds)
+std::vector<Removed_load> clear_at_end_supports(Load_case load_case, Load_kind kind, Holds holds)
 {
     Form& form = Load_form(load_case);
     const Load_grid& grid = Load_grid_of(load_case, kind);
+    std::vector<Removed_load> removed;
     for_each_row_on_a_span(load_case, kind, [&](int row, int span) {
         const std::optional<float> x = position_of(form, grid, column_x, row);
         if (!x)
             return;
+        bool on_support = false;
         if (span == 1) {
-            if (*x < end_support_reach && holds(node_support_code[1]))
-                Remove_load_row(load_case, kind, row);
+            on_support = *x < end_support_reach && holds(node_support_code[1]);
         } else if (span == span_count) {
             // L - 0.01 formed in double precision and rounded to a Single once.
             const float last_end = static_cast<float>(static_cast<double>(span_length[span_count]) - 0.01);
-            if (*x > last_end && holds(node_support_code[n_nodes]))
-                Remove_load_row(load_case, kind, row);
+            on_support = *x > last_end && holds(node_support_code[n_nodes]);
         }
+        if (!on_support)
+            return;
+        removed.push_back({load_case, kind, span, shown_number(form, grid, column_value, row), Format_general(*x)});
+        Remove_load_row(load_case, kind, row);
     });
+    return removed;
+}
+
+std::string case_name(Load_case load_case)
+{
+    switch (load_case) {
+    case Load_case::g: return "G";
+    case Load_case::q1: return "Q1";
+    case Load_case::q2: return "Q2";
+    }
+    return "";
+}
+
+// "12 kN point load of G at x = 0 m of span 1"
+std::string removed_load_line(const Removed_load& load, bool english)
+{
+    Zolm_check(load.kind == Load_kind::point || load.kind == Load_kind::moment,
+               "an end support removes point and moment loads only");
+    const bool point = load.kind == Load_kind::point;
+    const std::string value = load.value + (point ? " kN" : " kNm");
+    const std::string where = " x = " + load.position + " m";
+    const std::string span = std::to_string(load.span);
+    if (english)
+        return value + (point ? " point load" : " moment") + " of " + case_name(load.load_case) + " at" + where +
+               " of span " + span;
+    return std::string(point ? "punktlast " : "moment ") + value + " av " + case_name(load.load_case) + " ved" +
+           where + " i felt " + span;
 }
 }
 
@@ -130,13 +175,38 @@ void Trim_loads_to_span_lengths()
     }
 }
 
-void Clear_moments_at_fixed_ends(Load_case load_case)
+std::vector<Removed_load> Clear_moments_at_fixed_ends(Load_case load_case)
 {
-    clear_at_end_supports(load_case, Load_kind::moment, [](const std::string& code) { return code == "I"; });
+    return clear_at_end_supports(load_case, Load_kind::moment, [](const std::string& code) { return code == "I"; });
 }
 
-void Clear_point_loads_at_end_supports(Load_case load_case)
+std::vector<Removed_load> Clear_point_loads_at_end_supports(Load_case load_case)
 {
-    clear_at_end_supports(load_case, Load_kind::point,
-                          [](const std::string& code) { return code == "I" || code == "R"; });
+    return clear_at_end_supports(load_case, Load_kind::point,
+                                 [](const std::string& code) { return code == "I" || code == "R"; });
+}
+
+std::vector<Removed_load> Clear_loads_at_new_end_support()
+{
+    std::vector<Removed_load> removed;
+    const auto add = [&removed](std::vector<Removed_load> more) {
+        removed.insert(removed.end(), more.begin(), more.end());
+    };
+    for (const Load_case load_case : {Load_case::g, Load_case::q1})
+        add(Clear_moments_at_fixed_ends(load_case));
+    for (const Load_case load_case : {Load_case::g, Load_case::q1})
+        add(Clear_point_loads_at_end_supports(load_case));
+    return removed;
+}
+
+void Show_loads_removed_by_end_support(const std::vector<Removed_load>& removed)
+{
+    if (removed.empty())
+        return;
+    const bool english = language_code == "Eng";
+    std::string text = english ? "The new end support carries these loads, which have been removed:"
+                               : "Det nye endeopplegget bærer disse lastene, som er fjernet:";
+    for (const Removed_load& load : removed)
+        text += "\n" + removed_load_line(load, english);
+    Show_message(text, english ? "End support" : "Endeopplegg", Msg_icon::information);
 }

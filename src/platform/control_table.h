@@ -54,8 +54,9 @@ struct Control_entry {
     unsigned flags = no_flags;
     std::string tooltip = {};
     int tab_index = -1;  // -1: none given
-    // A text box: the most characters it takes, typed or written (0: no limit). A box whose text a file
-    // keeps in a fixed length takes no more, so that what it shows is what is saved.
+    // A text box: the most characters it takes, typed or written (0: no limit). Only a box whose text a file
+    // keeps in a fixed length of Windows-1252 characters has one; it takes no more and only the characters
+    // the code page has, so that what it shows is what is saved.
     int max_length = 0;
 };
 

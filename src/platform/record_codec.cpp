@@ -100,6 +100,25 @@ char32_t decode_utf8(const std::string& text, size_t i, size_t& length)
 }
 }
 
+namespace {
+// The byte that stands for the character in Windows-1252, if the code page has one.
+std::optional<char> cp1252_byte(char32_t c)
+{
+    const bool unassigned = c >= 0x80 && c <= 0x9F && cp1252_high[c - 0x80] == 0;
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || unassigned)
+        return static_cast<char>(c);
+    for (int k = 0; k < 32; ++k)
+        if (cp1252_high[k] && cp1252_high[k] == c)
+            return static_cast<char>(0x80 + k);
+    return std::nullopt;
+}
+}
+
+bool Cp1252_holds(char32_t c)
+{
+    return cp1252_byte(c).has_value();
+}
+
 std::string Utf8_to_cp1252(const std::string& utf8)
 {
     std::string out;
@@ -107,16 +126,7 @@ std::string Utf8_to_cp1252(const std::string& utf8)
         size_t n = 1;
         const char32_t c = decode_utf8(utf8, i, n);
         i += n;
-        const bool unassigned = c >= 0x80 && c <= 0x9F && cp1252_high[c - 0x80] == 0;
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || unassigned) {
-            out += static_cast<char>(c);
-            continue;
-        }
-        char mapped = '?';
-        for (int k = 0; k < 32; ++k)
-            if (cp1252_high[k] && cp1252_high[k] == c)
-                mapped = static_cast<char>(0x80 + k);
-        out += mapped;
+        out += cp1252_byte(c).value_or('?');
     }
     return out;
 }

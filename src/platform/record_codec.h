@@ -71,6 +71,8 @@ private:
 // converts to text and back unchanged. A byte
 // that does not begin a valid UTF-8 sequence also becomes "?", and the character after it is kept.
 std::string Utf8_to_cp1252(const std::string& utf8);
+// True when Windows-1252 has a byte for the character (a text of such characters survives a file unchanged).
+bool Cp1252_holds(char32_t c);
 std::string Cp1252_to_utf8(const std::string& bytes);
 // The text left-aligned in a field of `length` characters: cut after `length`, else padded with blanks.
 std::string Fixed_length_text(const std::string& utf8, size_t length);

@@ -1,5 +1,6 @@
 # Files of this folder: core (no Qt) and, in qt/, the windows. Paths are relative to src/.
 list(APPEND ZOLM_CORE_SOURCES
+  platform/characters_left_out.cpp
   platform/config_folder.cpp
   platform/control_table.cpp
   platform/data_folder.cpp
@@ -41,6 +42,7 @@ list(APPEND ZOLM_UI_SOURCES
   platform/qt/qt_control_events.cpp
   platform/qt/qt_controls.cpp
   platform/qt/qt_elided_label.cpp
+  platform/qt/qt_file_text_box.cpp
   platform/qt/qt_file_dialogs.cpp
   platform/qt/qt_fonts.cpp
   platform/qt/qt_grid.cpp

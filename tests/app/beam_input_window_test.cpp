@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QInputMethodEvent>
 #include <QTimer>
 #include <ostream>
 #include <string>
@@ -97,11 +98,15 @@ TEST_P(BeamInputFixedStart, RemovesTheGAndQ1MomentsAtTheStartAndKeepsQ2)
     EXPECT_EQ(span_of(Load_case::q2, Load_kind::moment, 0), "1");
     EXPECT_EQ(n_load_g_moment, 0);
     EXPECT_EQ(n_load_q1_moment, 0);
+    // The removal is told first, then what the reading of the loads makes of Q2.
+    const std::string removed = "The new end support carries these loads, which have been removed:\n"
+                                "10 kNm moment of G at x = 0.005 m of span 1\n"
+                                "20 kNm moment of Q1 at x = 0.005 m of span 1";
     if (GetParam().q2_refused) {
-        EXPECT_EQ(boxes.texts, std::vector<std::string>{"Moment defined on a fixed support"});
+        EXPECT_EQ(boxes.texts, (std::vector<std::string>{removed, "Moment defined on a fixed support"}));
         EXPECT_EQ(recalculation_pass_count, passes);
     } else {
-        EXPECT_TRUE(boxes.texts.empty());
+        EXPECT_EQ(boxes.texts, std::vector<std::string>{removed});
         EXPECT_EQ(n_load_q2_moment, 1);
         EXPECT_EQ(recalculation_pass_count, passes + 1);
         EXPECT_TRUE(results_current);
@@ -112,6 +117,67 @@ INSTANTIATE_TEST_SUITE_P(Cases, BeamInputFixedStart,
                          testing::Values(Fixed_start_case{"q2_near_the_end", "0.005", false},
                                          Fixed_start_case{"q2_on_the_end", "0", true}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// A cantilever start (free) with 12 kN of G at x = 0 of span 1. The start made simple: the load stands on the
+// support, its row goes, and one information message names it, before the one pass. Made free again:
+// nothing more goes, nothing is said, one pass.
+struct Cantilever_case {
+    const char* code;
+    const char* removed;
+    const char* title;
+};
+void PrintTo(const Cantilever_case& c, std::ostream* os)
+{
+    *os << c.code;
+}
+class BeamInputCantileverStart : public BeamInputWindow, public testing::WithParamInterface<Cantilever_case> {};
+
+TEST_P(BeamInputCantileverStart, ASimpleStartRemovesThePointLoadOnItAndSaysSo)
+{
+    language_code = GetParam().code;
+    click("Cmd_start");
+    pick_row("lst_opplegg_start", 0);
+    ASSERT_EQ(start_support_code, "F");
+    Type_row(Load_case::g, Load_kind::point, 0, {"1", "12", "0"});
+    Read_all_load_cases();
+    ASSERT_FALSE(load_input_error);
+    ASSERT_EQ(n_load_g_point, 1);
+    Answered_message_boxes boxes;
+    int passes = recalculation_pass_count;
+
+    click("Cmd_start");
+    pick_row("lst_opplegg_start", 1);
+
+    EXPECT_EQ(start_support_code, "R");
+    EXPECT_EQ(span_of(Load_case::g, Load_kind::point, 0), "");
+    EXPECT_EQ(n_load_g_point, 0);
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{GetParam().removed});
+    EXPECT_EQ(boxes.titles, std::vector<std::string>{GetParam().title});
+    EXPECT_EQ(boxes.icons, std::vector<Msg_icon>{Msg_icon::information});
+    EXPECT_EQ(recalculation_pass_count, passes + 1);
+    EXPECT_TRUE(results_current);
+
+    boxes.texts.clear();
+    passes = recalculation_pass_count;
+    click("Cmd_start");
+    pick_row("lst_opplegg_start", 0);
+
+    EXPECT_EQ(start_support_code, "F");
+    EXPECT_TRUE(boxes.texts.empty()) << testing::PrintToString(boxes.texts);
+    EXPECT_EQ(recalculation_pass_count, passes + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, BeamInputCantileverStart,
+    testing::Values(Cantilever_case{"Eng",
+                                    "The new end support carries these loads, which have been removed:\n"
+                                    "12 kN point load of G at x = 0 m of span 1",
+                                    "End support"},
+                    Cantilever_case{"Nor",
+                                    "Det nye endeopplegget bærer disse lastene, som er fjernet:\n"
+                                    "punktlast 12 kN av G ved x = 0 m i felt 1",
+                                    "Endeopplegg"}),
+    [](const auto& info) { return std::string(info.param.code); });
 
 // One span free at both ends: each choice that leaves the beam unstable says so and runs no pass.
 TEST_F(BeamInputWindow, OneSpanFreeAtBothEndsIsRefusedWithoutAPass)
@@ -229,6 +295,42 @@ TEST_F(BeamInputWindow, ProjectNameAndIdentificationAreStoredInSixtyCharacters)
     press(Qt::Key_Return);
     EXPECT_EQ(identification, std::string(60, ' '));
     EXPECT_EQ(main().focused_control(), "Optfelt_1");
+    EXPECT_EQ(recalculation_pass_count, passes);
+}
+
+// Typed into the project name, the box takes only what the file keeps, without a word: "e" and a combining
+// acute make the one "é" of Windows-1252; an emoji or a CJK character composed by an input method enters
+// nothing; a box of 60 characters takes no 61st, also with the cursor at its start. What is stored when it
+// is left is what it shows, and no pass runs.
+TEST_F(BeamInputWindow, TypedNameKeepsOnlyWhatTheFileKeeps)
+{
+    Answered_message_boxes boxes;
+    const int passes = recalculation_pass_count;
+    const auto composed_by_input_method = [](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    };
+
+    type_into("txtprosjekt", "Cafe");
+    // A key that gives a combining acute, as a keyboard layout with one does.
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(QChar(0x0301)),
+                        Qt::NoModifier);
+    EXPECT_EQ(main().text("txtprosjekt"), "Caf\u00e9");
+    composed_by_input_method(QString::fromUtf8("\U0001F600"));
+    composed_by_input_method(QString::fromUtf8("\u6771\u4eac"));
+    EXPECT_EQ(main().text("txtprosjekt"), "Caf\u00e9");
+
+    type(std::string(56, 'x'));
+    const std::string full = "Caf\u00e9" + std::string(56, 'x');
+    EXPECT_EQ(main().text("txtprosjekt"), full);
+    press(Qt::Key_Home);
+    type("Z");
+    EXPECT_EQ(main().text("txtprosjekt"), full);
+
+    press(Qt::Key_Tab);
+    EXPECT_EQ(project_name, full);
+    EXPECT_TRUE(boxes.texts.empty()) << testing::PrintToString(boxes.texts);
     EXPECT_EQ(recalculation_pass_count, passes);
 }
 

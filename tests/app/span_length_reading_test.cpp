@@ -81,3 +81,31 @@ TEST(SpanLengthReading, LeavingABoxWhileBusyReadsNothing)
     EXPECT_EQ(main_window().text("Txtfelt_0"), "9");
     EXPECT_TRUE(Recorded_message_log().shown.empty());
 }
+
+// A box that holds a length beyond the bounds, as a refused box keeps it typed, is judged as it stands when
+// the boxes are read again (a new span count reads them): too long, too short, missing, each with its own
+// message; the span keeps its length and the box the focus.
+struct Read_refusal_case {
+    const char* text;
+    const char* message;
+};
+class SpanLengthReadingRefused : public testing::TestWithParam<Read_refusal_case> {};
+
+TEST_P(SpanLengthReadingRefused, NamesWhatIsWrongWithTheLength)
+{
+    span_length[2] = 5.0f;
+    show_lengths({"6", GetParam().text});
+
+    Read_span_lengths();
+
+    ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
+    EXPECT_EQ(Recorded_message_log().shown[0].text, GetParam().message);
+    EXPECT_TRUE(span_input_error);
+    EXPECT_FLOAT_EQ(span_length[2], 5.0f);
+    EXPECT_EQ(main_window().focused_control(), "Txtfelt_1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SpanLengthReadingRefused,
+                         testing::Values(Read_refusal_case{"1000.1", "Length of span is too long: at most 1000 m"},
+                                         Read_refusal_case{"0.0005", "Length of span is too short: at least 0.001 m"},
+                                         Read_refusal_case{"", "Length of span is missing"}));

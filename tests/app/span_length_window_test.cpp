@@ -23,20 +23,28 @@ namespace {
 constexpr const char* mismatch_eng = "Input string mismatch ";
 constexpr const char* mismatch_nor = "Ikke akseptabel karakter ";
 
+enum class Refusal { missing, too_long, too_short, no_number };
+
 struct Language_texts {
     const char* code;
     const char* missing;
     const char* missing_title;
+    const char* too_long;
+    const char* too_short;
+    const char* bound_title;  // of the lengths too long and too short
     const char* mismatch;
 };
-const Language_texts english{"Eng", "Length of span is missing", "Lenght of span", mismatch_eng};
-const Language_texts norwegian{"Nor", "Feltlengde mangler", "Feltlengde", mismatch_nor};
+const Language_texts english{"Eng", "Length of span is missing", "Lenght of span",
+                             "Length of span is too long: at most 1000 m",
+                             "Length of span is too short: at least 0.001 m", "Length of span", mismatch_eng};
+const Language_texts norwegian{"Nor", "Feltlengde mangler", "Feltlengde", "Feltlengden er for lang: høyst 1000 m",
+                               "Feltlengden er for kort: minst 0.001 m", "Feltlengde", mismatch_nor};
 
 struct Refused_case {
     const char* label;
     const char* typed;
     const char* shown;  // the box afterwards
-    bool no_number;     // type mismatch, else the missing length
+    Refusal refusal;
 };
 void PrintTo(const Refused_case& c, std::ostream* os)
 {
@@ -50,7 +58,9 @@ class SpanLengthRefused : public Beam_input_window_fixture,
 }
 
 // The box of span 2 is left with Tab: the message of its case once, the box green with the focus, the
-// length of span 2 and every result as they were, no pass.
+// length of span 2 and every result as they were, no pass. A length is judged as typed: 1000.0004 m is
+// too long although the box would show it as "1000.000", 0.0005 m too short although it would show
+// "0.001"; a length refused for its size stays in the box as typed.
 TEST_P(SpanLengthRefused, ShowsItsMessageKeepsTheBoxAndTheLength)
 {
     const auto& [refused, texts] = GetParam();
@@ -62,10 +72,16 @@ TEST_P(SpanLengthRefused, ShowsItsMessageKeepsTheBoxAndTheLength)
     type_into("Txtfelt_1", refused.typed);
     press(Qt::Key_Tab);
 
-    const std::string text = refused.no_number ? texts.mismatch : texts.missing;
-    EXPECT_EQ(boxes.texts, std::vector<std::string>{text});
-    const std::string title = refused.no_number ? program_title : texts.missing_title;
-    EXPECT_EQ(boxes.titles, std::vector<std::string>{title});
+    const struct {
+        const char* text;
+        std::string title;
+    } expected[] = {{texts.missing, texts.missing_title},
+                    {texts.too_long, texts.bound_title},
+                    {texts.too_short, texts.bound_title},
+                    {texts.mismatch, program_title}};
+    const auto& message = expected[static_cast<int>(refused.refusal)];
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{message.text});
+    EXPECT_EQ(boxes.titles, std::vector<std::string>{message.title});
     EXPECT_EQ(boxes.icons, std::vector<Msg_icon>{Msg_icon::warning});
     EXPECT_EQ(main().text("Txtfelt_1"), refused.shown);
     EXPECT_EQ(main().back_color("Txtfelt_1"), color_bright_green);
@@ -78,15 +94,19 @@ TEST_P(SpanLengthRefused, ShowsItsMessageKeepsTheBoxAndTheLength)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SpanLengthRefused,
-    testing::Combine(testing::Values(Refused_case{"empty", "", "0.000", false},
-                                     Refused_case{"zero", "0", "0.000", false},
-                                     Refused_case{"negative", "-2", "-2.000", false},
-                                     Refused_case{"rounds_to_zero", "0.0004", "0.000", false},
-                                     Refused_case{"beyond_1000_m", "1000.001", "1000.001", false},
-                                     Refused_case{"near_the_single_limit", "3e37", "30000000000000000000000000000000000000.000", false},
-                                     Refused_case{"letters", "abc", "abc", true},
-                                     Refused_case{"blanks", "   ", "   ", true},
-                                     Refused_case{"beyond_single", "1e39", "1e39", true}),
+    testing::Combine(testing::Values(Refused_case{"empty", "", "0.000", Refusal::missing},
+                                     Refused_case{"zero", "0", "0.000", Refusal::missing},
+                                     Refused_case{"negative", "-2", "-2.000", Refusal::missing},
+                                     Refused_case{"rounds_to_zero", "0.0004", "0.0004", Refusal::too_short},
+                                     Refused_case{"half_a_millimetre", "0.0005", "0.0005", Refusal::too_short},
+                                     Refused_case{"just_under_a_millimetre", "0.0009", "0.0009", Refusal::too_short},
+                                     Refused_case{"beyond_1000_m", "1000.001", "1000.001", Refusal::too_long},
+                                     Refused_case{"a_decimetre_beyond", "1000.1", "1000.1", Refusal::too_long},
+                                     Refused_case{"rounds_to_1000", "1000.0004", "1000.0004", Refusal::too_long},
+                                     Refused_case{"near_the_single_limit", "3e37", "3e37", Refusal::too_long},
+                                     Refused_case{"letters", "abc", "abc", Refusal::no_number},
+                                     Refused_case{"blanks", "   ", "   ", Refusal::no_number},
+                                     Refused_case{"beyond_single", "1e39", "1e39", Refusal::no_number}),
                      testing::Values(english, norwegian)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).label) + "_" + std::get<1>(info.param).code;

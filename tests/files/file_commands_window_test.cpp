@@ -12,6 +12,9 @@
 #include <limits>
 #include <random>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "analysis/recalculation.h"
 #include "checks/detailed_results_controls.h"
 #include "diagrams/results_grid_window.h"
@@ -752,6 +755,96 @@ TEST_F(FileMenu, SeventyCharactersTypedKeepSixty)
     EXPECT_EQ(main().text("txtid"), kept);
     EXPECT_EQ(project_name, kept);
     EXPECT_EQ(identification, kept);
+}
+
+// Text pasted into the project name holds only what the file keeps: composed ("e" and a combining acute are
+// the one "é" of Windows-1252), without the characters the file cannot store (named in one message, in the
+// language of the program), and cut at 60 characters, never inside a character. Save As writes what the
+// box shows, and Open shows it again.
+struct Pasted_name_case {
+    const char* label;
+    const char* annex;  // its language: "Euc" English, "Nor" Norwegian
+    std::string pasted;
+    std::string shown;
+    const char* message;
+};
+void PrintTo(const Pasted_name_case& c, std::ostream* os)
+{
+    *os << c.label;
+}
+class PastedProjectName : public File_menu_fixture, public testing::WithParamInterface<Pasted_name_case> {};
+
+TEST_P(PastedProjectName, BoxFileAndOpenHoldTheSameText)
+{
+    const Pasted_name_case& c = GetParam();
+    start(c.annex);
+    const int passes = recalculation_pass_count;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(c.pasted));
+    {
+        Answered_message_boxes boxes;
+        Activate_by_user(*main().window());
+        Click_through_window(*main().widget("txtprosjekt"));
+        Key_into_window(*main().window(), Qt::Key_A, Qt::ControlModifier);
+        Key_into_window(*main().window(), Qt::Key_V, Qt::ControlModifier);
+
+        EXPECT_EQ(main().text("txtprosjekt"), c.shown);
+        EXPECT_EQ(boxes.texts, std::vector<std::string>{c.message});
+        EXPECT_EQ(boxes.icons, std::vector<Msg_icon>{Msg_icon::information});
+        for (const QChar unit : QString::fromStdString(main().text("txtprosjekt")))
+            EXPECT_FALSE(unit.isSurrogate());
+        EXPECT_EQ(main().focused_control(), "txtprosjekt");
+        Key_into_window(*main().window(), Qt::Key_Tab);
+        EXPECT_EQ(boxes.texts.size(), 1u);
+    }
+    const std::string kept = Fixed_length_text(c.shown, 60);
+    EXPECT_EQ(project_name, kept);
+    EXPECT_EQ(recalculation_pass_count, passes);
+
+    const std::string path = path_of("pasted name.zec3");
+    answer_dialog(path);
+    click("mnufileitem_3");
+    ASSERT_TRUE(shown().empty()) << testing::PrintToString(shown_texts());
+    const std::optional<Project_record> saved = Decode_project_record(bytes_of(path));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->project_name, kept);
+
+    restart();
+    answer_dialog(path);
+    click("mnufileitem_1");
+    EXPECT_EQ(main().text("txtprosjekt"), kept);
+    EXPECT_EQ(project_name, kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PastedProjectName,
+    testing::Values(
+        // The emoji is left out; of the 61 characters left the 61st ("c") is cut.
+        Pasted_name_case{"emoji_at_60_eng", "Euc", std::string(59, 'a') + "\U0001F600bc", std::string(59, 'a') + "b",
+                         "The project file cannot store these characters, so they were left out: \U0001F600"},
+        Pasted_name_case{"cjk_and_combining_acute_nor", "Nor", "\u6771\u4eac e\u0301", " \u00e9",
+                         "Prosjektfilen kan ikke lagre disse tegnene, s\u00e5 de ble utelatt: \u6771 \u4eac"}),
+    [](const testing::TestParamInfo<Pasted_name_case>& info) { return std::string(info.param.label); });
+
+// A cantilever opened from its file keeps the point load at its free tip (x = 0 of span 1) and says nothing
+// of it: loads are removed, and named, only when the user gives an end a new support.
+TEST_F(FileMenu, OpeningACantileverKeepsTheLoadAtItsTip)
+{
+    start();
+    Set_beam({4.0f}, "F", "I");
+    Clear_load_lists();
+    Put_load(Load_case::g, Load_kind::point, 1, {12.0f, 0.0f});
+    const std::string path = project_file("cantilever.zec3", "Cantilever");
+    restart();
+    answer_dialog(path);
+    const int passes = recalculation_pass_count;
+
+    click("mnufileitem_1");
+
+    EXPECT_TRUE(shown().empty()) << testing::PrintToString(shown_texts());
+    EXPECT_EQ(start_support_code, "F");
+    EXPECT_EQ(n_load_g_point, 1);
+    EXPECT_EQ(Window("frm_B_egenlast").text(Load_grid_of(Load_case::g, Load_kind::point).span_field(0)), "1");
+    EXPECT_EQ(recalculation_pass_count, passes + 1);
 }
 
 // A project saved through the menu and opened in a fresh program through the recent-files list holds

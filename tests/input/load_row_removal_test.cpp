@@ -44,15 +44,6 @@ std::map<std::string, std::string> All_dialog_texts()
     }
     return texts;
 }
-
-// The support handlers' steps for G and then Q1 after a new end support.
-void Clear_loads_at_new_support()
-{
-    Clear_moments_at_fixed_ends(Load_case::g);
-    Clear_moments_at_fixed_ends(Load_case::q1);
-    Clear_point_loads_at_end_supports(Load_case::g);
-    Clear_point_loads_at_end_supports(Load_case::q1);
-}
 }
 
 // Four spans become two. In each of the twelve grids the rows hold, top down, as many of these span texts
@@ -193,7 +184,7 @@ TEST(Rows_the_reading_refuses, AreLeftAlone)
 
     Trim_loads_to_span_lengths();
     EXPECT_EQ(All_dialog_texts(), before);
-    Clear_loads_at_new_support();
+    EXPECT_TRUE(Clear_loads_at_new_end_support().empty());
     EXPECT_EQ(All_dialog_texts(), before);
 }
 
@@ -238,10 +229,11 @@ TEST_P(Loads_at_new_support, WithinOneCentimetreOfAHoldingEnd)
     for (Load_case load_case : all_cases)
         Type_row(load_case, c.kind, 5, c.row);
 
-    Clear_loads_at_new_support();
+    const std::vector<Removed_load> removed = Clear_loads_at_new_end_support();
 
     for (Load_case load_case : {Load_case::g, Load_case::q1})
         EXPECT_EQ(Row_texts(load_case, c.kind, 5), c.removed ? Empty_row(c.kind) : c.row);
+    EXPECT_EQ(removed.size(), c.removed ? 2u : 0u);
     EXPECT_EQ(Row_texts(Load_case::q2, c.kind, 5), c.row);
 }
 
@@ -262,6 +254,70 @@ INSTANTIATE_TEST_SUITE_P(
         Support_case{"point_end_free_last_span", 3, "R", "F", Load_kind::point, {"3", "10.00", "5.00"}, false},
         Support_case{"one_span_moment_at_fixed_end", 1, "R", "I", Load_kind::moment, {"1", "5.00", "5.00"}, false},
         Support_case{"one_span_point_at_simple_end", 1, "R", "R", Load_kind::point, {"1", "10.00", "5.00"}, false}));
+
+namespace {
+struct Named_removal_case {
+    const char* code;
+    const char* text;
+    const char* title;
+};
+void PrintTo(const Named_removal_case& c, std::ostream* os)
+{
+    *os << c.code;
+}
+class Removed_loads_named : public testing::TestWithParam<Named_removal_case> {};
+}
+
+// Two spans of 5 m, the start fixed and the end simple. The G moment 5 mm from the start, the G point load
+// at the start and the Q1 point load at the end (5 m > 5 - 0.01) go; a Q1 point load at 2.5 m and a Q2
+// point load at the start stay. One information message names the three, in the order removed, with
+// the numbers as the program shows them ("12.00" typed is 12) and a text that is no number as typed.
+TEST_P(Removed_loads_named, InOneMessage)
+{
+    const Named_removal_case& c = GetParam();
+    language_code = c.code;
+    Make_beam(2, 5.0f);
+    node_support_code[1] = "I";
+    Type_row(Load_case::g, Load_kind::moment, 0, {"1", "-5", "0.005"});
+    Type_row(Load_case::g, Load_kind::point, 0, {"1", "12.00", "0"});
+    Type_row(Load_case::q1, Load_kind::point, 0, {"1", "3", "2.5"});
+    Type_row(Load_case::q1, Load_kind::point, 1, {"2", "7,5", "5.00"});
+    Type_row(Load_case::q1, Load_kind::point, 2, {"2", "abc", "5"});
+    Type_row(Load_case::q2, Load_kind::point, 0, {"1", "4", "0"});
+
+    const std::vector<Removed_load> removed = Clear_loads_at_new_end_support();
+    Show_loads_removed_by_end_support(removed);
+
+    ASSERT_EQ(removed.size(), 4u);
+    EXPECT_EQ(Row_texts(Load_case::q1, Load_kind::point, 0), (std::vector<std::string>{"1", "3", "2.5"}));
+    EXPECT_EQ(Row_texts(Load_case::q2, Load_kind::point, 0), (std::vector<std::string>{"1", "4", "0"}));
+    ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
+    EXPECT_EQ(Recorded_message_log().shown[0].text, c.text);
+    EXPECT_EQ(Recorded_message_log().shown[0].title, c.title);
+    EXPECT_EQ(Recorded_message_log().shown[0].icon, Msg_icon::information);
+
+    Recorded_message_log().shown.clear();
+    Show_loads_removed_by_end_support(Clear_loads_at_new_end_support());
+    EXPECT_TRUE(Recorded_message_log().shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, Removed_loads_named,
+    testing::Values(Named_removal_case{"Eng",
+                                       "The new end support carries these loads, which have been removed:\n"
+                                       "-5 kNm moment of G at x = 0.005 m of span 1\n"
+                                       "12 kN point load of G at x = 0 m of span 1\n"
+                                       "7.5 kN point load of Q1 at x = 5 m of span 2\n"
+                                       "abc kN point load of Q1 at x = 5 m of span 2",
+                                       "End support"},
+                    Named_removal_case{"Nor",
+                                       "Det nye endeopplegget bærer disse lastene, som er fjernet:\n"
+                                       "moment -5 kNm av G ved x = 0.005 m i felt 1\n"
+                                       "punktlast 12 kN av G ved x = 0 m i felt 1\n"
+                                       "punktlast 7.5 kN av Q1 ved x = 5 m i felt 2\n"
+                                       "punktlast abc kN av Q1 ved x = 5 m i felt 2",
+                                       "Endeopplegg"}),
+    [](const auto& info) { return std::string(info.param.code); });
 
 namespace {
 class Gap_left_by_a_removal : public testing::TestWithParam<const char*> {};

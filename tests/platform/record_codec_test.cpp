@@ -117,6 +117,34 @@ TEST(RecordCodec, ACharacterWindows1252LacksBecomesOneQuestionMark)
         EXPECT_EQ(Utf8_to_cp1252(c.text), c.bytes) << c.label;
 }
 
+// What a text box of a file's text takes: the characters of the published Windows-1252 table (ASCII, the
+// Latin-1 block from U+00A0, the 27 characters of 0x80..0x9F) and the five controls that stand for its
+// unassigned bytes; nothing else.
+TEST(RecordCodec, Windows1252HoldsTheCharactersOfItsTable)
+{
+    const struct {
+        const char* label;
+        char32_t c;
+        bool held;
+    } cases[] = {
+        {"A", U'A', true},
+        {"e acute U+00E9", U'\u00E9', true},
+        {"no-break space U+00A0", U'\u00A0', true},
+        {"y diaeresis U+00FF", U'\u00FF', true},
+        {"euro sign U+20AC (0x80)", U'\u20AC', true},
+        {"Y diaeresis U+0178 (0x9F)", U'\u0178', true},
+        {"U+0081, byte 0x81 unassigned", U'\u0081', true},
+        {"U+0080, whose byte is the euro sign", U'\u0080', false},
+        {"combining acute U+0301", U'\u0301', false},
+        {"A macron U+0100", U'\u0100', false},
+        {"CJK U+6771", U'\u6771', false},
+        {"replacement character U+FFFD", U'\uFFFD', false},
+        {"emoji U+1F600", U'\U0001F600', false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Cp1252_holds(c.c), c.held) << c.label;
+}
+
 TEST(RecordCodec, FixedLengthTextCountsCharactersNotBytes)
 {
     const struct {

@@ -22,6 +22,7 @@
 #include "platform/qt/qt_colors.h"
 #include "platform/qt/qt_command_button.h"
 #include "platform/qt/qt_elided_label.h"
+#include "platform/qt/qt_file_text_box.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_grid.h"
 #include "platform/qt/qt_list.h"
@@ -269,7 +270,7 @@ void Build_controls(Qt_window& window, const Control_table& controls)
             if (design.flags & right_aligned)
                 edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (design.max_length > 0)
-                edit->setMaxLength(design.max_length);
+                Keep_to_file_text(*edit, design.max_length);
         }
         // A picture box, graphical button or graphic option whose own name is a registered picture shows it.
         const bool holds_picture = design.kind == Control_kind::picture || design.kind == Control_kind::graphic_button ||
