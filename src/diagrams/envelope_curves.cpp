@@ -90,12 +90,12 @@ void set_label_font(Picture& surface, const Envelope_style& style)
     surface.set_font_size(style.label_size);
 }
 
-// How far the moment line runs from point b (V(b) not 0) towards point z, where the table reads 0, before it
-// reaches 0: 0 to 1, interpolated linearly between the two points as the curve is drawn. The table holds
-// 0 at z whatever the moment's other sign there. With one combination the two tables split one moment line,
-// and at z the other table holds it. An envelope of several combinations keeps no value past its zero: the
-// curve's own segment before b, continued to z, stands for it. A line that does not reach 0 before z reaches
-// it at z.
+// How far from point b towards point z (0 to 1) the moment line reaches 0, interpolated linearly between the
+// two points as the curve is drawn. V(b) is not 0; the table reads 0 at z, where the moment may have the
+// other sign, which this table does not hold. With one combination the two tables split one moment line, and
+// the other table holds the moment at z. An envelope of several combinations keeps no value of its own past
+// its zero: the curve's own segment before b, continued to z, stands for it. A line that does not reach 0
+// before z reaches it at z.
 float share_to_zero(int16_t span, const Span_points& points, int b, int z, bool several_combinations)
 {
     const float at_b = points.v[b];

@@ -69,7 +69,9 @@ inline double Exact_polynomial_integral(const std::function<double(double)>& f, 
 // where R = (1 / L) integral of M0(x) x dx and L' = (1 / L) integral of M0(x) (L - x) dx are the simple span's
 // end rotations times EI at its right and left end. A point load P at a (b = L - a) gives
 // R = P a b (L + a) / (6 L) and L' = P a b (L + b) / (6 L); a distributed load q(a) the integral of those
-// over its length, a polynomial integrated exactly.
+// over its length, a polynomial integrated exactly. This gives M_B = -40.217, M_C = -50.402 and M_D = -25.990
+// kNm, and zeros at 0.906 and 4.786 m in span 2 and at 1.558 and 4.093 m in span 3 (the same to the
+// millimetre when the rotations are integrated numerically from M0 instead).
 inline Moment_line_zeros Independent_moment_zeros()
 {
     const double g = 1.35, q1 = 1.05, q2 = 1.05;
@@ -79,7 +81,9 @@ inline Moment_line_zeros Independent_moment_zeros()
     const double line_23 = g * 3.5 + q1 * 5 + q2 * 2;  // kN/m on spans 2 and 3
     const double point_2 = q1 * 25, point_2_at = 2.5;
     const double trapezoid_from = 1.0, trapezoid_to = 4.0;
-    const auto trapezoid = [&](double a) { return q1 * (2 + (8 - 2) * (a - trapezoid_from) / (trapezoid_to - trapezoid_from)); };
+    const auto trapezoid = [&](double a) {
+        return q1 * (2 + (8 - 2) * (a - trapezoid_from) / (trapezoid_to - trapezoid_from));
+    };
 
     const double m_b = -(tip_load * l1 + line_1 * l1 * l1 / 2);
 
