@@ -90,6 +90,30 @@ void set_label_font(Picture& surface, const Envelope_style& style)
     surface.set_font_size(style.label_size);
 }
 
+// How far from point b towards point z (0 to 1) the moment line reaches 0, interpolated linearly between the
+// two points as the curve is drawn. V(b) is not 0; the table reads 0 at z, where the moment may have the
+// other sign, which this table does not hold. With one combination the two tables split one moment line, and
+// the other table holds the moment at z. An envelope of several combinations keeps no value of its own past
+// its zero: the curve's own segment before b, continued to z, stands for it. A line that does not reach 0
+// before z reaches it at z.
+float share_to_zero(int16_t span, const Span_points& points, int b, int z, bool several_combinations)
+{
+    const float at_b = points.v[b];
+    float at_z = 0;
+    if (!several_combinations) {
+        Span_points other;
+        Copy_span_points(span, at_b < 0 ? env_moment_max : env_moment_min, other);
+        if (other.n == points.n)
+            at_z = other.v[z];
+    } else {
+        const int before = 2 * b - z;
+        if (before >= 1 && before <= points.n && points.x[b] != points.x[before])
+            at_z = at_b + (at_b - points.v[before]) / (points.x[b] - points.x[before]) * (points.x[z] - points.x[b]);
+    }
+    const bool reaches_zero = at_b > 0 ? at_z <= 0 : at_z >= 0;
+    return reaches_zero ? at_b / (at_b - at_z) : 1;
+}
+
 // The span-to-deflection ratio L / |V| of span j (L in m, V in mm), in the ratio colour; black after it.
 void ratio(Picture& surface, float x, float y, Label_offset offset, int j, float v, const Envelope_style& style)
 {
@@ -153,7 +177,7 @@ float Diagram_scale(const Point_table& maximum, const Point_table& minimum)
     return std::fmax(largest_max, largest_min);
 }
 
-std::optional<Moment_zero> Find_moment_zero(const Span_points& points, int16_t k, float xk, float xk1)
+std::optional<Moment_zero> Find_moment_zero(int16_t span, const Span_points& points, int16_t k, float xk, float xk1)
 {
     const bool several_combinations = load_combination_type != 1 && span_count > 1;
     // The value beside the exact zero, if exactly one of the two is zero.
@@ -169,7 +193,14 @@ std::optional<Moment_zero> Find_moment_zero(const Span_points& points, int16_t k
         kind = Zero_mark::over;
     if (!kind)
         return std::nullopt;
-    return Moment_zero{*kind, (xk + xk1) / 2, (points.x[k] + points.x[k + 1]) / 2};
+    // From point b, whose value is not 0, towards point z, where the table reads 0.
+    const bool zero_first = points.v[k] == 0;
+    const int z = zero_first ? k : k + 1;
+    const int b = zero_first ? k + 1 : k;
+    const float t = share_to_zero(span, points, b, z, several_combinations);
+    const float xb = zero_first ? xk1 : xk;
+    const float xz = zero_first ? xk : xk1;
+    return Moment_zero{*kind, xb + t * (xz - xb), points.x[b] + t * (points.x[z] - points.x[b])};
 }
 
 Label_span Span_at(float x0, const float* widths, float x)

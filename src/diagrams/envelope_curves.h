@@ -142,14 +142,17 @@ void Walk_deflection_envelope(Picture& surface, float x0, float y0, const Point_
 
 // Where a moment curve leaves or reaches zero on segment k (exactly one of V(k), V(k + 1) is 0): one
 // combination (load_combination_type 1, or one span) marks a negative neighbour "over"; several
-// combinations mark a negative neighbour "under" and a positive one "over". The mark stands at the
-// segment's middle: xm between xk = x(k) and xk1 = x(k + 1), `position` m from the span's left support.
+// combinations mark a negative neighbour "under" and a positive one "over". The mark stands where the
+// moment line of span `span` reaches 0, interpolated linearly between the segment's two points: xm between
+// xk = x(k) and xk1 = x(k + 1), `position` m from the span's left support. `points` are the span's points
+// of env_moment_max or env_moment_min; with one combination the other table gives the moment where this one
+// reads 0.
 struct Moment_zero {
     Zero_mark kind;
     float xm;
     float position;
 };
-std::optional<Moment_zero> Find_moment_zero(const Span_points& points, int16_t k, float xk, float xk1);
+std::optional<Moment_zero> Find_moment_zero(int16_t span, const Span_points& points, int16_t k, float xk, float xk1);
 
 // The largest absolute value of the two tables over all points of all spans.
 float Diagram_scale(const Point_table& maximum, const Point_table& minimum);

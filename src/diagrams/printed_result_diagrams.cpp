@@ -175,10 +175,10 @@ void Print_deflection_envelope(Picture& printer, float& x0, float& y0, const Poi
     Walk_deflection_envelope(printer, x0, y0, table, scale, printed_pen, printed_style(size));
 }
 
-void Label_printed_moment_zeros(int16_t, Picture& printer, int16_t k, const Span_points& points, float xk,
+void Label_printed_moment_zeros(int16_t i, Picture& printer, int16_t k, const Span_points& points, float xk,
                                 float xk1, float& y0)
 {
-    if (const std::optional<Moment_zero> zero = Find_moment_zero(points, k, xk, xk1))
+    if (const std::optional<Moment_zero> zero = Find_moment_zero(i, points, k, xk, xk1))
         Print_moment_zero_label(printer, zero->xm, y0, zero->position, zero->kind);
 }
 

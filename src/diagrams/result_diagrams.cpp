@@ -160,10 +160,10 @@ void Draw_deflection_envelope(Picture& picture, float& x0, float& y0, const Poin
     Walk_deflection_envelope(picture, x0, y0, table, scale, pen(maximum, color_deflection_green), screen_style());
 }
 
-void Label_moment_zeros(int16_t, Picture& picture, int16_t k, const Span_points& points, float xk, float xk1,
+void Label_moment_zeros(int16_t i, Picture& picture, int16_t k, const Span_points& points, float xk, float xk1,
                         float& y0)
 {
-    if (const std::optional<Moment_zero> zero = Find_moment_zero(points, k, xk, xk1))
+    if (const std::optional<Moment_zero> zero = Find_moment_zero(i, points, k, xk, xk1))
         Draw_moment_zero_label(picture, zero->xm, y0, zero->position, zero->kind);
 }
 

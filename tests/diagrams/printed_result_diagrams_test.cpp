@@ -253,12 +253,12 @@ struct Printed_zero_row {
     int spans;
     int16_t combination_type;
     bool over;
-    double xm;  // 15 + (units per metre) x 1.25
+    double xm;  // 15 + (units per metre) x 1.2
 };
 
 const Printed_zero_row printed_zero_rows[] = {
-    {"OneSpanOver", 1, 1, true, 15 + 34 * 1.25},
-    {"PatternLoadingUnder", 2, 2, false, 15 + 17 * 1.25},
+    {"OneSpanOver", 1, 1, true, 15 + 34 * 1.2},
+    {"PatternLoadingUnder", 2, 2, false, 15 + 17 * 1.2},
 };
 
 class PrintedZeroMarks : public PrintedResultDiagrams, public testing::WithParamInterface<Printed_zero_row> {};
@@ -266,8 +266,8 @@ class PrintedZeroMarks : public PrintedResultDiagrams, public testing::WithParam
 
 TEST_P(PrintedZeroMarks, StandOverOrUnderTheAxisInSizeSeven)
 {
-    // The moment 0 up to 1.2 m and -(x - 1.2)(5 - x) beyond in span 1 of 5 m: the segment from 1.2 to
-    // 1.3 m leaves zero, its middle 1.25 m from the left support.
+    // The moment 0 up to 1.2 m and -(x - 1.2)(5 - x) beyond in span 1 of 5 m, the maximum table 0: the
+    // segment from 1.2 to 1.3 m leaves zero, the moment line at the point 1.2 m itself.
     const Printed_zero_row& row = GetParam();
     make_spans(row.spans, 5);
     load_combination_type = row.combination_type;
@@ -277,7 +277,7 @@ TEST_P(PrintedZeroMarks, StandOverOrUnderTheAxisInSizeSeven)
 
     EXPECT_NE(Find_line(page, row.xm, 186, row.xm, 188), nullptr);
     const std::vector<Recorded_item> caption = Texts_reading(page, "x =");
-    const std::vector<Recorded_item> position = Texts_reading(page, "1.250");
+    const std::vector<Recorded_item> position = Texts_reading(page, "1.200");
     ASSERT_EQ(caption.size(), 1u);
     ASSERT_EQ(position.size(), 1u);
     // "over": 4 left and 4 above the axis, the position at xm; "under": 2 left and 2 below, the position 3 right.

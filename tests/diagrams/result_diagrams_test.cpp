@@ -211,12 +211,15 @@ TEST_F(ResultDiagrams, HoggingOverTheInteriorSupportIsLabelledOnceAtTheStartOfTh
     EXPECT_NEAR(sagging[1].coords[0], 50 + 9.6 * 3.1, tolerance);
     for (const auto& text : sagging)
         EXPECT_NEAR(text.coords[1], 75 - 100 / 21.875 * 12.3025 * 0.2 - 2, 1e-3);
-    // The moment changes sign at 3L/4 = 3.75 m from the end supports (7 x 3.75^2 / 2 = 105 x 3.75 / 8), the
-    // middle of the segment 3.7 to 3.8 m: one "over" mark per span, from the minimum curve.
+    // The moment changes sign at 3L/4 = 3.75 m from the end supports (7 x 3.75^2 / 2 = 105 x 3.75 / 8),
+    // between the points 3.7 and 3.8 m, where it is -0.6475 and 0.665 kNm: the line drawn between them
+    // crosses the axis at 3.7 + 0.1 x 0.6475 / 1.3125 = 3.7493 m, and at 5 - 3.7493 = 1.2507 m in span 2.
+    // One "over" mark per span, from the minimum curve.
     EXPECT_EQ(Texts_reading(moment, "x =").size(), 2u);
-    EXPECT_EQ(Texts_reading(moment, "3.750").size(), 1u);
-    EXPECT_EQ(Texts_reading(moment, "1.250").size(), 1u);
-    EXPECT_NE(Find_line(moment, 2 + 9.6 * 3.75, 74, 2 + 9.6 * 3.75, 76), nullptr);
+    EXPECT_EQ(Texts_reading(moment, "3.749").size(), 1u);
+    EXPECT_EQ(Texts_reading(moment, "1.251").size(), 1u);
+    const double tick_x = 2 + 9.6 * (3.7 + 0.1 * 0.6475 / 1.3125);
+    EXPECT_NE(Find_line(moment, tick_x, 74, tick_x, 76), nullptr);
     EXPECT_EQ(Items_of(moment, "text").size(), 7u);
     EXPECT_EQ(drop_lines(moment, 75).size(), 3u);
 }
@@ -341,7 +344,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, InteriorMomentLabels, testing::ValuesIn(load_rows
 
 namespace {
 // The moment 0 up to x = 1.2 m and -(x - 1.2)(5 - x) beyond (or its opposite in the maximum table) in span 1
-// of 5 m: the segment from 1.2 to 1.3 leaves zero, its middle 1.25 m from the left support.
+// of 5 m, the other table 0 throughout: the segment from 1.2 to 1.3 leaves zero, and the moment line, which
+// is 0 at the point 1.2 m itself, leaves it there.
 struct Zero_row {
     const char* label;
     int spans;
@@ -350,7 +354,7 @@ struct Zero_row {
     bool loaded;
     bool marked;
     bool over;
-    double tick_x;  // 2 + (units per metre) x 1.25
+    double tick_x;  // 2 + (units per metre) x 1.2
     // The mark's top: 8 above the axis at 75 ("over") or 5 below it ("under"), unless its own curve runs
     // through it there (the curve leaves zero towards the mark's side): then it is mirrored across the axis,
     // its text 3.444 units high (7 pt in 300 px for 100 units) coming to stand as far on the other side.
@@ -358,17 +362,18 @@ struct Zero_row {
 };
 
 const Zero_row zero_rows[] = {
-    // One span: 19.2 units per metre, the middle at 26.
-    {"OneSpanOneCombination", 1, 1, false, true, true, true, 26, 83},
-    {"OneSpanPatternLoading", 1, 2, false, true, true, true, 26, 83},
-    // Two spans of 5 m: 9.6 units per metre, the middle at 14.
-    {"TwoSpansOneCombination", 2, 1, false, true, true, true, 14, 83},
-    {"TwoSpansPatternLoadingMinimum", 2, 2, false, true, true, false, 14, 150 - (70 - 3.444)},
-    {"TwoSpansPatternLoadingMaximum", 2, 2, true, true, true, true, 14, 150 - (83 - 3.444)},
+    // One span: 19.2 units per metre, the tick at 25.04.
+    {"OneSpanOneCombination", 1, 1, false, true, true, true, 25.04, 83},
+    {"OneSpanPatternLoading", 1, 2, false, true, true, true, 25.04, 83},
+    // Two spans of 5 m: 9.6 units per metre, the tick at 13.52.
+    {"TwoSpansOneCombination", 2, 1, false, true, true, true, 13.52, 83},
+    {"TwoSpansPatternLoadingMinimum", 2, 2, false, true, true, false, 13.52, 150 - (70 - 3.444)},
+    // The maximum curve rises past the "over" mark's right end, clear of it.
+    {"TwoSpansPatternLoadingMaximum", 2, 2, true, true, true, true, 13.52, 83},
     // One combination marks only where a negative value leaves zero.
-    {"OneCombinationMaximumUnmarked", 1, 1, true, true, false, false, 26, 0},
+    {"OneCombinationMaximumUnmarked", 1, 1, true, true, false, false, 25.04, 0},
     // The self-weight does not count here.
-    {"UnloadedSpanUnmarked", 1, 1, false, false, false, false, 26, 0},
+    {"UnloadedSpanUnmarked", 1, 1, false, false, false, false, 25.04, 0},
 };
 
 class MomentZeroMarks : public ResultDiagrams, public testing::WithParamInterface<Zero_row> {};
@@ -388,7 +393,7 @@ TEST_P(MomentZeroMarks, ShowWhereTheMomentLeavesZero)
     draw();
 
     const std::vector<Recorded_item> captions = Texts_reading(moment, "x =");
-    const std::vector<Recorded_item> positions = Texts_reading(moment, "1.250");
+    const std::vector<Recorded_item> positions = Texts_reading(moment, "1.200");
     if (!row.marked) {
         EXPECT_TRUE(captions.empty());
         EXPECT_TRUE(positions.empty());
@@ -417,13 +422,58 @@ TEST_P(MomentZeroMarks, ShowWhereTheMomentLeavesZero)
 INSTANTIATE_TEST_SUITE_P(Rows, MomentZeroMarks, testing::ValuesIn(zero_rows),
                          [](const testing::TestParamInfo<Zero_row>& info) { return std::string(info.param.label); });
 
+namespace {
+// A moment line straight through 0 at 1.23 m, between the calculation points 1.2 and 1.3 m of span 1 of two
+// spans of 5 m (9.6 units per metre): M = slope x (x - 1.23), its positive part in the maximum table and its
+// negative part in the minimum one. Every mark reads the line's zero, 1.230, its tick at 2 + 9.6 x 1.23 =
+// 13.808: one combination's single mark, from the minimum curve, interpolated between that curve's 0 and the
+// maximum table's value at the same point; each curve's own mark under pattern loading, where the tables
+// keep no value of the curve past its zero and its segment before the zero, continued, gives one.
+struct Interpolated_zero_row {
+    const char* label;
+    int16_t combination_type;
+    double slope;  // kNm per m: negative for a sagging moment past the zero, positive for one before it
+    size_t marks;
+};
+
+const Interpolated_zero_row interpolated_zero_rows[] = {
+    {"OneCombinationSaggingPastTheZero", 1, -10, 1},
+    {"OneCombinationSaggingBeforeTheZero", 1, 10, 1},
+    {"PatternLoadingBothCurves", 2, -10, 2},
+};
+
+class InterpolatedMomentZeros : public ResultDiagrams, public testing::WithParamInterface<Interpolated_zero_row> {};
+}
+
+TEST_P(InterpolatedMomentZeros, MarkWhereTheMomentLineCrossesZero)
+{
+    const Interpolated_zero_row& row = GetParam();
+    Make_result_span(1, 5, 50);
+    Make_result_span(2, 5, 50);
+    load_combination_type = row.combination_type;
+    span_loaded[1] = true;
+    const auto line = [&](double x) { return row.slope * (x - 1.23); };
+    Fill_table(env_moment_max, 1, [&](double x) { return std::fmax(0.0, line(x)); });
+    Fill_table(env_moment_min, 1, [&](double x) { return std::fmin(0.0, line(x)); });
+    draw();
+
+    EXPECT_EQ(Texts_reading(moment, "x =").size(), row.marks);
+    EXPECT_EQ(Texts_reading(moment, "1.230").size(), row.marks);
+    EXPECT_NE(Find_line(moment, 13.808, 74, 13.808, 76), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, InterpolatedMomentZeros, testing::ValuesIn(interpolated_zero_rows),
+                         [](const testing::TestParamInfo<Interpolated_zero_row>& info) {
+                             return std::string(info.param.label);
+                         });
+
 TEST_F(ResultDiagrams, ZeroMarkPositionUsesTheDecimalComma)
 {
     decimal_comma = -1;
     uniform_load_on_one_span();
     Fill_table(env_moment_min, 1, [](double x) { return At_or_before(x, 1.2) ? 0.0 : -(x - 1.2) * (5 - x); });
     draw();
-    EXPECT_EQ(Texts_reading(moment, "1,250").size(), 1u);
+    EXPECT_EQ(Texts_reading(moment, "1,200").size(), 1u);
     EXPECT_EQ(Texts_reading(moment, "-17,5").size(), 1u);
     EXPECT_EQ(Texts_reading(deflection, "-12,5").size(), 1u);
 }

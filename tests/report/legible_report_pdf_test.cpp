@@ -39,6 +39,7 @@
 #include "support/default_project.h"
 #include "support/governing_labels.h"
 #include "support/legibility_projects.h"
+#include "support/moment_zero_project.h"
 
 namespace {
 enum class Project { default_two_spans, short_three_spans, five_spans_free_end, five_short_spans, four_uneven_spans };
@@ -325,4 +326,33 @@ TEST(LegibleReportLabels, GoverningValuesAreShownWhateverElseIsLeftOut)
         Expect_shown(shown, g.moment_and_shear);
         Expect_shown(shown, g.deflection);
     }
+}
+
+// The beam of 1.8, 6.0 and 5.0 m whose 6.10a moment line crosses zero between calculation points
+// (Enter_three_spans_free_start), its result diagrams printed on a comma system in Norwegian: each zero mark
+// reads a zero of the moment line worked out independently (Independent_moment_zeros) to within 5 mm, with
+// the system's decimal mark, on the diagram or in the list of labels left out.
+TEST(LegibleReportLabels, ZeroMarksReadTheZerosOfTheMomentLine)
+{
+    Enter_three_spans_free_start();
+    const Locale_for_test comma(norwegian_locale);
+    ASSERT_TRUE(comma.active()) << "run ./setup.sh, which installs Debian's locales";
+    Set_system_decimal_mark(',');
+    Detect_decimal_comma();
+    Recalculate_all();
+    ASSERT_TRUE(results_current);
+    language_code = "Nor";
+    const QString pdf = Print_to_pdf("three-spans-free-start", [](Printer_page& page) {
+        Set_picture_scale(page, 0, 290, 200, 0);
+        Set_print_span_widths();
+        float x = 15, y = 201.8f;
+        int16_t size = 8;
+        Print_result_diagrams(page, x, y, size);
+    });
+    Set_system_decimal_mark('.');
+    Detect_decimal_comma();
+    std::vector<std::string> words;
+    for (const Pdf_word& w : Read_pdf_words(pdf))
+        words.push_back(w.text);
+    Expect_marks_at_the_zeros(Zero_mark_positions(words, ','), Independent_moment_zeros());
 }
