@@ -340,7 +340,7 @@ protected:
 // With the project name focused and its whole text selected (as Open leaves it), Alt and the marked letter
 // open the File, Profile and Help menus in either language, and the name stays as it was; a letter that no
 // title marks opens nothing and types nothing; AltGr (Ctrl+Alt) still types, and Ctrl keeps its editing
-// keys. Within the File menu the marked letter of Save As opens its dialog.
+// keys. Within the File menu the marked letter of Save As opens its dialog, Alt let go or still held.
 TEST_P(AccessKeys, OpenTheMenusAndNeverTypeIntoTheName)
 {
     start(GetParam().annex);
@@ -388,6 +388,17 @@ TEST_P(AccessKeys, OpenTheMenusAndNeverTypeIntoTheName)
     Type_into_window(*QApplication::activePopupWidget(), GetParam().save_as_key);
     ASSERT_EQ(Recorded_file_dialog_log().shown.size(), 1u);
     EXPECT_EQ(Recorded_file_dialog_log().shown[0].title, "Save As");
+
+    // Alt held down through both letters chooses the same item: the open menu takes its letter.
+    Keys_with_alt_held(*main().window(), std::string("f") + GetParam().save_as_key);
+    ASSERT_EQ(Recorded_file_dialog_log().shown.size(), 2u);
+    EXPECT_EQ(Recorded_file_dialog_log().shown[1].title, "Save As");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    // A letter that no item of the open menu marks chooses nothing and types nothing.
+    Keys_with_alt_held(*main().window(), "fq");
+    EXPECT_EQ(Recorded_file_dialog_log().shown.size(), 2u);
+    escape_from_the_menus();
+    EXPECT_EQ(name().text(), "");
     EXPECT_EQ(recalculation_pass_count, passes);
 }
 
