@@ -36,29 +36,37 @@ constexpr int16_t key_escape_code = 27;
 struct Support_controls {
     const char* button;
     const char* list;
+    bool start;  // else the end of the beam
 };
-constexpr Support_controls start_support{"Cmd_start", "lst_opplegg_start"};
-constexpr Support_controls end_support{"Cmd_end", "lst_opplegg_end"};
+constexpr Support_controls start_support{"Cmd_start", "lst_opplegg_start", true};
+constexpr Support_controls end_support{"Cmd_end", "lst_opplegg_end", false};
 
-void show_support_list(const Support_controls& shown, const Support_controls& hidden, const std::string& code)
+// The type in force marked, for the keys to start from and for the list to show: no choice.
+void mark_support_in_force(Form& main, const Support_controls& support)
+{
+    const Handler_block marking(main);
+    main.set_list_index(support.list, Support_list_index(support.start ? start_support_code : end_support_code));
+}
+
+void show_support_list(const Support_controls& shown, const Support_controls& hidden)
 {
     if (busy)
         return;
     Form& main = Main_form();
     main.set_visible(shown.list, true);
     main.set_visible(hidden.list, false);
-    {
-        // The present type marked for the keys to start from: no choice.
-        const Handler_block marking(main);
-        main.set_list_index(shown.list, Support_list_index(code));
-    }
+    mark_support_in_force(main, shown);
     main.set_focus(shown.list);
 }
 
-// The focus goes back to the button before the list hides, so that it never passes to the next control.
+// The list hides with the type in force marked, whatever the keys marked last. A focus still in the list goes
+// back to the button before the list hides, so that it never passes to the next control; one the user put
+// elsewhere (Shift+Tab, a click) stays there.
 void close_support_list(Form& main, const Support_controls& support)
 {
-    main.set_focus(support.button);
+    mark_support_in_force(main, support);
+    if (main.focused_control() == support.list)
+        main.set_focus(support.button);
     main.set_visible(support.list, false);
 }
 
@@ -68,6 +76,18 @@ void support_list_key(const Support_controls& support, int16_t& key)
         return;
     close_support_list(Main_form(), support);
     key = 0;
+}
+
+// The list left while shown closes unchanged. Within the window the focus has already moved on; a menu or
+// another window takes the keyboard and leaves the focus in the list, which goes back to the button. The
+// window being unloaded takes the focus too: there is nothing left to close, and no window to load afresh.
+void support_list_left(const Support_controls& support)
+{
+    if (!Window_loaded(main_window_name))
+        return;
+    Form& main = Main_form();
+    if (main.visible(support.list))
+        close_support_list(main, support);
 }
 
 void support_chosen(const Support_controls& support, void (*set_support)(int16_t&))
@@ -153,12 +173,12 @@ void Txtfelt_LostFocus(int16_t index)
 
 void Cmd_start_Click()
 {
-    show_support_list(start_support, end_support, start_support_code);
+    show_support_list(start_support, end_support);
 }
 
 void Cmd_end_Click()
 {
-    show_support_list(end_support, start_support, end_support_code);
+    show_support_list(end_support, start_support);
 }
 
 void lst_opplegg_start_Click()
@@ -179,6 +199,16 @@ void lst_opplegg_start_KeyPress(int16_t& key)
 void lst_opplegg_end_KeyPress(int16_t& key)
 {
     support_list_key(end_support, key);
+}
+
+void lst_opplegg_start_LostFocus()
+{
+    support_list_left(start_support);
+}
+
+void lst_opplegg_end_LostFocus()
+{
+    support_list_left(end_support);
 }
 
 void Check_profilvekt_Click()

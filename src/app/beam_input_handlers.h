@@ -37,10 +37,16 @@ void Cmd_end_Click();
 // has shown its message).
 void lst_opplegg_start_Click();
 void lst_opplegg_end_Click();
-// Escape or Tab in a support list closes it unchanged: the focus back on its button, the list hidden, and
-// the key swallowed. Other keys are left to the list (the arrows move its mark, Enter or Space choose).
+// Escape or Tab in a support list closes it unchanged: the focus back on its button, the list hidden with the
+// type in force marked, and the key swallowed. Other keys are left to the list (the arrows move its mark,
+// Enter or Space choose).
 void lst_opplegg_start_KeyPress(int16_t& key);
 void lst_opplegg_end_KeyPress(int16_t& key);
+// A support list that loses the focus while shown (Shift+Tab, a click elsewhere, a menu, another window)
+// closes unchanged as Escape closes it, except that a focus the user put on another control of the window
+// stays there.
+void lst_opplegg_start_LostFocus();
+void lst_opplegg_end_LostFocus();
 
 // Unless busy: self_weight_on from the box, the loads read and one pass (none when they were refused).
 void Check_profilvekt_Click();

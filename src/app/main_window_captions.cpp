@@ -12,6 +12,8 @@
 namespace {
 // The menus keep an access key in both languages ("&" before its letter), so that Alt and the letter open
 // them and a letter within them chooses the item; no two titles of the bar, nor two items of a menu, share one.
+// The Profile menu's rolled families and the items no set writes keep their letters in both languages (the
+// control table's captions): the letters here are the ones left beside them.
 const std::vector<Caption_row> beam_captions = {
     {"mnufile", "&File ", "&Fil "},
     {"mnufileitem_1", "&Open ", "&Åpne "},
@@ -46,17 +48,17 @@ const std::vector<Caption_row> beam_captions = {
 
 const std::vector<Caption_row> steel_captions = {
     {"mnustiff", "&Profile", "&Profiler"},
-    {"mnup06", "RHS-Square (Hotformed)", "RHS-Kvadratiske (Varmvalsede)"},
-    {"mnup07", "RHS-Rect. (Hotformed)", "RHS-Rektangulære (Varmvalsede)"},
-    {"mnup08", "CFRHS-Square (Coldformed)", "CFRHS-Kvadratiske  (Kaldformede)"},
-    {"mnup09", "CFRHS-Rect. (Coldformed)", "CFRHS-Rektangulære (Kaldformede)"},
-    {"mnup21", "I- double symmetric", "I- dobbel symmetrisk"},
-    {"mnup22", "I- single symmetric", "I- enkel symmetrisk"},
-    {"mnup23", "Box", "Boks"},
-    {"mnup24", "HSQ- symmetric flange", "HSQ- symmetrisk flens"},
-    {"mnup25", "HSQ- nonsymmetric flange", "HSQ- ikke symmetrisk flens"},
-    {"mnup31", "Tube", "Rør"},
-    {"mnup41", "General", "Generell profil"},
+    {"mnup06", "&RHS-Square (Hotformed)", "RHS-&Kvadratiske (Varmvalsede)"},
+    {"mnup07", "RHS-Re&ct. (Hotformed)", "RHS-Rek&tangulære (Varmvalsede)"},
+    {"mnup08", "CFRHS-S&quare (Coldformed)", "&CFRHS-Kvadratiske  (Kaldformede)"},
+    {"mnup09", "C&FRHS-Rect. (Coldformed)", "C&FRHS-Rektangulære (Kaldformede)"},
+    {"mnup21", "I- &double symmetric", "I- &dobbel symmetrisk"},
+    {"mnup22", "I- &single symmetric", "I- enke&l symmetrisk"},
+    {"mnup23", "B&ox", "B&oks"},
+    {"mnup24", "HSQ- s&ymmetric flange", "HS&Q- symmetrisk flens"},
+    {"mnup25", "HSQ- nonsymmetric fl&ange", "HSQ- ikke s&ymmetrisk flens"},
+    {"mnup31", "&Tube", "&Rør"},
+    {"mnup41", "&General", "&Generell profil"},
     {"mnuabout", "&About Zolm EC3", "&Om Zolm EC3"},
     {"Frastål", "Steel data ", "Stål data "},
     {"Fra_gamma", "Partial faktorer", "Partial faktorer"},

@@ -12,9 +12,9 @@ namespace {
 using K = Control_kind;
 constexpr int project_text_box_length = static_cast<int>(project_text_length);
 
-// The menus with their design captions ("&" marks the access key). The recent-file items stay hidden until
-// the recent-files list fills them; the separators of the Profile and Help menus are named here only so
-// that every row has a name.
+// The menus with their design captions ("&" marks the access key, one of its own within each menu). The
+// recent-file items stay hidden until the recent-files list fills them; the separators of the Profile and
+// Help menus are named here only so that every row has a name.
 void menus(Control_table& c)
 {
     c.insert(c.end(), {
@@ -31,23 +31,23 @@ void menus(Control_table& c)
         {"mnudefault", K::menu_item, "", "&Setup", 0, 0, 0, 0},
         {"mnustiff", K::menu, "", "&Profile", 0, 0, 0, 0},
         {"mnup01", K::menu_item, "mnustiff", "&HEA", 0, 0, 0, 0},
-        {"mnup02", K::menu_item, "mnustiff", "&HEB", 0, 0, 0, 0},
-        {"mnup03", K::menu_item, "mnustiff", "&HEM", 0, 0, 0, 0},
+        {"mnup02", K::menu_item, "mnustiff", "H&EB", 0, 0, 0, 0},
+        {"mnup03", K::menu_item, "mnustiff", "HE&M", 0, 0, 0, 0},
         {"mnup04", K::menu_item, "mnustiff", "&IPE", 0, 0, 0, 0},
-        {"mnup015", K::menu_item, "mnustiff", "&INP", 0, 0, 0, 0},
+        {"mnup015", K::menu_item, "mnustiff", "I&NP", 0, 0, 0, 0},
         {"mnup05", K::menu_item, "mnustiff", "&UPE", 0, 0, 0, 0},
-        {"mnup16", K::menu_item, "mnustiff", "&UNP", 0, 0, 0, 0},
+        {"mnup16", K::menu_item, "mnustiff", "UN&P", 0, 0, 0, 0},
         {"mnup06", K::menu_item, "mnustiff", "&RHS - Square (Hotformed)", 0, 0, 0, 0},
-        {"mnup07", K::menu_item, "mnustiff", "&RHS - Rect (Hotformed)", 0, 0, 0, 0},
-        {"mnup08", K::menu_item, "mnustiff", "&CFRHS - Square (Coldformed)", 0, 0, 0, 0},
-        {"mnup09", K::menu_item, "mnustiff", "&CFRHS - Rect (Coldformed)", 0, 0, 0, 0},
+        {"mnup07", K::menu_item, "mnustiff", "RHS - Re&ct (Hotformed)", 0, 0, 0, 0},
+        {"mnup08", K::menu_item, "mnustiff", "CFRHS - S&quare (Coldformed)", 0, 0, 0, 0},
+        {"mnup09", K::menu_item, "mnustiff", "C&FRHS - Rect (Coldformed)", 0, 0, 0, 0},
         {"mnustiff_separator_1", K::menu_item, "mnustiff", "-", 0, 0, 0, 0},
-        {"mnup21", K::menu_item, "mnustiff", "&I - double symmetric", 0, 0, 0, 0},
-        {"mnup22", K::menu_item, "mnustiff", "&I - single symmetric", 0, 0, 0, 0},
-        {"mnup23", K::menu_item, "mnustiff", "&Box", 0, 0, 0, 0},
-        {"mnup27", K::menu_item, "mnustiff", "&Box - Non symmetric flanges", 0, 0, 0, 0},
-        {"mnup24", K::menu_item, "mnustiff", "&HSQ - symmetric flange", 0, 0, 0, 0},
-        {"mnup25", K::menu_item, "mnustiff", "&HSQ - Non symmetric flange ", 0, 0, 0, 0},
+        {"mnup21", K::menu_item, "mnustiff", "I - &double symmetric", 0, 0, 0, 0},
+        {"mnup22", K::menu_item, "mnustiff", "I - &single symmetric", 0, 0, 0, 0},
+        {"mnup23", K::menu_item, "mnustiff", "B&ox", 0, 0, 0, 0},
+        {"mnup27", K::menu_item, "mnustiff", "Bo&x - Non symmetric flanges", 0, 0, 0, 0},
+        {"mnup24", K::menu_item, "mnustiff", "HSQ - s&ymmetric flange", 0, 0, 0, 0},
+        {"mnup25", K::menu_item, "mnustiff", "HSQ - Non symmetric fl&ange ", 0, 0, 0, 0},
         {"mnustiff_separator_2", K::menu_item, "mnustiff", "-", 0, 0, 0, 0},
         {"mnup31", K::menu_item, "mnustiff", "&Tube", 0, 0, 0, 0},
         {"mnup41", K::menu_item, "mnustiff", "&General", 0, 0, 0, 0},

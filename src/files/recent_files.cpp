@@ -44,7 +44,7 @@ void Load_recent_files_menu()
     for (int i = 1; i <= max_recent_files && i <= static_cast<int>(values.size()); ++i) {
         const std::string& path = values[static_cast<size_t>(i - 1)];
         const std::string item = Control_name("mnurecentfile", i);
-        main.set_text(item, std::to_string(i) + ". " + menu_caption_text(path));
+        main.set_text(item, "&" + std::to_string(i) + ". " + menu_caption_text(path));
         main.set_visible(item, true);
         recent_file_item_path[static_cast<size_t>(i)] = path;
     }

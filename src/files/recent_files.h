@@ -9,8 +9,9 @@ constexpr const char* recent_files_app = "Zolm-NS3472";
 constexpr const char* recent_files_section = "Recent Files";
 constexpr int max_recent_files = 4;
 
-// Fills the menu items from the stored list: item i shows "i. path" and becomes visible, and keeps the path
-// in `recent_file_item_path`(i) (the caption doubles an "&", which a menu would take as an access key).
+// Fills the menu items from the stored list: item i shows "i. path", its number the access key, and becomes
+// visible, and keeps the path in `recent_file_item_path`(i) (the caption doubles an "&" of the path, which a
+// menu would take as an access key).
 // With no first entry the menu stays as it is; items are never hidden or emptied again.
 void Load_recent_files_menu();
 

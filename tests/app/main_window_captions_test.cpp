@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/main_window_captions.h"
+#include "app/main_window_controls.h"
 #include "model/model.h"
 #include "platform/windows.h"
 
@@ -76,20 +78,23 @@ TEST(MainWindowCaptions, ExitHasANorwegianCaption)
     EXPECT_EQ(main_window().text("mnuexit"), "&Avslutt");
 }
 
-// Every title of the menu bar and every item of the File and Help menus carries an access key in both
-// languages ("&" before its letter), and no two of one menu share a letter, so Alt and the letter always
-// open one menu and a letter within it chooses one item.
+// Every title of the menu bar and every item of every menu carries an access key in both languages ("&"
+// before its letter), and no two of one menu share a letter, so Alt and the letter always open one menu and
+// a letter within it chooses one item. The menus are the control table's, their texts the window's after
+// both sets have run; the recent-file items, which the list fills with their numbers, stay out.
 TEST(MainWindowCaptions, MenusHaveDistinctAccessKeysInBothLanguages)
 {
-    const std::vector<std::vector<const char*>> menus = {
-        {"mnufile", "mnudefault", "mnustiff", "mnuutskrift", "mnuHjelp"},
-        {"mnufileitem_1", "mnufileitem_2", "mnufileitem_3", "mnuexit"},
-        {"mnuhelpcontents", "mnuabout"}};
+    std::map<std::string, std::vector<std::string>> menus;  // by holder, "" the bar
+    for (const Control_entry& row : Main_window_controls())
+        if ((row.kind == Control_kind::menu || row.kind == Control_kind::menu_item) && row.caption != "-" &&
+            row.name.rfind("mnurecentfile", 0) != 0)
+            menus[row.container].push_back(row.name);
+    ASSERT_EQ(menus.size(), 5u) << "the bar, File, Profile, British profiles and Help";
     for (const char* language : {"Eng", "Nor"}) {
         run_sets(language);
-        for (const auto& menu : menus) {
+        for (const auto& [holder, items] : menus) {
             std::set<std::string> keys;
-            for (const char* item : menu) {
+            for (const std::string& item : items) {
                 const std::string text = main_window().text(item);
                 const size_t at = text.find('&');
                 ASSERT_TRUE(at != std::string::npos && at + 1 < text.size()) << language << " " << item;
@@ -97,9 +102,8 @@ TEST(MainWindowCaptions, MenusHaveDistinctAccessKeysInBothLanguages)
                 std::string key(1, static_cast<char>(std::tolower(static_cast<unsigned char>(text[at + 1]))));
                 for (size_t i = at + 2; i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; ++i)
                     key += text[i];
-                keys.insert(key);
+                EXPECT_TRUE(keys.insert(key).second) << language << " " << item << " repeats " << key;
             }
-            EXPECT_EQ(keys.size(), menu.size()) << language << " " << menu.front();
         }
     }
 }

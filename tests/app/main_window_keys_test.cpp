@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -270,10 +271,10 @@ TEST_P(SupportTypeByKeys, ArrowsMarkEnterChoosesEscapeAndTabChangeNothing)
     }
     EXPECT_EQ(recalculation_pass_count, passes);
 
-    // Shown without a mark, the list takes the focus by Tab: the row Qt then makes current is no choice.
-    press(Qt::Key_Space);
+    // Shown by the program without a mark, the focus left on the button, the list takes the focus by Tab: the
+    // row Qt then makes current is no choice.
+    main().set_visible(c.list, true);
     main().set_list_index(c.list, -1);
-    main().set_focus(c.button);
     press(Qt::Key_Tab);
     EXPECT_EQ(focused(), c.list);
     EXPECT_EQ(code(), "I");
@@ -286,6 +287,59 @@ TEST_P(SupportTypeByKeys, ArrowsMarkEnterChoosesEscapeAndTabChangeNothing)
     EXPECT_EQ(code(), "F");
     expect_closed_on_the_button();
     EXPECT_EQ(recalculation_pass_count, passes + 1);
+}
+
+// Left any way but a choice, the list closes and changes nothing, with the type in force marked again for its
+// next showing: Shift+Tab (the focus on the button before it), a click elsewhere in the window (the focus
+// where the click put it), a menu opened and closed again (Alt+F, Escape, Escape) and another window taken
+// into use and left again (the focus back on the button). Each time Down had marked "Fixed" over the Simple
+// in force.
+TEST_P(SupportTypeByKeys, LeftAnyOtherWayItClosesAndChangesNothing)
+{
+    const Support_keys_case& c = GetParam();
+    QWidget other_window;
+    other_window.resize(200, 100);
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+        const char* focus_after;
+    } ways[] = {
+        {"shift_tab", [&] { press(Qt::Key_Backtab, Qt::ShiftModifier); }, c.button},
+        {"click_elsewhere", [&] { Click_through_window(control("txtprosjekt")); }, "txtprosjekt"},
+        {"menu",
+         [&] {
+             press(Qt::Key_F, Qt::AltModifier);
+             ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+             Key_into_window(*QApplication::activePopupWidget(), Qt::Key_Escape);
+             press(Qt::Key_Escape);
+         },
+         c.button},
+        {"another_window",
+         [&] {
+             other_window.show();
+             Activate_by_user(other_window);
+             ASSERT_FALSE(main().window()->isActiveWindow());
+             EXPECT_FALSE(main().visible(c.list)) << "while the other window is in use";
+             Activate_by_user(*main().window());
+         },
+         c.button},
+    };
+    for (const auto& way : ways) {
+        tab_to(c.button);
+        const int passes = recalculation_pass_count;
+        press(Qt::Key_Space);
+        press(Qt::Key_Down);
+        ASSERT_EQ(main().list_index(c.list), 2) << way.way;
+
+        way.leave();
+
+        EXPECT_FALSE(main().visible(c.list)) << way.way;
+        EXPECT_EQ(main().list_index(c.list), 1) << way.way << ": Simple, the type in force";
+        EXPECT_EQ(code(), "R") << way.way;
+        EXPECT_EQ(focused(), way.focus_after) << way.way;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << way.way;
+        EXPECT_EQ(recalculation_pass_count, passes) << way.way;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, SupportTypeByKeys,

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeySequence>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,7 +20,9 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <utility>
 #include <string>
@@ -29,6 +32,7 @@
 #include "app/about_box_texts.h"
 #include "app/start_up.h"
 #include "files/defaults_file.h"
+#include "files/recent_files.h"
 #include "model/model.h"
 #include "platform/data_folder.h"
 #include "platform/file_dialogs.h"
@@ -151,23 +155,23 @@ const std::vector<Menu_entry> design_menu_tree = {
     {"", "mnudefault", "&Setup"},
     {"", "mnustiff", "&Profile"},
     {"mnustiff", "mnup01", "&HEA"},
-    {"mnustiff", "mnup02", "&HEB"},
-    {"mnustiff", "mnup03", "&HEM"},
+    {"mnustiff", "mnup02", "H&EB"},
+    {"mnustiff", "mnup03", "HE&M"},
     {"mnustiff", "mnup04", "&IPE"},
-    {"mnustiff", "mnup015", "&INP"},
+    {"mnustiff", "mnup015", "I&NP"},
     {"mnustiff", "mnup05", "&UPE"},
-    {"mnustiff", "mnup16", "&UNP"},
+    {"mnustiff", "mnup16", "UN&P"},
     {"mnustiff", "mnup06", "&RHS - Square (Hotformed)"},
-    {"mnustiff", "mnup07", "&RHS - Rect (Hotformed)"},
-    {"mnustiff", "mnup08", "&CFRHS - Square (Coldformed)"},
-    {"mnustiff", "mnup09", "&CFRHS - Rect (Coldformed)"},
+    {"mnustiff", "mnup07", "RHS - Re&ct (Hotformed)"},
+    {"mnustiff", "mnup08", "CFRHS - S&quare (Coldformed)"},
+    {"mnustiff", "mnup09", "C&FRHS - Rect (Coldformed)"},
     {"mnustiff", nullptr, "-"},
-    {"mnustiff", "mnup21", "&I - double symmetric"},
-    {"mnustiff", "mnup22", "&I - single symmetric"},
-    {"mnustiff", "mnup23", "&Box"},
-    {"mnustiff", "mnup27", "&Box - Non symmetric flanges"},
-    {"mnustiff", "mnup24", "&HSQ - symmetric flange"},
-    {"mnustiff", "mnup25", "&HSQ - Non symmetric flange "},
+    {"mnustiff", "mnup21", "I - &double symmetric"},
+    {"mnustiff", "mnup22", "I - &single symmetric"},
+    {"mnustiff", "mnup23", "B&ox"},
+    {"mnustiff", "mnup27", "Bo&x - Non symmetric flanges"},
+    {"mnustiff", "mnup24", "HSQ - s&ymmetric flange"},
+    {"mnustiff", "mnup25", "HSQ - Non symmetric fl&ange "},
     {"mnustiff", nullptr, "-"},
     {"mnustiff", "mnup31", "&Tube"},
     {"mnustiff", "mnup41", "&General"},
@@ -212,10 +216,10 @@ TEST_F(MainWindowMenus, AfterAnEnglishPassTheCaptionSetsReplaceDesignCaptionsAnd
     start("Euc");
     ASSERT_EQ(language_code, "Eng");
 
-    EXPECT_EQ(main().text("mnup25"), "HSQ- nonsymmetric flange");
+    EXPECT_EQ(main().text("mnup25"), "HSQ- nonsymmetric fl&ange");
     EXPECT_EQ(main().text("mnustiff"), "&Profile");
     // Items no caption set writes keep their design captions with the access key.
-    EXPECT_EQ(main().text("mnup27"), "&Box - Non symmetric flanges");
+    EXPECT_EQ(main().text("mnup27"), "Bo&x - Non symmetric flanges");
     EXPECT_EQ(main().text("mnudefault"), "&Setup");
     // No recent file: both recent-file separators still separate, the three items stay hidden.
     for (const char* separator : {"mnurecentfile_0", "mnurecentfile_4"}) {
@@ -340,7 +344,7 @@ protected:
 // With the project name focused and its whole text selected (as Open leaves it), Alt and the marked letter
 // open the File, Profile and Help menus in either language, and the name stays as it was; a letter that no
 // title marks opens nothing and types nothing; AltGr (Ctrl+Alt) still types, and Ctrl keeps its editing
-// keys. Within the File menu the marked letter of Save As opens its dialog.
+// keys. Within the File menu the marked letter of Save As opens its dialog, Alt let go or still held.
 TEST_P(AccessKeys, OpenTheMenusAndNeverTypeIntoTheName)
 {
     start(GetParam().annex);
@@ -388,6 +392,17 @@ TEST_P(AccessKeys, OpenTheMenusAndNeverTypeIntoTheName)
     Type_into_window(*QApplication::activePopupWidget(), GetParam().save_as_key);
     ASSERT_EQ(Recorded_file_dialog_log().shown.size(), 1u);
     EXPECT_EQ(Recorded_file_dialog_log().shown[0].title, "Save As");
+
+    // Alt held down through both letters chooses the same item: the open menu takes its letter.
+    Keys_with_alt_held(*main().window(), std::string("f") + GetParam().save_as_key);
+    ASSERT_EQ(Recorded_file_dialog_log().shown.size(), 2u);
+    EXPECT_EQ(Recorded_file_dialog_log().shown[1].title, "Save As");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    // A letter that no item of the open menu marks chooses nothing and types nothing.
+    Keys_with_alt_held(*main().window(), "fq");
+    EXPECT_EQ(Recorded_file_dialog_log().shown.size(), 2u);
+    escape_from_the_menus();
+    EXPECT_EQ(name().text(), "");
     EXPECT_EQ(recalculation_pass_count, passes);
 }
 
@@ -396,6 +411,156 @@ INSTANTIATE_TEST_SUITE_P(Languages, AccessKeys,
                          [](const testing::TestParamInfo<Access_key_case>& info) {
                              return std::string(info.param.annex);
                          });
+
+namespace {
+// The program's language (by its annex) and, for the repeat row, captions that the test gives items so that
+// their letters repeat, as the Profile menu's rolled families once did.
+struct Menu_keys_case {
+    const char* label;
+    const char* annex;
+    std::vector<std::pair<const char*, const char*>> captions;
+};
+void PrintTo(const Menu_keys_case& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+// The capital of the letter an entry's caption marks as its access key (the key Qt matches); null if none.
+QChar access_key(const QAction& entry)
+{
+    const QKeySequence key = QKeySequence::mnemonic(entry.text());
+    return key.isEmpty() ? QChar() : QChar(static_cast<char16_t>(key[0].key()));
+}
+
+// The entries a user meets in a menu (or the bar): visible, no separators.
+std::vector<QAction*> entries_of(const QWidget& menu)
+{
+    std::vector<QAction*> entries;
+    for (QAction* a : menu.actions())
+        if (a->isVisible() && !a->isSeparator())
+            entries.push_back(a);
+    return entries;
+}
+
+class MenuKeys : public MainWindowMenus, public testing::WithParamInterface<Menu_keys_case> {
+protected:
+    // A key typed while a menu is open, to the open menu's window as the display delivers it.
+    static void type_key(QChar key)
+    {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        QTest::sendKeyEvent(QTest::Click, popup->windowHandle(), static_cast<Qt::Key>(key.unicode()),
+                            QString(key.toLower()), Qt::NoModifier);
+        QCoreApplication::processEvents();
+    }
+    static void close_menus()
+    {
+        for (int i = 0; i < 3 && QApplication::activePopupWidget(); ++i)
+            Key_into_window(*QApplication::activePopupWidget(), Qt::Key_Escape);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+
+    // Every entry of `menu` by its key, `open` bringing the menu up each time: an entry's key is its own, so
+    // it chooses the entry at once (a submenu opens); a key that several entries share moves the mark to
+    // the next of them with each press and chooses nothing until Enter chooses the one marked.
+    void check_menu(QMenu& menu, const std::string& where, const std::function<void()>& open)
+    {
+        const std::vector<QAction*> entries = entries_of(menu);
+        std::map<char16_t, std::vector<QAction*>> by_key;
+        for (QAction* entry : entries) {
+            const QChar key = access_key(*entry);
+            EXPECT_FALSE(key.isNull()) << where << ": \"" << entry->text().toStdString() << "\" has no key";
+            if (!key.isNull())
+                by_key[key.unicode()].push_back(entry);
+        }
+        for (const auto& [key, sharing] : by_key) {
+            const std::string label = where + " / " + sharing.front()->text().toStdString();
+            open();
+            ASSERT_EQ(QApplication::activePopupWidget(), &menu) << label;
+            const QChar letter(key);
+            chosen.clear();
+            if (sharing.size() == 1) {
+                QAction* entry = sharing.front();
+                type_key(letter);
+                if (!entry->menu()) {
+                    EXPECT_EQ(chosen, std::vector<QAction*>{entry}) << label;
+                    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << label;
+                    continue;
+                }
+                ASSERT_EQ(QApplication::activePopupWidget(), entry->menu()) << label;
+                close_menus();
+                check_menu(*entry->menu(), label, [&] {
+                    open();
+                    type_key(letter);
+                });
+                continue;
+            }
+            // From the entry marked (the first when the menu opened by keys), round to the first again.
+            QAction* marked = menu.activeAction();
+            for (size_t press = 0; press <= sharing.size(); ++press) {
+                const auto at = std::find(sharing.begin(), sharing.end(), marked);
+                marked = at == sharing.end() || at + 1 == sharing.end() ? sharing.front() : *(at + 1);
+                type_key(letter);
+                EXPECT_EQ(menu.activeAction(), marked) << label << ", press " << press;
+                EXPECT_TRUE(chosen.empty()) << label << ", press " << press;
+            }
+            QTest::keyClick(menu.windowHandle(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(chosen, std::vector<QAction*>{marked}) << label;
+            close_menus();
+        }
+    }
+
+    std::vector<QAction*> chosen;
+};
+}
+
+// Every menu in both languages, recent files listed: every entry has a key; a key of one entry chooses it at
+// once; a key that entries share (only where the test makes one) marks them in turn and Enter chooses. The
+// menus' items keep their commands back (their signals blocked): the menus' own choice is what is seen. The
+// bar's Setup and Print run theirs, which open their (recorded) dialogs.
+TEST_P(MenuKeys, EveryEntryHasAKeyThatChoosesItOrMarksItsTwins)
+{
+    const Menu_keys_case& c = GetParam();
+    start(c.annex);
+    for (const char* file : {"/projects/b.zec3", "/projects/a.zec3"})
+        Put_recent_file_first(file);
+    Load_recent_files_menu();
+    for (const auto& [item, caption] : c.captions)
+        main().set_text(item, caption);
+    Activate_by_user(*main().window());
+    QMenuBar& bar = *main().window()->menuBar();
+    for (QAction* entry : main().window()->findChildren<QAction*>())
+        entry->blockSignals(entry->parent() != &bar || entry->menu());
+    QObject::connect(&bar, &QMenuBar::triggered, &bar, [this](QAction* entry) { chosen.push_back(entry); });
+    const int passes = recalculation_pass_count;
+
+    // The bar: Alt and a title's letter open its menu, or run its command.
+    for (QAction* title : entries_of(bar)) {
+        const QChar key = access_key(*title);
+        ASSERT_FALSE(key.isNull()) << title->text().toStdString();
+        const std::string letter(1, static_cast<char>(key.toLower().toLatin1()));
+        const auto open = [&] {
+            Activate_by_user(*main().window());
+            Keys_with_alt_held(*main().window(), letter);
+        };
+        if (QMenu* menu = title->menu()) {
+            check_menu(*menu, title->text().toStdString(), open);
+        } else {
+            chosen.clear();
+            open();
+            EXPECT_EQ(chosen, std::vector<QAction*>{title}) << title->text().toStdString();
+        }
+    }
+    EXPECT_EQ(recalculation_pass_count, passes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, MenuKeys,
+    testing::Values(Menu_keys_case{"English", "Euc", {}}, Menu_keys_case{"Norwegian", "Nor", {}},
+                    Menu_keys_case{"RepeatedKeys", "Euc",
+                                   {{"mnup01", "&HEA"}, {"mnup02", "&HEB"}, {"mnup03", "&HEM"}}}),
+    [](const testing::TestParamInfo<Menu_keys_case>& info) { return std::string(info.param.label); });
 
 TEST_F(MainWindowMenus, LanguageButtonsSwitchCaptionsAndTitleWithOnePass)
 {

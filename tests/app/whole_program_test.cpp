@@ -41,7 +41,7 @@ TEST_F(WholeProgram, NamesNoControlOrWindowOutsideTheTables)
     EXPECT_EQ(recalculation_pass_count, 2);
     // The menus the captions wrote are on the window: the Profile menu's title and an item of it.
     EXPECT_EQ(main().text("mnustiff"), "&Profile");
-    EXPECT_EQ(main().text("mnup41"), "General");
+    EXPECT_EQ(main().text("mnup41"), "&General");
     // The load dialogs, written by the new project, are loaded (hidden) from their tables.
     EXPECT_TRUE(Window_loaded("frm_B_egenlast"));
     EXPECT_EQ(Window("frm_B_egenlast").text("TxtQE_j_0"), "2.00");

@@ -144,7 +144,7 @@ TEST_F(FileMenu, OpenRightAfterSaveAsIsRefusedAsOpenAndReadsAfterAPass)
     ASSERT_TRUE(shown().empty());
     ASSERT_EQ(main().caption(), file_command_caption(path));
     ASSERT_EQ(stored_recent(), std::vector<std::string>{path});
-    EXPECT_EQ(main().text("mnurecentfile_1"), "1. " + path);
+    EXPECT_EQ(main().text("mnurecentfile_1"), "&1. " + path);
     EXPECT_TRUE(main().visible("mnurecentfile_1"));
     int passes = recalculation_pass_count;
 
@@ -313,7 +313,7 @@ TEST_F(FileMenu, FailedSaveAsKeepsFileNameCaptionAndRecentList)
     EXPECT_EQ(file_name, earlier);
     EXPECT_EQ(main().caption(), caption);
     EXPECT_EQ(stored_recent(), std::vector<std::string>{earlier});
-    EXPECT_EQ(main().text("mnurecentfile_1"), "1. " + earlier);
+    EXPECT_EQ(main().text("mnurecentfile_1"), "&1. " + earlier);
 }
 
 // A value the record cannot hold stops its writer. The user gets one message box, the writer's own (Save
@@ -891,7 +891,7 @@ TEST_P(SavedAndOpened, InAFreshProgramTheProjectIsTheOneSaved)
     ASSERT_TRUE(saved.has_value());
 
     restart();
-    ASSERT_EQ(main().text("mnurecentfile_1"), "1. " + path);
+    ASSERT_EQ(main().text("mnurecentfile_1"), "&1. " + path);
     click("mnurecentfile_1");
 
     EXPECT_TRUE(shown().empty()) << testing::PrintToString(shown_texts());

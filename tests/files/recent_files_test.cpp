@@ -40,9 +40,9 @@ TEST(RecentFilesMenu, ItemsShowNumberAndPathNewestFirst)
 
     Load_recent_files_menu();
 
-    EXPECT_EQ(main.text("mnurecentfile_1"), "1. /home/a/newest.zec3");
+    EXPECT_EQ(main.text("mnurecentfile_1"), "&1. /home/a/newest.zec3");
     EXPECT_TRUE(main.visible("mnurecentfile_1"));
-    EXPECT_EQ(main.text("mnurecentfile_2"), "2. /home/a/older.zec3");
+    EXPECT_EQ(main.text("mnurecentfile_2"), "&2. /home/a/older.zec3");
     EXPECT_FALSE(main.visible("mnurecentfile_3"));
     EXPECT_EQ(main.text("mnurecentfile_4"), "-");
 }
@@ -54,7 +54,7 @@ TEST(RecentFilesMenu, FourFilesTakeTheSeparatorBeforeExit)
 
     Load_recent_files_menu();
 
-    EXPECT_EQ(Recorded_window(main_window_name).text("mnurecentfile_4"), "4. RecentFile4");
+    EXPECT_EQ(Recorded_window(main_window_name).text("mnurecentfile_4"), "&4. RecentFile4");
 }
 
 // Putting a path first: moved up from where it stands, the entries above it down one place, those below

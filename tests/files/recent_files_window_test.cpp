@@ -60,8 +60,8 @@ TEST_F(RecentFiles, ChoosingItemThreeMovesItToTheTopAndOpensIt)
     EXPECT_EQ(names_listed(), (std::vector<std::string>{"C", "A", "B", "D"}));
     EXPECT_EQ(file_name, paths["C"]);
     EXPECT_EQ(project_shown().substr(0, 9), "Project C");
-    EXPECT_EQ(main().text("mnurecentfile_1"), "1. " + paths["C"]);
-    EXPECT_EQ(main().text("mnurecentfile_4"), "4. " + paths["D"]);
+    EXPECT_EQ(main().text("mnurecentfile_1"), "&1. " + paths["C"]);
+    EXPECT_EQ(main().text("mnurecentfile_4"), "&4. " + paths["D"]);
     EXPECT_EQ(main().focused_control(), "txtprosjekt");
     EXPECT_FALSE(busy);
 }
@@ -91,9 +91,9 @@ TEST_F(RecentFiles, SaveAsUnderTheNameOfItemTwoMovesItToTheTop)
     click("mnufileitem_3");
 
     EXPECT_EQ(names_listed(), (std::vector<std::string>{"B", "A", "C"}));
-    EXPECT_EQ(main().text("mnurecentfile_1"), "1. " + paths["B"]);
-    EXPECT_EQ(main().text("mnurecentfile_2"), "2. " + paths["A"]);
-    EXPECT_EQ(main().text("mnurecentfile_3"), "3. " + paths["C"]);
+    EXPECT_EQ(main().text("mnurecentfile_1"), "&1. " + paths["B"]);
+    EXPECT_EQ(main().text("mnurecentfile_2"), "&2. " + paths["A"]);
+    EXPECT_EQ(main().text("mnurecentfile_3"), "&3. " + paths["C"]);
 }
 
 // Save writes the current file and leaves the list as it stands.
@@ -149,7 +149,7 @@ TEST_F(RecentFiles, TheMenuHasBothSeparatorsUntilFourFilesAreListed)
     EXPECT_EQ(file_menu(), (std::vector<std::string>{"mnufileitem_1", "mnufileitem_2", "mnufileitem_3", "-",
                                                      "mnurecentfile_1", "mnurecentfile_2", "mnurecentfile_3",
                                                      "mnurecentfile_4", "mnuexit"}));
-    EXPECT_EQ(main().text("mnurecentfile_4"), "4. " + path_of("w.zec3"));
+    EXPECT_EQ(main().text("mnurecentfile_4"), "&4. " + path_of("w.zec3"));
 
     // A fifth file: the oldest falls off.
     answer_dialog(path_of("v.zec3"));
@@ -212,7 +212,8 @@ TEST_F(RecentFiles, MissingEntryUnderNorwegian)
     EXPECT_EQ(shown().at(0).title, "Open file");
 }
 
-// "&" in a menu caption marks an access key: the caption doubles it, and the item opens the path as typed.
+// "&" in a menu caption marks an access key (the number's): the caption doubles the path's, and the item opens
+// the path as typed.
 TEST_F(RecentFiles, APathWithAnAmpersandShowsAndOpensAsTyped)
 {
     start();
@@ -222,7 +223,7 @@ TEST_F(RecentFiles, APathWithAnAmpersandShowsAndOpensAsTyped)
 
     auto* item = main_window()->findChild<QAction*>("mnurecentfile_1");
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->text().toStdString(), "1. " + path_of("R&&D.zec3"));
+    EXPECT_EQ(item->text().toStdString(), "&1. " + path_of("R&&D.zec3"));
     click("mnurecentfile_1");
 
     EXPECT_TRUE(shown().empty());

@@ -51,9 +51,9 @@ protected:
     }
 
     // The program started and its window taken into use, as a user's first click does.
-    void start_in_use()
+    void start_in_use(const char* annex = "Euc")
     {
-        start();
+        start(annex);
         Activate_by_user(*main().window());
     }
 
@@ -121,8 +121,10 @@ std::vector<std::string> others_among(const Answered_message_boxes& boxes)
 // How the user ends the program, and the key that answers the question.
 struct Ending_case {
     const char* label;
-    bool close_box;   // else File > Exit by keys: Alt+F, then X
-    bool changed;     // the project name typed over since the file was opened
+    const char* annex;  // the program's language follows it
+    const char* keys;   // File > Exit by keys: Alt with the File menu's letter, then Exit's; nullptr: the close box
+    bool alt_held;      // Alt held down through both letters, else let go before Exit's
+    bool changed;       // the project name typed over since the file was opened
     Qt::Key answer;
     int questions;
     bool ends;        // the event loop quits and the main window is gone
@@ -142,7 +144,7 @@ class EndingTheProgram : public Unsaved_changes_fixture, public testing::WithPar
 TEST_P(EndingTheProgram, AsksOnceThenEndsOrStays)
 {
     const Ending_case& c = GetParam();
-    start_in_use();
+    start_in_use(c.annex);
     const std::string path = project_file("ending.zec3", "Ending");
     restart();
     Activate_by_user(*main().window());
@@ -167,16 +169,18 @@ TEST_P(EndingTheProgram, AsksOnceThenEndsOrStays)
     bool shown_after = false;
     std::string name_after;
     QTimer::singleShot(0, qApp, [&] {
-        if (c.close_box) {
+        if (!c.keys) {
             main().window()->close();
+        } else if (c.alt_held) {
+            Keys_with_alt_held(*main().window(), c.keys);
         } else {
-            Key_into_window(*main().window(), Qt::Key_F, Qt::AltModifier);
+            Keys_with_alt_held(*main().window(), std::string(1, c.keys[0]));
             QWidget* menu = QApplication::activePopupWidget();
             if (!menu) {
-                ADD_FAILURE() << "Alt+F opened no menu";
+                ADD_FAILURE() << "Alt and " << c.keys[0] << " opened no menu";
                 return;
             }
-            Key_into_window(*menu, Qt::Key_X);
+            Type_into_window(*menu, std::string(1, c.keys[1]));
         }
         // The program went on: the user sees the window, and the test ends the loop.
         if (Window_loaded(main_window_name)) {
@@ -209,14 +213,21 @@ TEST_P(EndingTheProgram, AsksOnceThenEndsOrStays)
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, EndingTheProgram,
-    testing::Values(Ending_case{"exit_yes", false, true, Qt::Key_Y, 1, true, true},
-                    Ending_case{"exit_no", false, true, Qt::Key_N, 1, true, false},
-                    Ending_case{"exit_cancel", false, true, Qt::Key_Escape, 1, false, false},
-                    Ending_case{"exit_unchanged", false, false, Qt::Key_Y, 0, true, false},
-                    Ending_case{"close_box_yes", true, true, Qt::Key_Y, 1, true, true},
-                    Ending_case{"close_box_no", true, true, Qt::Key_N, 1, true, false},
-                    Ending_case{"close_box_cancel", true, true, Qt::Key_Escape, 1, false, false},
-                    Ending_case{"close_box_unchanged", true, false, Qt::Key_Y, 0, true, false}),
+    testing::Values(Ending_case{"exit_yes", "Euc", "fx", false, true, Qt::Key_Y, 1, true, true},
+                    Ending_case{"exit_no", "Euc", "fx", false, true, Qt::Key_N, 1, true, false},
+                    Ending_case{"exit_cancel", "Euc", "fx", false, true, Qt::Key_Escape, 1, false, false},
+                    Ending_case{"exit_unchanged", "Euc", "fx", false, false, Qt::Key_Y, 0, true, false},
+                    // As on every desktop, the item's letter chooses it with Alt still held.
+                    Ending_case{"exit_alt_held_yes", "Euc", "fx", true, true, Qt::Key_Y, 1, true, true},
+                    Ending_case{"exit_alt_held_unchanged", "Euc", "fx", true, false, Qt::Key_Y, 0, true, false},
+                    // Norwegian: Avslutt; Enter answers Ja, the box's default.
+                    Ending_case{"avslutt_alt_held_ja", "Nor", "fa", true, true, Qt::Key_Return, 1, true, true},
+                    Ending_case{"avslutt_alt_held_unchanged", "Nor", "fa", true, false, Qt::Key_Return, 0, true, false},
+                    Ending_case{"avslutt_cancel", "Nor", "fa", false, true, Qt::Key_Escape, 1, false, false},
+                    Ending_case{"close_box_yes", "Euc", nullptr, false, true, Qt::Key_Y, 1, true, true},
+                    Ending_case{"close_box_no", "Euc", nullptr, false, true, Qt::Key_N, 1, true, false},
+                    Ending_case{"close_box_cancel", "Euc", nullptr, false, true, Qt::Key_Escape, 1, false, false},
+                    Ending_case{"close_box_unchanged", "Euc", nullptr, false, false, Qt::Key_Y, 0, true, false}),
     [](const testing::TestParamInfo<Ending_case>& info) { return std::string(info.param.label); });
 
 // Once the main window is unloaded the program is ending: a Save then refuses with the writer's message and

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -68,6 +69,27 @@ void Key_into_window(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifie
 {
     QTest::keyClick(window.windowHandle(), key, modifiers);
     QCoreApplication::processEvents();
+}
+
+void Keys_with_alt_held(QWidget& window, const std::string& letters)
+{
+    const QPointer<QWidget> alive = &window;
+    const auto send = [&alive](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+        if (!alive)
+            return;
+        QWidget* popup = QApplication::activePopupWidget();
+        qt_handleKeyEvent((popup ? popup : alive.data())->windowHandle(), type, key, modifiers, text);
+        QCoreApplication::processEvents();
+    };
+    // The display reports the modifiers held before the key: none for Alt's own press, Alt for its release.
+    send(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier, {});
+    for (const char c : letters) {
+        const QChar letter = QChar::fromLatin1(c);
+        const int key = letter.toUpper().unicode();  // the key codes of letters and digits are their capitals
+        send(QEvent::KeyPress, key, Qt::AltModifier, letter);
+        send(QEvent::KeyRelease, key, Qt::AltModifier, letter);
+    }
+    send(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier, {});
 }
 
 void Click_through_window(QWidget& control)

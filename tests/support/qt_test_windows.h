@@ -34,6 +34,11 @@ void Activate_by_user(QWidget& window);
 // keeps it from input.
 void Type_into_window(QWidget& window, const std::string& text);
 void Key_into_window(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Alt held down while the keys of `letters` (ASCII letters and digits) are typed one by one, then let go,
+// as a display delivers them: each press and release goes through the window system's key handling
+// (shortcuts first) to the window that has the keyboard at that moment, an open menu's while one is open,
+// else `window`. Nothing more is sent once `window` is gone (a key ended the program).
+void Keys_with_alt_held(QWidget& window, const std::string& letters);
 // Runs `open`, which waits for the modal window `window`; once that window is up and active, `inside` works
 // in it, and the window is closed by its close box unless `inside` closed it (unloaded, should a refused
 // field keep it open). False when the window did not come up modal and active.

@@ -13,17 +13,17 @@ using Flange_names = Buckling_flange_controls;
 const Flange_names& bottom = bottom_flange_controls;
 const Flange_names& top = top_flange_controls;
 
-// The focus order follows the work on a span: the span buttons first, then the span's buckling lengths and
-// restraints, the load level, the moment factors and the external moment, and OK last; the bottom flange
-// before the top one in each frame. Each figure is the first tab index of a group of the flange's controls,
-// the others of the group following it.
+// The focus order is the screen's reading order, frame by frame from the top: the buckling lengths, the load
+// level, the restraints, the moment factors, the external moment, then the span buttons and OK beside them
+// on the last row; the bottom flange before the top one in each frame (above it, or left of it). Each figure
+// is the first tab index of a group of the flange's controls, the others of the group following it.
 struct Flange_tabs {
     int k_row;        // four k options, the typed-k button, the k box
     int restraints;   // list, continuous-restraint button
     int c_factors;    // C1, C2, C3
 };
-constexpr Flange_tabs bottom_tabs = {10, 30, 50};
-constexpr Flange_tabs top_tabs = {16, 32, 53};
+constexpr Flange_tabs bottom_tabs = {10, 40, 50};
+constexpr Flange_tabs top_tabs = {16, 42, 53};
 
 void buckling_length(Control_table& c, const Flange_names& f, const Flange_tabs& t)
 {
@@ -74,18 +74,18 @@ Control_table build()
 
     c.push_back({"Fra_loadlevel", K::frame, "", "", 0, 0, 0, 1400, outer});
     c.push_back({"Pic_loadlevel", K::picture, "Fra_loadlevel", "", 0, 0, 0, 0});
-    c.push_back({"load1_level", K::graphic_option, "Pic_loadlevel", "", 0, 0, 700, 560, no_flags, "", 40});
-    int level_tab = 41;
+    c.push_back({"load1_level", K::graphic_option, "Pic_loadlevel", "", 0, 0, 700, 560, no_flags, "", 30});
+    int level_tab = 31;
     for (const char* level : {"loadl2", "loadl3", "loadl4"})
         c.push_back({level, K::graphic_option, "Pic_loadlevel", "", 0, 0, 700, 550, no_flags, "", level_tab++});
     c.push_back({"Lbl_loadlevel", K::label, "Pic_loadlevel", "", 105, 0, 5000, 400, wraps});
     c.push_back({"Lbl_zdist", K::label, "Pic_loadlevel", "z- distance from Cog (mm)", 0, 0, 1700, 400, wraps});
-    c.push_back({"Txt_zdist", K::text, "Pic_loadlevel", "", 0, 0, 800, 300, right_aligned, "", 44});
+    c.push_back({"Txt_zdist", K::text, "Pic_loadlevel", "", 0, 0, 800, 300, right_aligned, "", 34});
 
     c.push_back({"Fra_lat_restraint", K::frame, "", "", 0, 0, 0, 968, outer});
     restraints(c, bottom, bottom_tabs);
     restraints(c, top, top_tabs);
-    c.push_back({"Cmd_restraint", K::graphic_button, "Fra_lat_restraint", "", 0, 0, 0, 0, no_flags, "", 34});
+    c.push_back({"Cmd_restraint", K::graphic_button, "Fra_lat_restraint", "", 0, 0, 0, 0, no_flags, "", 44});
 
     c.push_back({"Fra_buck_cap", K::frame, "", "", 0, 0, 0, 2321, outer});
     capacity(c, bottom, bottom_tabs);
@@ -103,7 +103,7 @@ Control_table build()
     c.push_back({"fra_spanbuck", K::frame, "", "", 0, 0, 2500, 750, outer});
     for (int i = 0; i <= 4; ++i)
         c.push_back({Control_name("Optspanbuck", i), K::option, "fra_spanbuck", std::to_string(i + 1),
-                     120.0 + 480 * i, 0, 370, 370, no_flags, "", i});
+                     120.0 + 480 * i, 0, 370, 370, no_flags, "", 65 + i});
 
     c.push_back({"Cmdok", K::button, "", "OK", 0, 0, 1095, 375, no_flags, "", 70});
     // Sized to their pictures when the dialog is loaded.

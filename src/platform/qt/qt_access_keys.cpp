@@ -14,8 +14,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // An open menu takes its items' letters with Alt still held (Alt+F, then Alt+X).
-        if (event->type() != QEvent::KeyPress || qobject_cast<QMenu*>(watched) || qobject_cast<QMenuBar*>(watched))
+        // A key reaches the window first (the open menu's, or the one with the focus), which hands it on to the
+        // open menu or the focused control: the rule is for controls, and an open menu takes its items'
+        // letters with Alt still held (Alt+F, then Alt+X), as on every desktop.
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || qobject_cast<QMenu*>(watched) ||
+            qobject_cast<QMenuBar*>(watched))
             return false;
         const auto* key = static_cast<const QKeyEvent*>(event);
         const Qt::KeyboardModifiers modifiers = key->modifiers();

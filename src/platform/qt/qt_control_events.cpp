@@ -71,6 +71,30 @@ private:
     bool pressed_ = false;
 };
 
+// The focus leaving a control.
+class Focus_loss : public QObject {
+public:
+    Focus_loss(QWidget& control, std::function<void()> handler)
+        : QObject(&control), control_(control), handler_(std::move(handler))
+    {
+        control.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &control_ && event->type() == QEvent::FocusOut) {
+            const User_action action;
+            handler_();
+        }
+        return false;
+    }
+
+private:
+    QWidget& control_;
+    std::function<void()> handler_;
+};
+
 std::optional<int16_t> key_code(const QKeyEvent& key)
 {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
@@ -181,6 +205,11 @@ void Connect_click(QObject& control, std::function<void()> handler)
 void Connect_key_press(QWidget& control, Key_routine routine)
 {
     Control_keys::of(control).routine = std::move(routine);
+}
+
+void Connect_lost_focus(QWidget& control, std::function<void()> handler)
+{
+    new Focus_loss(control, std::move(handler));
 }
 
 void Enter_acts_as_tab(QWidget& control)

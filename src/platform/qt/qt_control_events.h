@@ -33,6 +33,11 @@ using Key_routine = std::function<void(int16_t& key)>;
 // was typed. One routine per control: a second replaces the first.
 void Connect_key_press(QWidget& control, Key_routine routine);
 
+// `handler` runs each time `control` loses the focus, whatever takes it (Tab or Shift+Tab, a click elsewhere, a
+// menu, another window, the program), once the focus has moved: a menu or another window leaves the window's
+// focus on the control.
+void Connect_lost_focus(QWidget& control, std::function<void()> handler);
+
 // Enter in `control` moves the focus on as Tab does, after the control's key routine has let it through
 // (the input fields' Enter; see Input_field).
 void Enter_acts_as_tab(QWidget& control);

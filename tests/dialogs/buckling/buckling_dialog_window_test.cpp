@@ -288,17 +288,18 @@ TEST_F(BucklingDialogWindow, EscapeAndACloseRequestCloseAsOkDoes)
     }
 }
 
-// By keys alone: the dialog opens with the focus on the span shown; Tab takes the work on a span in order
-// (the span, its buckling lengths, its restraints, the load level, the moment factors and the external
-// moment) and ends on OK before it comes round. A group of options is one stop, on the one set (the arrow
-// keys move within it). The example project: span 1 loaded, k 1.0 for both flanges, no restraints, no
-// typed factors (the C boxes disabled), the top flange's load level, the moment by its sign.
-TEST_F(BucklingDialogWindow, TabFollowsTheWorkOnASpan)
+// By keys alone: the dialog opens with the focus on its first control, top left, and Tab goes on in the
+// screen's reading order, frame by frame from the top (the buckling lengths, the load level below them, the
+// restraints, the moment factors and the external moment) to the last row, the span shown and OK, before it
+// comes round. A group of options is one stop, on the one set (the arrow keys move within it). The example
+// project: span 1 loaded, k 1.0 for both flanges, no restraints, no typed factors (the C boxes disabled),
+// the top flange's load level, the moment by its sign.
+TEST_F(BucklingDialogWindow, TabFollowsTheReadingOrderFrameByFrame)
 {
     const std::vector<std::string> expected = {
-        "Optspanbuck_0", "latbuckl_bot_1", "latbuckl5_bot", "latbuckl_top_1", "latbuckl5_top", "Cmd_picvipping",
-        "Cbo_bot", "Cmd_bot_novipp", "cbo_top", "Cmd_top_novipp", "Cmd_restraint", "load1_level", "Cfactor",
-        "Cmd_pic_cvalues", "Opt_mom_1", "Cmdok"};
+        "latbuckl_bot_1", "latbuckl5_bot", "latbuckl_top_1", "latbuckl5_top", "Cmd_picvipping", "load1_level",
+        "Cbo_bot", "Cmd_bot_novipp", "cbo_top", "Cmd_top_novipp", "Cmd_restraint", "Cfactor", "Cmd_pic_cvalues",
+        "Opt_mom_1", "Optspanbuck_0", "Cmdok"};
     open_dialog([&] {
         Qt_form& form = dialog();
         QCoreApplication::processEvents();
