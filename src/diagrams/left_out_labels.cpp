@@ -124,10 +124,14 @@ std::vector<std::string> Left_out_lines(const std::vector<Left_out_label>& label
                                         const std::function<double(const std::string&)>& width_of, size_t most_lines)
 {
     const std::vector<Item> items = items_of(labels);
-    Lines all(width, width_of);
-    for (const Item& item : items)
-        all.add(item);
     most_lines = std::max<size_t>(most_lines, 1);
+    // The lines up to one past the most kept: the rest of the list only counts.
+    Lines all(width, width_of);
+    for (const Item& item : items) {
+        all.add(item);
+        if (all.lines.size() > most_lines)
+            break;
+    }
     if (all.lines.size() <= most_lines)
         return all.lines;
     // The lines before the last one kept, then whole items while the count of the rest still fits after them.
@@ -195,6 +199,30 @@ void Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& la
     const double step = line_step(picture);
     // The rows between the edges, counted from the bottom one up.
     const int rows = step != 0 ? static_cast<int>(std::floor(std::fabs((top - bottom) / step) + 1e-9)) : 0;
+    // Which rows no other text shares, found once for every form of the list: most rows of a crowded
+    // picture are taken, and trying a form there measures its lines and searches along the row for nothing.
+    // The longest run of free rows, counted from the bottom edge or hanging from the top edge, is the most
+    // lines a form of the list may have.
+    std::vector<bool> free_rows;
+    size_t most_free_rows = 0;
+    const auto find_free_rows = [&] {
+        free_rows.assign(static_cast<size_t>(std::max(rows, 0)), false);
+        size_t run = 0, run_from_top = 0;
+        most_free_rows = 0;
+        for (int row = 0; row < rows; ++row) {
+            const bool free = !labels.Row_taken(bottom - (row + 1) * step, bottom - row * step);
+            free_rows[static_cast<size_t>(row)] = free;
+            run = free ? run + 1 : 0;
+            run_from_top = labels.Row_taken(top + row * step, top + (row + 1) * step) ? 0 : run_from_top + 1;
+            most_free_rows = std::max({most_free_rows, run, run_from_top});
+        }
+    };
+    const auto all_free = [&](int first, int count) {
+        for (int row = first; row < first + count; ++row)
+            if (row >= rows || !free_rows[static_cast<size_t>(row)])
+                return false;
+        return true;
+    };
     std::vector<std::vector<std::string>> tried;
     const auto placed = [&](const std::vector<std::string>& lines) {
         if (std::find(tried.begin(), tried.end(), lines) != tried.end())
@@ -202,14 +230,16 @@ void Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& la
         tried.push_back(lines);
         const int count = static_cast<int>(lines.size());
         const double height = count * step;
-        // Standing on the bottom edge, else hanging from the top edge, each mirrored away from its edge; else
-        // in the first free rows from the bottom up.
-        if (place_together(picture, labels, lines, x, bottom - height, right, bottom - height) ||
-            place_together(picture, labels, lines, x, top, right, top + height))
+        // Standing on the bottom edge or mirrored over that, else hanging from the top edge or mirrored under
+        // that; else in the first free rows from the bottom up.
+        if ((all_free(0, count) || all_free(count, count)) &&
+            place_together(picture, labels, lines, x, bottom - height, right, bottom - height))
+            return true;
+        if (place_together(picture, labels, lines, x, top, right, top + height))
             return true;
         for (int row = 1; row + count <= rows; ++row) {
             const double first_top = bottom - (row + count) * step;
-            if (place_together(picture, labels, lines, x, first_top, right, first_top))
+            if (all_free(row, count) && place_together(picture, labels, lines, x, first_top, right, first_top))
                 return true;
         }
         return false;
@@ -219,6 +249,8 @@ void Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& la
     // holds fewer items but finds room between the lines a diagram draws down to its edge.
     const auto named = [&](const std::vector<Left_out_label>& labels_left_out,
                            const std::function<bool(const std::vector<std::string>&)>& place, size_t most_lines) {
+        if (most_lines == 0)
+            return false;
         for (size_t most = std::min(most_lines, Left_out_lines(labels_left_out, width, width_of).size()); most >= 1;
              --most)
             if (place(Left_out_lines(labels_left_out, width, width_of, most)))
@@ -236,7 +268,8 @@ void Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& la
     const auto count_of = [&](const std::vector<Left_out_label>& labels_left_out) {
         return Left_out_lines(labels_left_out, 0, width_of, 1);
     };
-    if (named(left_out, placed, SIZE_MAX)) {
+    find_free_rows();
+    if (named(left_out, placed, most_free_rows)) {
         labels.Print_held();
         return;
     }
@@ -249,6 +282,7 @@ void Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& la
     const auto on_bottom_row = [&](const std::vector<std::string>& lines) {
         return place_together(picture, labels, lines, x, bottom - step, right, bottom - step);
     };
+    find_free_rows();
     tried.clear();
     if (!named(again, on_bottom_row, 1) && !placed(count_of(again)))
         picture.text(x, bottom - step, count_of(again).front());

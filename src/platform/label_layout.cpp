@@ -116,14 +116,15 @@ double distance(const Picture::Pixel_segment& s, const Pixel_box& b)
 }
 
 // A text's box at a candidate place against an obstacle: over a text placed before it when the two share
-// more than a quarter of the lower one's height and stand less than a blank apart (anywhere across, for a
-// label on lines of its own); crossed by a line where its figures are.
+// more than a quarter of the lower one's height and stand less than a blank apart; crossed by a line where
+// its figures are. A label on lines of its own is tested in two parts: once for its row, against the texts
+// anywhere across it (the rows kept for it are its own), then at each place along the row against the lines.
 class Place_test final : public Obstacle_test {
 public:
-    Place_test(const Pixel_box& box, double gap, double edge, bool whole_pixels, int symbol, bool own_lines,
-               bool texts_only = false)
-        : box_(box), gap_(gap), whole_pixels_(whole_pixels), symbol_(symbol), own_lines_(own_lines),
-          texts_only_(texts_only)
+    enum class Against { everything, texts_across, lines };
+    Place_test(const Pixel_box& box, double gap, double edge, bool whole_pixels, int symbol,
+               Against against = Against::everything)
+        : box_(box), gap_(gap), whole_pixels_(whole_pixels), symbol_(symbol), against_(against)
     {
         const double height = box.bottom - box.top;
         ink_ = {box.left + edge, box.top + Label_layout::ink_top * height, box.right - edge,
@@ -135,7 +136,7 @@ public:
     Pixel_box near() const
     {
         constexpr double rounding = 1e-3;
-        if (own_lines_) {
+        if (against_ == Against::texts_across) {
             constexpr double across = std::numeric_limits<double>::infinity();
             return {-across, box_.top - rounding, across, box_.bottom + rounding};
         }
@@ -146,20 +147,23 @@ public:
     {
         switch (o.kind) {
         case Label_obstacle::Kind::line: {
-            if (texts_only_)
+            if (against_ == Against::texts_across)
                 return false;
             const Reach beyond = line_reach(o.line, whole_pixels_, symbol_ != 0 && o.symbol == symbol_);
             return crosses(o.line,
                            {ink_.left - beyond.x, ink_.top - beyond.y, ink_.right + beyond.x, ink_.bottom + beyond.y});
         }
         case Label_obstacle::Kind::kept_rows:
-            if (own_lines_)
+            if (against_ != Against::everything)
                 return false;
             [[fallthrough]];
         case Label_obstacle::Kind::text: {
+            if (against_ == Against::lines)
+                return false;
             const Pixel_box& t = o.bounds;
-            const double across =
-                own_lines_ ? 0 : std::min(box_.right, t.right) - std::max(box_.left, t.left);
+            const double across = against_ == Against::texts_across
+                                      ? 0
+                                      : std::min(box_.right, t.right) - std::max(box_.left, t.left);
             const double down = std::min(box_.bottom, t.bottom) - std::max(box_.top, t.top);
             const double lower_height = box_.bottom > t.bottom ? box_.bottom - box_.top : t.bottom - t.top;
             return across > -gap_ && down > overlap_height_share * lower_height;
@@ -173,8 +177,7 @@ private:
     double gap_;
     bool whole_pixels_;
     int symbol_;
-    bool own_lines_;
-    bool texts_only_;
+    Against against_;
 };
 
 // A label's figures against the lines of the other symbols: one nearer than `limit` is in the way.
@@ -232,6 +235,17 @@ void Label_layout::keep_clear_of_text(double x, double y, const std::string& tex
     const double h = std::fabs(surface_.to_pixels(x, y + surface_.text_height(text)).y - corner.y);
     const Box box{corner.x, corner.y, corner.x + w, corner.y + h};
     obstacles_->add({Label_obstacle::Kind::text, box, {}});
+}
+
+bool Label_layout::Row_taken(double y1, double y2)
+{
+    take_lines();
+    const double top = surface_.to_pixels(surface_.scale_left(), y1).y;
+    const double bottom = surface_.to_pixels(surface_.scale_left(), y2).y;
+    const double per_mm = surface_.pixels_per_millimetre();
+    const Place_test test({0, std::min(top, bottom), 0, std::max(top, bottom)}, side_gap_mm * per_mm,
+                          edge_mm * per_mm, surface_.text_on_pixels(), 0, Place_test::Against::texts_across);
+    return obstacles_->any_blocks(test.near(), test);
 }
 
 void Label_layout::begin_symbol()
@@ -359,8 +373,10 @@ bool Label_layout::free_at(const Waiting& label, double dx, double dy, const Mar
         return false;
     // Over no label placed before it, and crossed by no line where its figures are.
     for (const Piece& p : label.pieces) {
+        // A label on lines of its own was tried here only where its row is free of other texts.
         const Place_test test({p.box.left + dx, p.box.top + dy, p.box.right + dx, p.box.bottom + dy}, gap, edge,
-                              m.whole_pixels, label.symbol, label.own_lines);
+                              m.whole_pixels, label.symbol,
+                              label.own_lines ? Place_test::Against::lines : Place_test::Against::everything);
         if (obstacles_->any_blocks(test.near(), test))
             return false;
     }
@@ -371,7 +387,7 @@ bool Label_layout::row_taken(const Waiting& label, double dy, const Margins& m) 
 {
     for (const Piece& p : label.pieces) {
         const Place_test test({p.box.left, p.box.top + dy, p.box.right, p.box.bottom + dy}, m.gap, m.edge,
-                              m.whole_pixels, label.symbol, true, true);
+                              m.whole_pixels, label.symbol, Place_test::Against::texts_across);
         if (obstacles_->any_blocks(test.near(), test))
             return true;
     }
@@ -384,8 +400,17 @@ bool Label_layout::nearest_own_symbol(const Waiting& label, double dx, double dy
     const Box figures{label.figures.left + dx, label.figures.top + dy, label.figures.right + dx,
                       label.figures.bottom + dy};
     double nearest = std::numeric_limits<double>::infinity();
-    for (const Picture::Pixel_segment& s : own)
+    for (const Picture::Pixel_segment& s : own) {
+        // A line's box lies no farther than the line: a line whose box lies farther than the nearest found
+        // cannot be nearer (most of a load's arrows).
+        const double across = std::max({0.0, std::min(s.from.x, s.to.x) - figures.right,
+                                        figures.left - std::max(s.from.x, s.to.x)});
+        const double down = std::max({0.0, std::min(s.from.y, s.to.y) - figures.bottom,
+                                      figures.top - std::max(s.from.y, s.to.y)});
+        if (across >= nearest || down >= nearest)
+            continue;
         nearest = std::min(nearest, distance(s, figures));
+    }
     // Another symbol as near is no nearer: the values over a row of arrows stand as far from each. On a
     // surface of pixels the text lands on the whole pixel nearest its place, and half a pixel either way is
     // no nearer.
@@ -473,18 +498,46 @@ std::optional<Label_layout::Shift> Label_layout::place(const Waiting& label, con
         if (tried_count == 0)
             return std::nullopt;
     }
-    // Steps as far as the frame is wide: beyond that no place is inside it.
+    // The steps along x that may be free: those that keep the label in its frame, its span and the order of
+    // its row (free_at tests each again; a pixel's thousandth more either way covers its rounding). Steps as
+    // far as the frame is wide: beyond that no place is inside it.
+    const auto [lowest, highest] = shift_range(label, margins, order, past_span);
+    constexpr double rounding = 1e-3;
     const int most_steps = step > 0 ? static_cast<int>((label.frame.right - label.frame.left) / step) + 1 : 0;
     for (int k = 0; k <= most_steps; ++k) {
+        if (k * step > highest + rounding && -k * step < lowest - rounding)
+            break;
         for (const double dx : {k * step, -k * step}) {
-            for (int h = 0; h < tried_count; ++h)
-                if (free_at(label, dx, tried[h], margins, order, past_span))
-                    return Shift{dx, tried[h]};
+            if (dx >= lowest - rounding && dx <= highest + rounding)
+                for (int h = 0; h < tried_count; ++h)
+                    if (free_at(label, dx, tried[h], margins, order, past_span))
+                        return Shift{dx, tried[h]};
             if (k == 0)
                 break;
         }
     }
     return std::nullopt;
+}
+
+std::pair<double, double> Label_layout::shift_range(const Waiting& label, const Margins& m, const Order_bounds& order,
+                                                    bool past_span) const
+{
+    const double touch = m.touch;
+    const double begins = label.figures.left, ends = label.figures.right;
+    double lowest = std::max(order.low - begins, label.frame.left - touch - label.whole.left);
+    double highest = std::min(order.high - begins, label.frame.right + touch - label.whole.right);
+    if (past_span) {
+        const double width = ends - begins;
+        lowest = std::max(lowest, label.left - width - ends);
+        highest = std::min(highest, label.right + width - begins);
+    } else if (ends - begins <= label.right - label.left + touch) {
+        lowest = std::max(lowest, label.left - touch - begins);
+        highest = std::min(highest, label.right + touch - ends);
+    } else {
+        lowest = std::max(lowest, label.right - touch - ends);
+        highest = std::min(highest, label.left + touch - begins);
+    }
+    return {lowest, highest};
 }
 
 std::vector<bool> Label_layout::placed_first() const

@@ -82,6 +82,9 @@ public:
     // A text already on the surface (in the current font, its top-left corner at (x, y)) that labels keep
     // clear of.
     void keep_clear_of_text(double x, double y, const std::string& text);
+    // Whether a text placed or kept clear of shares the rows from y1 to y2 (heights of the current scale) as
+    // a label on lines of its own would find them taken.
+    bool Row_taken(double y1, double y2);
     // The lines drawn from now on, until the next symbol begins or this one ends, draw a symbol of their own
     // (a load's arrow, arc or box), and the labels begun meanwhile label it.
     void begin_symbol();
@@ -183,6 +186,9 @@ private:
     // The first free place of the search; none where there was no free place.
     std::optional<Shift> place(const Waiting& label, const Margins& m, double step, const Order_bounds& order,
                                bool past_span) const;
+    // The shifts along x (lowest, highest) that keep a label in its frame, its span and the order of its row.
+    std::pair<double, double> shift_range(const Waiting& label, const Margins& m, const Order_bounds& order,
+                                          bool past_span) const;
     // The waiting labels placed, each taking its place as an obstacle, none printed.
     Placement place_waiting();
     // Which labels are placed first: the first of their own, and of each group the largest value above 0 and
