@@ -68,7 +68,7 @@ std::string more_not_shown(size_t count)
 }
 
 // Whether a line of the list only counts the items, naming none.
-bool In_left_out_count_alone(const std::string& line)
+bool counts_alone(const std::string& line)
 {
     return !line.empty() && line.front() == '+';
 }
@@ -91,8 +91,11 @@ public:
             for (size_t start = 0; start < item.text.size();) {
                 const size_t blank = item.text.find(' ', start);
                 const size_t end = blank == std::string::npos ? item.text.size() : blank;
-                add_piece(item.text.substr(start, end - start), first_word ? "; " : " ", first_word && item.starts_group,
-                          first_word ? item.group : std::string());
+                const std::string word = item.text.substr(start, end - start);
+                if (first_word)
+                    add_piece(word, "; ", item.starts_group, item.group);
+                else
+                    add_piece(word, " ", false, {});
                 first_word = false;
                 start = end + 1;
             }
@@ -159,9 +162,9 @@ double line_step(const Picture& picture)
     return picture.scale_height() < 0 ? -h : h;
 }
 
-// Tries the lines as one label on lines of their own (or only clear of the texts near them), the first line's top at y and each next one a line
-// lower: mirrored across `mirror_y` or moved along from x to right where that is taken. Whether they found a
-// place.
+// Tries the lines as one label on lines of their own (or only clear of the texts near them), the first line's
+// top at y and each next one a line lower: mirrored across `mirror_y` or moved along from x to right where
+// that is taken. Whether they found a place.
 bool place_together(Picture& picture, Label_layout& labels, const std::vector<std::string>& lines, double x,
                     double y, double right, double mirror_y, bool own_lines = true)
 {
@@ -257,7 +260,7 @@ void Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& la
                 return true;
         for (const double share : {0.75, 0.5, 0.25}) {
             const std::vector<std::string> line = Left_out_lines(labels_left_out, share * width, width_of, 1);
-            if (In_left_out_count_alone(line.front()))
+            if (counts_alone(line.front()))
                 break;
             if (place(line))
                 return true;
@@ -344,7 +347,6 @@ void Place_labels_and_list_left_out_on_paper(Picture& picture, Label_layout& lab
     // The lines the diagram draws leave the list no place there either: the labels stand where they stood
     // first, and each line of the list keeps clear of the texts near it at least, or is printed in the row
     // after the one before all the same.
-    labels.Drop_held(1);
     lines = Left_out_lines(labels.Place_held_again(std::nullopt), width, width_on(picture));
     labels.Print_held();
     if (place_together(picture, labels, lines, x, top, right, top, false))

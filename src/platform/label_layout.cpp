@@ -423,9 +423,10 @@ bool Label_layout::nearest_own_symbol(const Waiting& label, double dx, double dy
 
 void Label_layout::occupy(const Waiting& label, const Shift& at)
 {
-    for (const Piece& p : label.pieces)
-        obstacles_->add(
-            {Label_obstacle::Kind::text, {p.box.left + at.dx, p.box.top + at.dy, p.box.right + at.dx, p.box.bottom + at.dy}, {}});
+    for (const Piece& p : label.pieces) {
+        const Box placed{p.box.left + at.dx, p.box.top + at.dy, p.box.right + at.dx, p.box.bottom + at.dy};
+        obstacles_->add({Label_obstacle::Kind::text, placed, {}});
+    }
 }
 
 void Label_layout::print(const Placement& placement)

@@ -20,7 +20,6 @@
 #include "diagrams/load_case_pictures.h"
 #include "diagrams/load_case_rows.h"
 #include "input/load_case_reading.h"
-#include "input/load_clearing.h"
 #include "load_lists.h"
 #include "model/model.h"
 #include "platform/qt/qt_picture.h"
@@ -147,16 +146,18 @@ struct Load_picture_layers {
         Draw_load_case_picture(texts, load_case);
         Qt_pixmap_picture whole(size, 1);
         Draw_load_case_picture(whole, load_case);
-        EXPECT_TRUE(whole.pixmap().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-" + QString::fromStdString(file) + ".png"));
+        const QString path = QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-" + QString::fromStdString(file) + ".png";
+        EXPECT_TRUE(whole.pixmap().save(path));
         line_ink = lines.pixmap().toImage();
         text_ink = texts.pixmap().toImage();
     }
     // The texts whose words, blanks trimmed, are `text`.
     std::vector<const Layer_picture::Text*> texts_reading(const std::string& text) const
     {
+        const std::regex words(" *" + std::regex_replace(text, std::regex("[.+]"), "\\$&") + " *");
         std::vector<const Layer_picture::Text*> found;
         for (const Layer_picture::Text& t : texts.texts)
-            if (std::regex_match(t.text, std::regex(" *" + std::regex_replace(text, std::regex("[.+]"), "\\$&") + " *")))
+            if (std::regex_match(t.text, words))
                 found.push_back(&t);
         return found;
     }
@@ -184,15 +185,10 @@ struct Load_picture_layers {
     QImage line_ink, text_ink;
 };
 
-// A project entered afresh: the load dialogs on screen keep their rows from one project to the next, as
-// "Remove all loads" and OK would not.
-void Enter_afresh(void (*enter)())
+// A project entered afresh and recalculated.
+void Enter_and_recalculate(void (*enter)())
 {
-    Clear_loads_g();
-    Clear_loads_q1();
-    Clear_loads_q2();
-    load_input_error = false;
-    enter();
+    Enter_afresh(enter);
     Recalculate_all();
     ASSERT_TRUE(results_current);
 }
@@ -249,7 +245,7 @@ TEST_F(LoadDiagramsOnTheMainWindow, ValuesAreShownWhereThePictureHasRoom)
     const int passes_before = recalculation_pass_count;
     for (const auto& project : projects) {
         SCOPED_TRACE(project.name);
-        Enter_afresh(project.enter);
+        Enter_and_recalculate(project.enter);
         const Load_picture_layers g(size, Load_case::g, std::string("Picegenlast-shown-") + project.name);
         EXPECT_GE(g.texts_reading(project.value).size(), project.loads);
         for (const std::string& line : g.list())
@@ -266,7 +262,8 @@ TEST_F(LoadDiagramsOnTheMainWindow, PointLoadValueStandsNearestItsOwnArrow)
 {
     Main_form_load();
     QCoreApplication::processEvents();
-    Enter_afresh(Enter_short_three_spans);
+    const int passes_before = recalculation_pass_count;
+    Enter_and_recalculate(Enter_short_three_spans);
     const struct {
         const char* picture;
         Load_case load_case;
@@ -296,12 +293,13 @@ TEST_F(LoadDiagramsOnTheMainWindow, PointLoadValueStandsNearestItsOwnArrow)
                 const bool on_shaft = std::all_of(s.outline.begin(), s.outline.end(), [&](const QPointF& p) {
                     return std::abs(p.x() - shaft_x) <= 3.5;
                 });
-                const bool at_an_arc = std::any_of(moments.begin(), moments.end(), [&](const Layer_picture::Shape& arc) {
+                const auto near_an_end_of = [&](const Layer_picture::Shape& arc) {
                     return std::all_of(s.outline.begin(), s.outline.end(), [&](const QPointF& p) {
                         return std::abs(std::abs(p.x() - arc.centre->x()) - arc.radius) <= 4 &&
                                std::abs(p.y() - arc.centre->y()) <= 8;
                     });
-                });
+                };
+                const bool at_an_arc = std::any_of(moments.begin(), moments.end(), near_an_end_of);
                 if (at_an_arc)
                     moments.push_back(s);
                 else if (on_shaft)
@@ -319,6 +317,8 @@ TEST_F(LoadDiagramsOnTheMainWindow, PointLoadValueStandsNearestItsOwnArrow)
             EXPECT_EQ(picture.texts_reading("2.00").size() + listed, 2u);
         }
     }
+    // Drawing the pictures again runs no pass.
+    EXPECT_EQ(recalculation_pass_count - passes_before, 1);
 }
 
 // Ten point loads of 10 to 19 kN 0.1 m apart: no value shown begins past the next load's arrow, whether that
@@ -327,7 +327,8 @@ TEST_F(LoadDiagramsOnTheMainWindow, CrowdedValuesBeginBeforeTheNextLoad)
 {
     Main_form_load();
     QCoreApplication::processEvents();
-    Enter_afresh(Enter_crowded_rows);
+    const int passes_before = recalculation_pass_count;
+    Enter_and_recalculate(Enter_crowded_rows);
     const Load_picture_layers g(main().widget("Picegenlast")->size(), Load_case::g, "Picegenlast-crowded-rows");
     const std::vector<std::string> values = Crowded_row_point_values(".0");
     int shown = 0;
@@ -337,11 +338,13 @@ TEST_F(LoadDiagramsOnTheMainWindow, CrowdedValuesBeginBeforeTheNextLoad)
             ++shown;
             const std::vector<QPoint> ink = g.ink_of(*t);
             ASSERT_FALSE(ink.empty());
-            const int begins = std::min_element(ink.begin(), ink.end(), [](QPoint a, QPoint b) { return a.x() < b.x(); })->x();
+            const auto leftmost = [](QPoint a, QPoint b) { return a.x() < b.x(); };
+            const int begins = std::min_element(ink.begin(), ink.end(), leftmost)->x();
             EXPECT_LE(begins, next_load + 1) << values[i];
         }
     }
     EXPECT_GE(shown, 1);
+    EXPECT_EQ(recalculation_pass_count - passes_before, 1);
 }
 
 // The lists of labels left out of the load pictures stand on lines of their own, each line naming the kind of
@@ -358,8 +361,9 @@ TEST_F(LoadDiagramsOnTheMainWindow, ListsOfValuesLeftOutStandOnLinesOfTheirOwn)
         Load_case load_case;
     } projects[] = {{"three-short", Enter_short_three_spans, "Picegenlast", Load_case::g},
                     {"four-uneven", Enter_four_uneven_spans, "Picegenlast", Load_case::g}};
+    const int passes_before = recalculation_pass_count;
     for (const auto& project : projects) {
-        Enter_afresh(project.enter);
+        Enter_and_recalculate(project.enter);
         for (const char* language : {"Eng", "Nor"}) {
             SCOPED_TRACE(std::string(project.name) + " " + language);
             language_code = language;
@@ -369,6 +373,7 @@ TEST_F(LoadDiagramsOnTheMainWindow, ListsOfValuesLeftOutStandOnLinesOfTheirOwn)
             EXPECT_EQ(Left_out_lines_not_on_their_own(picture.texts.texts), std::vector<std::string>{});
         }
     }
+    EXPECT_EQ(recalculation_pass_count - passes_before, 2);
 }
 
 // The start-up project: a row of background pixels parts every value from its box (and a column from an arrow
@@ -378,7 +383,10 @@ TEST_F(LoadDiagramsOnTheMainWindow, DefaultValuesKeepABlankRowFromTheirBoxes)
 {
     Main_form_load();
     QCoreApplication::processEvents();
-    for (const auto& [name, load_case] : {std::pair{"Picegenlast", Load_case::g}, std::pair{"Picnyttelast", Load_case::q1}}) {
+    // The start-up's own pass draws them; drawing them again runs none.
+    EXPECT_EQ(recalculation_pass_count, 1);
+    for (const auto& [name, load_case] :
+         {std::pair{"Picegenlast", Load_case::g}, std::pair{"Picnyttelast", Load_case::q1}}) {
         SCOPED_TRACE(name);
         const Load_picture_layers picture(main().widget(name)->size(), load_case, std::string(name) + "-start-up");
         int values = 0;
@@ -395,4 +403,5 @@ TEST_F(LoadDiagramsOnTheMainWindow, DefaultValuesKeepABlankRowFromTheirBoxes)
         }
         EXPECT_GE(values, 2) << "the value of each span";
     }
+    EXPECT_EQ(recalculation_pass_count, 1);
 }

@@ -2,7 +2,7 @@
 // and Q1 4.00 kN/m on two spans of 5 m), written to PNG files in the build folder for a person to look at,
 // and the same envelopes printed into a PDF file read back with the poppler tools; the list of the labels
 // left out of a crowded project's diagrams, drawn at the size of the main window's pictures; and the values of
-// the crowded projects kept clear of the lines in the screen's own pixels.
+// the crowded projects kept clear of the lines in the screen's own pixels, their lists on lines of their own.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -20,7 +20,6 @@
 #include "diagrams/printed_result_diagrams.h"
 #include "diagrams/result_diagrams.h"
 #include "input/load_case_reading.h"
-#include "input/load_clearing.h"
 #include "model/model.h"
 #include "platform/picture_scale.h"
 #include "platform/qt/qt_picture.h"
@@ -247,7 +246,8 @@ void Enter_free_start()
 // support or drop line the layout stands a label's left edge on would touch the value's first figure ("0.9"
 // beside a free end's line reads "10.9"). Drawn at the size of the main window's pictures in the screen's
 // own font, no line touches a value's figures, nor any pixel of another text, in the envelope and load
-// pictures of any of the crowded projects.
+// pictures of any of the crowded projects; and a list of labels left out stands on lines of its own, each
+// line naming the kind of what it lists.
 TEST_F(ResultDiagramsOnTheMainWindow, NoLineTouchesATextOnTheScreen)
 {
     Main_form_load();
@@ -272,13 +272,7 @@ TEST_F(ResultDiagramsOnTheMainWindow, NoLineTouchesATextOnTheScreen)
     const int passes_before = recalculation_pass_count;
     for (const auto& [name, enter] : projects) {
         SCOPED_TRACE(name);
-        // The load dialogs on screen keep their rows from one project to the next, as "Remove all loads"
-        // and OK would not.
-        Clear_loads_g();
-        Clear_loads_q1();
-        Clear_loads_q2();
-        load_input_error = false;
-        enter();
+        Enter_afresh(enter);
         Recalculate_all();
         ASSERT_TRUE(results_current);
         // No line touches a text; a list of labels left out, where there is one, names at least one of them

@@ -131,7 +131,8 @@ std::vector<std::string> Left_out_baselines(const std::vector<Pdf_word>& words)
         for (const Pdf_word& w : words)
             if (same_height(w, words[i]))
                 on_line.push_back(&w);
-        std::sort(on_line.begin(), on_line.end(), [](const Pdf_word* a, const Pdf_word* b) { return a->x_min < b->x_min; });
+        std::sort(on_line.begin(), on_line.end(),
+                  [](const Pdf_word* a, const Pdf_word* b) { return a->x_min < b->x_min; });
         std::string line;
         for (const Pdf_word* w : on_line)
             line += (line.empty() ? "" : " ") + w->text;

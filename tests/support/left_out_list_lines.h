@@ -1,8 +1,9 @@
 // How a line of a drawing's list of labels left out reads, on screen and on paper, in English and in
 // Norwegian: "Not shown: " (first line only), the name of the kind of values it lists, then its items
 // "span 3: x = 0.180" joined by "; " (the first of another kind after its name), a count of the items not
-// shown ("+3 not shown") at most at its end; or that count alone. The kinds are the diagrams' symbols on screen (M, V, w) and their names on paper, the
-// span lengths (L), and the load dialogs' frame captions without their units, after the load case on paper.
+// shown ("+3 not shown") at most at its end; or that count alone. The kinds are the diagrams' symbols on
+// screen (M, V, w) and their names on paper, the span lengths (L), and the load dialogs' frame captions
+// without their units, after the load case on paper.
 #pragma once
 #include <regex>
 #include <string>

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/calc_points.h"
+#include "input/load_clearing.h"
 #include "model/model.h"
 #include "support/default_project.h"
 
@@ -193,4 +194,15 @@ inline void Enter_three_spans_heavy_middle()
         Type_row(Load_case::g, Load_kind::uniform, row, {std::to_string(row + 1), loads[row]});
         Type_row(Load_case::q1, Load_kind::uniform, row, {"", ""});
     }
+}
+
+// A project entered afresh while the load dialogs stand on screen: they keep their rows from one project to the
+// next, as "Remove all loads" and OK would not.
+inline void Enter_afresh(void (*enter)())
+{
+    Clear_loads_g();
+    Clear_loads_q1();
+    Clear_loads_q2();
+    load_input_error = false;
+    enter();
 }
