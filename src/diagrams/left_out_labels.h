@@ -1,6 +1,8 @@
 // The labels a drawing found no free place for, listed with it so that no value is silently missing: each
-// group on a line of its own, each item with its span, wrapped to the width of the list's place:
+// group on a line of its own, each item with its span, wrapped to the width of the list's place, every line
+// naming its group, on lines of their own (no other text of the drawing at their height):
 //   Not shown: M span 3: x = 0.180; span 4: x = 0.120
+//   M span 5: x = 0.090
 //   V span 2: 12.5
 // ("Ikke vist: M felt 3: x = 0,180" in Norwegian).
 #pragma once
@@ -12,8 +14,9 @@
 #include "platform/label_layout.h"
 
 // The lines of the list, each group's items in the order of their spans, none wider than `width` by
-// `width_of` where it can be helped: a group goes on in the next line where the line is full, an item wider
-// than a line breaks at its blanks, and only a single word wider than a line runs past it. At most
+// `width_of` where it can be helped: a group goes on in the next line, after its name again, where the line
+// is full, an item wider than a line breaks at its blanks, and only a single word wider than a line runs
+// past it. At most
 // `most_lines` (at least 1): where the list needs more, the last line ends with the count of the items it
 // leaves out, "+3 not shown" ("+3 ikke vist"), after as many whole items as fit before it. Empty when every
 // label was shown.
@@ -24,13 +27,18 @@ std::vector<std::string> Left_out_lines(const std::vector<Left_out_label>& label
 // Places the layout's labels and lists those left out, in the current font and fore colour, from x to right
 // of the current scale.
 // On screen: the list stands on the height `bottom` (its last line's foot there) or else hangs from the height
-// `top`, at the first free place from x; where the whole list finds none, fewer lines, the last saying how
-// many items are not shown, down to that count alone; where even the count finds none, the count all the
-// same, on the bottom.
+// `top`, or else stands in the first free rows from the bottom up, at the first free place from x; where the
+// whole list finds none, fewer lines, the last saying how many items are not shown, down to that count
+// alone. Where no row holds even the count alone, the labels are placed afresh clear of the bottom row, and
+// the list stands there on one line; the count all the same where the lines a diagram draws down to its
+// edge leave it no place.
 void Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& labels, double x, double bottom,
                                               double top, double right);
-// On paper: the list hangs from the height `top`, every line of it: the lines together at the first free place
-// from x, else each line in the first free row below the one before; a line that finds no free row is printed
-// in the row after the one before all the same.
+// On paper: the list hangs from the height `top`, every line of it on a line of its own: the lines together at
+// the first free place from x, else each line in the first free row below the one before. Where the rows
+// leave no room for the whole list so, the labels are placed afresh clear of as many rows under the first as
+// the list has lines, and the list stands there; where the lines of the drawing leave it no place there
+// either, each line takes the first row where it keeps clear of the texts near it, and one that finds none
+// is printed in the row after the one before all the same.
 void Place_labels_and_list_left_out_on_paper(Picture& picture, Label_layout& labels, double x, double top,
                                              double right);

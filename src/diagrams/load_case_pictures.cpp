@@ -7,6 +7,7 @@
 #include "diagrams/load_case_rows.h"
 #include "diagrams/load_case_state.h"
 #include "diagrams/load_factor_captions.h"
+#include "input/load_dialog_captions.h"
 #include "model/analysis_results.h"
 #include "model/annex_settings.h"
 #include "model/loads.h"
@@ -43,9 +44,6 @@ private:
     bool& flag_;
 };
 
-// The rows of labels, one per kind of load: each keeps the order of its loads.
-enum class Load_row { uniform, trapezoid, point, moment };
-
 void set_diagram_units(Picture& picture)
 {
     Set_picture_scale(picture, 0, 100, 100, 0);
@@ -79,24 +77,31 @@ void draw_case(Picture& picture, float margin, float lowest_y, const Case_diagra
     const Case_load_lists& lists = Load_lists_of(c.load_case);
     const bool uniform = lists.uniform.count > 0, trapezoid = lists.trapezoid.count > 0;
     const bool point = lists.point.count > 0, moment = lists.moment.count > 0;
-    labels.set_row(static_cast<int>(Load_row::uniform));
+    // The rows of labels, one per kind of load: each keeps the order of its loads, and a label left out is
+    // listed under its kind's name.
+    const auto set_row = [&](Load_kind kind) {
+        labels.set_row(static_cast<int>(kind));
+        labels.set_group(Load_kind_name(kind));
+    };
+    set_row(Load_kind::uniform);
     if (uniform)
         Draw_case_uniform_loads(picture, margin, lowest_y, lists.uniform);
     set_diagram_units(picture);
-    labels.set_row(static_cast<int>(Load_row::trapezoid));
+    set_row(Load_kind::trapezoid);
     if (trapezoid)
         Draw_case_trapezoid_loads(picture, margin, uniform ? lowest_y + case_row_height + 1.5f * case_row_gap : lowest_y,
                                   lists.trapezoid);
     set_diagram_units(picture);
     const int below_point = (uniform ? 1 : 0) + (trapezoid ? 1 : 0);
-    labels.set_row(static_cast<int>(Load_row::point));
+    set_row(Load_kind::point);
     if (point)
         Draw_case_point_loads(picture, margin, lowest_y + below_point * step, lists.point);
     set_diagram_units(picture);
     const int below_moment = below_point + (point ? 1 : 0);
-    labels.set_row(static_cast<int>(Load_row::moment));
+    set_row(Load_kind::moment);
     if (moment)
         Draw_case_moment_loads(picture, margin, lowest_y + below_moment * step, lists.moment);
+    End_symbol(picture);
     set_diagram_units(picture);
     picture.set_font_name("Arial");
     picture.set_font_size(label_size);

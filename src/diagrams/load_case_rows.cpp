@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "analysis/extreme_values.h"
@@ -28,23 +29,25 @@ bool on_beam(int span)
     return span >= 1 && span <= span_count;
 }
 
-// The span of the load being labelled, its row's base line and where along x the value labelled acts,
-// diagram units: a label that must move stays over its span, is mirrored across the base line and keeps the
-// order of the loads along its row.
+// The span of the load being labelled, its row's base line, where along x the value labelled acts and the
+// height of the top of its symbol, diagram units: a label that must move stays over its span, is mirrored
+// across the base line or stands over its symbol, and keeps the order of the loads along its row.
 struct Label_row {
     float left = 0, right = 100, base = 0;
     int span = 0;
     float anchor = 0;
+    std::optional<float> top;
 };
 Label_row label_row;
 
-void set_label_row(float margin, int span, float y, float anchor)
+void set_label_row(float margin, int span, float y, float anchor, std::optional<float> top = std::nullopt)
 {
     label_row.left = Case_span_start(margin, span);
     label_row.right = label_row.left + case_span_width[span];
     label_row.base = y;
     label_row.span = span;
     label_row.anchor = anchor;
+    label_row.top = top;
 }
 
 struct Pixels {
@@ -77,11 +80,15 @@ void print_label(Picture& picture, double x, double y, const std::string& text)
     picture.set_font_size(label_size);
     picture.set_fore_color(color_blue);
     Label_spot spot{label_row.base, label_row.left, label_row.right, label_row.span, label_row.anchor};
+    spot.beyond_y = label_row.top;
     if (picture.scale_mode() == Scale_mode::pixels) {
         float per_x = 0, per_y = 0;
         Picture_units_per_percent(picture, per_x, per_y);
-        spot = {picture.scale_height() - label_row.base * per_y, label_row.left * per_x, label_row.right * per_x,
-                label_row.span, label_row.anchor * per_x};
+        const auto y_pixels = [&](float y) { return picture.scale_height() - y * per_y; };
+        spot = {y_pixels(label_row.base), label_row.left * per_x, label_row.right * per_x, label_row.span,
+                label_row.anchor * per_x};
+        if (label_row.top)
+            spot.beyond_y = y_pixels(*label_row.top);
     }
     Draw_label(picture, spot, x, y, text);
     picture.set_fore_color(color_black);
@@ -253,8 +260,9 @@ void Draw_case_uniform_loads(Picture& picture, float margin, float y, const Unif
             continue;
         const float x = Case_span_start(margin, span), width = case_span_width[span];
         const float height = std::fabs(loads.q[i]) * scale;
+        Begin_symbol(picture);
         draw_distributed_load(picture, x, y, width, height, height, loads.q[i] >= 0);
-        set_label_row(margin, span, y, x);
+        set_label_row(margin, span, y, x, y + height);
         Label_case_uniform_load(picture, loads.q[i], x, width, y);
     }
 }
@@ -273,11 +281,12 @@ void Draw_case_trapezoid_loads(Picture& picture, float margin, float y, const Tr
         const float width = case_length_scale * (loads.x2[i] - loads.x1[i]);
         // The readers refuse ends of opposite signs, so the sum has the sign of the load (an end may be 0).
         const bool downward = loads.q1[i] + loads.q2[i] > 0;
-        draw_distributed_load(picture, x, y, width, std::fabs(loads.q1[i]) * scale, std::fabs(loads.q2[i]) * scale,
-                              downward);
-        set_label_row(margin, span, y, x);
+        const float height_1 = std::fabs(loads.q1[i]) * scale, height_2 = std::fabs(loads.q2[i]) * scale;
+        Begin_symbol(picture);
+        draw_distributed_load(picture, x, y, width, height_1, height_2, downward);
+        set_label_row(margin, span, y, x, y + height_1);
         Label_case_trapezoid_end(picture, loads.q1[i], x - 0.5f, y);
-        set_label_row(margin, span, y, x + width);
+        set_label_row(margin, span, y, x + width, y + height_2);
         Label_case_trapezoid_end(picture, loads.q2[i], x + width - 4, y);
     }
 }
@@ -289,6 +298,7 @@ void Draw_case_point_loads(Picture& picture, float margin, float y, const Point_
         if (!on_beam(span))
             continue;
         const float x = Case_span_start(margin, span) + case_length_scale * loads.x[i];
+        Begin_symbol(picture);
         Draw_case_point_arrowhead(picture, loads.p[i], x, y);
         Set_picture_scale(picture, 0, 100, 100, 0);
         // Every shaft is one row high whatever the load: the label gives the value.
@@ -305,6 +315,7 @@ void Draw_case_moment_loads(Picture& picture, float margin, float y, const Momen
         if (!on_beam(span))
             continue;
         const float x = Case_span_start(margin, span) + case_length_scale * loads.x[i];
+        Begin_symbol(picture);
         const Pixels px = to_pixel_scale(picture);
         picture.set_fill_style(Fill_style::solid);
         picture.set_fill_color(color_black);
@@ -324,7 +335,9 @@ void Draw_case_moment_loads(Picture& picture, float margin, float y, const Momen
         Draw_polygon_points(picture, case_polygon_points, count);
         picture.set_fill_style(Fill_style::transparent);
         picture.circle(centre_x, base_y - 3, arc_radius, color_black, 0, arc_end);
-        set_label_row(margin, span, y, x);
+        // The arc's top, 3 + r pixels over the base line.
+        set_label_row(margin, span, y, x,
+                      px.per_y > 0 ? std::optional<float>(y + (3 + arc_radius) / px.per_y) : std::nullopt);
         Label_case_moment_load(picture, loads.m[i], x, y);
     }
 }

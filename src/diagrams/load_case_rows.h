@@ -1,7 +1,9 @@
 // The rows of a load diagram: uniform and trapezoidal loads as grey areas with five arrows, scaled so that
 // the largest value of the kind is the row height; point loads as arrows and moments as arcs of a fixed size;
 // every load labelled in blue with its absolute value. Loads are positive downward and moments positive
-// clockwise; the sign shows only as the direction of the arrows and arcs.
+// clockwise; the sign shows only as the direction of the arrows and arcs. Each load is a symbol of its own to
+// the picture's label layout (label_layout.h): its value stands nearest it, and where it finds no room under
+// or inside it, over it (its box, the tail of its arrow, its arc).
 //
 // Diagram units as in case_beam.h. Areas, arrowheads and the labels of areas and moments are drawn in pixel
 // scale; a row leaves the picture in pixel scale or diagram units, and its driver sets the diagram units

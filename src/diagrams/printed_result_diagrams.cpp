@@ -26,8 +26,8 @@ constexpr int axis_width = 3;
 // the member checks' heading, all over the beam from 15 to 185.
 constexpr float labels_bottom_drop = 66.6f;
 constexpr float printed_right = 185;
-// The labels left out are listed from their heading's line, right of the heading, where there is room, else
-// in the free rows below it.
+// The labels left out are listed on lines of their own, clear of the heading's line: in the free rows below
+// it, from 62 on.
 constexpr float left_out_x = 62;
 constexpr double left_out_size = 7;
 
@@ -72,7 +72,8 @@ void print_heading(Picture& printer, float x, float y, int16_t size, const char*
     printer.set_font_bold(false);
 }
 
-// Places the labels of a heading's diagrams, and lists those that found no place on the heading's line.
+// Places the labels of a heading's diagrams, and lists those that found no place in the rows under the
+// heading's line.
 void place_labels(Picture& printer, Label_layout& labels, float y, int16_t size)
 {
     printer.set_font(printed_font, left_out_size, false);

@@ -9,20 +9,29 @@
 #include "platform/windows.h"
 
 namespace {
-struct Frame_texts {
+// The frames' captions: the kind of load, then its units.
+struct Kind_names {
     const char* moment;
     const char* uniform;
     const char* trapezoid;
     const char* point;
+};
+
+const Kind_names english_kinds = {"Moment loads", "Uniform loads", "Trapezoidal loads", "Point loads"};
+const Kind_names norwegian_kinds = {"Moment laster", "Jevn fordelte laster", "Trapes laster", "Punkt laster"};
+
+struct Frame_texts {
+    const Kind_names& kinds;
+    const char* moment_units;
+    const char* uniform_units;
+    const char* trapezoid_units;
+    const char* point_units;
     const char* span_heading;
 };
 
-const Frame_texts english_frames = {"Moment loads (kNm, m)", "Uniform loads (kN/m)", "Trapezoidal loads (kN/m, m)",
-                                    "Point loads (kN, m)", " Span"};
-const Frame_texts norwegian_g_frames = {"Moment laster (kNm, m)", "Jevn fordelte laster (kN/m)",
-                                        "Trapes laster (kN/m)", "Punkt laster (kN, m)", " Felt"};
-const Frame_texts norwegian_q_frames = {"Moment laster (kNm ,m)", "Jevn fordelte laster kN/m)",
-                                        "Trapes laster (kN/m)", "Punkt laster (kN, m)", " Felt"};
+const Frame_texts english_frames = {english_kinds, " (kNm, m)", " (kN/m)", " (kN/m, m)", " (kN, m)", " Span"};
+const Frame_texts norwegian_g_frames = {norwegian_kinds, " (kNm, m)", " (kN/m)", " (kN/m)", " (kN, m)", " Felt"};
+const Frame_texts norwegian_q_frames = {norwegian_kinds, " (kNm ,m)", " kN/m)", " (kN/m)", " (kN, m)", " Felt"};
 
 void write_captions(Load_case load_case, const std::string& window_caption, const char* clear_caption,
                     const Frame_texts& frames)
@@ -31,10 +40,10 @@ void write_captions(Load_case load_case, const std::string& window_caption, cons
     Form& form = Window(dialog.window_name);
     form.set_caption(window_caption);
     form.set_text(dialog.clear_button, clear_caption);
-    form.set_text("Fra_mom", frames.moment);
-    form.set_text("Fra_jevn", frames.uniform);
-    form.set_text("Fra_trap", frames.trapezoid);
-    form.set_text("Fra_punkt", frames.point);
+    form.set_text("Fra_mom", std::string(frames.kinds.moment) + frames.moment_units);
+    form.set_text("Fra_jevn", std::string(frames.kinds.uniform) + frames.uniform_units);
+    form.set_text("Fra_trap", std::string(frames.kinds.trapezoid) + frames.trapezoid_units);
+    form.set_text("Fra_punkt", std::string(frames.kinds.point) + frames.point_units);
     for (const char* heading : {"Lblf_m", "Lblf_j", "Lblf_t", "Lblf_p"})
         form.set_text(heading, frames.span_heading);
 }
@@ -81,4 +90,16 @@ void Set_load_dialog_captions(Load_case load_case)
     case Load_case::q1: english ? Set_captions_Q1_dialog_eng() : Set_captions_Q1_dialog_nor(); return;
     case Load_case::q2: english ? Set_captions_Q2_dialog_eng() : Set_captions_Q2_dialog_nor(); return;
     }
+}
+
+std::string Load_kind_name(Load_kind kind)
+{
+    const Kind_names& names = language_code == "Eng" ? english_kinds : norwegian_kinds;
+    switch (kind) {
+    case Load_kind::uniform: return names.uniform;
+    case Load_kind::trapezoid: return names.trapezoid;
+    case Load_kind::point: return names.point;
+    case Load_kind::moment: return names.moment;
+    }
+    return {};
 }

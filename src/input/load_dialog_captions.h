@@ -2,6 +2,7 @@
 // four frames and the span headings of the four grids. A dialog writes them each time it becomes active,
 // so it shows the language of that moment.
 #pragma once
+#include <string>
 
 #include "input/load_grids.h"
 
@@ -14,3 +15,7 @@ void Set_captions_Q2_dialog_nor();
 
 // The dialog's activation: English when `language_code` is "Eng", Norwegian for any other code.
 void Set_load_dialog_captions(Load_case load_case);
+
+// The caption of a kind's frame without its units, in the language the dialogs show ("Point loads", "Punkt
+// laster"): the name the load pictures give a kind of load in their lists of labels left out.
+std::string Load_kind_name(Load_kind kind);

@@ -7,10 +7,11 @@
 //
 // The order of a row: its labels sorted by anchor form a chain of runs, the labels of one anchor each (the
 // end of one load and the start of the next: their values stand at one place and may be read in either
-// order). A label's neighbours are the labels of the nearest runs before and after its own that are not
-// left out. Along the chain, run by run, the waiting labels' anchors and the placed labels' left edges rise:
-// a label is placed with its left edge between its neighbours', so it never stands past a neighbour that
-// waits, and a label left out leaves the chain. A label's own anchor therefore always lies between its
+// order). A label's neighbours are the labels of the nearest runs before and after its own. Along the
+// chain, run by run, the anchors of the labels waiting or left out and the places where the placed labels'
+// figures begin rise: a label is placed with its figures beginning between its neighbours', so it never
+// stands past a neighbour that waits, nor past one left out, whose value the reader finds in the list and
+// whose arrow would otherwise carry another's value. A label's own anchor therefore always lies between its
 // neighbours.
 #include "platform/label_layout.h"
 
@@ -75,24 +76,55 @@ bool crosses(const Picture::Pixel_segment& s, const Pixel_box& r)
 struct Reach {
     double x, y;
 };
+// A line of the label's own symbol (the box a load's value hangs under) also keeps a row of background
+// from the figures over or under it: the figures' first row against the box's bottom line reads as
+// underlined, or as a figure of the box.
 constexpr double text_rounding_px = 0.5;
 constexpr double blank_column_px = 1;
-Reach line_reach(const Picture::Pixel_segment& s, bool whole_pixels)
+constexpr double blank_row_px = 1;
+Reach line_reach(const Picture::Pixel_segment& s, bool whole_pixels, bool own_symbol)
 {
     const double beside_middle = std::max(0.0, (s.width - 1) / 2);
     if (!whole_pixels)
         return {beside_middle, beside_middle};
     const double whole = (s.width + 1) / 2 + text_rounding_px;
-    return {whole + blank_column_px, whole};
+    return {whole + blank_column_px, whole + (own_symbol ? blank_row_px : 0)};
+}
+
+// The distance from a point to a box, and from a segment to a box: 0 where the segment meets it.
+double distance(double x, double y, const Pixel_box& b)
+{
+    const double dx = std::max({b.left - x, 0.0, x - b.right});
+    const double dy = std::max({b.top - y, 0.0, y - b.bottom});
+    return std::hypot(dx, dy);
+}
+
+double distance(double x, double y, const Picture::Pixel_segment& s)
+{
+    const double sx = s.to.x - s.from.x, sy = s.to.y - s.from.y;
+    const double length2 = sx * sx + sy * sy;
+    const double t = length2 > 0 ? std::clamp(((x - s.from.x) * sx + (y - s.from.y) * sy) / length2, 0.0, 1.0) : 0.0;
+    return std::hypot(x - (s.from.x + t * sx), y - (s.from.y + t * sy));
+}
+
+double distance(const Picture::Pixel_segment& s, const Pixel_box& b)
+{
+    if (distance(s.from.x, s.from.y, b) == 0 || crosses(s, b))
+        return 0;
+    return std::min({distance(s.from.x, s.from.y, b), distance(s.to.x, s.to.y, b), distance(b.left, b.top, s),
+                     distance(b.right, b.top, s), distance(b.left, b.bottom, s), distance(b.right, b.bottom, s)});
 }
 
 // A text's box at a candidate place against an obstacle: over a text placed before it when the two share
 // more than a quarter of the lower one's height and stand less than a blank apart; crossed by a line where
-// its figures are.
+// its figures are. A label on lines of its own is tested in two parts: once for its row, against the texts
+// anywhere across it (the rows kept for it are its own), then at each place along the row against the lines.
 class Place_test final : public Obstacle_test {
 public:
-    Place_test(const Pixel_box& box, double gap, double edge, bool whole_pixels)
-        : box_(box), gap_(gap), whole_pixels_(whole_pixels)
+    enum class Against { everything, texts_across, lines };
+    Place_test(const Pixel_box& box, double gap, double edge, bool whole_pixels, int symbol,
+               Against against = Against::everything)
+        : box_(box), gap_(gap), whole_pixels_(whole_pixels), symbol_(symbol), against_(against)
     {
         const double height = box.bottom - box.top;
         ink_ = {box.left + edge, box.top + Label_layout::ink_top * height, box.right - edge,
@@ -104,6 +136,10 @@ public:
     Pixel_box near() const
     {
         constexpr double rounding = 1e-3;
+        if (against_ == Against::texts_across) {
+            constexpr double across = std::numeric_limits<double>::infinity();
+            return {-across, box_.top - rounding, across, box_.bottom + rounding};
+        }
         return {box_.left - gap_ - rounding, box_.top - rounding, box_.right + gap_ + rounding, box_.bottom + rounding};
     }
 
@@ -111,13 +147,23 @@ public:
     {
         switch (o.kind) {
         case Label_obstacle::Kind::line: {
-            const Reach beyond = line_reach(o.line, whole_pixels_);
+            if (against_ == Against::texts_across)
+                return false;
+            const Reach beyond = line_reach(o.line, whole_pixels_, symbol_ != 0 && o.symbol == symbol_);
             return crosses(o.line,
                            {ink_.left - beyond.x, ink_.top - beyond.y, ink_.right + beyond.x, ink_.bottom + beyond.y});
         }
+        case Label_obstacle::Kind::kept_rows:
+            if (against_ != Against::everything)
+                return false;
+            [[fallthrough]];
         case Label_obstacle::Kind::text: {
+            if (against_ == Against::lines)
+                return false;
             const Pixel_box& t = o.bounds;
-            const double across = std::min(box_.right, t.right) - std::max(box_.left, t.left);
+            const double across = against_ == Against::texts_across
+                                      ? 0
+                                      : std::min(box_.right, t.right) - std::max(box_.left, t.left);
             const double down = std::min(box_.bottom, t.bottom) - std::max(box_.top, t.top);
             const double lower_height = box_.bottom > t.bottom ? box_.bottom - box_.top : t.bottom - t.top;
             return across > -gap_ && down > overlap_height_share * lower_height;
@@ -130,6 +176,31 @@ private:
     Pixel_box box_, ink_;
     double gap_;
     bool whole_pixels_;
+    int symbol_;
+    Against against_;
+};
+
+// A label's figures against the lines of the other symbols: one nearer than `limit` is in the way.
+class Nearer_symbol_test final : public Obstacle_test {
+public:
+    Nearer_symbol_test(const Pixel_box& figures, int symbol, double limit)
+        : figures_(figures), symbol_(symbol), limit_(limit)
+    {
+    }
+    Pixel_box near() const
+    {
+        return {figures_.left - limit_, figures_.top - limit_, figures_.right + limit_, figures_.bottom + limit_};
+    }
+    bool blocks(const Label_obstacle& o) const override
+    {
+        return o.kind == Label_obstacle::Kind::line && o.symbol != 0 && o.symbol != symbol_ &&
+               distance(o.line, figures_) < limit_;
+    }
+
+private:
+    Pixel_box figures_;
+    int symbol_;
+    double limit_;
 };
 }
 
@@ -146,6 +217,7 @@ Label_layout::Label_layout(Picture& surface) : surface_(surface)
 
 Label_layout::~Label_layout()
 {
+    Print_held();
     surface_.set_line_sink(nullptr);
     surface_.set_label_layout(nullptr);
 }
@@ -165,14 +237,45 @@ void Label_layout::keep_clear_of_text(double x, double y, const std::string& tex
     obstacles_->add({Label_obstacle::Kind::text, box, {}});
 }
 
+bool Label_layout::Row_taken(double y1, double y2)
+{
+    take_lines();
+    const double top = surface_.to_pixels(surface_.scale_left(), y1).y;
+    const double bottom = surface_.to_pixels(surface_.scale_left(), y2).y;
+    const double per_mm = surface_.pixels_per_millimetre();
+    const Place_test test({0, std::min(top, bottom), 0, std::max(top, bottom)}, side_gap_mm * per_mm,
+                          edge_mm * per_mm, surface_.text_on_pixels(), 0, Place_test::Against::texts_across);
+    return obstacles_->any_blocks(test.near(), test);
+}
+
+void Label_layout::begin_symbol()
+{
+    symbol_ = static_cast<int>(symbol_lines_.size());
+    symbol_lines_.emplace_back();
+    symbol_starts_.push_back({lines_.size(), symbol_});
+}
+
+void Label_layout::end_symbol()
+{
+    symbol_ = 0;
+    symbol_starts_.push_back({lines_.size(), 0});
+}
+
 void Label_layout::take_lines()
 {
     for (; lines_taken_ < lines_.size(); ++lines_taken_) {
+        for (; symbol_starts_taken_ < symbol_starts_.size() &&
+               symbol_starts_[symbol_starts_taken_].first <= lines_taken_;
+             ++symbol_starts_taken_)
+            line_symbol_ = symbol_starts_[symbol_starts_taken_].symbol;
         const Picture::Pixel_segment& s = lines_[lines_taken_];
-        const Reach beyond = line_reach(s, surface_.text_on_pixels());
+        // The bounds hold the farthest any label can find the line in its way: its own symbol's reach.
+        const Reach beyond = line_reach(s, surface_.text_on_pixels(), line_symbol_ != 0);
         const Box bounds{std::min(s.from.x, s.to.x) - beyond.x, std::min(s.from.y, s.to.y) - beyond.y,
                          std::max(s.from.x, s.to.x) + beyond.x, std::max(s.from.y, s.to.y) + beyond.y};
-        obstacles_->add({Label_obstacle::Kind::line, bounds, s});
+        obstacles_->add({Label_obstacle::Kind::line, bounds, s, line_symbol_});
+        if (line_symbol_ != 0)
+            symbol_lines_[static_cast<size_t>(line_symbol_)].push_back(s);
     }
 }
 
@@ -180,11 +283,13 @@ void Label_layout::begin(const Label_spot& spot)
 {
     const Pixel_point m = surface_.to_pixels(spot.left, spot.mirror_y);
     const Pixel_point r = surface_.to_pixels(spot.right, spot.mirror_y);
-    std::optional<double> anchor;
+    std::optional<double> anchor, beyond_y;
     if (spot.anchor)
         anchor = surface_.to_pixels(*spot.anchor, spot.mirror_y).x;
+    if (spot.beyond_y)
+        beyond_y = surface_.to_pixels(spot.left, *spot.beyond_y).y;
     waiting_.push_back({{}, m.y, std::min(m.x, r.x), std::max(m.x, r.x), frame_, group_, spot.span, row_, anchor,
-                        spot.value, spot.first, {}});
+                        spot.value, spot.first, beyond_y, spot.own_lines, symbol_, {}, {}});
 }
 
 void Label_layout::piece(double x, double y, const std::string& text)
@@ -197,10 +302,21 @@ void Label_layout::piece(double x, double y, const std::string& text)
         return;
     }
     const Pixel_point corner = surface_.to_pixels(x, y);
-    const double w = std::fabs(surface_.to_pixels(x + surface_.text_width(text), y).x - corner.x);
+    const auto width = [&](const std::string& t) {
+        return std::fabs(surface_.to_pixels(x + surface_.text_width(t), y).x - corner.x);
+    };
+    const double w = width(text);
     const double h = std::fabs(surface_.to_pixels(x, y + surface_.text_height(text)).y - corner.y);
-    waiting_.back().pieces.push_back(
-        {{corner.x, corner.y, corner.x + w, corner.y + h}, text, surface_.font(), surface_.fore_color(), written_scale()});
+    // The figures begin after the blanks that keep a value apart from its neighbours (" 5.0") and end before
+    // those after them.
+    const size_t first = std::min(text.find_first_not_of(' '), text.size());
+    const size_t end = text.find_last_not_of(' ') + 1;
+    const double lead = first > 0 ? width(text.substr(0, first)) : 0.0;
+    const double trail = end < text.size() ? width(text.substr(end)) : 0.0;
+    const Box figures{corner.x + lead, corner.y + ink_top * h, corner.x + std::max(lead, w - trail),
+                      corner.y + ink_bottom * h};
+    waiting_.back().pieces.push_back({{corner.x, corner.y, corner.x + w, corner.y + h}, figures, text, surface_.font(),
+                                      surface_.fore_color(), written_scale()});
 }
 
 Label_layout::Written_scale Label_layout::written_scale() const
@@ -230,21 +346,24 @@ bool Label_layout::free_at(const Waiting& label, double dx, double dy, const Mar
     const double touch = m.touch, edge = m.edge, gap = m.gap;
     const double left = label.whole.left + dx, right = label.whole.right + dx;
     // In the order of its row.
-    if (order.low_inclusive ? left < order.low : left <= order.low)
+    const double begins = label.figures.left + dx;
+    if (order.low_inclusive ? begins < order.low : begins <= order.low)
         return false;
-    if (order.high_inclusive ? left > order.high : left >= order.high)
+    if (order.high_inclusive ? begins > order.high : begins >= order.high)
         return false;
-    // Within its span or load: wholly when it fits, else over the whole of it; past it, still within its own
-    // width of it (beside a support whose tick leaves a short span no room).
+    // Within its span or load, its figures (the blanks around them only part it from its neighbours): wholly
+    // when they fit, else over the whole of it; past it, still within their own width of it (beside a support
+    // whose tick leaves a short span no room).
     const double span = label.right - label.left;
+    const double ends = label.figures.right + dx;
     if (past_span) {
-        const double width = right - left;
-        if (!(left < label.right + width && right > label.left - width))
+        const double width = ends - begins;
+        if (!(begins < label.right + width && ends > label.left - width))
             return false;
-    } else if (right - left <= span + touch) {
-        if (!(left >= label.left - touch && right <= label.right + touch))
+    } else if (ends - begins <= span + touch) {
+        if (!(begins >= label.left - touch && ends <= label.right + touch))
             return false;
-    } else if (!(left <= label.left + touch && right >= label.right - touch)) {
+    } else if (!(begins <= label.left + touch && ends >= label.right - touch)) {
         return false;
     }
     // Inside the frame.
@@ -254,38 +373,98 @@ bool Label_layout::free_at(const Waiting& label, double dx, double dy, const Mar
         return false;
     // Over no label placed before it, and crossed by no line where its figures are.
     for (const Piece& p : label.pieces) {
+        // A label on lines of its own was tried here only where its row is free of other texts.
         const Place_test test({p.box.left + dx, p.box.top + dy, p.box.right + dx, p.box.bottom + dy}, gap, edge,
-                              m.whole_pixels);
+                              m.whole_pixels, label.symbol,
+                              label.own_lines ? Place_test::Against::lines : Place_test::Against::everything);
         if (obstacles_->any_blocks(test.near(), test))
             return false;
     }
-    return true;
+    return label.symbol == 0 || nearest_own_symbol(label, dx, dy, m);
 }
 
-void Label_layout::print(const Waiting& label, double dx, double dy)
+bool Label_layout::row_taken(const Waiting& label, double dy, const Margins& m) const
 {
     for (const Piece& p : label.pieces) {
-        set_scale(p.scale);
-        const Picture::Point at = surface_.from_surface_pixels({p.box.left + dx, p.box.top + dy});
-        surface_.set_font(p.font.name, p.font.size, p.font.bold);
-        surface_.set_font_italic(p.font.italic);
-        surface_.set_font_underline(p.font.underline);
-        surface_.set_fore_color(p.color);
-        surface_.text(at.first, at.second, p.text);
-        const Box placed{p.box.left + dx, p.box.top + dy, p.box.right + dx, p.box.bottom + dy};
+        const Place_test test({p.box.left, p.box.top + dy, p.box.right, p.box.bottom + dy}, m.gap, m.edge,
+                              m.whole_pixels, label.symbol, Place_test::Against::texts_across);
+        if (obstacles_->any_blocks(test.near(), test))
+            return true;
+    }
+    return false;
+}
+
+bool Label_layout::nearest_own_symbol(const Waiting& label, double dx, double dy, const Margins& m) const
+{
+    const std::vector<Picture::Pixel_segment>& own = symbol_lines_[static_cast<size_t>(label.symbol)];
+    const Box figures{label.figures.left + dx, label.figures.top + dy, label.figures.right + dx,
+                      label.figures.bottom + dy};
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const Picture::Pixel_segment& s : own) {
+        // A line's box lies no farther than the line: a line whose box lies farther than the nearest found
+        // cannot be nearer (most of a load's arrows).
+        const double across = std::max({0.0, std::min(s.from.x, s.to.x) - figures.right,
+                                        figures.left - std::max(s.from.x, s.to.x)});
+        const double down = std::max({0.0, std::min(s.from.y, s.to.y) - figures.bottom,
+                                      figures.top - std::max(s.from.y, s.to.y)});
+        if (across >= nearest || down >= nearest)
+            continue;
+        nearest = std::min(nearest, distance(s, figures));
+    }
+    // Another symbol as near is no nearer: the values over a row of arrows stand as far from each. On a
+    // surface of pixels the text lands on the whole pixel nearest its place, and half a pixel either way is
+    // no nearer.
+    const double limit = nearest - m.touch - (m.whole_pixels ? text_rounding_px : 0.0);
+    if (!(limit > 0) || !std::isfinite(limit))
+        return true;
+    const Nearer_symbol_test test(figures, label.symbol, limit);
+    return !obstacles_->any_blocks(test.near(), test);
+}
+
+void Label_layout::occupy(const Waiting& label, const Shift& at)
+{
+    for (const Piece& p : label.pieces) {
+        const Box placed{p.box.left + at.dx, p.box.top + at.dy, p.box.right + at.dx, p.box.bottom + at.dy};
         obstacles_->add({Label_obstacle::Kind::text, placed, {}});
     }
 }
 
-std::optional<double> Label_layout::place(const Waiting& label, const Margins& margins, double step,
-                                          const Order_bounds& order, bool past_span)
+void Label_layout::print(const Placement& placement)
+{
+    const Picture_font font = surface_.font();
+    const Bgr_color fore = surface_.fore_color();
+    const Written_scale scale = written_scale();
+    const double x = surface_.current_x(), y = surface_.current_y();
+    for (const auto& [index, at] : placement.placed) {
+        for (const Piece& p : placement.labels[index].pieces) {
+            set_scale(p.scale);
+            const Picture::Point corner = surface_.from_surface_pixels({p.box.left + at.dx, p.box.top + at.dy});
+            surface_.set_font(p.font.name, p.font.size, p.font.bold);
+            surface_.set_font_italic(p.font.italic);
+            surface_.set_font_underline(p.font.underline);
+            surface_.set_fore_color(p.color);
+            surface_.text(corner.first, corner.second, p.text);
+        }
+    }
+    set_scale(scale);
+    surface_.set_current_x(x);
+    surface_.set_current_y(y);
+    surface_.set_font(font.name, font.size, font.bold);
+    surface_.set_font_italic(font.italic);
+    surface_.set_font_underline(font.underline);
+    surface_.set_fore_color(fore);
+}
+
+std::optional<Label_layout::Shift> Label_layout::place(const Waiting& label, const Margins& margins, double step,
+                                                      const Order_bounds& order, bool past_span) const
 {
     const double top = label.whole.top, bottom = label.whole.bottom;
     // The heights it is tried at: its own, then mirrored across its curve or axis (the box as far on the
     // other side). A box its curve runs through (its usual offset smaller than the text) is first lifted
-    // clear of the curve on its own side, and mirrored wholly onto the other side.
+    // clear of the curve on its own side, and mirrored wholly onto the other side. Then standing on the far
+    // edge of its symbol, beyond it, where the room over a load is.
     const double m = label.mirror_y;
-    double heights[3] = {0.0, 0.0, 0.0};
+    double heights[4] = {0.0, 0.0, 0.0, 0.0};
     int height_count = 2;
     if (top < m && bottom > m) {
         const bool above = (top + bottom) / 2 <= m;  // pixel y runs down
@@ -295,6 +474,8 @@ std::optional<double> Label_layout::place(const Waiting& label, const Margins& m
     } else {
         heights[1] = 2 * m - bottom - top;
     }
+    if (label.beyond_y && *label.beyond_y != m)
+        heights[height_count++] = *label.beyond_y < m ? *label.beyond_y - bottom : *label.beyond_y - top;
     // On a surface of pixels a line covers whole pixels, and a label standing on its curve's peak or beside
     // the axis's ticks may want a pixel or two more away from them: each height is tried as it is, then one
     // and two pixels further from the curve, before the next.
@@ -308,21 +489,56 @@ std::optional<double> Label_layout::place(const Waiting& label, const Margins& m
         for (const double pixels : {1.0, 2.0})
             tried[tried_count++] = heights[h] + away * pixels;
     }
-    // Steps as far as the frame is wide: beyond that no place is inside it.
+    // A label on lines of its own finds a row another text shares taken at every step along it.
+    if (label.own_lines) {
+        int usable = 0;
+        for (int h = 0; h < tried_count; ++h)
+            if (!row_taken(label, tried[h], margins))
+                tried[usable++] = tried[h];
+        tried_count = usable;
+        if (tried_count == 0)
+            return std::nullopt;
+    }
+    // The steps along x that may be free: those that keep the label in its frame, its span and the order of
+    // its row (free_at tests each again; a pixel's thousandth more either way covers its rounding). Steps as
+    // far as the frame is wide: beyond that no place is inside it.
+    const auto [lowest, highest] = shift_range(label, margins, order, past_span);
+    constexpr double rounding = 1e-3;
     const int most_steps = step > 0 ? static_cast<int>((label.frame.right - label.frame.left) / step) + 1 : 0;
     for (int k = 0; k <= most_steps; ++k) {
+        if (k * step > highest + rounding && -k * step < lowest - rounding)
+            break;
         for (const double dx : {k * step, -k * step}) {
-            for (int h = 0; h < tried_count; ++h) {
-                if (free_at(label, dx, tried[h], margins, order, past_span)) {
-                    print(label, dx, tried[h]);
-                    return dx;
-                }
-            }
+            if (dx >= lowest - rounding && dx <= highest + rounding)
+                for (int h = 0; h < tried_count; ++h)
+                    if (free_at(label, dx, tried[h], margins, order, past_span))
+                        return Shift{dx, tried[h]};
             if (k == 0)
                 break;
         }
     }
     return std::nullopt;
+}
+
+std::pair<double, double> Label_layout::shift_range(const Waiting& label, const Margins& m, const Order_bounds& order,
+                                                    bool past_span) const
+{
+    const double touch = m.touch;
+    const double begins = label.figures.left, ends = label.figures.right;
+    double lowest = std::max(order.low - begins, label.frame.left - touch - label.whole.left);
+    double highest = std::min(order.high - begins, label.frame.right + touch - label.whole.right);
+    if (past_span) {
+        const double width = ends - begins;
+        lowest = std::max(lowest, label.left - width - ends);
+        highest = std::min(highest, label.right + width - begins);
+    } else if (ends - begins <= label.right - label.left + touch) {
+        lowest = std::max(lowest, label.left - touch - begins);
+        highest = std::min(highest, label.right + touch - ends);
+    } else {
+        lowest = std::max(lowest, label.right - touch - ends);
+        highest = std::min(highest, label.left + touch - begins);
+    }
+    return {lowest, highest};
 }
 
 std::vector<bool> Label_layout::placed_first() const
@@ -350,24 +566,84 @@ std::vector<bool> Label_layout::placed_first() const
 
 std::vector<Left_out_label> Label_layout::Place()
 {
-    const Picture_font font = surface_.font();
-    const Bgr_color fore = surface_.fore_color();
-    const Written_scale scale = written_scale();
-    const double x = surface_.current_x(), y = surface_.current_y();
+    Placement placement = place_waiting();
+    std::vector<Left_out_label> left_out = placement.left_out;
+    if (holding_)
+        held_.push_back(std::move(placement));
+    else
+        print(placement);
+    return left_out;
+}
+
+std::vector<Left_out_label> Label_layout::Place_and_hold()
+{
+    holding_ = true;
+    std::vector<Left_out_label> left_out = Place();
+    holding_ = false;
+    return left_out;
+}
+
+void Label_layout::Print_held()
+{
+    for (const Placement& placement : held_)
+        print(placement);
+    held_.clear();
+}
+
+void Label_layout::Drop_held(size_t keep)
+{
+    if (keep < held_.size()) {
+        obstacles_->truncate(held_[keep].obstacles_before);
+        held_.resize(keep);
+    }
+}
+
+std::vector<Left_out_label> Label_layout::Place_held_again(std::optional<std::pair<double, double>> kept_rows)
+{
+    if (held_.empty())
+        return {};
+    const size_t obstacles_before = held_.front().obstacles_before;
+    obstacles_->truncate(obstacles_before);
+    if (kept_rows) {
+        const double top = surface_.to_pixels(surface_.scale_left(), kept_rows->first).y;
+        const double bottom = surface_.to_pixels(surface_.scale_left(), kept_rows->second).y;
+        constexpr double across = std::numeric_limits<double>::infinity();
+        obstacles_->add(
+            {Label_obstacle::Kind::kept_rows, {-across, std::min(top, bottom), across, std::max(top, bottom)}, {}});
+    }
+    for (Placement& placement : held_)
+        for (Waiting& label : placement.labels)
+            waiting_.push_back(std::move(label));
+    held_.clear();
+    const std::vector<Left_out_label> left_out = Place_and_hold();
+    // Taken back, the labels give up the kept rows too.
+    held_.front().obstacles_before = obstacles_before;
+    return left_out;
+}
+
+Label_layout::Placement Label_layout::place_waiting()
+{
     const double per_mm = surface_.pixels_per_millimetre();
     const double step = step_mm * per_mm;
     const Margins margins{touch_mm * per_mm, edge_mm * per_mm, side_gap_mm * per_mm, surface_.text_on_pixels()};
     take_lines();
+    Placement placement;
+    placement.obstacles_before = obstacles_->size();
     const size_t n = waiting_.size();
+    const auto cover = [](Box& whole, const Box& part) {
+        whole.left = std::min(whole.left, part.left);
+        whole.top = std::min(whole.top, part.top);
+        whole.right = std::max(whole.right, part.right);
+        whole.bottom = std::max(whole.bottom, part.bottom);
+    };
     for (Waiting& label : waiting_) {
         if (label.pieces.empty())
             continue;
         label.whole = label.pieces.front().box;
+        label.figures = label.pieces.front().figures;
         for (const Piece& p : label.pieces) {
-            label.whole.left = std::min(label.whole.left, p.box.left);
-            label.whole.top = std::min(label.whole.top, p.box.top);
-            label.whole.right = std::max(label.whole.right, p.box.right);
-            label.whole.bottom = std::max(label.whole.bottom, p.box.bottom);
+            cover(label.whole, p.box);
+            cover(label.figures, p.figures);
         }
     }
 
@@ -402,29 +678,22 @@ std::vector<Left_out_label> Label_layout::Place()
         runs.push_back({c, end, end < chain.size() && same_row(chain[c], chain[end])});
         c = end;
     }
-    // Where each label of a chain stands along it: its anchor while it waits, its left edge once placed.
+    // Where each label of a chain stands along it: its anchor while it waits or once left out, where its
+    // figures begin once placed.
     std::vector<double> along(n);
     for (size_t i : chain)
         along[i] = *waiting_[i].anchor;
     std::vector<bool> placed(n, false), left_out_at(n, false);
     // The bound the nearest run before (`step` -1) or after (+1) run r puts on a label of r: the rightmost
-    // (leftmost) of its labels not left out; none where the row has no such run.
+    // (leftmost) of its labels; none where the row has no such run.
     const auto bound_of = [&](size_t r, int step, double& at, bool& inclusive) {
-        for (size_t q = r;;) {
-            if (step < 0 ? q == 0 || !runs[q - 1].row_goes_on : !runs[q].row_goes_on)
-                return;
-            q = step < 0 ? q - 1 : q + 1;
-            bool found = false;
-            for (size_t c = runs[q].first; c < runs[q].end; ++c) {
-                const size_t j = chain[c];
-                if (left_out_at[j])
-                    continue;
-                if (!found || (step < 0 ? along[j] > at : along[j] < at))
-                    at = along[j], inclusive = !placed[j];
-                found = true;
-            }
-            if (found)
-                return;
+        if (step < 0 ? r == 0 || !runs[r - 1].row_goes_on : !runs[r].row_goes_on)
+            return;
+        const size_t q = step < 0 ? r - 1 : r + 1;
+        for (size_t c = runs[q].first; c < runs[q].end; ++c) {
+            const size_t j = chain[c];
+            if (c == runs[q].first || (step < 0 ? along[j] > at : along[j] < at))
+                at = along[j], inclusive = !placed[j];
         }
     };
 
@@ -443,34 +712,29 @@ std::vector<Left_out_label> Label_layout::Place()
             bound_of(run_of[i], -1, bounds.low, bounds.low_inclusive);
             bound_of(run_of[i], 1, bounds.high, bounds.high_inclusive);
         }
-        std::optional<double> dx = place(label, margins, step, bounds, false);
-        if (!dx && first[i])
-            dx = place(label, margins, step, bounds, true);
-        if (dx) {
+        std::optional<Shift> at = place(label, margins, step, bounds, false);
+        if (!at && first[i])
+            at = place(label, margins, step, bounds, true);
+        if (at) {
+            occupy(label, *at);
+            placement.placed.emplace_back(i, *at);
             placed[i] = true;
-            along[i] = label.whole.left + *dx;
+            along[i] = label.figures.left + at->dx;
         } else {
             left_out_at[i] = true;
         }
     }
-    std::vector<Left_out_label> left_out;
     for (size_t i = 0; i < n; ++i) {
         if (!left_out_at[i])
             continue;
         std::string text;
         for (const Piece& p : waiting_[i].pieces)
             text += (text.empty() ? "" : " ") + p.text;
-        left_out.push_back({waiting_[i].group, text, waiting_[i].span});
+        placement.left_out.push_back({waiting_[i].group, text, waiting_[i].span});
     }
+    placement.labels = std::move(waiting_);
     waiting_.clear();
-    set_scale(scale);
-    surface_.set_current_x(x);
-    surface_.set_current_y(y);
-    surface_.set_font(font.name, font.size, font.bold);
-    surface_.set_font_italic(font.italic);
-    surface_.set_font_underline(font.underline);
-    surface_.set_fore_color(fore);
-    return left_out;
+    return placement;
 }
 
 void Begin_label(Picture& surface, const Label_spot& spot)
@@ -491,6 +755,18 @@ void Draw_label(Picture& surface, const Label_spot& spot, double x, double y, co
 {
     Begin_label(surface, spot);
     Label_text(surface, x, y, text);
+}
+
+void Begin_symbol(Picture& surface)
+{
+    if (Label_layout* layout = surface.label_layout())
+        layout->begin_symbol();
+}
+
+void End_symbol(Picture& surface)
+{
+    if (Label_layout* layout = surface.label_layout())
+        layout->end_symbol();
 }
 
 void Fixed_text(Picture& surface, double x, double y, const std::string& text)

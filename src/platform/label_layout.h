@@ -5,26 +5,30 @@
 // an obstacle, and every label the drawing writes through Begin_label / Label_text / End_label waits. Place()
 // then takes first the labels that must be shown (the extreme values of each diagram, see Label_spot), then
 // the others, each kind in the order they were written, each at the first free place of: its usual
-// position, that position mirrored across its curve or axis, then 1 mm steps alternately right and left of
-// both (a label whose own curve runs through its box is also tried lifted clear of it on its own side,
-// before the mirror); a place is free when the label stays inside its frame and within its span or load
-// (a label that must be shown may reach past its span, by its own width at most, where the span holds no
-// place for it), its text crosses no label placed before it and no line, and it keeps the order of its
-// row: its left edge stays right of its left neighbour's and left of its right neighbour's (their anchors
-// while they wait, their left edges once placed), so that the values read left to right in the order of
-// what they label. A label with no free place is not printed and is returned, so that the drawing can list
-// it. Where nothing is in the way every label keeps its usual position. The obstacles are kept by place
-// (label_obstacles.h), so that a place is tested against those near it only.
+// position, that position mirrored across its curve or axis, standing beyond the symbol it labels (over a
+// load's box, arrow or arc), then 1 mm steps alternately right and left of them (a label whose own curve
+// runs through its box is also tried lifted clear of it on its own side, before the mirror); a place is
+// free when the label stays inside its frame and within its span or load (a label that must be shown may
+// reach past its span, by its own width at most, where the span holds no place for it), its text crosses
+// no label placed before it and no line, a label of a symbol (begun with Begin_symbol) stands no farther
+// from its own symbol than from any other symbol, and it keeps the order of its row: where its figures
+// begin stays right of where its left neighbour's begin and left of its right neighbour's (their anchors
+// while they wait or once left out, where their figures begin once placed), so that the values read left
+// to right in the order of what they label. A label with no free place is not printed and is returned, so
+// that the drawing can list it. Where nothing is in the way every label keeps its usual position. The
+// obstacles are kept by place (label_obstacles.h), so that a place is tested against those near it only.
 //
 // On a surface whose text lands on whole pixels (the screen) a place is tested with the pixels its text and
-// the lines will cover, and a line beside a label's figures keeps a column of background from them; each
-// height is then also tried one and two pixels further from the curve before the next.
+// the lines will cover, and a line beside a label's figures keeps a column of background from them, a line
+// of its own symbol over or under them a row; each height is then also tried one and two pixels further
+// from the curve before the next.
 //
 // Without a layout the same calls print each piece at once, where the drawing wrote it.
 #pragma once
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/label_obstacles.h"
@@ -37,7 +41,10 @@
 // with an anchor keep the order of their anchors (those of one anchor, such as the end of a load and the
 // start of the next, in any order among themselves); a label without one keeps no order. `value`: the value a
 // diagram's label shows: of each group the labels of the largest value above 0 and of the smallest below 0
-// are placed first; so is a label `first` (a cantilever's tip).
+// are placed first; so is a label `first` (a cantilever's tip). `beyond_y`: the far edge from `mirror_y` of
+// the symbol it labels (the top of a load's box, arrow or arc), where the label is also tried standing clear
+// of it on its far side. `own_lines`: the label stands on lines of its own, no other text at its height
+// anywhere across the surface (the list of labels left out).
 struct Label_spot {
     double mirror_y;
     double left, right;
@@ -45,6 +52,8 @@ struct Label_spot {
     std::optional<double> anchor = std::nullopt;
     std::optional<double> value = std::nullopt;
     bool first = false;
+    std::optional<double> beyond_y = std::nullopt;
+    bool own_lines = false;
 };
 
 // A label that found no free place: its pieces' texts joined by blanks, the group the drawing gave it (which
@@ -73,10 +82,30 @@ public:
     // A text already on the surface (in the current font, its top-left corner at (x, y)) that labels keep
     // clear of.
     void keep_clear_of_text(double x, double y, const std::string& text);
+    // Whether a text placed or kept clear of shares the rows from y1 to y2 (heights of the current scale) as
+    // a label on lines of its own would find them taken.
+    bool Row_taken(double y1, double y2);
+    // The lines drawn from now on, until the next symbol begins or this one ends, draw a symbol of their own
+    // (a load's arrow, arc or box), and the labels begun meanwhile label it.
+    void begin_symbol();
+    void end_symbol();
 
     // Places and prints the waiting labels; the surface's font and fore colour are as before afterwards.
     // The labels that found no place, in their order.
     std::vector<Left_out_label> Place();
+    // While the layout holds its labels, Place() places them but prints none, and the labels placed later (the
+    // list of those left out) keep clear of them as of printed ones. Print_held prints them; Drop_held takes
+    // back unprinted those placed after the first `keep` placements held, their places free again. Or they
+    // are all taken back and placed afresh, held again: clear of the rows between the heights `kept_rows`
+    // (the current scale's), which only a label on lines of its own may take (room made for the list where
+    // no row was free), or where they stood before when no rows are kept. A layout that ends holding labels
+    // prints them.
+    void Hold_labels(bool hold) { holding_ = hold; }
+    std::vector<Left_out_label> Place_and_hold();
+    size_t Held_count() const { return held_.size(); }
+    void Print_held();
+    void Drop_held(size_t keep);
+    std::vector<Left_out_label> Place_held_again(std::optional<std::pair<double, double>> kept_rows);
 
     // Used through Begin_label and Label_text.
     void begin(const Label_spot& spot);
@@ -98,7 +127,8 @@ private:
         float left, top, width, height;
     };
     struct Piece {
-        Box box;  // at the usual position
+        Box box;      // at the usual position
+        Box figures;  // the part of the box its figures take: without its blanks, the band of their ink
         std::string text;
         Picture_font font;
         Bgr_color color;
@@ -115,13 +145,29 @@ private:
         std::optional<double> anchor;  // pixels
         std::optional<double> value;
         bool first;
-        Box whole;  // the pieces' boxes together, at the usual position
+        std::optional<double> beyond_y;  // pixels
+        bool own_lines;
+        int symbol;    // 0 for none
+        Box whole;     // the pieces' boxes together, at the usual position
+        Box figures;   // the pieces' figures together
     };
     // Where a label's left edge may stand to keep the order of its row: right of `low` and left of `high`
     // (pixels), at them too where they are a waiting neighbour's anchor.
     struct Order_bounds {
         double low, high;
         bool low_inclusive, high_inclusive;
+    };
+
+    // How far a place moves a label from its usual position.
+    struct Shift {
+        double dx, dy;
+    };
+    // The labels of one placement, where those placed stand (by their number) and those left out.
+    struct Placement {
+        std::vector<Waiting> labels;
+        std::vector<std::pair<size_t, Shift>> placed;
+        std::vector<Left_out_label> left_out;
+        size_t obstacles_before;  // the count of obstacles before the labels took their places
     };
 
     // The distances free_at measures with, in pixels of the surface.
@@ -131,14 +177,27 @@ private:
     };
     bool free_at(const Waiting& label, double dx, double dy, const Margins& m, const Order_bounds& order,
                  bool past_span) const;
-    // The first free place of the search, printed: how far it moved the label along x; none where there was
-    // no free place.
-    std::optional<double> place(const Waiting& label, const Margins& m, double step, const Order_bounds& order,
-                                bool past_span);
+    // Whether another text (or the rows kept for the list) shares the height of a label on lines of its own,
+    // moved down by dy: then every place along that row is taken.
+    bool row_taken(const Waiting& label, double dy, const Margins& m) const;
+    // Whether no other symbol's line lies nearer the label's figures, moved by (dx, dy), than its own
+    // symbol's nearest line does.
+    bool nearest_own_symbol(const Waiting& label, double dx, double dy, const Margins& m) const;
+    // The first free place of the search; none where there was no free place.
+    std::optional<Shift> place(const Waiting& label, const Margins& m, double step, const Order_bounds& order,
+                               bool past_span) const;
+    // The shifts along x (lowest, highest) that keep a label in its frame, its span and the order of its row.
+    std::pair<double, double> shift_range(const Waiting& label, const Margins& m, const Order_bounds& order,
+                                          bool past_span) const;
+    // The waiting labels placed, each taking its place as an obstacle, none printed.
+    Placement place_waiting();
     // Which labels are placed first: the first of their own, and of each group the largest value above 0 and
     // the smallest below 0.
     std::vector<bool> placed_first() const;
-    void print(const Waiting& label, double dx, double dy);
+    // The label's texts at its place become obstacles.
+    void occupy(const Waiting& label, const Shift& at);
+    // Prints the labels placed; the surface's font, fore colour, scale and current position stay as they were.
+    void print(const Placement& placement);
     // The lines drawn since the last call become obstacles.
     void take_lines();
     Written_scale written_scale() const;
@@ -147,9 +206,22 @@ private:
     Picture& surface_;
     std::vector<Picture::Pixel_segment> lines_;  // the surface's line sink
     size_t lines_taken_ = 0;
+    // Where the symbols begin and end among the lines: from the line numbered `first` on, the lines draw
+    // symbol `symbol` (0: none); and each symbol's lines, by its number.
+    struct Symbol_start {
+        size_t first;
+        int symbol;
+    };
+    std::vector<Symbol_start> symbol_starts_;
+    size_t symbol_starts_taken_ = 0;
+    int line_symbol_ = 0;  // of the line taken last
+    int symbol_ = 0;       // the symbol being drawn
+    std::vector<std::vector<Picture::Pixel_segment>> symbol_lines_{1};
     // The lines, the labels placed and the texts to keep clear of.
     std::unique_ptr<Label_obstacles> obstacles_;
     std::vector<Waiting> waiting_;
+    bool holding_ = false;
+    std::vector<Placement> held_;
     Box frame_;
     std::string group_;
     int row_ = 0;
@@ -162,6 +234,10 @@ void Begin_label(Picture& surface, const Label_spot& spot);
 void Label_text(Picture& surface, double x, double y, const std::string& text);
 // A label of one piece.
 void Draw_label(Picture& surface, const Label_spot& spot, double x, double y, const std::string& text);
+// The lines drawn from now on draw a symbol of their own, labelled by the labels begun meanwhile, until the
+// next symbol begins or End_symbol; without a layout nothing changes.
+void Begin_symbol(Picture& surface);
+void End_symbol(Picture& surface);
 // A text that keeps its place (a heading, a caption, a number of the beam drawing): printed at once; the
 // labels of a layout that collects the surface keep clear of it.
 void Fixed_text(Picture& surface, double x, double y, const std::string& text);

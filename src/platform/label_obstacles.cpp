@@ -72,10 +72,24 @@ void Label_obstacle_grid::add(const Label_obstacle& obstacle)
     const Cell_range r = cells_of(obstacle.bounds);
     for (int row = r.first_row; row <= r.last_row; ++row) {
         for (int column = r.first_column; column <= r.last_column; ++column) {
-            int& last = last_listing_[static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column)];
-            listings_.push_back({number, last});
-            last = static_cast<int>(listings_.size()) - 1;
+            const size_t cell = static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column);
+            listings_.push_back({number, last_listing_[cell], cell});
+            last_listing_[cell] = static_cast<int>(listings_.size()) - 1;
         }
+    }
+}
+
+// The obstacles after the first `count` were listed last, in every cell after all others: taken off from
+// the end, each listing's cell goes back to the listing before it.
+void Label_obstacle_grid::truncate(size_t count)
+{
+    while (!listings_.empty() && static_cast<size_t>(listings_.back().obstacle) >= count) {
+        last_listing_[listings_.back().cell] = listings_.back().next;
+        listings_.pop_back();
+    }
+    if (count < obstacles_.size()) {
+        obstacles_.resize(count);
+        tested_by_.resize(count);
     }
 }
 

@@ -1,6 +1,7 @@
 // What a drawing's labels keep clear of (drawn lines, labels placed, texts), kept so that a label's candidate
 // place is tested against the obstacles near it only: a uniform grid of cells over the drawing.
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -11,13 +12,15 @@ struct Pixel_box {
     double left, top, right, bottom;
 };
 
-// An obstacle of any kind: a straight piece of a drawn line (`line` its ends) or a text's box. `bounds` holds
-// the whole of it.
+// An obstacle of any kind: a straight piece of a drawn line (`line` its ends), a text's box, or rows kept
+// for the labels that stand on lines of their own (the list of labels left out) across the whole surface.
+// `bounds` holds the whole of it; `symbol` the number of the symbol a line draws (0 for none).
 struct Label_obstacle {
-    enum class Kind { line, text };
+    enum class Kind { line, text, kept_rows };
     Kind kind;
     Pixel_box bounds;
     Picture::Pixel_segment line;
+    int symbol = 0;
 };
 
 // The exact test of one candidate place against one obstacle.
@@ -33,6 +36,9 @@ class Label_obstacles {
 public:
     virtual ~Label_obstacles() = default;
     virtual void add(const Label_obstacle& obstacle) = 0;
+    // How many obstacles were added; the store as it was when it held the first `count` of them.
+    virtual size_t size() const = 0;
+    virtual void truncate(size_t count) = 0;
     // Whether the test finds an obstacle in the way. `near` holds every obstacle the test can find: those whose
     // bounds lie wholly outside it are never tested.
     virtual bool any_blocks(const Pixel_box& near, const Obstacle_test& test) const = 0;
@@ -46,6 +52,8 @@ class Label_obstacle_grid final : public Label_obstacles {
 public:
     Label_obstacle_grid(const Pixel_box& extent, double cell_size);
     void add(const Label_obstacle& obstacle) override;
+    size_t size() const override { return obstacles_.size(); }
+    void truncate(size_t count) override;
     bool any_blocks(const Pixel_box& near, const Obstacle_test& test) const override;
 
 private:
@@ -57,6 +65,7 @@ private:
     struct Listing {
         int obstacle;
         int next;  // the cell's listing before it, -1 after the last
+        size_t cell;
     };
 
     double left_, top_, cell_size_, per_cell_;

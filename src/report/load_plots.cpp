@@ -5,6 +5,7 @@
 #include "report/load_plots.h"
 
 #include "diagrams/left_out_labels.h"
+#include "input/load_dialog_captions.h"
 #include "model/annex_settings.h"
 #include "model/beam.h"
 #include "model/language_text.h"
@@ -36,8 +37,8 @@ constexpr float axis_to_lowest_mark = 8;
 constexpr float lowest_mark_y = 2;
 
 // The labels stay below the chapter heading's line (3.2 high in size 8), over the beam from x to x + 170
-// and above the foot of the page; those left out are listed from the heading's line at x + 85 (or the first
-// free place right of it, or the free rows below), in the labels' size.
+// and above the foot of the page; those left out are listed on lines of their own from under the heading's
+// line at x + 85 (or the first free place right of it, or the free rows below), in the labels' size.
 constexpr float heading_line = 3.3f;
 constexpr float beam_length = 170;
 constexpr float left_out_dx = 85;
@@ -88,17 +89,28 @@ Plot_case plot_case(Load_case load_case)
 
 constexpr Load_case cases_in_order[] = {Load_case::g, Load_case::q1, Load_case::q2};
 
-// The rows of a case top down, each drawn only when its kind has a load, each its step below the one before.
-enum class Row { moments, points, trapezoids, uniform_loads };
-constexpr Row rows_in_order[] = {Row::moments, Row::points, Row::trapezoids, Row::uniform_loads};
+std::string case_name(Load_case load_case)
+{
+    switch (load_case) {
+    case Load_case::g: return "G";
+    case Load_case::q1: return "Q1";
+    case Load_case::q2: return "Q2";
+    }
+    return {};
+}
+
+// The rows of a case top down, one per kind of load, each drawn only when its kind has a load, each its step
+// below the one before.
+using Row = Load_kind;
+constexpr Row rows_in_order[] = {Row::moment, Row::point, Row::trapezoid, Row::uniform};
 
 bool has_loads(const Case_load_lists& loads, Row row)
 {
     switch (row) {
-    case Row::moments: return loads.moment.count >= 1;
-    case Row::points: return loads.point.count >= 1;
-    case Row::trapezoids: return loads.trapezoid.count >= 1;
-    case Row::uniform_loads: return loads.uniform.count >= 1;
+    case Row::moment: return loads.moment.count >= 1;
+    case Row::point: return loads.point.count >= 1;
+    case Row::trapezoid: return loads.trapezoid.count >= 1;
+    case Row::uniform: return loads.uniform.count >= 1;
     }
     return false;
 }
@@ -106,22 +118,29 @@ bool has_loads(const Case_load_lists& loads, Row row)
 float row_step(Row row)
 {
     switch (row) {
-    case Row::moments: return moment_row_step;
-    case Row::points: return print_point_row_step;
-    case Row::trapezoids: return print_trap_row_step - 2;
-    case Row::uniform_loads: return print_uniform_row_step + 1;
+    case Row::moment: return moment_row_step;
+    case Row::point: return print_point_row_step;
+    case Row::trapezoid: return print_trap_row_step - 2;
+    case Row::uniform: return print_uniform_row_step + 1;
     }
     return 0;
 }
 
-void print_row(Printer_page& page, float x, float y, const Case_load_lists& loads, Row row)
+void print_loads(Printer_page& page, float x, float y, const Case_load_lists& loads, Row row)
 {
     switch (row) {
-    case Row::moments: Print_moment_loads(page, x, y, loads.moment); return;
-    case Row::points: Print_point_loads(page, x, y, loads.point); return;
-    case Row::trapezoids: Print_trapezoid_loads(page, x, y, loads.trapezoid); return;
-    case Row::uniform_loads: Print_uniform_loads(page, x, y, loads.uniform); return;
+    case Row::moment: Print_moment_loads(page, x, y, loads.moment); return;
+    case Row::point: Print_point_loads(page, x, y, loads.point); return;
+    case Row::trapezoid: Print_trapezoid_loads(page, x, y, loads.trapezoid); return;
+    case Row::uniform: Print_uniform_loads(page, x, y, loads.uniform); return;
     }
+}
+
+// A row's loads; the lines drawn after them belong to no load.
+void print_row(Printer_page& page, float x, float y, const Case_load_lists& loads, Row row)
+{
+    print_loads(page, x, y, loads, row);
+    End_symbol(page);
 }
 
 // From a case's heading to its last row.
@@ -168,9 +187,12 @@ void print_case_plot(Printer_page& page, float x, float& y, int16_t size, const 
         if (!has_loads(loads, row))
             continue;
         y -= row_step(row);
-        // Each row's labels keep the order of its loads.
-        if (Label_layout* labels = page.label_layout())
+        // Each row's labels keep the order of its loads, and those left out are listed under the case and
+        // the kind of load ("G Point loads").
+        if (Label_layout* labels = page.label_layout()) {
             labels->set_row(static_cast<int>(row));
+            labels->set_group(case_name(c.load_case) + " " + Load_kind_name(row));
+        }
         print_row(page, x, y, loads, row);
     }
 }
@@ -215,15 +237,13 @@ void Print_load_plots(Printer_page& page, float x, float y, int16_t size)
         const Plot_case c = plot_case(load_case);
         if (c.no_load)
             continue;
-        labels.set_group(load_case == Load_case::g ? "G" : load_case == Load_case::q1 ? "Q1" : "Q2");
         y -= c.heading_drop;
         print_case_plot(page, x, y, size, c);
     }
     y -= axis_drop;
     Print_beam_drawing(page, x, y);
     page.set_font(heading_font, left_out_size, false);
-    labels.set_frame(x, heading_y, x + beam_length, 0);
-    Place_labels_and_list_left_out_on_paper(page, labels, x + left_out_dx, heading_y, x + beam_length);
+    Place_labels_and_list_left_out_on_paper(page, labels, x + left_out_dx, heading_y - heading_line, x + beam_length);
 }
 
 bool Load_plots_fit(float y)

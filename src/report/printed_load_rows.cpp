@@ -51,14 +51,17 @@ float load_x(float x, int span, float position)
 }
 
 // A value label of a load on span n of the row from `row_x` that acts at `anchor` along x, at (x, y) or,
-// where that is taken, mirrored across the height mirror_y or moved along its span, in the order of the
-// loads along the row.
-void label(Printer_page& page, float row_x, int n, float anchor, float x, float y, float mirror_y,
+// where that is taken, mirrored across the height mirror_y, standing on the top of its symbol `symbol_top`
+// or moved along its span, in the order of the loads along the row. Each load is a symbol of its own
+// (Begin_symbol), which its labels stay nearest to.
+void label(Printer_page& page, float row_x, int n, float anchor, float x, float y, float mirror_y, float symbol_top,
            const std::string& text)
 {
     page.set_font(label_font, label_size, false);
     const float left = Printed_node_x(row_x, n);
-    Draw_label(page, {mirror_y, left, left + print_span_width[n], n, anchor}, x, y, text);
+    Label_spot spot{mirror_y, left, left + print_span_width[n], n, anchor};
+    spot.beyond_y = symbol_top;
+    Draw_label(page, spot, x, y, text);
 }
 
 // A value that acts downward is positive.
@@ -157,8 +160,9 @@ void Print_uniform_loads(Printer_page& page, float x, float y, const Uniform_loa
         const float xa = Printed_node_x(x, n);
         const float xb = xa + print_span_width[n];
         const float top = base + std::fabs(q) * k;
+        Begin_symbol(page);
         Print_load_outline(page, xa, base, xb, base, xb, top, xa, top);
-        label(page, x, n, xa, (xa + xb) / 2, y, base, Format_number(std::fabs(q), "##0.00"));
+        label(page, x, n, xa, (xa + xb) / 2, y, base, top, Format_number(std::fabs(q), "##0.00"));
         for (int j = 1; j <= arrows_per_block; ++j)
             Print_load_arrow(page, xa + j * (xb - xa) / quarters, base, top, print_line_load_head, arrow_for(q));
     }
@@ -181,9 +185,10 @@ void Print_trapezoid_loads(Printer_page& page, float x, float y, const Trapezoid
         const float xb = load_x(x, n, loads.x2[i]);
         const float ta = y + std::fabs(q1) * k;
         const float tb = y + std::fabs(q2) * k;
+        Begin_symbol(page);
         Print_load_outline(page, xa, y, xb, y, xb, tb, xa, ta);
-        label(page, x, n, xa, xa, y - trap_label_drop, y, Format_number(q1, "##0.00"));
-        label(page, x, n, xb, xb - trap_right_label_left, y - trap_label_drop, y, Format_number(q2, "##0.0"));
+        label(page, x, n, xa, xa, y - trap_label_drop, y, ta, Format_number(q1, "##0.00"));
+        label(page, x, n, xb, xb - trap_right_label_left, y - trap_label_drop, y, tb, Format_number(q2, "##0.0"));
         // The ends never have opposite signs, so their sum has the load's sign, also with one end 0.
         const Load_arrow direction = arrow_for(q1 + q2);
         // Each arrow reaches the sloping top: a quarter of the rise per quarter of the length.
@@ -202,8 +207,9 @@ void Print_point_loads(Printer_page& page, float x, float y, const Point_loads& 
         if (!on_beam(n))
             continue;
         const float xp = load_x(x, n, loads.x[i]);
+        Begin_symbol(page);
         Print_load_arrow(page, xp, base, top, print_point_head, arrow_for(loads.p[i]));
-        label(page, x, n, xp, xp - point_label_left, y + point_label_rise, top,
+        label(page, x, n, xp, xp - point_label_left, y + point_label_rise, top, top,
               Format_number(std::fabs(loads.p[i]), "0.00"));
     }
 }
@@ -219,9 +225,11 @@ void Print_moment_loads(Printer_page& page, float x, float y, const Moment_loads
         const float m = loads.m[i];
         const float xm = load_x(x, n, loads.x[i]);
         // Clockwise (positive) the head hangs from the arc's right end, otherwise from its left end.
+        Begin_symbol(page);
         Print_moment_arrowhead(page, m > 0 ? xm + r : xm - r, y, print_moment_head);
         page.set_fill_style(Fill_style::transparent);
         page.circle(xm, y + h, r, page.fore_color(), 0, arc_end);
-        label(page, x, n, xm, xm + moment_label_dx, y + moment_label_rise, y + h, Format_number(std::fabs(m), "0.00"));
+        label(page, x, n, xm, xm + moment_label_dx, y + moment_label_rise, y + h, y + h + r,
+              Format_number(std::fabs(m), "0.00"));
     }
 }

@@ -152,6 +152,86 @@ TEST_F(LabelLayout, ALabelWithoutAPlaceIsLeftOutAndListed)
     EXPECT_EQ(text("22543"), nullptr);
 }
 
+// A load's value whose places under its low box and inside it are crossed (by the beam's line under the row,
+// by the box's top) stands on the box's top: "8.00" under the row at 100, the box 2 mm high, the beam line
+// at 98; over the box its bottom stands at 102.
+TEST_F(LabelLayout, ALoadValueStandsOverItsBox)
+{
+    Label_layout labels(page);
+    labels.set_frame(0, 290, 200, 0);
+    page.line(0, 98, 200, 98);
+    Begin_symbol(page);
+    page.box(10, 100, 40, 102);
+    Label_spot spot{100, 10, 40, 1, 10.0};
+    spot.beyond_y = 102;
+    Draw_label(page, spot, 20, 100, "8.00");
+    End_symbol(page);
+    EXPECT_TRUE(labels.Place().empty());
+    ASSERT_NE(text("8.00"), nullptr);
+    EXPECT_NEAR(text("8.00")->coords[0], 20, 1e-9);
+    EXPECT_NEAR(text("8.00")->coords[1], 102 + line_mm, 1e-9);
+}
+
+// A value stands no farther from its own symbol than from another's: "5.0" over the tail of its arrow (x 20,
+// up to 100), its figures from 21 to 25.23 and 107.44 to 109.53, lies 7.5 mm from the tail and 5.4 mm from
+// the other symbol's line at 112 from 30 to 40; mirrored across the tail it stands 1 mm beside its shaft.
+// Without symbols nothing is in its way and it keeps its place.
+TEST_F(LabelLayout, AValueStandsNearestItsOwnSymbol)
+{
+    for (const bool symbols : {false, true}) {
+        SCOPED_TRACE(symbols ? "symbols" : "no symbols");
+        page.items.clear();
+        Label_layout labels(page);
+        labels.set_frame(0, 290, 200, 0);
+        if (symbols)
+            Begin_symbol(page);
+        page.line(20, 80, 20, 100);
+        Draw_label(page, {100, 10, 90, 1, 20.0}, 21, 110, "5.0");
+        if (symbols)
+            Begin_symbol(page);
+        page.line(30, 112, 40, 112);
+        End_symbol(page);
+        EXPECT_TRUE(labels.Place().empty());
+        ASSERT_NE(text("5.0"), nullptr);
+        EXPECT_NEAR(text("5.0")->coords[0], 21, 1e-9);
+        EXPECT_NEAR(text("5.0")->coords[1], symbols ? 200 - (110 - line_mm) : 110, 1e-9);
+    }
+}
+
+// A neighbour left out still bounds its row: "7.0" (anchor 21) has no place clear of the line at 22 over its
+// short span, and "8.0" (anchor 22) none right of 21 clear of the lines at 22 and 25 within its span; its
+// free place at 17.5 lies past the anchor of "7.0", whose arrow would carry it, so it is left out too.
+TEST_F(LabelLayout, ANeighbourLeftOutBoundsItsRow)
+{
+    Label_layout labels(page);
+    labels.set_frame(0, 290, 200, 0);
+    page.line(22, 60, 22, 140);
+    page.line(25, 60, 25, 140);
+    Draw_label(page, {100, 10, 90, 1, 15.0}, 15, 150, "6.0");
+    Draw_label(page, {100, 21, 21.5, 1, 21.0}, 21, 110, "7.0");
+    Draw_label(page, {100, 14, 26, 1, 22.0}, 21.5, 110, "8.0");
+    const std::vector<Left_out_label> left_out = labels.Place();
+    ASSERT_EQ(left_out.size(), 2u);
+    EXPECT_EQ(left_out[0].text, "7.0");
+    EXPECT_EQ(left_out[1].text, "8.0");
+    EXPECT_NE(text("6.0"), nullptr);
+}
+
+// A label on lines of its own (the list of labels left out) shares its height with no text anywhere across
+// the surface: the heading at 10 mm on its line sends it, 90 mm away, to its mirrored place below the row.
+TEST_F(LabelLayout, ALabelOnLinesOfItsOwnLeavesAnotherTextsRow)
+{
+    Label_layout labels(page);
+    labels.set_frame(0, 290, 200, 0);
+    Fixed_text(page, 10, 150, "Heading");
+    Begin_label(page, {.mirror_y = 150, .left = 60, .right = 190, .own_lines = true});
+    Label_text(page, 100, 150, "Not shown: M span 1: 2.0");
+    EXPECT_TRUE(labels.Place().empty());
+    ASSERT_NE(text("Not shown: M span 1: 2.0"), nullptr);
+    EXPECT_NEAR(text("Not shown: M span 1: 2.0")->coords[0], 100, 1e-9);
+    EXPECT_NEAR(text("Not shown: M span 1: 2.0")->coords[1], 150 + line_mm, 1e-9);
+}
+
 namespace {
 // The list of labels left out, on a width of characters.
 struct Left_out_case {
@@ -168,13 +248,19 @@ const Left_out_case left_out_cases[] = {
      SIZE_MAX, {"Not shown: M span 1: x = 0.120; span 3: x = 0.180"}},
     {"each_group_starts_a_line", "Eng", {{"M", "x = 0.120", 1}, {"V", "12.5", 2}}, 80, SIZE_MAX,
      {"Not shown: M span 1: x = 0.120", "V span 2: 12.5"}},
-    // 30 + 2 + 17 characters are more than 40: the group goes on in the next line.
+    // 30 + 2 + 17 characters are more than 40: the group goes on in the next line, which names it again.
     {"a_full_line_goes_on_in_the_next",
      "Eng",
      {{"M", "x = 0.110", 1}, {"M", "x = 0.120", 2}, {"M", "x = 0.130", 3}},
      40,
      SIZE_MAX,
-     {"Not shown: M span 1: x = 0.110", "span 2: x = 0.120; span 3: x = 0.130"}},
+     {"Not shown: M span 1: x = 0.110", "M span 2: x = 0.120; span 3: x = 0.130"}},
+    {"a_load_kind_goes_on_under_its_name",
+     "Nor",
+     {{"Punkt laster", "17,0", 1}, {"Punkt laster", "18,0", 1}},
+     40,
+     SIZE_MAX,
+     {"Ikke vist: Punkt laster felt 1: 17,0", "Punkt laster felt 1: 18,0"}},
     {"norwegian_names_the_span_felt", "Nor", {{"Moment", "x = 0,120", 4}}, 80, SIZE_MAX,
      {"Ikke vist: Moment felt 4: x = 0,120"}},
     {"a_label_of_no_span", "Eng", {{"G", "5.0", 0}}, 80, SIZE_MAX, {"Not shown: G 5.0"}},
@@ -186,7 +272,7 @@ const Left_out_case left_out_cases[] = {
      {{"M", "x = 0.110", 1}, {"M", "x = 0.120", 2}, {"M", "x = 0.130", 3}, {"M", "x = 0.140", 4}},
      40,
      2,
-     {"Not shown: M span 1: x = 0.110", "span 2: x = 0.120; +2 not shown"}},
+     {"Not shown: M span 1: x = 0.110", "M span 2: x = 0.120; +2 not shown"}},
     {"one_line_with_the_count",
      "Nor",
      {{"M", "x = 0,110", 1}, {"M", "x = 0,120", 2}, {"M", "x = 0,130", 3}},
@@ -312,6 +398,8 @@ namespace {
 class Every_obstacle final : public Label_obstacles {
 public:
     void add(const Label_obstacle& obstacle) override { all_.push_back(obstacle); }
+    size_t size() const override { return all_.size(); }
+    void truncate(size_t count) override { all_.resize(std::min(count, all_.size())); }
     bool any_blocks(const Pixel_box&, const Obstacle_test& test) const override
     {
         return std::any_of(all_.begin(), all_.end(), [&](const Label_obstacle& o) { return test.blocks(o); });

@@ -134,16 +134,17 @@ TEST_P(TrapezoidRow, ArrowsAndLabels)
             EXPECT_GT(corners[1].second, corners[0].second);
     }
     // Labels: the usual places put |q1| from x 2 - 0.5 (7.5 px) and |q2| from 2 + 48 - 4 = 46 (230 px), their tops
-    // one unit under the base line: y 19, 81 px. The first starts half a unit left of its span and the second
-    // (6 characters of 3.5 pt, 28 px) ends 2 units past it: each moves into the span in 1 mm (3.78 px) steps,
-    // one to the right and three to the left, and no line crosses them there.
+    // one unit under the base line: y 19, 81 px. Each is 6 characters of 3.5 pt (4.67 px), its figures the four
+    // between its blanks. The first's figures begin at 12.2 px, inside the span from 10 px (only its blank
+    // reaches past the edge): it keeps its place. The second's end at 253.3 px, past the span's end at 250: it
+    // moves one 1 mm (3.78 px) step to the left, and no line crosses them there.
     const auto first = Texts_reading(picture, c.text1);
     const auto second = Texts_reading(picture, c.text2);
     ASSERT_EQ(first.size(), 1u);
     ASSERT_EQ(second.size(), 1u);
     const double step = 96 / 25.4;
-    EXPECT_NEAR(first[0].coords[0], 7.5 + step, 1e-3);
-    EXPECT_NEAR(second[0].coords[0], 230 - 3 * step, 1e-3);
+    EXPECT_NEAR(first[0].coords[0], 7.5, 1e-3);
+    EXPECT_NEAR(second[0].coords[0], 230 - step, 1e-3);
     EXPECT_TRUE(Texts_crossed_by_lines(picture.items).empty());
     EXPECT_EQ(first[0].fore_color, color_blue);
 }

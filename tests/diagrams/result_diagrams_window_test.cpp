@@ -2,7 +2,7 @@
 // and Q1 4.00 kN/m on two spans of 5 m), written to PNG files in the build folder for a person to look at,
 // and the same envelopes printed into a PDF file read back with the poppler tools; the list of the labels
 // left out of a crowded project's diagrams, drawn at the size of the main window's pictures; and the values of
-// the crowded projects kept clear of the lines in the screen's own pixels.
+// the crowded projects kept clear of the lines in the screen's own pixels, their lists on lines of their own.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -20,13 +20,13 @@
 #include "diagrams/printed_result_diagrams.h"
 #include "diagrams/result_diagrams.h"
 #include "input/load_case_reading.h"
-#include "input/load_clearing.h"
 #include "model/model.h"
 #include "platform/picture_scale.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_pixmap_picture.h"
 #include "report/pdf_harness.h"
 #include "support/label_clearance.h"
+#include "support/layer_picture.h"
 #include "support/legibility_projects.h"
 #include "support/main_window_fixture.h"
 #include "support/temp_config_folder.h"
@@ -155,14 +155,6 @@ QRectF ink_of(const QRectF& box)
     return QRectF(box.left(), box.top() + figures_top_share * box.height(), box.width(),
                   (figures_bottom_share - figures_top_share) * box.height());
 }
-
-// A line of the list of labels left out: it names a span ("span 3: x = 0.180", "felt 3: ...") or says how
-// many are not shown.
-bool in_left_out_list(const std::string& text)
-{
-    static const std::regex list_words("(span|felt) [1-5]: |Not shown|not shown|Ikke vist|ikke vist");
-    return std::regex_search(text, list_words);
-}
 }
 
 // Five short spans crowd the moment's zero marks: those with no free place are listed on the picture's bottom
@@ -190,7 +182,7 @@ TEST_F(ResultDiagramsOnTheMainWindow, LabelsLeftOutAreListedWholeWithTheirSpans)
         std::vector<std::string> list;
         int spans_named = 0;
         for (const Text_boxes_picture::Text& line : moment.texts) {
-            if (!in_left_out_list(line.text))
+            if (!In_left_out_list(line.text))
                 continue;
             list.push_back(line.text);
             spans_named += static_cast<int>(std::distance(
@@ -214,64 +206,6 @@ TEST_F(ResultDiagramsOnTheMainWindow, LabelsLeftOutAreListedWholeWithTheirSpans)
 }
 
 namespace {
-// A picture on a pixmap that draws either only its lines (shapes as outlines, nothing filled) or only its
-// texts, and keeps the box of every text in pixels: the same drawing on one of each gives the two layers of
-// the picture the screen shows, pixel for pixel, since the labels' places depend on nothing drawn.
-class Layer_picture : public Qt_pixmap_picture {
-public:
-    enum class Layer { lines, texts };
-    Layer_picture(QSize size, Layer layer) : Qt_pixmap_picture(size, 1), layer_(layer) {}
-    struct Text {
-        std::string text;
-        QRect box;
-    };
-    std::vector<Text> texts;
-
-protected:
-    void draw_line(Point from, Point to, Bgr_color color) override
-    {
-        if (layer_ == Layer::lines)
-            Qt_pixmap_picture::draw_line(from, to, color);
-    }
-    void draw_box(Point corner1, Point corner2, Bgr_color outline, std::optional<Bgr_color>) override
-    {
-        if (layer_ == Layer::lines)
-            Qt_pixmap_picture::draw_box(corner1, corner2, outline, std::nullopt);
-    }
-    void draw_circle(Point centre, double radius, Bgr_color outline, std::optional<Arc_angles> arc,
-                     std::optional<Bgr_color>) override
-    {
-        if (layer_ == Layer::lines)
-            Qt_pixmap_picture::draw_circle(centre, radius, outline, arc, std::nullopt);
-    }
-    void draw_polygon(const std::vector<Point>& points, Bgr_color outline, std::optional<Bgr_color>) override
-    {
-        if (layer_ == Layer::lines)
-            Qt_pixmap_picture::draw_polygon(points, outline, std::nullopt);
-    }
-    void draw_text(Point top_left, const std::string& text) override
-    {
-        const Pixel_point at = drawing_to_pixels(top_left);
-        // A pixel more on every side than the text's measure: the drawn glyphs start on a whole pixel.
-        texts.push_back({text, QRectF(at.x, at.y, text_width_pixels(text), line_height_pixels())
-                                   .toAlignedRect()
-                                   .adjusted(-1, -1, 1, 1)});
-        if (layer_ == Layer::texts)
-            Qt_pixmap_picture::draw_text(top_left, text);
-    }
-
-private:
-    Layer layer_;
-};
-
-bool ink_at(const QImage& image, int x, int y)
-{
-    if (!image.rect().contains(x, y))
-        return false;
-    const QRgb p = image.pixel(x, y);
-    return qAlpha(p) > 0 && (p & 0xFFFFFF) != 0xFFFFFF;
-}
-
 // The texts of a diagram whose ink a line's ink touches: on the same pixel, or for a value (every value
 // label starts with a figure or a sign) also in the column beside it in the same row, where a line beside a
 // figure reads as a "1".
@@ -286,7 +220,7 @@ std::vector<std::string> texts_touched_by_lines(const Layer_picture& texts, cons
         for (int y = t.box.top(); y <= t.box.bottom() && !touches; ++y)
             for (int x = t.box.left(); x <= t.box.right() && !touches; ++x)
                 for (int d = -beside; d <= beside && !touches; ++d)
-                    touches = ink_at(text_ink, x, y) && ink_at(line_ink, x + d, y);
+                    touches = Ink_at(text_ink, x, y) && Ink_at(line_ink, x + d, y);
         if (touches)
             touched.push_back(t.text + " at (" + std::to_string(t.box.left() + 1) + ", " +
                               std::to_string(t.box.top() + 1) + ")");
@@ -312,7 +246,8 @@ void Enter_free_start()
 // support or drop line the layout stands a label's left edge on would touch the value's first figure ("0.9"
 // beside a free end's line reads "10.9"). Drawn at the size of the main window's pictures in the screen's
 // own font, no line touches a value's figures, nor any pixel of another text, in the envelope and load
-// pictures of any of the crowded projects.
+// pictures of any of the crowded projects; and a list of labels left out stands on lines of its own, each
+// line naming the kind of what it lists.
 TEST_F(ResultDiagramsOnTheMainWindow, NoLineTouchesATextOnTheScreen)
 {
     Main_form_load();
@@ -337,13 +272,7 @@ TEST_F(ResultDiagramsOnTheMainWindow, NoLineTouchesATextOnTheScreen)
     const int passes_before = recalculation_pass_count;
     for (const auto& [name, enter] : projects) {
         SCOPED_TRACE(name);
-        // The load dialogs on screen keep their rows from one project to the next, as "Remove all loads"
-        // and OK would not.
-        Clear_loads_g();
-        Clear_loads_q1();
-        Clear_loads_q2();
-        load_input_error = false;
-        enter();
+        Enter_afresh(enter);
         Recalculate_all();
         ASSERT_TRUE(results_current);
         // No line touches a text; a list of labels left out, where there is one, names at least one of them
@@ -351,6 +280,8 @@ TEST_F(ResultDiagramsOnTheMainWindow, NoLineTouchesATextOnTheScreen)
         const auto touched_in = [](const Layer_picture& texts, const Layer_picture& lines) {
             for (const Layer_picture::Text& t : texts.texts)
                 EXPECT_FALSE(std::regex_match(t.text, std::regex("\\+[0-9]+ not shown"))) << t.text;
+            // The list stands on lines of its own, each naming its kind.
+            EXPECT_EQ(Left_out_lines_not_on_their_own(texts.texts), std::vector<std::string>{});
             return texts_touched_by_lines(texts, texts.pixmap().toImage(), lines.pixmap().toImage());
         };
         const auto save = [&](const Qt_pixmap_picture& picture, const char* picture_name) {

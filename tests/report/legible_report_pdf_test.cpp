@@ -38,6 +38,7 @@
 #include "support/comma_locale.h"
 #include "support/default_project.h"
 #include "support/governing_labels.h"
+#include "support/left_out_list_lines.h"
 #include "support/legibility_projects.h"
 #include "support/moment_zero_project.h"
 
@@ -106,6 +107,47 @@ std::string Described(const Pdf_word& w)
     return out.str();
 }
 
+// Each line of the lists of labels left out read whole: the words of every text whose height it shares (by
+// more than a quarter of the lower one's), left to right. A word of another text on its baseline shows in it.
+std::vector<std::string> Left_out_baselines(const std::vector<Pdf_word>& words)
+{
+    const auto starts_a_line = [&](size_t i) {
+        const bool heading = (words[i].text == "shown:" || words[i].text == "vist:");
+        const bool item = (words[i].text == "span" || words[i].text == "felt") && i + 1 < words.size() &&
+                          std::regex_match(words[i + 1].text, std::regex("[1-5]:"));
+        return heading || item;
+    };
+    const auto same_height = [](const Pdf_word& a, const Pdf_word& b) {
+        const double shared = std::min(a.y_max, b.y_max) - std::max(a.y_min, b.y_min);
+        return a.page == b.page && shared > 0.25 * std::min(a.y_max - a.y_min, b.y_max - b.y_min);
+    };
+    std::vector<std::string> lines;
+    std::vector<const Pdf_word*> done;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (!starts_a_line(i) ||
+            std::any_of(done.begin(), done.end(), [&](const Pdf_word* d) { return same_height(*d, words[i]); }))
+            continue;
+        done.push_back(&words[i]);
+        std::vector<const Pdf_word*> on_line;
+        for (const Pdf_word& w : words)
+            if (same_height(w, words[i]))
+                on_line.push_back(&w);
+        std::sort(on_line.begin(), on_line.end(),
+                  [](const Pdf_word* a, const Pdf_word* b) { return a->x_min < b->x_min; });
+        std::string line;
+        for (const Pdf_word* w : on_line)
+            line += (line.empty() ? "" : " ") + w->text;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void Expect_left_out_lines_of_their_own(const std::vector<Pdf_word>& words)
+{
+    for (const std::string& line : Left_out_baselines(words))
+        EXPECT_TRUE(Is_whole_left_out_line(line)) << "\"" << line << "\"";
+}
+
 class LegibleReport : public testing::TestWithParam<Report_case> {};
 }
 
@@ -122,6 +164,17 @@ TEST_P(LegibleReport, NoWordsOverlapAndNoneLeavesTheFrame)
     constexpr double edge_tolerance_points = 0.3;
     for (const Pdf_word& w : words)
         EXPECT_LE(w.x_max, A4_sheet_x(report_right) + edge_tolerance_points) << Described(w) << " passes the frame";
+}
+
+// The lists of labels left out stand on lines of their own, no other word on their baseline, and each line
+// names the kind of values it lists. The moment and shear diagrams of the five short spans hold no rows free
+// of their curves for the four lines of their list, under the heading or anywhere else in their 43 mm: there
+// the list keeps clear of the texts near it only, as before.
+TEST_P(LegibleReport, ListsOfLabelsLeftOutStandOnLinesOfTheirOwn)
+{
+    if (GetParam().project == Project::five_short_spans)
+        GTEST_SKIP() << "no room for the list on lines of its own";
+    Expect_left_out_lines_of_their_own(Report_words(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -256,9 +309,8 @@ TEST(LegibleReportLabels, LabelsLeftOutArePrintedInFullWithTheirSpans)
 
 namespace {
 // The words of a drawing printed alone on an A4 page on the report's scale, with the load drawing's layout
-// and the printed spans' widths of the project entered: each word with its left edge, and the lines of the
-// list of labels left out (those with its heading "Not shown:" or an item's "span").
-Shown_labels Printed_labels(const char* name, const std::function<void(Printer_page&)>& draw)
+// and the printed spans' widths of the project entered.
+std::vector<Pdf_word> Printed_words(const char* name, const std::function<void(Printer_page&)>& draw)
 {
     language_code = "Eng";
     const QString pdf = Print_to_pdf(QString(name), [&](Printer_page& page) {
@@ -269,6 +321,13 @@ Shown_labels Printed_labels(const char* name, const std::function<void(Printer_p
     });
     const std::vector<Pdf_word> words = Read_pdf_words(pdf);
     EXPECT_FALSE(words.empty());
+    return words;
+}
+
+// Its labels: each word with its left edge, and the lines of the list of labels left out (those with its
+// heading "Not shown:" or an item's "span").
+Shown_labels Printed_labels(const std::vector<Pdf_word>& words)
+{
     std::map<long, std::string> list_lines;  // by the line's top, in half points
     const auto line_of = [](const Pdf_word& w) { return std::lround(w.y_min * 2); };
     for (const Pdf_word& w : words)
@@ -294,11 +353,15 @@ TEST(LegibleReportLabels, CrowdedLoadsReadInTheOrderOfTheirLoads)
 {
     Enter_crowded_rows();
     Recalculate_all();
-    const Shown_labels shown =
-        Printed_labels("crowded-load-rows", [](Printer_page& page) { Print_load_plots(page, 15, 180, 8); });
+    const std::vector<Pdf_word> words =
+        Printed_words("crowded-load-rows", [](Printer_page& page) { Print_load_plots(page, 15, 180, 8); });
+    const Shown_labels shown = Printed_labels(words);
     Expect_in_order_or_listed(shown, Crowded_row_point_values(".00"));
     Expect_in_order_or_listed(shown, {"0.00", "5.0"});
     EXPECT_GE(shown.texts.count("10.00"), 1u) << "the first load keeps its label";
+    // Those listed stand on lines of their own, apart from the cases' factor lines.
+    EXPECT_FALSE(shown.list.empty());
+    Expect_left_out_lines_of_their_own(words);
 }
 
 // Five spans with a long cantilever whose tip deflection governs, and four spans of short and long spans
@@ -318,11 +381,11 @@ TEST(LegibleReportLabels, GoverningValuesAreShownWhateverElseIsLeftOut)
         Recalculate_all();
         ASSERT_TRUE(results_current);
         const Governing_texts g = Governing_texts_of_envelopes();
-        const Shown_labels shown = Printed_labels(project.name, [](Printer_page& page) {
+        const Shown_labels shown = Printed_labels(Printed_words(project.name, [](Printer_page& page) {
             float x = 15, y = 201.8f;
             int16_t size = 8;
             Print_result_diagrams(page, x, y, size);
-        });
+        }));
         Expect_shown(shown, g.moment_and_shear);
         Expect_shown(shown, g.deflection);
     }

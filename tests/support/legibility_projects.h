@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/calc_points.h"
+#include "input/load_clearing.h"
 #include "model/model.h"
 #include "support/default_project.h"
 
@@ -180,4 +181,28 @@ inline void Enter_four_spans_short_and_long()
         Type_row(Load_case::g, Load_kind::uniform, row, {std::to_string(row + 1), "10"});
         Type_row(Load_case::q1, Load_kind::uniform, row, {std::to_string(row + 1), "20"});
     }
+}
+
+// Three spans of 6 m, G 8, 20 and 8 kN/m: on screen the outer spans' load boxes are 8/20 of the row high,
+// lower than their values, and the beam stands under them.
+inline void Enter_three_spans_heavy_middle()
+{
+    Start_default_project();
+    Set_span_lengths({6.0f, 6.0f, 6.0f});
+    const char* loads[] = {"8", "20", "8"};
+    for (int row = 0; row < 3; ++row) {
+        Type_row(Load_case::g, Load_kind::uniform, row, {std::to_string(row + 1), loads[row]});
+        Type_row(Load_case::q1, Load_kind::uniform, row, {"", ""});
+    }
+}
+
+// A project entered afresh while the load dialogs stand on screen: they keep their rows from one project to the
+// next, as "Remove all loads" and OK would not.
+inline void Enter_afresh(void (*enter)())
+{
+    Clear_loads_g();
+    Clear_loads_q1();
+    Clear_loads_q2();
+    load_input_error = false;
+    enter();
 }

@@ -1,0 +1,31 @@
+// How a line of a drawing's list of labels left out reads, on screen and on paper, in English and in
+// Norwegian: "Not shown: " (first line only), the name of the kind of values it lists, then its items
+// "span 3: x = 0.180" joined by "; " (the first of another kind after its name), a count of the items not
+// shown ("+3 not shown") at most at its end; or that count alone. The kinds are the diagrams' symbols on
+// screen (M, V, w) and their names on paper, the span lengths (L), and the load dialogs' frame captions
+// without their units, after the load case on paper.
+#pragma once
+#include <regex>
+#include <string>
+
+// Whether a text is a line of such a list: it names a span or counts the items not shown.
+inline bool In_left_out_list(const std::string& text)
+{
+    static const std::regex list_words("(span|felt) [1-5]: |Not shown|not shown|Ikke vist|ikke vist");
+    return std::regex_search(text, list_words);
+}
+
+// Whether the line reads as a whole line of the list and holds nothing else: no other text runs into it
+// (a value, a caption), and it names its kind.
+inline bool Is_whole_left_out_line(const std::string& line)
+{
+    static const std::string kind =
+        "(M|V|w|L|Moment|Shear|Skjær|Deflection|Nedbøyning|((G|Q1|Q2) )?(Uniform loads|Trapezoidal loads|Point "
+        "loads|Moment loads|Jevn fordelte laster|Trapes laster|Punkt laster|Moment laster))";
+    static const std::string value = "(x = )?-?[0-9]+([.,][0-9]+)?( = L / [0-9]+)?";
+    static const std::string item = "(span|felt) [1-5]: " + value;
+    static const std::string count = "\\+[1-9][0-9]* (not shown|ikke vist)";
+    static const std::regex whole("^((Not shown|Ikke vist): )?" + kind + " " + item + "(; (" + kind + " )?" + item +
+                                  ")*(; " + count + ")?$|^" + count + "$");
+    return std::regex_match(line, whole);
+}
