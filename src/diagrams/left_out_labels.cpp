@@ -121,12 +121,11 @@ private:
     const std::function<double(const std::string&)>& width_of_;
     size_t items_added_ = 0;
 };
-}
 
-std::vector<std::string> Left_out_lines(const std::vector<Left_out_label>& labels, double width,
-                                        const std::function<double(const std::string&)>& width_of, size_t most_lines)
+// The lines of the list of these items (Left_out_lines).
+std::vector<std::string> lines_of(const std::vector<Item>& items, double width,
+                                  const std::function<double(const std::string&)>& width_of, size_t most_lines)
 {
-    const std::vector<Item> items = items_of(labels);
     most_lines = std::max<size_t>(most_lines, 1);
     // The lines up to one past the most kept: the rest of the list only counts.
     Lines all(width, width_of);
@@ -152,6 +151,13 @@ std::vector<std::string> Left_out_lines(const std::vector<Left_out_label>& label
     else
         kept.push_back(last.empty() ? more_not_shown(items.size() - next) : last + "; " + more_not_shown(items.size() - next));
     return kept;
+}
+}
+
+std::vector<std::string> Left_out_lines(const std::vector<Left_out_label>& labels, double width,
+                                        const std::function<double(const std::string&)>& width_of, size_t most_lines)
+{
+    return lines_of(items_of(labels), width, width_of, most_lines);
 }
 
 namespace {
@@ -254,12 +260,14 @@ void Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& la
                            const std::function<bool(const std::vector<std::string>&)>& place, size_t most_lines) {
         if (most_lines == 0)
             return false;
-        for (size_t most = std::min(most_lines, Left_out_lines(labels_left_out, width, width_of).size()); most >= 1;
+        // Its items made once for all the forms.
+        const std::vector<Item> items = items_of(labels_left_out);
+        for (size_t most = std::min(most_lines, lines_of(items, width, width_of, SIZE_MAX).size()); most >= 1;
              --most)
-            if (place(Left_out_lines(labels_left_out, width, width_of, most)))
+            if (place(lines_of(items, width, width_of, most)))
                 return true;
         for (const double share : {0.75, 0.5, 0.25}) {
-            const std::vector<std::string> line = Left_out_lines(labels_left_out, share * width, width_of, 1);
+            const std::vector<std::string> line = lines_of(items, share * width, width_of, 1);
             if (counts_alone(line.front()))
                 break;
             if (place(line))

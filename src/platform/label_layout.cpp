@@ -143,6 +143,8 @@ public:
         return {box_.left - gap_ - rounding, box_.top - rounding, box_.right + gap_ + rounding, box_.bottom + rounding};
     }
 
+    bool lines_can_block() const override { return against_ != Against::texts_across; }
+
     bool blocks(const Label_obstacle& o) const override
     {
         switch (o.kind) {

@@ -69,6 +69,8 @@ void Label_obstacle_grid::add(const Label_obstacle& obstacle)
     const int number = static_cast<int>(obstacles_.size());
     obstacles_.push_back(obstacle);
     tested_by_.push_back(0);
+    if (obstacle.kind != Label_obstacle::Kind::line)
+        not_lines_.push_back(number);
     const Cell_range r = cells_of(obstacle.bounds);
     for (int row = r.first_row; row <= r.last_row; ++row) {
         for (int column = r.first_column; column <= r.last_column; ++column) {
@@ -87,6 +89,8 @@ void Label_obstacle_grid::truncate(size_t count)
         last_listing_[listings_.back().cell] = listings_.back().next;
         listings_.pop_back();
     }
+    while (!not_lines_.empty() && static_cast<size_t>(not_lines_.back()) >= count)
+        not_lines_.pop_back();
     if (count < obstacles_.size()) {
         obstacles_.resize(count);
         tested_by_.resize(count);
@@ -95,6 +99,14 @@ void Label_obstacle_grid::truncate(size_t count)
 
 bool Label_obstacle_grid::any_blocks(const Pixel_box& near, const Obstacle_test& test) const
 {
+    if (!test.lines_can_block()) {
+        for (const int number : not_lines_) {
+            const Label_obstacle& o = obstacles_[static_cast<size_t>(number)];
+            if (meets(o.bounds, near) && test.blocks(o))
+                return true;
+        }
+        return false;
+    }
     if (++query_ == 0) {
         // After 2^32 queries the marks start again.
         std::fill(tested_by_.begin(), tested_by_.end(), 0u);

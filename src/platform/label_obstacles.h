@@ -27,6 +27,8 @@ struct Label_obstacle {
 class Obstacle_test {
 public:
     virtual bool blocks(const Label_obstacle& obstacle) const = 0;
+    // False where no line ever blocks: then only the texts (and kept rows) need be looked at.
+    virtual bool lines_can_block() const { return true; }
 
 protected:
     ~Obstacle_test() = default;
@@ -73,6 +75,9 @@ private:
     std::vector<Label_obstacle> obstacles_;
     std::vector<int> last_listing_;  // per cell, row by row: its latest listing, -1 for none
     std::vector<Listing> listings_;
+    // The obstacles that are no lines, in the order added: a test across a whole row, which no line blocks,
+    // looks at these few rather than at every chord of every cell along the row.
+    std::vector<int> not_lines_;
     // An obstacle listed in several cells is tested once per query: the query that tested it last.
     mutable std::vector<unsigned> tested_by_;
     mutable unsigned query_ = 0;
