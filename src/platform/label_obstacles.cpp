@@ -45,6 +45,7 @@ Label_obstacle_grid::Label_obstacle_grid(const Pixel_box& extent, double cell_si
     last_listing_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_), -1);
     per_cell_ = 1 / cell_size_;
     obstacles_.reserve(usual_obstacles);
+    bounds_.reserve(usual_obstacles);
     tested_by_.reserve(usual_obstacles);
     listings_.reserve(2 * usual_obstacles);
 }
@@ -68,6 +69,7 @@ void Label_obstacle_grid::add(const Label_obstacle& obstacle)
 {
     const int number = static_cast<int>(obstacles_.size());
     obstacles_.push_back(obstacle);
+    bounds_.push_back(obstacle.bounds);
     tested_by_.push_back(0);
     if (obstacle.kind != Label_obstacle::Kind::line)
         not_lines_.push_back(number);
@@ -93,6 +95,7 @@ void Label_obstacle_grid::truncate(size_t count)
         not_lines_.pop_back();
     if (count < obstacles_.size()) {
         obstacles_.resize(count);
+        bounds_.resize(count);
         tested_by_.resize(count);
     }
 }
@@ -117,13 +120,14 @@ bool Label_obstacle_grid::any_blocks(const Pixel_box& near, const Obstacle_test&
         for (int column = r.first_column; column <= r.last_column; ++column) {
             int listing = last_listing_[static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column)];
             for (; listing >= 0; listing = listings_[static_cast<size_t>(listing)].next) {
-                const int number = listings_[static_cast<size_t>(listing)].obstacle;
-                unsigned& mark = tested_by_[static_cast<size_t>(number)];
+                const auto number = static_cast<size_t>(listings_[static_cast<size_t>(listing)].obstacle);
+                if (!meets(bounds_[number], near))
+                    continue;
+                unsigned& mark = tested_by_[number];
                 if (mark == query_)
                     continue;
                 mark = query_;
-                const Label_obstacle& o = obstacles_[static_cast<size_t>(number)];
-                if (meets(o.bounds, near) && test.blocks(o))
+                if (test.blocks(obstacles_[number]))
                     return true;
             }
         }

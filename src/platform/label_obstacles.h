@@ -73,6 +73,8 @@ private:
     double left_, top_, cell_size_, per_cell_;
     int columns_, rows_;
     std::vector<Label_obstacle> obstacles_;
+    // Their bounds apart, packed: a query reads the bounds of every obstacle its cells list, and tests few.
+    std::vector<Pixel_box> bounds_;
     std::vector<int> last_listing_;  // per cell, row by row: its latest listing, -1 for none
     std::vector<Listing> listings_;
     // The obstacles that are no lines, in the order added: a test across a whole row, which no line blocks,
