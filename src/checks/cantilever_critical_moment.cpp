@@ -36,12 +36,15 @@ Span_run Zone_next_to_support(const Span_run& run, bool support_at_end, double s
             zone.x.push_back(run.x[i] + t * (run.x[i + 1] - run.x[i]));
             zone.m.push_back(0);
             zone.q.push_back(run.q[i]);
+            zone.v.push_back(run.v[i]);
         }
         for (int j = k + 1; j < n; ++j) {
             zone.x.push_back(run.x[static_cast<size_t>(j)]);
             zone.m.push_back(run.m[static_cast<size_t>(j)]);
-            if (j + 1 < n)
+            if (j + 1 < n) {
                 zone.q.push_back(run.q[static_cast<size_t>(j)]);
+                zone.v.push_back(run.v[static_cast<size_t>(j)]);
+            }
         }
         return zone;
     }
@@ -53,8 +56,10 @@ Span_run Zone_next_to_support(const Span_run& run, bool support_at_end, double s
     for (int j = 0; j < k; ++j) {
         zone.x.push_back(run.x[static_cast<size_t>(j)]);
         zone.m.push_back(run.m[static_cast<size_t>(j)]);
-        if (j + 1 < n)
+        if (j + 1 < n) {
             zone.q.push_back(run.q[static_cast<size_t>(j)]);
+            zone.v.push_back(run.v[static_cast<size_t>(j)]);
+        }
     }
     if (k < n) {
         // Zero between k - 1 (of the sign) and k.

@@ -34,6 +34,8 @@ void Clear_check_tables()
                 (*table)[s][c] = 0;
             uf_mpos_reduced[s][c] = false;
             uf_mneg_reduced[s][c] = false;
+            ltb_couple_forms_top[s][c] = false;
+            ltb_couple_forms_bot[s][c] = false;
         }
         for (int p = 1; p <= max_calc_points; ++p) {
             uf_m_along[s][p] = 0;

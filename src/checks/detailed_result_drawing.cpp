@@ -227,6 +227,8 @@ void Print_ltb_result_text(Picture& picture, int s)
         Print_statement(picture, Cantilever_root_note());
     else if (Span_solution_note_due(s))
         Print_statement(picture, Span_solution_note());
+    if (Couple_note_due(s))
+        Print_statement(picture, Couple_note());
 }
 
 void Show_usage_factor_table(Picture& picture, int s)

@@ -19,10 +19,21 @@
 // it where the larger flange is compressed. With C1 = C3 = 1 and uniform M this gives the three-factor
 // formula Mcr = pi^2 E Iz / L^2 (sqrt(Iw / Iz + L^2 G It / (pi^2 E Iz) + zj^2) + zj).
 //
+// Couples. The coupling term Int M v'' phi is exact for a couple made of two vertical forces at the shear
+// centre close together. A couple that acts as a moment on the section (the flange forces of a moment
+// connection) gives instead
+//   - Int (M v' phi' + V v' phi) dx,
+// V the shear of the loads (N), which over a couple's short stretch is the shear there, not the slope of M.
+// Integrated by parts, the first form is [M v' phi] - Int (M' v' phi + M v' phi') dx: the two differ by
+// M v' phi at a free end where M is not zero and by the jump of M times v' phi at each couple, and are the
+// same where there is no couple or where it stands at a held twist. Either can be the lower (a couple at the
+// tip of a cantilever buckles it at the second form's factor, one at mid-span of a span between forks at
+// the first form's), and the input does not say which acts: a model with couples takes the lower.
+//
 // Elements: cubic Hermite interpolation of v and of phi, four freedoms per node, ordered v, v', phi, phi'.
-// Kg is integrated exactly: on each piece of an element where M is linear and w constant the integrals of
-// M xi^k, 2 zj |M| xi^k and w xi^k (xi the element's own coordinate) are summed, and the element's
-// entries follow from the polynomial coefficients of the products of the Hermite functions.
+// Kg is integrated exactly: on each piece of an element where M is linear and w and V constant the integrals
+// of M xi^k, 2 zj |M| xi^k, w xi^k and V xi^k (xi the element's own coordinate) are summed, and the
+// element's entries follow from the polynomial coefficients of the products of the Hermite functions.
 //
 // Eigenvalue: Ke is positive definite once the model is held, so the number of negative pivots of the
 // LDL^T factors of Ke - sigma Kg is the number of eigenvalues in (0, sigma) (Sylvester's law of inertia),
@@ -32,6 +43,10 @@
 // that lowers the upper bound. The search ends when the bounds meet: a converged quotient is confirmed by
 // one more shift just below it. A similar model's mode starts the search with its own quotient as the first
 // upper bound, so that most searches take two shifts.
+//
+// The lower of the two forms: the first form's factor lambda1 is searched as above; then one factorization
+// of Ke - lambda1 Kg2 (Kg2 of the second form) counts the second form's factors below lambda1. None: lambda1
+// is the lower. Otherwise the second form is searched below lambda1.
 #include "checks/ltb_eigen_solver.h"
 
 #include <algorithm>
@@ -132,11 +147,12 @@ constexpr std::array<double, 2> Second_derivative(const Cubic& n)
     return {2 * n[2], 6 * n[3]};
 }
 
-// Coefficients of n_p n_q (degree 6), n_p'' n_q (degree 4) and n_p' n_q' (degree 4).
+// Coefficients of n_p n_q (degree 6), n_p'' n_q (degree 4), n_p' n_q' (degree 4) and n_p' n_q (degree 5).
 struct Product_tables {
     double load[4][4][7];
     double coupling[4][4][5];
     double wagner[4][4][5];
+    double shear[4][4][6];
 };
 
 constexpr Product_tables Make_product_tables()
@@ -147,8 +163,11 @@ constexpr Product_tables Make_product_tables()
             const auto load = Product(hermite[p], hermite[q]);
             const auto coupling = Product(Second_derivative(hermite[p]), hermite[q]);
             const auto wagner = Product(First_derivative(hermite[p]), First_derivative(hermite[q]));
+            const auto shear = Product(First_derivative(hermite[p]), hermite[q]);
             for (size_t k = 0; k < 7; ++k)
                 t.load[p][q][k] = load[k];
+            for (size_t k = 0; k < 6; ++k)
+                t.shear[p][q][k] = shear[k];
             for (size_t k = 0; k < 5; ++k) {
                 t.coupling[p][q][k] = coupling[k];
                 t.wagner[p][q][k] = wagner[k];
@@ -182,12 +201,16 @@ void Elastic_element(const Ltb_beam_section& s, double h, Element_matrix& e)
         }
 }
 
-// Integrals over an element, in its coordinate xi: Int M xi^k, Int 2 zj |M| xi^k (k = 0 .. 4) and
-// Int w xi^k (k = 0 .. 6).
+// The form of the couples a geometric stiffness is built for (ltb_eigen_solver.h).
+enum class Couple_form { vertical_forces, section_moment };
+
+// Integrals over an element, in its coordinate xi: Int M xi^k, Int 2 zj |M| xi^k (k = 0 .. 4), Int w xi^k
+// (k = 0 .. 6) and, for the second form, Int V xi^k (k = 0 .. 5).
 struct Element_integrals {
     double moment[5];
     double wagner[5];
     double load[7];
+    double shear[6];
 };
 
 // Int from xi_a to xi_b of (alpha + beta xi) xi^k, k = 0 .. 4, added to `sum`, with the differences of
@@ -219,9 +242,10 @@ struct Piece {
     double d[8];            // differences of powers of [xi_a, xi_b]
 };
 
-// Adds a piece on which the moment runs linearly from m_a to m_b and the load-height term is w.
+// Adds a piece on which the moment runs linearly from m_a to m_b, the load-height term is w and the shear
+// (second form only) v.
 void Add_geometric_piece(const Ltb_beam_section& s, const Piece& piece, double m_a, double m_b, double w,
-                         Element_integrals& in)
+                         Couple_form form, double v, Element_integrals& in)
 {
     const double beta = (m_b - m_a) * piece.inverse_length;
     const double alpha = m_a - beta * piece.xi_a;
@@ -229,6 +253,11 @@ void Add_geometric_piece(const Ltb_beam_section& s, const Piece& piece, double m
 #pragma GCC unroll 7
     for (int k = 0; k < 7; ++k)
         in.load[k] += w * piece.d[k];
+    if (form == Couple_form::section_moment) {
+#pragma GCC unroll 6
+        for (int k = 0; k < 6; ++k)
+            in.shear[k] += v * piece.d[k];
+    }
     if (s.zj_top_compressed == 0 && s.zj_bottom_compressed == 0)
         return;
     // 2 zj |M| is linear on each side of a zero of M inside the piece, with the zj of the flange M compresses
@@ -250,8 +279,9 @@ void Add_geometric_piece(const Ltb_beam_section& s, const Piece& piece, double m
 }
 
 // The element's geometric stiffness from its integrals: coupling (v_p, phi_q) = s_p s_q / h Sum Int M
-// n_p'' n_q, twist (phi_p, phi_q) = h s_p s_q Sum Int w n_p n_q - s_p s_q / h Sum Int 2 zj |M| n_p' n_q'.
-void Geometric_element(const Element_integrals& in, double h, Element_matrix& e)
+// n_p'' n_q in the first form, -s_p s_q (1 / h Sum Int M n_p' n_q' + Sum Int V n_p' n_q) in the second;
+// twist (phi_p, phi_q) = h s_p s_q Sum Int w n_p n_q - s_p s_q / h Sum Int 2 zj |M| n_p' n_q'.
+void Geometric_element(const Element_integrals& in, double h, Couple_form form, Element_matrix& e)
 {
     const double scale[4] = {1, h, 1, h};
     for (auto& row : e)
@@ -261,10 +291,21 @@ void Geometric_element(const Element_integrals& in, double h, Element_matrix& e)
     for (int p = 0; p < 4; ++p) {
         for (int q = 0; q < 4; ++q) {
             double coupling = 0;
+            if (form == Couple_form::vertical_forces) {
 #pragma GCC unroll 5
-            for (int k = 0; k < 5; ++k)
-                coupling += products.coupling[p][q][k] * in.moment[k];
-            coupling *= scale[p] * scale[q] * inv_h;
+                for (int k = 0; k < 5; ++k)
+                    coupling += products.coupling[p][q][k] * in.moment[k];
+                coupling *= scale[p] * scale[q] * inv_h;
+            } else {
+                double moment = 0, shear = 0;
+#pragma GCC unroll 5
+                for (int k = 0; k < 5; ++k)
+                    moment += products.wagner[p][q][k] * in.moment[k];
+#pragma GCC unroll 6
+                for (int k = 0; k < 6; ++k)
+                    shear += products.shear[p][q][k] * in.shear[k];
+                coupling = -scale[p] * scale[q] * (moment * inv_h + shear);
+            }
             e[v_local[p]][phi_local[q]] = coupling;
             e[phi_local[q]][v_local[p]] = coupling;
         }
@@ -349,7 +390,7 @@ void Assemble_elastic(const Ltb_beam_model& model, Elastic_stiffness& k)
     }
 }
 
-void Assemble_geometric(const Ltb_beam_model& model, const Elastic_stiffness& elastic, Band& kg)
+void Assemble_geometric(const Ltb_beam_model& model, const Elastic_stiffness& elastic, Couple_form form, Band& kg)
 {
     kg.resize(elastic.n_free);
     const int nodes = static_cast<int>(model.node_x.size());
@@ -376,15 +417,16 @@ void Assemble_geometric(const Ltb_beam_model& model, const Elastic_stiffness& el
             piece.inverse_length = 1 / (piece.xi_b - piece.xi_a);
             Power_differences(piece.xi_a, piece.xi_b, piece.d);
             const double slope = (model.moment[s + 1] - model.moment[s]) / (s1 - s0);
+            const double shear = form == Couple_form::section_moment ? model.shear[s] : 0.0;
             Add_geometric_piece(model.section, piece, model.moment[s] + slope * (a - s0),
-                                model.moment[s] + slope * (b - s0), model.height_load[s], in);
+                                model.moment[s] + slope * (b - s0), model.height_load[s], form, shear, in);
             loaded = true;
         }
         // Outside the loading (the far part of an overhang's neighbouring span) the element adds nothing.
         if (!loaded)
             continue;
         Element_matrix e;
-        Geometric_element(in, h, e);
+        Geometric_element(in, h, form, e);
         Add_element(kg, elastic.free_index, el, e);
     }
 }
@@ -503,6 +545,8 @@ bool Model_is_complete(const Ltb_beam_model& m)
         return false;
     if (!m.load_x.empty() && m.height_load.size() + 1 != m.load_x.size())
         return false;
+    if (!m.shear.empty() && m.shear.size() != m.height_load.size())
+        return false;
     for (size_t i = 1; i < m.node_x.size(); ++i)
         if (!(m.node_x[i] > m.node_x[i - 1]))
             return false;
@@ -530,40 +574,25 @@ bool operator==(const Ltb_node_hold& a, const Ltb_node_hold& b)
 bool operator==(const Ltb_beam_model& a, const Ltb_beam_model& b)
 {
     return a.section == b.section && a.node_x == b.node_x && a.hold == b.hold && a.load_x == b.load_x &&
-           a.moment == b.moment && a.height_load == b.height_load;
+           a.moment == b.moment && a.height_load == b.height_load && a.shear == b.shear;
 }
 
-Ltb_eigen_result Smallest_buckling_load_factor(const Ltb_beam_model& model, double search_limit, double estimate,
-                                               std::vector<double>* mode)
+namespace {
+
+// Buffers kept from one search to the next.
+struct Search_buffers {
+    Factors f;
+    Vector x, y, kg_x, kg_y;
+};
+
+// The smallest positive eigenvalue of Ke x = lambda Kg x up to `search_limit`, by the search explained at the
+// top of this file.
+Ltb_eigen_result Search(const Elastic_stiffness& elastic, const Band& kg, double search_limit, double estimate,
+                        std::vector<double>* mode, Search_buffers& buffers)
 {
     const Ltb_eigen_result failed{Ltb_eigen_status::failed, 0};
-    if (!Model_is_complete(model) || !(search_limit > 0) || !std::isfinite(search_limit))
-        return failed;
-    // The elastic stiffnesses of the last models, which later ones usually share, and buffers kept from one
-    // search to the next: a pass of the code check solves the same few models (a span with its end
-    // conditions) in every load combination, in turn.
-    static std::array<Elastic_stiffness, kept_elastic_stiffnesses> kept;
-    static size_t next_replaced = 0;
-    static Band kg;
-    static Factors f;
-    static Vector x, y, kg_x, kg_y;
-    const auto same_beam = [&](const Elastic_stiffness& k) {
-        return k.section == model.section && k.node_x == model.node_x && k.hold == model.hold;
-    };
-    auto found = std::find_if(kept.begin(), kept.end(), same_beam);
-    if (found == kept.end()) {
-        found = kept.begin() + static_cast<std::ptrdiff_t>(next_replaced);
-        next_replaced = (next_replaced + 1) % kept.size();
-        Assemble_elastic(model, *found);
-        Factorize(found->ke, found->ke, 0, f);
-        found->positive_definite = found->n_free > 0 && !f.singular && f.negative_pivots == 0;
-    }
-    const Elastic_stiffness& elastic = *found;
-    // A model held too little (a mechanism) has no positive definite Ke to measure buckling against.
-    if (!elastic.positive_definite)
-        return failed;
-    Assemble_geometric(model, elastic, kg);
-
+    Factors& f = buffers.f;
+    Vector &x = buffers.x, &y = buffers.y, &kg_x = buffers.kg_x, &kg_y = buffers.kg_y;
     const size_t n = static_cast<size_t>(elastic.n_free);
     x.assign(n, 1.0);
     y.assign(n, 0.0);
@@ -683,4 +712,60 @@ Ltb_eigen_result Smallest_buckling_load_factor(const Ltb_beam_model& model, doub
     if (mode != nullptr)
         mode->assign(x.data(), x.data() + n);
     return {Ltb_eigen_status::found, upper};
+}
+}
+
+Ltb_eigen_result Smallest_buckling_load_factor(const Ltb_beam_model& model, double search_limit, double estimate,
+                                               std::vector<double>* mode, std::vector<double>* section_moment_mode)
+{
+    const Ltb_eigen_result failed{Ltb_eigen_status::failed, 0};
+    if (!Model_is_complete(model) || !(search_limit > 0) || !std::isfinite(search_limit))
+        return failed;
+    // The elastic stiffnesses of the last models, which later ones usually share, and buffers kept from one
+    // search to the next: a pass of the code check solves the same few models (a span with its end
+    // conditions) in every load combination, in turn.
+    static std::array<Elastic_stiffness, kept_elastic_stiffnesses> kept;
+    static size_t next_replaced = 0;
+    static Band kg;
+    static Search_buffers buffers;
+    const auto same_beam = [&](const Elastic_stiffness& k) {
+        return k.section == model.section && k.node_x == model.node_x && k.hold == model.hold;
+    };
+    auto found = std::find_if(kept.begin(), kept.end(), same_beam);
+    if (found == kept.end()) {
+        found = kept.begin() + static_cast<std::ptrdiff_t>(next_replaced);
+        next_replaced = (next_replaced + 1) % kept.size();
+        Assemble_elastic(model, *found);
+        Factorize(found->ke, found->ke, 0, buffers.f);
+        found->positive_definite = found->n_free > 0 && !buffers.f.singular && buffers.f.negative_pivots == 0;
+    }
+    const Elastic_stiffness& elastic = *found;
+    // A model held too little (a mechanism) has no positive definite Ke to measure buckling against.
+    if (!elastic.positive_definite)
+        return failed;
+    Assemble_geometric(model, elastic, Couple_form::vertical_forces, kg);
+    const Ltb_eigen_result first = Search(elastic, kg, search_limit, estimate, mode, buffers);
+    if (model.shear.empty() || first.status == Ltb_eigen_status::failed)
+        return first;
+
+    Assemble_geometric(model, elastic, Couple_form::section_moment, kg);
+    if (first.status == Ltb_eigen_status::found) {
+        // No negative pivot of Ke - lambda1 Kg2: the second form has no factor below the first's.
+        Factorize(elastic.ke, kg, first.load_factor, buffers.f);
+        if (!buffers.f.singular && buffers.f.negative_pivots == 0)
+            return first;
+        const Ltb_eigen_result second =
+            Search(elastic, kg, first.load_factor, first.load_factor, section_moment_mode, buffers);
+        switch (second.status) {
+        case Ltb_eigen_status::found:
+            return second.load_factor < first.load_factor ? second : first;
+        case Ltb_eigen_status::none_below_limit:
+            return first;
+        case Ltb_eigen_status::failed:
+            break;
+        }
+        return failed;
+    }
+    // The first form has no factor below the limit: the second's, where it has one, is the lower.
+    return Search(elastic, kg, search_limit, estimate, section_moment_mode, buffers);
 }

@@ -30,6 +30,11 @@ struct Ltb_node_hold {
 // between two breakpoints the load-height term w = q a (N): the transverse load per length (N/mm,
 // downward positive) times the height a of its point of application above the shear centre (mm).
 // A concentrated load is a short stretch. height_load has one entry fewer than load_x.
+// A couple (a moment load) is a short stretch over which the moment jumps. How it acts the input does not
+// say, and the buckling load differs with it (see ltb_eigen_solver.cpp): a model that carries a couple away
+// from its held points gives `shear` (N, one entry per stretch, as height_load), the shear of the loads on
+// each stretch: the slope of the moment, except over a couple's stretch, where it is the shear there. The
+// load factor is then the lower of the two forms of the couple. Empty: the model has no such couple.
 struct Ltb_beam_model {
     Ltb_beam_section section;
     std::vector<double> node_x;
@@ -37,6 +42,7 @@ struct Ltb_beam_model {
     std::vector<double> load_x;
     std::vector<double> moment;
     std::vector<double> height_load;
+    std::vector<double> shear;
 };
 
 bool operator==(const Ltb_beam_section& a, const Ltb_beam_section& b);
@@ -58,6 +64,11 @@ struct Ltb_eigen_result {
 // accuracy of 1e-6. `estimate` (positive) starts the search; any positive value works, a good one saves
 // factorizations. `mode`, when given, starts the inverse iteration if it has one value per free freedom of
 // the model (the mode of a similar model, found before) and receives the buckling mode found. Never returns
-// a factor that is not finite.
+// a factor that is not finite. A model with couples (`shear` given) returns the lower factor of the two forms
+// of its couples (a couple of two vertical forces at the shear centre; a moment acting on the section):
+// `mode` then serves the first form and `section_moment_mode`, in the same way, the second; a factor that
+// either form finds below the limit is a factor of the model, and where either search fails, so does the
+// model's.
 Ltb_eigen_result Smallest_buckling_load_factor(const Ltb_beam_model& model, double search_limit, double estimate,
-                                               std::vector<double>* mode = nullptr);
+                                               std::vector<double>* mode = nullptr,
+                                               std::vector<double>* section_moment_mode = nullptr);

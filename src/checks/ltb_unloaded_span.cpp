@@ -63,11 +63,14 @@ float Column_interpolation(float v05, float v10, float k)
 // table's C3 at k = 1. The table's C1 at psi holds one Mcr for both flanges; in reverse curvature the two
 // flanges of a singly symmetric I are compressed at different moments, and the table overstated the Mcr of
 // the one that governs (up to 9 % on Mb,Rd). False when no Mcr can be formed.
-bool Solved_unloaded_factors(int span, int flange, float k, float med, float psi, float psi_f, float& c1, float& c3)
+bool Solved_unloaded_factors(int span, int combination, int flange, float k, float med, float psi, float psi_f,
+                             float& c1, float& c3)
 {
     float table_c1 = 0;
     C1_c3_unloaded(1.0f, psi, psi_f, table_c1, c3);
-    return Equivalent_c1(Flange_critical_moment(span, k, c3, flange, med), span_length[span], c3, flange, c1);
+    const Eigen_mcr solved = Flange_critical_moment(span, k, c3, flange, med);
+    (flange == 1 ? ltb_couple_forms_bot : ltb_couple_forms_top)[span][combination] = solved.couple_forms;
+    return Equivalent_c1(solved, span_length[span], c3, flange, c1);
 }
 
 // Shared by both flanges: `flange` 1 bottom, 2 top.
@@ -93,7 +96,7 @@ void Ltb_unloaded_flange(int span, int combination, int flange)
     if (section_type == section_mono_i) {
         if (std::fabs(med) <= negligible_design_moment)
             return;
-        formed = Solved_unloaded_factors(span, flange, k, med, psi, psi_f, c1, c3) &&
+        formed = Solved_unloaded_factors(span, combination, flange, k, med, psi, psi_f, c1, c3) &&
                  Mb_rd_unloaded(flange, span_length[span], c1, c3, mb_rd);
     } else {
         // The buckling length is k L for k above 1, as for the loaded spans; k at or below 1 keeps the span

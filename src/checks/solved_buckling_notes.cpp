@@ -73,6 +73,27 @@ bool Span_solution_note_due(int span)
     return Note_due(span, Flange_on_span_solution);
 }
 
+namespace {
+bool Flange_took_lower_couple_form(int span, bool bottom)
+{
+    const int16_t c = (bottom ? uf_ltb_max_bot_comb : uf_ltb_max_top_comb)[span];
+    return c >= 1 && c <= max_combinations && (bottom ? ltb_couple_forms_bot : ltb_couple_forms_top)[span][c];
+}
+}
+
+bool Couple_note_due(int span)
+{
+    return Note_due(span, Flange_took_lower_couple_form);
+}
+
+std::string Couple_note()
+{
+    return In_language("Moment loads: Mcr the lower of two models (two vertical forces at the shear centre; a "
+                       "moment on the section)",
+                       "Momentlaster: Mcr den laveste av to modeller (to vertikale krefter i skjærsenteret; et "
+                       "moment på tverrsnittet)");
+}
+
 std::string Span_solution_note()
 {
     return In_language("Mcr from an elastic eigenvalue solution of the span between its supports",

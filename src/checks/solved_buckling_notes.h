@@ -24,3 +24,9 @@ bool Span_solution_note_due(int span);
 // The statement of the span's solution in English ("Eng") or Norwegian ("Nor"); empty under any other
 // language.
 std::string Span_solution_note();
+// A flange of the span that could be verified took its Mcr, in the combination that governs it, from a model
+// with a couple (a moment load) away from its held points: the lower of the two forms of the couple.
+bool Couple_note_due(int span);
+// The statement of the couple's two forms in English ("Eng") or Norwegian ("Nor"); empty under any other
+// language.
+std::string Couple_note();

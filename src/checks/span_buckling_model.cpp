@@ -8,6 +8,7 @@
 //   a      height of the load above the shear centre (mm): z - z_sc for the loads of the load level, -z_sc
 //          for the self-weight, which acts at the centroid; w = q a is the solver's load-height term. The
 //          sign of q carries the load's direction: an upward load above the shear centre stabilises.
+//   V      shear of the model, dM/dx (N): -1000 times the read-back shear
 //   q_sw   the factored self-weight of the span, gamma_G x self-weight, when it is on
 #include "checks/span_buckling_model.h"
 
@@ -34,6 +35,14 @@ constexpr double pi = 3.14159265358979;
 constexpr double pair_length = 2;
 // The analysis moves a concentrated load within this distance (mm) of a span end to this distance inside.
 constexpr double support_gap = 1;
+// A couple whose pair of points lies this near (mm) a node with its twist held acts at that node, where
+// both forms of the couple agree (the twist there is nil).
+constexpr double held_reach = pair_length + support_gap;
+// A jump of M over a pair of points beyond what its shear explains, or M at a free end, smaller than this
+// (N mm) is rounding in the stored singles, not a couple: a share of the model's largest |M| (a single
+// holds seven digits, and a difference of two loses one), but at least 1 Nm.
+constexpr double couple_tolerance_share = 1e-5;
+constexpr double couple_tolerance_floor = 1000;
 
 // A concentrated load at a span end acts 1 mm inside it. At the span end that is the first point of the
 // pair (L - 1 mm, L), so its jump falls into the stretch before the pair; at the span start no point lies
@@ -59,6 +68,8 @@ void Concentrated_loads_at_span_ends(Span_run& run)
         run.x.insert(run.x.begin() + 1, x);
         run.m.insert(run.m.begin() + 1, m);
         run.q.insert(run.q.begin(), run.q[1] + p / support_gap);
+        // M is linear over the stretch split: both parts keep its slope.
+        run.v.insert(run.v.begin(), run.v[0]);
     }
 }
 
@@ -85,8 +96,16 @@ Span_run Run_of_span(int span, double x0)
     }
     const int points = static_cast<int>(run.x.size());
     for (int k = 0; k + 1 < points; ++k) {
-        const double dx = (run.x[static_cast<size_t>(k) + 1] - run.x[static_cast<size_t>(k)]) / mm_per_m;
-        run.q.push_back(dx > 0 ? (shear[static_cast<size_t>(k)] - shear[static_cast<size_t>(k) + 1]) / dx : 0.0);
+        const size_t i = static_cast<size_t>(k);
+        const double length = run.x[i + 1] - run.x[i];
+        const double dx = length / mm_per_m;
+        run.q.push_back(dx > 0 ? (shear[i] - shear[i + 1]) / dx : 0.0);
+        // Over a pair the shear is the value stored at its first point (the value just after it); a couple
+        // there makes M jump, which is no shear.
+        if (length < pair_length)
+            run.v.push_back(-mm_per_m * shear[i]);
+        else
+            run.v.push_back((run.m[i + 1] - run.m[i]) / length);
     }
     Concentrated_loads_at_span_ends(run);
     return run;
@@ -108,13 +127,17 @@ void Append_run(Ltb_beam_model& model, const Span_run& run, const Load_heights& 
 {
     if (run.x.empty())
         return;
-    if (!model.load_x.empty())
+    if (!model.load_x.empty()) {
         model.height_load.push_back(0);
+        model.shear.push_back(0);
+    }
     for (size_t k = 0; k < run.x.size(); ++k) {
         model.load_x.push_back(run.x[k]);
         model.moment.push_back(run.m[k]);
-        if (k < run.q.size())
+        if (k < run.q.size()) {
             model.height_load.push_back(run.q[k] * a.load + q_sw * (a.self_weight - a.load));
+            model.shear.push_back(run.v[k]);
+        }
     }
 }
 
@@ -164,6 +187,39 @@ double Uniform_moment_load_factor(const Ltb_beam_section& s, double le, double m
     return pz * std::sqrt(s.ei_w / s.ei_z + s.gi_t / pz) / max_moment;
 }
 
+// The model carries a couple away from its held points: a pair of points over which M jumps by more than
+// its shear explains, or a free end at which M is not zero (a couple at the tip), neither within reach of a
+// node whose twist is held.
+bool Carries_couple(const Ltb_beam_model& model)
+{
+    double largest = 0;
+    for (double m : model.moment)
+        largest = std::max(largest, std::fabs(m));
+    const double tolerance = std::max(couple_tolerance_floor, couple_tolerance_share * largest);
+    const auto near_held_twist = [&](double a, double b) {
+        for (size_t i = 0; i < model.node_x.size(); ++i)
+            if (model.hold[i].twist && std::fabs(a - model.node_x[i]) <= held_reach &&
+                std::fabs(b - model.node_x[i]) <= held_reach)
+                return true;
+        return false;
+    };
+    for (size_t s = 0; s < model.shear.size(); ++s) {
+        const double length = model.load_x[s + 1] - model.load_x[s];
+        if (!(length > 0) || length >= pair_length)
+            continue;
+        const double jump = model.moment[s + 1] - model.moment[s] - model.shear[s] * length;
+        if (std::fabs(jump) > tolerance && !near_held_twist(model.load_x[s], model.load_x[s + 1]))
+            return true;
+    }
+    if (model.load_x.empty())
+        return false;
+    const Ltb_node_hold free_end{};
+    const bool free_start = model.hold.front() == free_end && model.load_x.front() == model.node_x.front();
+    const bool free_tip = model.hold.back() == free_end && model.load_x.back() == model.node_x.back();
+    return (free_start && std::fabs(model.moment.front()) > tolerance) ||
+           (free_tip && std::fabs(model.moment.back()) > tolerance);
+}
+
 // The smallest positive load factor is what a search finds, whatever its limit: a factor found under one
 // limit answers any other, and no factor under a limit answers every lower one.
 bool Answers(const Solved_model::Solution& solution, const Ltb_beam_model& model, double limit)
@@ -195,7 +251,8 @@ Ltb_eigen_result Solve_load_factor(Solved_model& solved, Ltb_beam_model&& model,
     auto found = std::find_if(solved.solutions.begin(), solved.solutions.end(), answers);
     if (found == solved.solutions.end()) {
         const double estimate = solved.mcr > 0 ? solved.mcr / max_moment : first_estimate;
-        const Ltb_eigen_result result = Smallest_buckling_load_factor(model, limit, estimate, &solved.mode);
+        const Ltb_eigen_result result =
+            Smallest_buckling_load_factor(model, limit, estimate, &solved.mode, &solved.section_moment_mode);
         if (result.status == Ltb_eigen_status::found)
             solved.mcr = result.load_factor * max_moment;
         solved.solutions.push_back({std::move(model), limit, result});
@@ -225,8 +282,12 @@ Eigen_mcr Solve_flange_mcr(Solved_model& solved, Ltb_beam_model&& model, double 
     if (!(limit > 0) || !(max_moment > 0) || !(estimate_length > 0))
         return {};
     const double estimate = Uniform_moment_load_factor(model.section, estimate_length, max_moment);
+    // Without a couple away from the held points the two forms are one: solved once.
+    const bool couple_forms = Carries_couple(model);
+    if (!couple_forms)
+        model.shear.clear();
     const Ltb_eigen_result factor = Solve_load_factor(solved, std::move(model), limit, max_moment, estimate);
     if (factor.status == Ltb_eigen_status::failed)
         return {};
-    return {factor.status, factor.load_factor * med};
+    return {factor.status, factor.load_factor * med, couple_forms};
 }

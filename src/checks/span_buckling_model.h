@@ -14,16 +14,20 @@
 constexpr int elements_per_span = 16;
 
 // A critical moment from the solver, N mm. With none_below_limit: the search limit, at which chi_LT is 1
-// already. status failed: no Mcr can be formed (the flange cannot be verified).
+// already. status failed: no Mcr can be formed (the flange cannot be verified). `couple_forms`: the model
+// carried a couple away from its held points, and Mcr is the lower of the two forms of the couple.
 struct Eigen_mcr {
     Ltb_eigen_status status = Ltb_eigen_status::failed;
     double mcr = 0;
+    bool couple_forms = false;
 };
 
 // Moments and loads along one span in order of x (mm): M (N mm, negative where it compresses the top flange)
-// at each calculation point, q (N/mm, downward positive) on the stretch from one point to the next.
+// at each calculation point, q (N/mm, downward positive) and the shear V = dM/dx (N) on the stretch from one
+// point to the next: the slope of M, but over the 1 mm of a concentrated load's pair of points the shear
+// read back there, so that a couple's jump of M is no shear.
 struct Span_run {
-    std::vector<double> x, m, q;
+    std::vector<double> x, m, q, v;
 };
 
 // The run of `span` with x measured from x0 (mm). Concentrated loads are jumps of the read-back shear over
@@ -41,7 +45,8 @@ Load_heights Heights_of_loads();
 double Factored_self_weight(int span);
 
 // Appends a run to the model's loading (w = q a per stretch, the self-weight `q_sw` moved to its own
-// height); the step from the previous run (the shared support, of no length) carries nothing.
+// height, and the shear); the step from the previous run (the shared support, of no length) carries
+// nothing.
 void Append_run(Ltb_beam_model& model, const Span_run& run, const Load_heights& a, double q_sw);
 // Nodes of a span of `length` mm from x0, free; the span's first node is left out when it is the last one of
 // the span before.
@@ -71,6 +76,7 @@ struct Solved_model {
     int pass = -1;   // the pass the solutions belong to
     double mcr = 0;  // N mm, of the last model that buckled, referred to its largest |M|
     std::vector<double> mode;
+    std::vector<double> section_moment_mode;  // of the second form of a model with couples
 };
 
 // Mcr (N mm) of the flange whose design moment is `design_moment` (kNm, the moment it is checked with): the
@@ -80,6 +86,8 @@ struct Solved_model {
 // under any limit, a search that found none under a limit as high). The search stops where Mcr = 100 W fy
 // (lambda_LT = 0.1, chi_LT 1 already), and that Mcr, a lower bound, is returned as none_below_limit; it
 // starts from the Mcr of the last model solved there, or the load factor of uniform moment between forks `estimate_length` mm
-// apart. `status` failed: no Mcr can be formed.
+// apart. `status` failed: no Mcr can be formed. A model that carries a couple away from its held points
+// takes the lower load factor of the two forms of the couple (ltb_eigen_solver.h); any other is solved in
+// the first form alone.
 Eigen_mcr Solve_flange_mcr(Solved_model& solved, Ltb_beam_model&& model, double max_moment, double estimate_length,
                            float design_moment, const Ltb_section& bottom, const Ltb_section& top);

@@ -35,13 +35,15 @@ Span_model Model_of(int span, Span_ends ends, double stretch, const Ltb_section&
     s.length = mm_per_m * span_length[span] * stretch;
     Append_nodes(beam, 0, s.length, true);
     // The same moment diagram along a span k times as long: M'' = -q, so every load per length falls by k^2,
-    // and a point load, the jump over its pair of points (now k mm apart), by k.
+    // and a point load, the jump over its pair of points (now k mm apart), by k, as does the shear M'.
     Span_run run = Run_of_span(span, 0);
     const double load_scale = 1 / (stretch * stretch);
     for (double& x : run.x)
         x *= stretch;
     for (double& q : run.q)
         q *= load_scale;
+    for (double& v : run.v)
+        v /= stretch;
     Append_run(beam, run, Heights_of_loads(), Factored_self_weight(span) * load_scale);
     beam.hold.front() = beam.hold.back() = ends == Span_ends::forks ? fork_support : Held_end(bottom);
     s.max_moment = Largest_span_moment(span);
@@ -104,7 +106,8 @@ Eigen_mcr Span_critical_moment(int span, float k, float c3, int flange, float de
                                 held.status == Ltb_eigen_status::none_below_limit;
     if (!(mcr > 0) || !std::isfinite(mcr))
         return {};
-    return {both_unbuckled ? Ltb_eigen_status::none_below_limit : Ltb_eigen_status::found, mcr};
+    return {both_unbuckled ? Ltb_eigen_status::none_below_limit : Ltb_eigen_status::found, mcr,
+            forks.couple_forms || held.couple_forms};
 }
 
 Eigen_mcr Flange_critical_moment(int span, float k, float c3, int flange, float design_moment)

@@ -67,6 +67,10 @@ struct Check_results_state {
     Span_comb_table ltb_c1_seg_bot = {};
     Span_comb_table ltb_c2_seg_bot = {};  // 0.45 for a governing segment with transverse load, else 0
     Span_comb_table ltb_c3_seg_bot = {};
+    // The flange's Mcr came from a model that carried a couple (a moment load) away from its held points:
+    // the lower of the two forms of the couple.
+    Span_comb_flags ltb_couple_forms_top = {};
+    Span_comb_flags ltb_couple_forms_bot = {};
 
     Span_point_table uf_m_along = {};
     Span_point_table uf_v_along = {};
@@ -123,6 +127,8 @@ inline auto& uf_mneg_point = check_results_state.uf_mneg_point;
 inline auto& uf_mneg_med = check_results_state.uf_mneg_med;
 inline auto& uf_mneg_mrd = check_results_state.uf_mneg_mrd;
 inline auto& uf_mneg_reduced = check_results_state.uf_mneg_reduced;
+inline auto& ltb_couple_forms_top = check_results_state.ltb_couple_forms_top;
+inline auto& ltb_couple_forms_bot = check_results_state.ltb_couple_forms_bot;
 inline auto& uf_v = check_results_state.uf_v;
 inline auto& uf_v_point = check_results_state.uf_v_point;
 inline auto& uf_v_ved = check_results_state.uf_v_ved;

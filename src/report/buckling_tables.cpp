@@ -280,14 +280,19 @@ void Print_ltb_table(Printer_page& page, float x, float y, int16_t size)
     const float ye = Current_y(page) - 1;
     page.line(x, ye, x + ltb_width, ye);
     // The factors of the spans with figures from the eigenvalue solution are its equivalents: the table
-    // says so under its bottom rule, the root's statement first, the spans' one line under it.
+    // says so under its bottom rule, the root's statement first, the spans' one line under it, then how the
+    // moment loads were taken where they entered a solution.
     float note_y = ye - note_drop;
     if (Statement_due(Cantilever_root_note_due)) {
         Print_fitted_note(page, x, note_y, ltb_width, Cantilever_root_note());
         note_y = Current_y(page);
     }
-    if (Statement_due(Span_solution_note_due))
+    if (Statement_due(Span_solution_note_due)) {
         Print_fitted_note(page, x, note_y, ltb_width, Span_solution_note());
+        note_y = Current_y(page);
+    }
+    if (Statement_due(Couple_note_due))
+        Print_fitted_note(page, x, note_y, ltb_width, Couple_note());
     Print_ltb_rules(page, x, y, ye, true);
 }
 

@@ -205,14 +205,16 @@ namespace {
 
 class Tip_moment_only : public testing::TestWithParam<const char*> {};
 
-TEST_P(Tip_moment_only, CantileverUnderATipMomentBucklesWellBelowAForkEndedSpan)
+TEST_P(Tip_moment_only, CantileverUnderATipMomentBucklesAsASpanTwiceAsLong)
 {
     // A built-in 3 m cantilever of the welded I under a moment at its free end only (no transverse load,
-    // self-weight off): M is uniform, and the twist obeys E Iw phi'''' - G It phi'' - M^2 / (E Iz) phi = 0
-    // with phi = phi' = 0 at the root (twist and warping held) and phi'' = 0, G It phi' - E Iw phi''' = 0 at
-    // the free tip. Its smallest root, found apart from our code from the 4 x 4 determinant of the cosh,
-    // sinh, cos, sin solution, is Mcr = 112.25 kNm: under half the 240.2 kNm of a fork-ended 3 m span under
-    // uniform moment (C1 = 1), which a span held at both ends would give and put Mb,Rd on the unsafe side.
+    // self-weight off): M is uniform. As two vertical forces at the shear centre, the twist obeys E Iw phi''''
+    // - G It phi'' - M^2 / (E Iz) phi = 0 with phi = phi' = 0 at the root (twist and warping held) and phi'' =
+    // 0, G It phi' - E Iw phi''' = 0 at the free tip; its smallest root, found apart from our code from the
+    // 4 x 4 determinant of the cosh, sinh, cos, sin solution, is Mcr = 112.25 kNm. As a moment acting on the
+    // section it buckles as the fork-ended span of 2 L = 6 m under uniform moment: pi^2 E Iz / L^2 sqrt(Iw /
+    // Iz + L^2 G It / (pi^2 E Iz)) = 82.95 kNm with L = 6 m. The input does not say which acts: the lower
+    // holds, a third of the 240.2 kNm of a fork-ended 3 m span (C1 = 1).
     Start_whole_beam({3}, "I", "F");
     Type_row(Load_case::g, Load_kind::moment, 0, {"1", GetParam(), "3"});
     Recalculate_whole_beam();
@@ -220,7 +222,7 @@ TEST_P(Tip_moment_only, CantileverUnderATipMomentBucklesWellBelowAForkEndedSpan)
     const float med = bottom ? ltb_med_bot[1][1] : ltb_med_top[1][1];
     const float mb_rd = bottom ? ltb_mbrd_bot[1][1] : ltb_mbrd_top[1][1];
     EXPECT_NEAR(std::fabs(med), 30, 1e-3);
-    EXPECT_NEAR(mb_rd, Welded_i_mb_rd(112.25), 0.01 * Welded_i_mb_rd(112.25));
+    EXPECT_NEAR(mb_rd, Welded_i_mb_rd(82.95), 0.01 * Welded_i_mb_rd(82.95));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSigns, Tip_moment_only, testing::Values("30", "-30"),

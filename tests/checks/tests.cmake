@@ -5,6 +5,7 @@ list(APPEND ZOLM_CORE_TESTS
   checks/cantilever_critical_moment_test.cpp
   checks/check_labels_test.cpp
   checks/code_check_test.cpp
+  checks/couple_buckling_test.cpp
   checks/detailed_result_drawing_test.cpp
   checks/detailed_result_text_test.cpp
   checks/detailed_results_window_test.cpp
