@@ -556,6 +556,66 @@ INSTANTIATE_TEST_SUITE_P(
                            First_span_under_40, 1, 40 * 64 / 15.0, -40 * 64 / 60.0, 0.989, norwegian_locale}),
     [](const testing::TestParamInfo<Unloaded_mono_case>& info) { return std::string(info.param.name); });
 
+// The singly symmetric I 500 of the unloaded spans: web 8, top flange 100 x 8, bottom flange 300 x 25, S355,
+// on spans of 1, 8 and 1 m with both ends free.
+void Start_overhangs_and_mono_i()
+{
+    Start_whole_beam({1, 8, 1}, "F", "F");
+    section_type = section_mono_i;
+    mono_i_h = 500;
+    mono_i_tw = 8;
+    mono_i_b1 = 100;
+    mono_i_tf1 = 8;
+    mono_i_b2 = 300;
+    mono_i_tf2 = 25;
+}
+
+TEST(UnloadedSinglySymmetricSpan, FlangeCompressedByLessThanTheNegligibleMomentIsNotChecked)
+{
+    // -100 kNm at the free start and -0.005 kNm at the free end, carried unchanged to the supports: the
+    // middle span, unloaded, runs from 100 kNm (its bottom flange compressed) to -0.005 kNm, which compresses
+    // its top flange by less than 0.01 kNm, a moment no buckling check is referred to. The bottom flange is
+    // checked; the top flange has no check and no figure (referred to 0.005 kNm its Mcr would be a figure of
+    // nothing the span carries).
+    Start_overhangs_and_mono_i();
+    Type_row(Load_case::g, Load_kind::moment, 0, {"1", "-100", "0"});
+    Type_row(Load_case::g, Load_kind::moment, 1, {"3", "-0.005", "1"});
+    Recalculate_whole_beam();
+    ASSERT_FALSE(Span_carries_transverse_load(2));
+    ASSERT_NEAR(readback_moment[2][1], 100, 1e-3);
+    ASSERT_NEAR(readback_moment[2][2], -0.005, 1e-5);
+    EXPECT_GT(uf_ltb_bot[2][1], 0);
+    EXPECT_GT(ltb_c1_bot[2][1], 0);
+    EXPECT_EQ(uf_ltb_top[2][1], 0);
+    EXPECT_EQ(ltb_med_top[2][1], 0);
+    EXPECT_EQ(ltb_mbrd_top[2][1], 0);
+    EXPECT_EQ(ltb_c1_top[2][1], 0);
+    EXPECT_EQ(ltb_c3_top[2][1], 0);
+    EXPECT_EQ(uf_ltb_max_top[2], 0);
+}
+
+TEST(UnloadedSinglySymmetricSpan, ShownC3IsTheTablesAtKOneWhateverTheFlangesK)
+{
+    // The overhang moments of 100 kNm carried to both supports (psi = -1) with k = 0.7 on both flanges. The
+    // equivalent C1 of the solution is shown with the table's C3 at k = 1, whatever the flange's k, as for k
+    // = 1: at psi = -1 the table gives C3 = -psi_f, psi_f = (Ifc - Ift) / (Ifc + Ift) with If = tf b^3 / 12
+    // of each flange: 666 667 and 56 250 000 mm4, psi_f = -0.976574 with the top flange compressed, +0.976574
+    // with the bottom one. (The column k = 0.5 at psi = -1 gives 0.125 - 0.7 psi_f = 0.8086 for the top
+    // flange; at k = 0.7 the columns would give 0.8758.)
+    Start_overhangs_and_mono_i();
+    ltb_k_top[2] = ltb_k_bot[2] = 0.7f;
+    Type_row(Load_case::g, Load_kind::moment, 0, {"1", "-100", "0"});
+    Type_row(Load_case::g, Load_kind::moment, 1, {"3", "-100", "1"});
+    Recalculate_whole_beam();
+    ASSERT_NEAR(readback_moment[2][1], -readback_moment[2][2], 1e-3);
+    const double top_if = 8 * 100.0 * 100 * 100 / 12, bottom_if = 25 * 300.0 * 300 * 300 / 12;
+    const double psi_f_top = (top_if - bottom_if) / (top_if + bottom_if);
+    EXPECT_NEAR(ltb_c3_top[2][1], -psi_f_top, 1e-4);
+    EXPECT_NEAR(ltb_c3_bot[2][1], psi_f_top, 1e-4);
+    EXPECT_GT(uf_ltb_top[2][1], 0);
+    EXPECT_GT(uf_ltb_bot[2][1], 0);
+}
+
 TEST(LoadedSpanSolution, DoublySymmetricSpansKeepTheLargestMomentsMcr)
 {
     // Three 6 m spans of the welded I 400 x 180 under G 4 / 30 / 4 kN/m on the top flange: M = -61.2 kNm over
