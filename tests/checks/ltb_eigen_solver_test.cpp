@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,103 @@ TEST(LtbEigenSolver, ModelsThatCannotBucklePredictablyFail)
     Ltb_beam_model disordered = Beam(6000, 16, fork, fork, m, w);
     disordered.node_x[3] = disordered.node_x[2];
     EXPECT_EQ(Smallest_buckling_load_factor(disordered, 1e6, 1.0).status, Ltb_eigen_status::failed);
+}
+
+
+// The shear of the loads on each stretch of a model from Beam: the slope of its moment there.
+std::vector<double> Slope_of_moment(const Ltb_beam_model& m)
+{
+    std::vector<double> v;
+    for (size_t s = 0; s + 1 < m.load_x.size(); ++s)
+        v.push_back((m.moment[s + 1] - m.moment[s]) / (m.load_x[s + 1] - m.load_x[s]));
+    return v;
+}
+
+struct Same_forms_case {
+    const char* name;
+    std::function<Ltb_beam_model()> model;
+};
+
+void PrintTo(const Same_forms_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Forms_without_a_couple : public testing::TestWithParam<Same_forms_case> {};
+
+// Int M v'' phi = [M v' phi] - Int (M' v' phi + M v' phi') over each element, and the terms at the element
+// ends cancel (v', phi and M continuous): without a couple, and with M nil at a free end or the twist held at
+// the ends, the second form's geometric stiffness is the first's, and so is its load factor.
+TEST_P(Forms_without_a_couple, GiveOneLoadFactor)
+{
+    Ltb_beam_model first = GetParam().model();
+    Ltb_beam_model both = first;
+    both.shear = Slope_of_moment(both);
+    const Ltb_eigen_result one = Smallest_buckling_load_factor(first, 1e6, 1.0);
+    const Ltb_eigen_result lower = Smallest_buckling_load_factor(both, 1e6, 1.0);
+    ASSERT_EQ(one.status, Ltb_eigen_status::found);
+    ASSERT_EQ(lower.status, Ltb_eigen_status::found);
+    EXPECT_NEAR(lower.load_factor, one.load_factor, 2e-6 * one.load_factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Beams, Forms_without_a_couple,
+    testing::Values(
+        Same_forms_case{"cantilever_with_a_tip_load_on_the_top_flange",
+                        [] {
+                            // 10 kN 1 mm inside the tip of a 2 m built-in cantilever, 150 mm above the shear
+                            // centre.
+                            return Beam(2000, 16, built_in, free_end,
+                                        [](double x) { return x < 1999 ? 1e4 * (1999 - x) : 0.0; },
+                                        [](double x) { return x > 1999 ? 1e4 * 150 : 0.0; }, 2000);
+                        }},
+        Same_forms_case{"span_under_a_line_load_on_the_top_flange",
+                        [] {
+                            return Beam(6000, 16, fork, fork, [](double x) { return -x * (6000 - x) / 2; },
+                                        [](double) { return 150.0; });
+                        }},
+        Same_forms_case{"overhang_with_its_neighbour",
+                        [] {
+                            // A 2 m overhang (its tip at x = 0) beyond a 6 m span under 1 N/mm: M = q x^2 / 2
+                            // over the overhang, falling linearly to nil over the neighbour; forks at 2000 and
+                            // 8000 (node 8 of 32).
+                            Ltb_beam_model m = Beam(
+                                8000, 32, free_end, fork,
+                                [](double x) { return x <= 2000 ? x * x / 2 : 2e6 * (8000 - x) / 6000; },
+                                [](double x) { return x <= 2000 ? 150.0 : 0.0; }, 400);
+                            m.hold[8] = fork;
+                            return m;
+                        }}),
+    [](const testing::TestParamInfo<Same_forms_case>& info) { return std::string(info.param.name); });
+
+// A built-in 2 m cantilever under a couple at its tip: M uniform, -50e6 N mm, and no shear. As a moment on
+// the section it buckles as the span of 2 L = 4 m between forks under uniform moment (C1 = 1); as two
+// vertical forces (the first form, alone where no shear is given) at some 1.4 times that.
+TEST(LtbEigenSolver, TipCoupleAsAMomentOnTheSectionBucklesAsASpanTwiceAsLong)
+{
+    const auto m = [](double) { return -50e6; };
+    const auto w = [](double) { return 0.0; };
+    const Ltb_beam_model first = Beam(2000, 16, built_in, free_end, m, w);
+    Ltb_beam_model both = first;
+    both.shear.assign(both.height_load.size(), 0.0);
+    const Ltb_eigen_result vertical_forces = Smallest_buckling_load_factor(first, 1e6, 1.0);
+    const Ltb_eigen_result lower = Smallest_buckling_load_factor(both, 1e6, 1.0);
+    ASSERT_EQ(lower.status, Ltb_eigen_status::found);
+    EXPECT_NEAR(lower.load_factor * 50e6, Uniform_moment_mcr(4000), 0.01 * Uniform_moment_mcr(4000));
+    EXPECT_GT(vertical_forces.load_factor, 1.3 * lower.load_factor);
+
+    // A limit between the two: the first form finds none below it, the second its factor, which holds.
+    const double between = 1.15 * lower.load_factor;
+    EXPECT_EQ(Smallest_buckling_load_factor(first, between, 1.0).status, Ltb_eigen_status::none_below_limit);
+    const Ltb_eigen_result limited = Smallest_buckling_load_factor(both, between, 1.0);
+    ASSERT_EQ(limited.status, Ltb_eigen_status::found);
+    EXPECT_NEAR(limited.load_factor, lower.load_factor, 1e-5 * lower.load_factor);
+    // Below both: none.
+    EXPECT_EQ(Smallest_buckling_load_factor(both, 0.9 * lower.load_factor, 1.0).status,
+              Ltb_eigen_status::none_below_limit);
+    // A shear that does not fit the stretches makes the model incomplete.
+    both.shear.pop_back();
+    EXPECT_EQ(Smallest_buckling_load_factor(both, 1e6, 1.0).status, Ltb_eigen_status::failed);
 }
 
 }
