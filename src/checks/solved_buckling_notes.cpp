@@ -88,10 +88,8 @@ bool Couple_note_due(int span)
 
 std::string Couple_note()
 {
-    return In_language("Moment loads: Mcr the lower of two models (two vertical forces at the shear centre; a "
-                       "moment on the section)",
-                       "Momentlaster: Mcr den laveste av to modeller (to vertikale krefter i skjærsenteret; et "
-                       "moment på tverrsnittet)");
+    return In_language("Moment loads: Mcr the lower of a vertical force pair and a moment on the section",
+                       "Momentlaster: Mcr den laveste av vertikalt kraftpar og moment på tverrsnittet");
 }
 
 std::string Span_solution_note()

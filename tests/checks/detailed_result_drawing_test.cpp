@@ -528,6 +528,88 @@ INSTANTIATE_TEST_SUITE_P(Beams, DetailedCantileverNote, testing::ValuesIn(Cantil
                          Cantilever_case_name);
 
 namespace {
+struct Couple_note_case {
+    const char* name;
+    void (*set)();  // the beam, before the recalculation
+    const char* language;
+    std::vector<std::string> notes;  // the statements below the flange lines, in order
+};
+void PrintTo(const Couple_note_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DetailedCoupleNote : public testing::TestWithParam<Couple_note_case> {};
+
+void Type_couple(int span, const char* m, const char* x)
+{
+    Type_row(Load_case::g, Load_kind::moment, 0, {std::to_string(span), m, x});
+}
+}
+
+// A flange whose Mcr came from a model with a couple away from its held points took the lower of the couple's
+// two forms: the detailed results say so under the statement of the solution (an overhang, which has none of
+// its own, under its flange lines), in the language of the window. A couple at a fork changes nothing and
+// adds nothing.
+TEST_P(DetailedCoupleNote, BelowTheSolutionsStatement)
+{
+    const Couple_note_case& c = GetParam();
+    c.set();
+    Recalculate_whole_beam();
+    language_code = c.language;
+
+    Recorded_picture picture;
+    Size_picture(picture);
+    Show_usage_factor_table(picture, span_count);
+    Show_detailed_result(picture, span_count - 1);
+
+    std::string joined, expected;
+    for (const Drawn& d : Below_the_flange_lines(Texts(picture)))
+        joined += (joined.empty() ? "" : " ") + d.text;
+    for (const std::string& note : c.notes)
+        expected += (expected.empty() ? "" : " ") + note;
+    EXPECT_EQ(joined, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Beams, DetailedCoupleNote,
+    testing::Values(
+        Couple_note_case{"built_in_with_a_tip_couple",
+                         [] {
+                             Built_in_cantilever();
+                             Type_couple(1, "20", "2");
+                         },
+                         "Eng", {cantilever_note_english, couple_note_english}},
+        Couple_note_case{"built_in_with_a_tip_couple_norwegian",
+                         [] {
+                             Built_in_cantilever();
+                             Type_couple(1, "20", "2");
+                         },
+                         "Nor", {cantilever_note_norwegian, couple_note_norwegian}},
+        Couple_note_case{"span_with_a_couple_norwegian",
+                         [] {
+                             Start_whole_beam({6}, "R", "R");
+                             Type_uniform_load(Load_case::g, 0, 1, "10");
+                             Type_couple(1, "-50", "0.6");
+                         },
+                         "Nor", {span_note_norwegian, couple_note_norwegian}},
+        Couple_note_case{"overhang_with_a_tip_couple",
+                         [] {
+                             Start_whole_beam({6, 2}, "R", "F");
+                             Type_uniform_load(Load_case::g, 0, 1, "10");
+                             Type_couple(2, "-20", "2");
+                         },
+                         "Eng", {couple_note_english}},
+        Couple_note_case{"span_with_a_couple_at_its_fork",
+                         [] {
+                             Start_whole_beam({6}, "R", "R");
+                             Type_uniform_load(Load_case::g, 0, 1, "10");
+                             Type_couple(1, "-50", "0");
+                         },
+                         "Eng", {span_note_english}}),
+    [](const testing::TestParamInfo<Couple_note_case>& info) { return std::string(info.param.name); });
+
+namespace {
 class DefaultProject : public testing::Test {
 protected:
     Temp_config_folder config;

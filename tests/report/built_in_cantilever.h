@@ -1,7 +1,8 @@
 // The built-in cantilever in the tests: the welded I of the whole-beam fixture as a 2 m span built in at its
 // start and free at its end, G 10 kN/m on the top flange; the words in which the report and the detailed
-// results state the root assumption of its buckling figures, and those that say a span's figures come from
-// its solution between its supports; and the beams on which each statement is due and none is.
+// results state the root assumption of its buckling figures, those that say a span's figures come from its
+// solution between its supports, and those that say a couple took the lower of its two forms; and the beams
+// on which each statement is due and none is.
 #pragma once
 #include <ostream>
 #include <string>
@@ -17,6 +18,11 @@ constexpr const char* cantilever_note_norwegian =
 
 constexpr const char* span_note_english = "Mcr from an elastic eigenvalue solution of the span between its supports";
 constexpr const char* span_note_norwegian = "Mcr fra elastisk egenverdiløsning av feltet mellom oppleggene";
+
+constexpr const char* couple_note_english =
+    "Moment loads: Mcr the lower of a vertical force pair and a moment on the section";
+constexpr const char* couple_note_norwegian =
+    "Momentlaster: Mcr den laveste av vertikalt kraftpar og moment på tverrsnittet";
 
 // Before the recalculation.
 inline void Built_in_cantilever()
