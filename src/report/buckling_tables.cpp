@@ -241,6 +241,15 @@ void Print_fitted_note(Printer_page& page, float x, float y, float width, const 
     Print_fitted_lines(page, x, y, Fit_note(page, note, width, page.text_height("0")));
     page.set_font_italic(false);
 }
+
+// The same within the height from y down to `floor`, in up to three lines: a full table leaves the last
+// statement little more than two lines at 6 points.
+void Print_note_above(Printer_page& page, float x, float y, float width, float floor, const std::string& note)
+{
+    page.set_font_italic(true);
+    Print_fitted_lines(page, x, y, Fit_lines(page, note, width, y - floor, page.font().size, 3));
+    page.set_font_italic(false);
+}
 }
 
 void Print_stiffener_table(Printer_page& page, float x, float y, int16_t size)
@@ -280,19 +289,23 @@ void Print_ltb_table(Printer_page& page, float x, float y, int16_t size)
     const float ye = Current_y(page) - 1;
     page.line(x, ye, x + ltb_width, ye);
     // The factors of the spans with figures from the eigenvalue solution are its equivalents: the table
-    // says so under its bottom rule, the root's statement first, the spans' one line under it, then how the
-    // moment loads were taken where they entered a solution.
+    // says so under its bottom rule, the root's statement first, the spans' one line under it. Where a
+    // moment load entered a solution, how it was taken follows, with the spans' statement where both are
+    // due, in the room left above the restraint plot.
     float note_y = ye - note_drop;
     if (Statement_due(Cantilever_root_note_due)) {
         Print_fitted_note(page, x, note_y, ltb_width, Cantilever_root_note());
         note_y = Current_y(page);
     }
-    if (Statement_due(Span_solution_note_due)) {
-        Print_fitted_note(page, x, note_y, ltb_width, Span_solution_note());
-        note_y = Current_y(page);
+    const bool span_solution = Statement_due(Span_solution_note_due);
+    if (!Statement_due(Couple_note_due)) {
+        if (span_solution)
+            Print_fitted_note(page, x, note_y, ltb_width, Span_solution_note());
+    } else {
+        const std::string couple = Couple_note();
+        Print_note_above(page, x, note_y, ltb_width, y - ltb_statements_depth,
+                         span_solution ? Span_solution_note() + ". " + couple : couple);
     }
-    if (Statement_due(Couple_note_due))
-        Print_fitted_note(page, x, note_y, ltb_width, Couple_note());
     Print_ltb_rules(page, x, y, ye, true);
 }
 

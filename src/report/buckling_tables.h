@@ -9,8 +9,12 @@
 
 // From its top left corner (x, y), 50 wide; returns with the current position at (x + 50, y).
 void Print_stiffener_table(Printer_page& page, float x, float y, int16_t size);
+// The statements under the full table end within this depth below its top: the page puts the restraint plot
+// under them.
+constexpr float ltb_statements_depth = 31.5f;
 // From the top left corner (x, y), 94 wide; both return with the current position at (x + 94, y). Under the
-// full table, the root of a built-in cantilever checked by the eigenvalue solution is stated in italics.
+// full table, in italics, what the figures of the eigenvalue solution rest on: the root of a built-in
+// cantilever, the solution of a span between its supports, the lower of a moment load's two forms.
 void Print_ltb_table(Printer_page& page, float x, float y, int16_t size);
 void Print_ltb_table_none(Printer_page& page, float x, float y, int16_t size);
 // The six C cells of `span`'s row, whose top is y: the top flange's C1 column starts at x, and the cells stand

@@ -49,6 +49,8 @@ constexpr float load_level_x = 167;
 // The buckling tables end at their top; the plot stands 35 below it, for every load level (the symbol of
 // the typed load level would otherwise move it onto the 6.0 heading).
 constexpr float restraint_plot_y = stiffener_table_y - 35;
+static_assert(stiffener_table_y - ltb_statements_depth >= restraint_plot_y + restraint_plot_beam_top,
+              "the statements under the buckling table end above the restraint plot");
 constexpr float restraint_title_x = 80;
 constexpr float restraint_title_y = page_top - 72;
 constexpr float results_heading_y = page_top - 78;

@@ -19,6 +19,7 @@ namespace {
 // The body's bands above y.
 constexpr float web_bottom = 0.5f, web_height = 3;
 constexpr float flange_height = 0.5f, top_flange_bottom = 3;
+static_assert(top_flange_bottom + flange_height == restraint_plot_beam_top);
 // Stiffeners stand on the bottom flange and reach the top flange.
 constexpr float stiffener_bottom = 0.5f, stiffener_top = 3;
 // Centres of the dots on each flange.

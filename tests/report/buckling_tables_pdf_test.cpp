@@ -168,3 +168,83 @@ TEST_F(BucklingTablesPdf, CantileverRootClearOfTheSymbolAndThePlot)
         EXPECT_LT(Grey_at(sheet, 177, 244.2), 250);
     }
 }
+
+namespace {
+struct Couple_report_case {
+    const char* name;
+    void (*set)();
+    double table_bottom;  // the table's bottom rule: 249 - rows x 3.1242 - 1
+    std::string english, norwegian;  // the statements under the table, read in order
+};
+void PrintTo(const Couple_report_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+class CoupleStatementPdf : public BucklingTablesPdf, public testing::WithParamInterface<Couple_report_case> {};
+}
+
+// Where a moment load entered a buckling solution, the statement that the lower of its two forms was taken
+// stands under the table's other statements (with the spans' statement, where that is due, as one text),
+// at 6 points or more, within the table's width and above the restraint plot (whose beam reaches up to
+// 226.5), no word over another: the fullest table, five spans, leaves 5.4 mm under it.
+TEST_P(CoupleStatementPdf, UnderTheTableAboveThePlot)
+{
+    const Couple_report_case& c = GetParam();
+    c.set();
+    Recalculate_whole_beam();
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        language_code = language;
+        const QString pdf = print_report(QString("buckling-tables-couple-%1-%2").arg(c.name, language));
+        ASSERT_FALSE(pdf.isEmpty());
+        const std::vector<Pdf_word> words = Read_pdf_words(pdf);
+        for (const auto& [a, b] : Overlapping_words(words))
+            ADD_FAILURE() << a.text << " overlaps " << b.text << " on page " << a.page;
+
+        // The words between the table's bottom rule and the plot's caption, read top down and left to right.
+        std::vector<Pdf_word> notes;
+        for (const Pdf_word& w : words)
+            if (w.page == 2 && w.x_min > A4_sheet_x(68) && w.x_max < A4_sheet_x(166) &&
+                w.y_min > A4_sheet_y(c.table_bottom) && w.y_max < A4_sheet_y(218))
+                notes.push_back(w);
+        std::sort(notes.begin(), notes.end(), [](const Pdf_word& a, const Pdf_word& b) {
+            return std::abs(a.y_min - b.y_min) > Points(0.2) ? a.y_min < b.y_min : a.x_min < b.x_min;
+        });
+        std::string read;
+        for (const Pdf_word& w : notes)
+            read += (read.empty() ? "" : " ") + w.text;
+        EXPECT_EQ(read, std::string(language) == "Eng" ? c.english : c.norwegian);
+        ASSERT_FALSE(notes.empty());
+        EXPECT_NEAR(notes.front().x_min, A4_sheet_x(69), Points(placed_tolerance_mm));
+        for (const Pdf_word& w : notes) {
+            EXPECT_LE(w.x_max, A4_sheet_x(163) + Points(placed_tolerance_mm)) << w.text;
+            EXPECT_LT(w.y_max, A4_sheet_y(226.5)) << w.text;
+            EXPECT_GE(w.y_max - w.y_min, 6.6) << w.text << ": at least 6 points";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Beams, CoupleStatementPdf,
+    testing::Values(
+        // The 2 m cantilever of the root's statement with +20 kNm at its tip (its bottom flange compressed).
+        Couple_report_case{"built_in",
+                           [] {
+                               Built_in_cantilever();
+                               Type_row(Load_case::g, Load_kind::moment, 0, {"1", "20", "2"});
+                           },
+                           249 - 3.1242 - 1, std::string(cantilever_note_english) + " " + couple_note_english,
+                           std::string(cantilever_note_norwegian) + " " + couple_note_norwegian},
+        // Five spans with an overhang beyond the last support, G 6 kN/m everywhere, a couple of 10 kNm in the
+        // middle of the first span and at the overhang's tip.
+        Couple_report_case{"five_spans",
+                           [] {
+                               Start_whole_beam({4, 5, 3, 6, 2}, "R", "F");
+                               for (int s = 1; s <= 5; ++s)
+                                   Type_uniform_load(Load_case::g, s - 1, s, "6");
+                               Type_row(Load_case::g, Load_kind::moment, 0, {"1", "10", "2"});
+                               Type_row(Load_case::g, Load_kind::moment, 1, {"5", "10", "2"});
+                           },
+                           249 - 5 * 3.1242 - 1, std::string(span_note_english) + ". " + couple_note_english,
+                           std::string(span_note_norwegian) + ". " + couple_note_norwegian}),
+    [](const testing::TestParamInfo<Couple_report_case>& info) { return std::string(info.param.name); });
