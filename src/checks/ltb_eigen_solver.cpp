@@ -390,15 +390,38 @@ void Assemble_elastic(const Ltb_beam_model& model, Elastic_stiffness& k)
     }
 }
 
-void Assemble_geometric(const Ltb_beam_model& model, const Elastic_stiffness& elastic, Couple_form form, Band& kg)
+// The element matrices of Kg of a model's loading, of the first form and, for a model with couples, of the
+// second. They do not depend on the holds: the models of one span with forks and with held ends share them.
+struct Element_block {
+    Element_matrix e;
+};
+struct Geometric_elements {
+    Ltb_beam_model loading;  // the model they were made for; its holds do not count
+    std::vector<bool> loaded;
+    std::vector<Element_block> vertical_forces, section_moment;
+};
+
+bool Same_loading(const Ltb_beam_model& a, const Ltb_beam_model& b)
 {
-    kg.resize(elastic.n_free);
-    const int nodes = static_cast<int>(model.node_x.size());
+    return a.section == b.section && a.node_x == b.node_x && a.load_x == b.load_x && a.moment == b.moment &&
+           a.height_load == b.height_load && a.shear == b.shear;
+}
+
+// Both forms' element matrices in one walk over the loading: they share every integral but the shear's.
+void Make_geometric_elements(const Ltb_beam_model& model, Geometric_elements& made)
+{
+    made.loading = model;
+    const bool couples = !model.shear.empty();
+    const Couple_form form = couples ? Couple_form::section_moment : Couple_form::vertical_forces;
+    const size_t elements = model.node_x.size() - 1;
+    made.loaded.assign(elements, false);
+    made.vertical_forces.resize(elements);
+    made.section_moment.resize(couples ? elements : 0);
     const size_t stretches = model.height_load.size();
     size_t first_stretch = 0;
-    for (int el = 0; el + 1 < nodes; ++el) {
-        const double x0 = model.node_x[static_cast<size_t>(el)];
-        const double x1 = model.node_x[static_cast<size_t>(el) + 1];
+    for (size_t el = 0; el < elements; ++el) {
+        const double x0 = model.node_x[el];
+        const double x1 = model.node_x[el + 1];
         const double h = x1 - x0;
         Element_integrals in{};
         bool loaded = false;
@@ -417,18 +440,29 @@ void Assemble_geometric(const Ltb_beam_model& model, const Elastic_stiffness& el
             piece.inverse_length = 1 / (piece.xi_b - piece.xi_a);
             Power_differences(piece.xi_a, piece.xi_b, piece.d);
             const double slope = (model.moment[s + 1] - model.moment[s]) / (s1 - s0);
-            const double shear = form == Couple_form::section_moment ? model.shear[s] : 0.0;
+            const double shear = couples ? model.shear[s] : 0.0;
             Add_geometric_piece(model.section, piece, model.moment[s] + slope * (a - s0),
                                 model.moment[s] + slope * (b - s0), model.height_load[s], form, shear, in);
             loaded = true;
         }
         // Outside the loading (the far part of an overhang's neighbouring span) the element adds nothing.
+        made.loaded[el] = loaded;
         if (!loaded)
             continue;
-        Element_matrix e;
-        Geometric_element(in, h, form, e);
-        Add_element(kg, elastic.free_index, el, e);
+        Geometric_element(in, h, Couple_form::vertical_forces, made.vertical_forces[el].e);
+        if (couples)
+            Geometric_element(in, h, Couple_form::section_moment, made.section_moment[el].e);
     }
+}
+
+// Kg of one form over the model's free freedoms.
+void Assemble_geometric(const Elastic_stiffness& elastic, const Geometric_elements& made,
+                        const std::vector<Element_block>& matrices, Band& kg)
+{
+    kg.resize(elastic.n_free);
+    for (size_t el = 0; el < made.loaded.size(); ++el)
+        if (made.loaded[el])
+            Add_element(kg, elastic.free_index, static_cast<int>(el), matrices[el].e);
 }
 
 // LDL^T factors of Ke - sigma Kg: L below the diagonal, D on it.
@@ -726,7 +760,8 @@ Ltb_eigen_result Smallest_buckling_load_factor(const Ltb_beam_model& model, doub
     // conditions) in every load combination, in turn.
     static std::array<Elastic_stiffness, kept_elastic_stiffnesses> kept;
     static size_t next_replaced = 0;
-    static Band kg;
+    static Band kg, kg_section_moment;
+    static Geometric_elements made;
     static Search_buffers buffers;
     const auto same_beam = [&](const Elastic_stiffness& k) {
         return k.section == model.section && k.node_x == model.node_x && k.hold == model.hold;
@@ -743,19 +778,22 @@ Ltb_eigen_result Smallest_buckling_load_factor(const Ltb_beam_model& model, doub
     // A model held too little (a mechanism) has no positive definite Ke to measure buckling against.
     if (!elastic.positive_definite)
         return failed;
-    Assemble_geometric(model, elastic, Couple_form::vertical_forces, kg);
+    if (!Same_loading(made.loading, model))
+        Make_geometric_elements(model, made);
+    Assemble_geometric(elastic, made, made.vertical_forces, kg);
     const Ltb_eigen_result first = Search(elastic, kg, search_limit, estimate, mode, buffers);
     if (model.shear.empty() || first.status == Ltb_eigen_status::failed)
         return first;
 
-    Assemble_geometric(model, elastic, Couple_form::section_moment, kg);
+    const Band& kg2 = kg_section_moment;
+    Assemble_geometric(elastic, made, made.section_moment, kg_section_moment);
     if (first.status == Ltb_eigen_status::found) {
         // No negative pivot of Ke - lambda1 Kg2: the second form has no factor below the first's.
-        Factorize(elastic.ke, kg, first.load_factor, buffers.f);
+        Factorize(elastic.ke, kg2, first.load_factor, buffers.f);
         if (!buffers.f.singular && buffers.f.negative_pivots == 0)
             return first;
         const Ltb_eigen_result second =
-            Search(elastic, kg, first.load_factor, first.load_factor, section_moment_mode, buffers);
+            Search(elastic, kg2, first.load_factor, first.load_factor, section_moment_mode, buffers);
         switch (second.status) {
         case Ltb_eigen_status::found:
             return second.load_factor < first.load_factor ? second : first;
@@ -767,5 +805,5 @@ Ltb_eigen_result Smallest_buckling_load_factor(const Ltb_beam_model& model, doub
         return failed;
     }
     // The first form has no factor below the limit: the second's, where it has one, is the lower.
-    return Search(elastic, kg, search_limit, estimate, section_moment_mode, buffers);
+    return Search(elastic, kg2, search_limit, estimate, section_moment_mode, buffers);
 }

@@ -80,6 +80,8 @@ Span_run Run_of_span(int span, double x0)
     const int n = n_calc_points[span];
     Span_run run;
     std::vector<double> shear;
+    for (std::vector<double>* v : {&run.x, &run.m, &run.q, &run.v, &shear})
+        v->reserve(static_cast<size_t>(n) + 1);
     for (int k = 0; k < n; ++k) {
         const int p = Point_in_order(span, k);
         const double x = x0 + mm_per_m * calc_point_x[span][p];
