@@ -6,6 +6,7 @@
 // section). Every case: the user-defined annex with every factor 1.0, no self-weight, G only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -13,6 +14,7 @@
 
 #include "checks/detailed_result_text.h"
 #include "checks/ltb_check.h"
+#include "checks/ritz_span_buckling.h"
 #include "checks/solved_buckling_notes.h"
 #include "checks/whole_beam_fixture.h"
 #include "model/model.h"
@@ -252,3 +254,58 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Plain_case>& info) { return std::string(info.param.name); });
 
 }
+
+namespace {
+struct Stretch_case {
+    const char* name;
+    float k;
+    bool ends_held;  // k 0.5: lateral bending and warping held at both supports
+    double stretch;  // the span k times as long for k above 1
+};
+void PrintTo(const Stretch_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+class Couple_and_buckling_length : public testing::TestWithParam<Stretch_case> {};
+}
+
+// The 6 m span between forks under 10 kN/m at the centroid and -50 kNm at 0.6 m, its bottom flange with the
+// buckling-length factor k. By statics (the program's sign, negative compressing the top flange): R = (q L^2
+// / 2 + 50) / L = 38.333 kN, M(x) = -(R x - q x^2 / 2) + 50 beyond the couple (28.8 kNm there, the bottom
+// flange's design moment), V = dM/dx = -(R - q x) without the couple's jump. The Ritz solution of the span
+// (ritz_span_buckling.h) in both forms, the lower taken: for k = 1 forks, k = 0.5 ends held, k = 2 the span
+// twice as long under the same diagram (the shear halved).
+TEST_P(Couple_and_buckling_length, LowerFormOfEachSolution)
+{
+    const Stretch_case& c = GetParam();
+    Start_whole_beam({6}, "R", "R");
+    steel_grade_index = 0;
+    ltb_k_bot[1] = c.k;
+    Type_uniform_load(Load_case::g, 0, 1, "10");
+    Type_moment_load(0, 1, "-50", "0.6");
+    Recalculate_whole_beam();
+    ASSERT_NEAR(ltb_med_bot[1][1], 28.8, 1e-3);
+
+    const double e = 210000, r = (10 * 36 / 2.0 + 50) / 6;
+    const double stretch = c.stretch;
+    ritz::Span span;
+    span.section = {e * welded_i_iz, e / 2.6 * welded_i_it, e * welded_i_iw};
+    span.length = 6000 * stretch;
+    span.ends_held = c.ends_held;
+    span.moment = [r, stretch](double x_mm) {
+        const double x = x_mm / 1000 / stretch;
+        return 1e6 * (-(r * x - 5 * x * x) + (x > 0.6 ? 50 : 0));
+    };
+    const double vertical_forces = ritz::Smallest_load_factor(span);
+    span.shear = [r, stretch](double x_mm) { return 1e3 * -(r - 10 * x_mm / 1000 / stretch) / stretch; };
+    const double section_moment = ritz::Smallest_load_factor(span);
+    const double reference = std::min(vertical_forces, section_moment) * 28.8;
+    EXPECT_NEAR(Shown_mcr(1, true), reference, 0.01 * reference)
+        << "vertical forces " << vertical_forces * 28.8 << ", moment on the section " << section_moment * 28.8;
+    EXPECT_TRUE(ltb_couple_forms_bot[1][1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, Couple_and_buckling_length,
+                         testing::Values(Stretch_case{"forks", 1, false, 1}, Stretch_case{"ends_held", 0.5f, true, 1},
+                                         Stretch_case{"twice_as_long", 2, false, 2}),
+                         [](const testing::TestParamInfo<Stretch_case>& info) { return std::string(info.param.name); });

@@ -9,6 +9,9 @@
 // Buckling of Structures, ch. 6 and 7):
 //   U = 1/2 Int (E Iz v''^2 + G It phi'^2 + E Iw phi''^2) - lambda [Int M v'' phi + 1/2 Int w phi^2
 //       + 1/2 Sum P a phi(xp)^2 - 1/2 Int 2 zj |M| phi'^2].
+// Couples (jumps of M) act there as two vertical forces at the shear centre. Given the shear V of the loads
+// (dM/dx without the couples' jumps), they act as moments on the section instead: Int M v'' phi gives way to
+// -Int (M v' phi' + V v' phi).
 // Forks (v = phi = 0, v'' and phi'' free): f_n = sin(n pi x / L). Ends also held against lateral bending
 // and warping (v = v' = phi = phi' = 0): f_n = sin(pi x / L) sin(n pi x / L). A cantilever built in at x = 0
 // (v = v' = phi = phi' = 0 there) and free at L: f_n = 1 - cos((2n - 1) pi x / (2 L)), whose f_n'' vanish at
@@ -47,6 +50,7 @@ struct Span {
     std::function<double(double)> moment;             // N mm
     std::function<double(double)> line_height_load;   // q a, N
     std::vector<Point_load> points;
+    std::function<double(double)> shear;  // N; where given, the couples act as moments on the section
 };
 
 // f_n and its first two derivatives at x.
@@ -127,6 +131,7 @@ inline double Smallest_load_factor(const Span& s, int terms = 24)
             for (int i = 0; i < terms; ++i)
                 Shape(s, i + 1, x, f[i], f1[i], f2[i]);
             const double m = s.moment(x);
+            const double v = s.shear ? s.shear(x) : 0.0;
             const double w = s.line_height_load ? s.line_height_load(x) : 0.0;
             const double wagner = 2 * (m < 0 ? -s.section.zj_top : s.section.zj_bottom) * m;  // 2 zj |M|
             for (int i = 0; i < terms; ++i)
@@ -134,8 +139,10 @@ inline double Smallest_load_factor(const Span& s, int terms = 24)
                     ke[i][j] += weight * s.section.ei_z * f2[i] * f2[j];
                     ke[terms + i][terms + j] +=
                         weight * (s.section.gi_t * f1[i] * f1[j] + s.section.ei_w * f2[i] * f2[j]);
-                    // v_i with phi_j: Int M f_i'' f_j, in both off-diagonal blocks.
-                    const double coupling = weight * m * f2[i] * f[j];
+                    // v_i with phi_j: Int M f_i'' f_j, or -Int (M f_i' f_j' + V f_i' f_j), in both
+                    // off-diagonal blocks.
+                    const double coupling = s.shear ? -weight * (m * f1[i] * f1[j] + v * f1[i] * f[j])
+                                                    : weight * m * f2[i] * f[j];
                     kg[i][terms + j] += coupling;
                     kg[terms + j][i] += coupling;
                     kg[terms + i][terms + j] += weight * (w * f[i] * f[j] - wagner * f1[i] * f1[j]);
