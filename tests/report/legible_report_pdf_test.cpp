@@ -239,6 +239,26 @@ TEST(LegibleReportBaseline, DefaultProjectKeepsEveryWordWhereItWas)
         EXPECT_TRUE(matched[i]) << Described(words[i]) << " was not there";
 }
 
+// The default project's moment is a parabola round its zeros, 3 L / 4 = 3.75 m into span 1 and 1.25 m into
+// span 2 of its two 5 m spans under one uniform load each: the printed marks read them to the millimetre,
+// where the straight line between the calculation points 3.7 and 3.8 m reads 3.749 (and 1.251), in English
+// on a point system and in Norwegian on a comma system.
+TEST(LegibleReportLabels, DefaultProjectZeroMarksReadThreeQuartersOfTheSpan)
+{
+    for (const Report_case& c : {Report_case{Project::default_two_spans, "Eng", false},
+                                 Report_case{Project::default_two_spans, "Nor", true}}) {
+        SCOPED_TRACE(Name(c));
+        std::vector<std::string> texts;
+        for (const Pdf_word& w : Report_words(c))
+            texts.push_back(w.text);
+        std::vector<double> marks = Zero_mark_positions(texts, c.comma ? ',' : '.');
+        std::sort(marks.begin(), marks.end());
+        ASSERT_EQ(marks.size(), 2u) << testing::PrintToString(marks);
+        EXPECT_NEAR(marks[0], 1.25, 1e-9);
+        EXPECT_NEAR(marks[1], 3.75, 1e-9);
+    }
+}
+
 // The trapezoids 0.1 m long (4.9 mm on the page) of the three short spans: the usual places put "1.00" at the
 // start and "3.0" 4 mm left of the end, 0.9 mm apart, where they ran together into one word "1.003.0". Each
 // of the three cases shows both ends of both trapezoids as words of their own.
