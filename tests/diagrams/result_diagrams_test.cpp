@@ -544,6 +544,27 @@ INSTANTIATE_TEST_SUITE_P(Rows, ZerosBesideConcentratedLoads, testing::ValuesIn(c
                              return std::string(info.param.label);
                          });
 
+// Pattern loading, two spans of 5 m: the minimum curve is the sagging part of one combination's line,
+// -10 (x - 1.23) kNm past 1.23 m, the maximum curve the hogging part of another's, 30 (1.5 - x) before 1.5 m.
+// The minimum curve's mark comes from its own segment from 1.4 to 1.3 m continued to 1.2 m, where the table
+// reads 0: 1.230 (the maximum table's 9 kNm at 1.2 m, another combination's, would put it at 1.293); the
+// maximum curve's at its own 0 at 1.5 m.
+TEST_F(ResultDiagrams, PatternLoadingMarksEachCurvesZeroFromItsOwnValues)
+{
+    Make_result_span(1, 5, 50);
+    Make_result_span(2, 5, 50);
+    load_combination_type = 2;
+    span_loaded[1] = true;
+    Fill_table(env_moment_min, 1, [](double x) { return std::fmin(0.0, -10 * (x - 1.23)); });
+    Fill_table(env_moment_max, 1, [](double x) { return std::fmax(0.0, 30 * (1.5 - x)); });
+    draw();
+
+    EXPECT_EQ(Texts_reading(moment, "x =").size(), 2u);
+    EXPECT_EQ(Texts_reading(moment, "1.230").size(), 1u);
+    EXPECT_EQ(Texts_reading(moment, "1.500").size(), 1u);
+    EXPECT_NE(Find_line(moment, 2 + 9.6 * 1.23, 74, 2 + 9.6 * 1.23, 76), nullptr);
+}
+
 TEST_F(ResultDiagrams, ZeroMarkPositionUsesTheDecimalComma)
 {
     decimal_comma = -1;
