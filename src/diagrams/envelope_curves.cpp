@@ -2,7 +2,8 @@
 //
 // Notation: span i has n points; X(k) in m and V(k) the table's value; x(k) and y(k) the point on the
 // drawing, x(k) = xs + w / L x X(k) from the span's left end xs and drawn width w, y(k) = y0 + (100 / scale)
-// x V(k) x f with the diagram's vertical factor f. Singles throughout, as the tables hold them.
+// x V(k) x f with the diagram's vertical factor f. Singles throughout, as the tables hold them; the parabola
+// through the points around a moment zero in double.
 #include "diagrams/envelope_curves.h"
 
 #include <cmath>
@@ -90,25 +91,72 @@ void set_label_font(Picture& surface, const Envelope_style& style)
     surface.set_font_size(style.label_size);
 }
 
-// How far from point b towards point z (0 to 1) the moment line reaches 0, interpolated linearly between the
-// two points as the curve is drawn. V(b) is not 0; the table reads 0 at z, where the moment may have the
-// other sign, which this table does not hold. With one combination the two tables split one moment line, and
-// the other table holds the moment at z. An envelope of several combinations keeps no value of its own past
+// Whether a point or moment load of any case stands on span `span` from a to b (m, both included): the
+// moment line has a kink or a jump there, and no one parabola runs through points on both sides of it.
+bool concentrated_load_between(int span, float a, float b)
+{
+    const auto any_in = [&](const int16_t* spans, const float* x, int count, int capacity) {
+        for (int i = 1; i <= count && i <= capacity; ++i)
+            if (spans[i] == span && x[i] >= a && x[i] <= b)
+                return true;
+        return false;
+    };
+    for (Load_case load_case : {Load_case::g, Load_case::q1, Load_case::q2}) {
+        const Case_load_lists& loads = Load_lists_of(load_case);
+        if (any_in(loads.point.span, loads.point.x, loads.point.count, max_point_loads) ||
+            any_in(loads.moment.span, loads.moment.x, loads.moment.count, max_moment_loads))
+            return true;
+    }
+    return false;
+}
+
+// The zero between u = 0 and u = 1 of the parabola P(u) through (u0, m0), (0, m1) and (1, m2), u0 < 0, where
+// m1 and m2 have opposite signs: P(u) = m1 + (m2 - m1) u + c u (u - 1), c taken from the point at u0. A
+// parabola changes sign once between two values of opposite signs; 40 halvings leave 1e-12 of the segment.
+double parabola_zero(double u0, double m0, double m1, double m2)
+{
+    const double c = (m0 - m1 - (m2 - m1) * u0) / (u0 * (u0 - 1));
+    const auto p = [&](double u) { return m1 + (m2 - m1) * u + c * u * (u - 1); };
+    double low = 0, high = 1;
+    for (int step = 0; step < 40; ++step) {
+        const double middle = (low + high) / 2;
+        ((p(middle) > 0) == (m1 > 0) ? low : high) = middle;
+    }
+    return (low + high) / 2;
+}
+
+// How far from point b towards point z (0 to 1) the moment line reaches 0. V(b) is not 0; the table reads 0
+// at z, where the moment may have the other sign, which this table does not hold. With one combination the
+// two tables split one moment line, and the other table holds the moment at z. Where no point or moment load
+// stands among the three points `before` (the neighbour of b away from z), b and z, the line between them is
+// a parabola (a trapezoid's cubic is all but one over so short a stretch), and its zero is the parabola's:
+// the straight line between the points 3.7 and 3.8 m of a 5 m span of two under a uniform load reaches 0
+// at 3.749 m, the line itself at 3.75 m. A point load kinks the line and a moment load makes it jump: there
+// the straight line between b and z. An envelope of several combinations keeps no value of its own past
 // its zero: the curve's own segment before b, continued to z, stands for it. A line that does not reach 0
 // before z reaches it at z.
 float share_to_zero(int16_t span, const Span_points& points, int b, int z, bool several_combinations)
 {
     const float at_b = points.v[b];
+    const int before = 2 * b - z;
+    const bool before_apart = before >= 1 && before <= points.n && points.x[b] != points.x[before];
     float at_z = 0;
     if (!several_combinations) {
         Span_points other;
         Copy_span_points(span, at_b < 0 ? env_moment_max : env_moment_min, other);
-        if (other.n == points.n)
+        if (other.n == points.n) {
             at_z = other.v[z];
-    } else {
-        const int before = 2 * b - z;
-        if (before >= 1 && before <= points.n && points.x[b] != points.x[before])
-            at_z = at_b + (at_b - points.v[before]) / (points.x[b] - points.x[before]) * (points.x[z] - points.x[b]);
+            const bool crosses = at_b > 0 ? at_z < 0 : at_z > 0;
+            if (crosses && before_apart && points.x[z] != points.x[b] &&
+                !concentrated_load_between(span, std::fmin(points.x[before], points.x[z]),
+                                           std::fmax(points.x[before], points.x[z]))) {
+                const double u0 = (static_cast<double>(points.x[before]) - points.x[b]) / (points.x[z] - points.x[b]);
+                const double at_before = static_cast<double>(points.v[before]) + other.v[before];
+                return static_cast<float>(parabola_zero(u0, at_before, at_b, at_z));
+            }
+        }
+    } else if (before_apart) {
+        at_z = at_b + (at_b - points.v[before]) / (points.x[b] - points.x[before]) * (points.x[z] - points.x[b]);
     }
     const bool reaches_zero = at_b > 0 ? at_z <= 0 : at_z >= 0;
     return reaches_zero ? at_b / (at_b - at_z) : 1;

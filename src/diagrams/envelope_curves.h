@@ -143,10 +143,12 @@ void Walk_deflection_envelope(Picture& surface, float x0, float y0, const Point_
 // Where a moment curve leaves or reaches zero on segment k (exactly one of V(k), V(k + 1) is 0): one
 // combination (load_combination_type 1, or one span) marks a negative neighbour "over"; several
 // combinations mark a negative neighbour "under" and a positive one "over". The mark stands where the
-// moment line of span `span` reaches 0, interpolated linearly between the segment's two points: xm between
-// xk = x(k) and xk1 = x(k + 1), `position` m from the span's left support. `points` are the span's points
-// of env_moment_max or env_moment_min; with one combination the other table gives the moment where this one
-// reads 0.
+// moment line of span `span` reaches 0: xm between xk = x(k) and xk1 = x(k + 1), `position` m from the span's
+// left support. `points` are the span's points of env_moment_max or env_moment_min; with one combination the
+// other table gives the moment where this one reads 0, and the zero is that of the parabola through the
+// segment's two points and the one beyond its nonzero end, or of the straight line between the two where a
+// point or moment load of the span stands among the three. Several combinations continue the curve's
+// segment before its zero to the zero.
 struct Moment_zero {
     Zero_mark kind;
     float xm;

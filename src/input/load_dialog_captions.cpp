@@ -4,24 +4,15 @@
 
 #include <string>
 
+#include "model/load_names.h"
 #include "model/model.h"
 #include "platform/form.h"
 #include "platform/windows.h"
 
 namespace {
-// The frames' captions: the kind of load, then its units.
-struct Kind_names {
-    const char* moment;
-    const char* uniform;
-    const char* trapezoid;
-    const char* point;
-};
-
-const Kind_names english_kinds = {"Moment loads", "Uniform loads", "Trapezoidal loads", "Point loads"};
-const Kind_names norwegian_kinds = {"Moment laster", "Jevn fordelte laster", "Trapes laster", "Punkt laster"};
-
+// The frames' captions: the kind of load (Load_kind_name), then its units.
 struct Frame_texts {
-    const Kind_names& kinds;
+    bool english;
     const char* moment_units;
     const char* uniform_units;
     const char* trapezoid_units;
@@ -29,9 +20,9 @@ struct Frame_texts {
     const char* span_heading;
 };
 
-const Frame_texts english_frames = {english_kinds, " (kNm, m)", " (kN/m)", " (kN/m, m)", " (kN, m)", " Span"};
-const Frame_texts norwegian_g_frames = {norwegian_kinds, " (kNm, m)", " (kN/m)", " (kN/m)", " (kN, m)", " Felt"};
-const Frame_texts norwegian_q_frames = {norwegian_kinds, " (kNm ,m)", " kN/m)", " (kN/m)", " (kN, m)", " Felt"};
+const Frame_texts english_frames = {true, " (kNm, m)", " (kN/m)", " (kN/m, m)", " (kN, m)", " Span"};
+const Frame_texts norwegian_g_frames = {false, " (kNm, m)", " (kN/m)", " (kN/m)", " (kN, m)", " Felt"};
+const Frame_texts norwegian_q_frames = {false, " (kNm ,m)", " kN/m)", " (kN/m)", " (kN, m)", " Felt"};
 
 void write_captions(Load_case load_case, const std::string& window_caption, const char* clear_caption,
                     const Frame_texts& frames)
@@ -40,10 +31,10 @@ void write_captions(Load_case load_case, const std::string& window_caption, cons
     Form& form = Window(dialog.window_name);
     form.set_caption(window_caption);
     form.set_text(dialog.clear_button, clear_caption);
-    form.set_text("Fra_mom", std::string(frames.kinds.moment) + frames.moment_units);
-    form.set_text("Fra_jevn", std::string(frames.kinds.uniform) + frames.uniform_units);
-    form.set_text("Fra_trap", std::string(frames.kinds.trapezoid) + frames.trapezoid_units);
-    form.set_text("Fra_punkt", std::string(frames.kinds.point) + frames.point_units);
+    form.set_text("Fra_mom", Load_kind_name(Load_kind::moment, frames.english) + frames.moment_units);
+    form.set_text("Fra_jevn", Load_kind_name(Load_kind::uniform, frames.english) + frames.uniform_units);
+    form.set_text("Fra_trap", Load_kind_name(Load_kind::trapezoid, frames.english) + frames.trapezoid_units);
+    form.set_text("Fra_punkt", Load_kind_name(Load_kind::point, frames.english) + frames.point_units);
     for (const char* heading : {"Lblf_m", "Lblf_j", "Lblf_t", "Lblf_p"})
         form.set_text(heading, frames.span_heading);
 }
@@ -90,16 +81,4 @@ void Set_load_dialog_captions(Load_case load_case)
     case Load_case::q1: english ? Set_captions_Q1_dialog_eng() : Set_captions_Q1_dialog_nor(); return;
     case Load_case::q2: english ? Set_captions_Q2_dialog_eng() : Set_captions_Q2_dialog_nor(); return;
     }
-}
-
-std::string Load_kind_name(Load_kind kind)
-{
-    const Kind_names& names = language_code == "Eng" ? english_kinds : norwegian_kinds;
-    switch (kind) {
-    case Load_kind::uniform: return names.uniform;
-    case Load_kind::trapezoid: return names.trapezoid;
-    case Load_kind::point: return names.point;
-    case Load_kind::moment: return names.moment;
-    }
-    return {};
 }

@@ -15,7 +15,3 @@ void Set_captions_Q2_dialog_nor();
 
 // The dialog's activation: English when `language_code` is "Eng", Norwegian for any other code.
 void Set_load_dialog_captions(Load_case load_case);
-
-// The caption of a kind's frame without its units, in the language the dialogs show ("Point loads", "Punkt
-// laster"): the name the load pictures give a kind of load in their lists of labels left out.
-std::string Load_kind_name(Load_kind kind);

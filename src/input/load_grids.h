@@ -7,8 +7,6 @@
 
 #include "model/loads.h"
 
-enum class Load_kind { uniform, trapezoid, point, moment };
-
 constexpr int uniform_rows = 5;
 constexpr int trapezoid_rows = 10;
 constexpr int point_rows = 10;

@@ -8,6 +8,7 @@
 
 #include "input/load_field_rules.h"
 #include "input/load_row_reading.h"
+#include "model/load_names.h"
 #include "model/model.h"
 #include "platform/invariant.h"
 #include "platform/messages.h"
@@ -114,16 +115,6 @@ std::vector<Removed_load> clear_at_end_supports(Load_case load_case, Load_kind k
         Remove_load_row(load_case, kind, row);
     });
     return removed;
-}
-
-std::string case_name(Load_case load_case)
-{
-    switch (load_case) {
-    case Load_case::g: return "G";
-    case Load_case::q1: return "Q1";
-    case Load_case::q2: return "Q2";
-    }
-    return "";
 }
 
 // "12 kN point load of G at x = 0 m of span 1"

@@ -13,6 +13,8 @@ constexpr int max_point_loads = 10;
 constexpr int max_moment_loads = 6;
 
 enum class Load_case { g, q1, q2 };
+// The four kinds of load of a case, one list and one dialog grid each.
+enum class Load_kind { uniform, trapezoid, point, moment };
 
 struct Uniform_loads {
     int16_t span[max_uniform_loads + 1] = {};

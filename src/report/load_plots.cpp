@@ -5,11 +5,11 @@
 #include "report/load_plots.h"
 
 #include "diagrams/left_out_labels.h"
-#include "input/load_dialog_captions.h"
 #include "model/annex_settings.h"
 #include "model/beam.h"
 #include "model/language_text.h"
 #include "model/load_input.h"
+#include "model/load_names.h"
 #include "model/loads.h"
 #include "model/report_state.h"
 #include "platform/label_layout.h"
@@ -88,16 +88,6 @@ Plot_case plot_case(Load_case load_case)
 }
 
 constexpr Load_case cases_in_order[] = {Load_case::g, Load_case::q1, Load_case::q2};
-
-std::string case_name(Load_case load_case)
-{
-    switch (load_case) {
-    case Load_case::g: return "G";
-    case Load_case::q1: return "Q1";
-    case Load_case::q2: return "Q2";
-    }
-    return {};
-}
 
 // The rows of a case top down, one per kind of load, each drawn only when its kind has a load, each its step
 // below the one before.

@@ -31,6 +31,8 @@ constexpr float quarters = 4;
 constexpr float uniform_base_rise = 1;
 constexpr float trap_label_drop = 0.2f;
 constexpr float trap_right_label_left = 4;
+// Both ends of a trapezoid with the decimals of its start: with one decimal an end of 0.04 kN/m read "0.0".
+const char* const trapezoid_pattern = "##0.00";
 // A point arrow starts 3 under the row; its label stands 3 left of it and 4 above the row.
 constexpr float point_arrow_drop = 3;
 constexpr float point_label_left = 3;
@@ -187,8 +189,9 @@ void Print_trapezoid_loads(Printer_page& page, float x, float y, const Trapezoid
         const float tb = y + std::fabs(q2) * k;
         Begin_symbol(page);
         Print_load_outline(page, xa, y, xb, y, xb, tb, xa, ta);
-        label(page, x, n, xa, xa, y - trap_label_drop, y, ta, Format_number(q1, "##0.00"));
-        label(page, x, n, xb, xb - trap_right_label_left, y - trap_label_drop, y, tb, Format_number(q2, "##0.0"));
+        label(page, x, n, xa, xa, y - trap_label_drop, y, ta, Format_number(q1, trapezoid_pattern));
+        label(page, x, n, xb, xb - trap_right_label_left, y - trap_label_drop, y, tb,
+              Format_number(q2, trapezoid_pattern));
         // The ends never have opposite signs, so their sum has the load's sign, also with one end 0.
         const Load_arrow direction = arrow_for(q1 + q2);
         // Each arrow reaches the sloping top: a quarter of the rise per quarter of the length.

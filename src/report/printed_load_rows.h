@@ -15,8 +15,8 @@
 // points and |q| ("##0.00") under its middle at y.
 void Print_uniform_loads(Printer_page& page, float x, float y, const Uniform_loads& loads);
 // A block on y from x1 to x2, its ends as high as |q1| and |q2| on the row's scale, with arrows at its quarter
-// points up to the sloping top; q1 ("##0.00") at (x1, y - 0.2) and q2 ("##0.0") at (x2 - 4, y - 0.2) with
-// their signs. The arrows point by the load's sign (the two ends never have opposite signs, either may be 0).
+// points up to the sloping top; q1 at (x1, y - 0.2) and q2 at (x2 - 4, y - 0.2), both "##0.00" with their
+// signs. The arrows point by the load's sign (the two ends never have opposite signs, either may be 0).
 void Print_trapezoid_loads(Printer_page& page, float x, float y, const Trapezoid_loads& loads);
 // An arrow from y - 3 up to y + 1 at the load, whatever its value, with |P| ("0.00") at (xp - 3, y + 4).
 void Print_point_loads(Printer_page& page, float x, float y, const Point_loads& loads);

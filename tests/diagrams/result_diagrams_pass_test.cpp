@@ -42,14 +42,14 @@ TEST_F(ResultDiagramsAfterAPass, ExampleProjectShowsTheTwoSpanBeamsClosedFormVal
     // hogging over the support q L^2 / 8 = 21.5625 kNm (the moment's scale), end reactions 3 q L / 8 =
     // 12.9375 kN, shear beside the interior support 5 q L / 8 = 21.5625 kN (the shear's scale), the moment
     // zero at 3 L / 4 = 3.75 m from the end supports: M = q x (3 L / 4 - x) / 2 is 0.63825 kNm at 3.7 m and
-    // -0.6555 kNm at 3.8 m, and the line drawn between them crosses the axis at 3.7 + 0.1 x 0.63825 /
-    // 1.29375 = 3.7493 m, and at 5 - 3.7493 = 1.2507 m in span 2. Sagging at 1.9 m (the point next to 3 L / 8):
-    // 6.9 x 1.9 x 3.1 / 2 - 21.5625 x 1.9 / 5 = 12.1268, drawn 100 / 21.5625 x 12.1268 x 0.2 = 11.248 below
-    // the axis at 75 and labelled 2 lower. 48 units per span, 9.6 per metre.
+    // -0.6555 kNm at 3.8 m (the line drawn between them crosses the axis at 3.7493 m), a parabola with no
+    // point load between, so the marks read 3.750 and 5 - 3.75 = 1.250 m in span 2. Sagging at 1.9 m (the
+    // point next to 3 L / 8): 6.9 x 1.9 x 3.1 / 2 - 21.5625 x 1.9 / 5 = 12.1268, drawn 100 / 21.5625 x 12.1268
+    // x 0.2 = 11.248 below the axis at 75 and labelled 2 lower. 48 units per span, 9.6 per metre.
     const double sagging_y = 75 - 100 / 21.5625 * 12.12675 * 0.2 - 2;
     // The usual places: {"21.6", 50, 100} the hogging by the start of span 2; the sagging of span 1 at
     // (2 + 9.6 x 1.9, sagging_y); one combination's "over" zero marks from the minimum curve, "x =" at
-    // (2 + 9.6 x 3.7493 - 4, 83) and "3.749" 3 right of it, and at 50 + 9.6 x 1.2507; the sagging of span 2 at
+    // (2 + 9.6 x 3.75 - 4, 83) and "3.750" 3 right of it, and at 50 + 9.6 x 1.25; the sagging of span 2 at
     // 50 + 9.6 x 3.1; shear 12.9375 of 21.5625 9 units from the axis at 29 and the interior support's 15,
     // labelled 5 above or 2 below. On the main window's picture several of them lie on their curves (the
     // moment rises through the zero marks, the hogging label starts on its curve): those move, and
@@ -60,8 +60,8 @@ TEST_F(ResultDiagramsAfterAPass, ExampleProjectShowsTheTwoSpanBeamsClosedFormVal
     std::vector<std::string> texts;
     for (const Recorded_item& t : Items_of(moment, "text"))
         texts.push_back(t.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"21.6", "-12.1", "-12.1", "21.6", "-21.6", "x =", "3.749", "x =",
-                                               "1.251", "12.9", "-12.9"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"21.6", "-12.1", "-12.1", "21.6", "-21.6", "x =", "3.750", "x =",
+                                               "1.250", "12.9", "-12.9"}));
     EXPECT_TRUE(Texts_crossed_by_lines(moment.items).empty());
     const Pixel_point corner = moment.to_pixels(100, 0);
     EXPECT_TRUE(Texts_outside(moment.items, 0, 0, corner.x, corner.y).empty());
@@ -81,7 +81,7 @@ TEST_F(ResultDiagramsAfterAPass, ExampleProjectShowsTheTwoSpanBeamsClosedFormVal
 }
 
 // On a system whose decimal mark is a comma the zero marks take it, as every other number of the window
-// does: "3,749" near 3 L / 4 of span 1 and "1,251" near L / 4 of span 2 (the places of the test above).
+// does: "3,750" at 3 L / 4 of span 1 and "1,250" at L / 4 of span 2 (the places of the test above).
 TEST_F(ResultDiagramsAfterAPass, ZeroMarksTakeTheSystemsDecimalComma)
 {
     struct Comma_system {
@@ -92,9 +92,9 @@ TEST_F(ResultDiagramsAfterAPass, ZeroMarksTakeTheSystemsDecimalComma)
     ASSERT_NE(decimal_comma, 0);
 
     const Recorded_picture& moment = main_picture("Picresult");
-    EXPECT_EQ(Texts_reading(moment, "3,749").size(), 1u);
-    EXPECT_EQ(Texts_reading(moment, "1,251").size(), 1u);
-    EXPECT_TRUE(Texts_reading(moment, "3.749").empty());
+    EXPECT_EQ(Texts_reading(moment, "3,750").size(), 1u);
+    EXPECT_EQ(Texts_reading(moment, "1,250").size(), 1u);
+    EXPECT_TRUE(Texts_reading(moment, "3.750").empty());
     // The utilisation labels beside them take the comma too.
     EXPECT_NE(Recorded_window(main_window_name).text("Lbl_mom_0").find(','), std::string::npos);
 }

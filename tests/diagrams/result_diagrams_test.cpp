@@ -212,13 +212,13 @@ TEST_F(ResultDiagrams, HoggingOverTheInteriorSupportIsLabelledOnceAtTheStartOfTh
     for (const auto& text : sagging)
         EXPECT_NEAR(text.coords[1], 75 - 100 / 21.875 * 12.3025 * 0.2 - 2, 1e-3);
     // The moment changes sign at 3L/4 = 3.75 m from the end supports (7 x 3.75^2 / 2 = 105 x 3.75 / 8),
-    // between the points 3.7 and 3.8 m, where it is -0.6475 and 0.665 kNm: the line drawn between them
-    // crosses the axis at 3.7 + 0.1 x 0.6475 / 1.3125 = 3.7493 m, and at 5 - 3.7493 = 1.2507 m in span 2.
-    // One "over" mark per span, from the minimum curve.
+    // between the points 3.7 and 3.8 m, where it is -0.6475 and 0.665 kNm (the straight line between them
+    // crosses the axis at 3.7493 m); the moment is a parabola there, and the marks read its zero, 3.750 m in
+    // span 1 and 5 - 3.75 = 1.250 m in span 2. One "over" mark per span, from the minimum curve.
     EXPECT_EQ(Texts_reading(moment, "x =").size(), 2u);
-    EXPECT_EQ(Texts_reading(moment, "3.749").size(), 1u);
-    EXPECT_EQ(Texts_reading(moment, "1.251").size(), 1u);
-    const double tick_x = 2 + 9.6 * (3.7 + 0.1 * 0.6475 / 1.3125);
+    EXPECT_EQ(Texts_reading(moment, "3.750").size(), 1u);
+    EXPECT_EQ(Texts_reading(moment, "1.250").size(), 1u);
+    const double tick_x = 2 + 9.6 * 3.75;
     EXPECT_NE(Find_line(moment, tick_x, 74, tick_x, 76), nullptr);
     EXPECT_EQ(Items_of(moment, "text").size(), 7u);
     EXPECT_EQ(drop_lines(moment, 75).size(), 3u);
@@ -466,6 +466,104 @@ INSTANTIATE_TEST_SUITE_P(Rows, InterpolatedMomentZeros, testing::ValuesIn(interp
                          [](const testing::TestParamInfo<Interpolated_zero_row>& info) {
                              return std::string(info.param.label);
                          });
+
+namespace {
+// Two spans of 5 m under 7 kN/m, one combination, and a point load P at a m of span 1 (none for P = 0). By the
+// three-moment equation with the simple span's end rotation EI theta = q L^3 / 24 + P a b (L + a) / (6 L)
+// (b = L - a): M_B = -(q L^2 / 8 + P a b (L + a) / (4 L^2)); span 1 sags by M(x) = R_A x - q x^2 / 2 - P <x -
+// a> with R_A = q L / 2 + P b / L + M_B / L, span 2 by M_B (1 - x / L) + q x (L - x) / 2. The tables hold the
+// opposite sign. Where the zero of span 1 lies between the points 3.6 and 3.7 m or 3.7 and 3.8 m, the three
+// points around it are those two and the one to their left (the sagging side).
+struct Concentrated_zero_row {
+    const char* label;
+    double p;  // kN, downward positive
+    double a;  // m
+    // Where the mark stands, worked out from M: the line's own zero (found by halving) where the moment is a
+    // parabola over the three points, else the straight line between the two points around the zero.
+    bool straight;
+    const char* reads;
+};
+
+const Concentrated_zero_row concentrated_zero_rows[] = {
+    // 3 L / 4 = 3.75 m, where the straight line reads 3.749.
+    {"NoPointLoad", 0, 0, false, "3.750"},
+    // The load at 3.7 m, the middle one of the points 3.6, 3.7 and 3.8 m: the line kinks there. Its zero lies
+    // at 3.7724 m; the straight line between 3.7 and 3.8 m reaches 0 at 3.7719 m, the parabola through the
+    // three points at 3.7728 m (3.773).
+    {"PointLoadAtTheMiddlePoint", 0.5, 3.7, true, "3.772"},
+    // An upward load at 3.4 m, beyond the points 3.5, 3.6 and 3.7 m round the zero at 3.65995 m: the moment
+    // is a parabola over them (the straight line would read 3.659).
+    {"PointLoadBeyondTheThreePoints", -2, 3.4, false, "3.660"},
+};
+
+class ZerosBesideConcentratedLoads : public ResultDiagrams,
+                                     public testing::WithParamInterface<Concentrated_zero_row> {};
+}
+
+TEST_P(ZerosBesideConcentratedLoads, MarkTheParabolasZeroOnlyWhereNoLoadStandsAmongThePoints)
+{
+    const Concentrated_zero_row& row = GetParam();
+    constexpr double q = 7, l = 5;
+    const double b = l - row.a;
+    const double m_b = -(q * l * l / 8 + row.p * row.a * b * (l + row.a) / (4 * l * l));
+    const double r_a = q * l / 2 + row.p * b / l + m_b / l;
+    const auto sagging_1 = [&](double x) { return r_a * x - q * x * x / 2 - (x > row.a ? row.p * (x - row.a) : 0); };
+    const auto sagging_2 = [&](double x) { return m_b * (1 - x / l) + q * x * (l - x) / 2; };
+    Make_result_span(1, l, 50);
+    Make_result_span(2, l, 50);
+    load_combination_type = 1;
+    span_loaded[1] = span_loaded[2] = true;
+    if (row.p != 0) {
+        n_load_g_point = 1;
+        load_g_point_span[1] = 1;
+        load_g_point_p[1] = static_cast<float>(row.p);
+        load_g_point_x[1] = static_cast<float>(row.a);
+    }
+    Fill_table(env_moment_max, 1, [&](double x) { return std::fmax(0, -sagging_1(x)); });
+    Fill_table(env_moment_min, 1, [&](double x) { return std::fmin(0, -sagging_1(x)); });
+    Fill_table(env_moment_max, 2, [&](double x) { return std::fmax(0, -sagging_2(x)); });
+    Fill_table(env_moment_min, 2, [&](double x) { return std::fmin(0, -sagging_2(x)); });
+    draw();
+
+    EXPECT_EQ(Texts_reading(moment, row.reads).size(), 1u) << "span 1's mark reads " << row.reads;
+    // Span 1's moment falls through 0 between 2.5 and 5 m.
+    double low = 2.5, high = 5;
+    for (int step = 0; step < 60; ++step)
+        (sagging_1((low + high) / 2) > 0 ? low : high) = (low + high) / 2;
+    double zero = low;
+    if (row.straight) {
+        const double left = std::floor(zero * 10) / 10, right = left + 0.1;
+        zero = left + (right - left) * sagging_1(left) / (sagging_1(left) - sagging_1(right));
+    }
+    const double tick_x = 2 + 9.6 * zero;
+    EXPECT_NE(Find_line(moment, tick_x, 74, tick_x, 76), nullptr) << "the tick at " << zero << " m";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ZerosBesideConcentratedLoads, testing::ValuesIn(concentrated_zero_rows),
+                         [](const testing::TestParamInfo<Concentrated_zero_row>& info) {
+                             return std::string(info.param.label);
+                         });
+
+// Pattern loading, two spans of 5 m: the minimum curve is the sagging part of one combination's line,
+// -10 (x - 1.23) kNm past 1.23 m, the maximum curve the hogging part of another's, 30 (1.5 - x) before 1.5 m.
+// The minimum curve's mark comes from its own segment from 1.4 to 1.3 m continued to 1.2 m, where the table
+// reads 0: 1.230 (the maximum table's 9 kNm at 1.2 m, another combination's, would put it at 1.293); the
+// maximum curve's at its own 0 at 1.5 m.
+TEST_F(ResultDiagrams, PatternLoadingMarksEachCurvesZeroFromItsOwnValues)
+{
+    Make_result_span(1, 5, 50);
+    Make_result_span(2, 5, 50);
+    load_combination_type = 2;
+    span_loaded[1] = true;
+    Fill_table(env_moment_min, 1, [](double x) { return std::fmin(0.0, -10 * (x - 1.23)); });
+    Fill_table(env_moment_max, 1, [](double x) { return std::fmax(0.0, 30 * (1.5 - x)); });
+    draw();
+
+    EXPECT_EQ(Texts_reading(moment, "x =").size(), 2u);
+    EXPECT_EQ(Texts_reading(moment, "1.230").size(), 1u);
+    EXPECT_EQ(Texts_reading(moment, "1.500").size(), 1u);
+    EXPECT_NE(Find_line(moment, 2 + 9.6 * 1.23, 74, 2 + 9.6 * 1.23, 76), nullptr);
+}
 
 TEST_F(ResultDiagrams, ZeroMarkPositionUsesTheDecimalComma)
 {

@@ -239,14 +239,35 @@ TEST(LegibleReportBaseline, DefaultProjectKeepsEveryWordWhereItWas)
         EXPECT_TRUE(matched[i]) << Described(words[i]) << " was not there";
 }
 
+// The default project's moment is a parabola round its zeros, 3 L / 4 = 3.75 m into span 1 and 1.25 m into
+// span 2 of its two 5 m spans under one uniform load each: the printed marks read them to the millimetre,
+// where the straight line between the calculation points 3.7 and 3.8 m reads 3.749 (and 1.251), in English
+// on a point system and in Norwegian on a comma system.
+TEST(LegibleReportLabels, DefaultProjectZeroMarksReadThreeQuartersOfTheSpan)
+{
+    for (const Report_case& c : {Report_case{Project::default_two_spans, "Eng", false},
+                                 Report_case{Project::default_two_spans, "Nor", true}}) {
+        SCOPED_TRACE(Name(c));
+        std::vector<std::string> texts;
+        for (const Pdf_word& w : Report_words(c))
+            texts.push_back(w.text);
+        std::vector<double> marks = Zero_mark_positions(texts, c.comma ? ',' : '.');
+        std::sort(marks.begin(), marks.end());
+        ASSERT_EQ(marks.size(), 2u) << testing::PrintToString(marks);
+        EXPECT_NEAR(marks[0], 1.25, 1e-9);
+        EXPECT_NEAR(marks[1], 3.75, 1e-9);
+    }
+}
+
 // The trapezoids 0.1 m long (4.9 mm on the page) of the three short spans: the usual places put "1.00" at the
-// start and "3.0" 4 mm left of the end, 0.9 mm apart, where they ran together into one word "1.003.0". Each
-// of the three cases shows both ends of both trapezoids as words of their own.
+// start and the end 4 mm left of the end, 0.9 mm apart, where they ran together into one word "1.003.0".
+// Each of the three cases shows both ends of both trapezoids (1 -> 3 and 3 -> 1 kN/m, both ends with two
+// decimals) as words of their own, beside its point load of 3 kN ("3.00").
 TEST(LegibleReportLabels, ShortTrapezoidEndsStandApart)
 {
     for (const bool comma : {false, true}) {
         const std::vector<Pdf_word>& words = Report_words({Project::short_three_spans, "Eng", comma});
-        const std::string one = comma ? "1,00" : "1.00", three = comma ? "3,0" : "3.0";
+        const std::string one = comma ? "1,00" : "1.00", three = comma ? "3,00" : "3.00";
         // Page 1 holds the load tables too: count the plots' words only, below the chapter's heading and off
         // the cases' factor lines ("SLS = 1.00").
         const std::optional<Pdf_word> heading = Single_word(words, "Plots");
@@ -266,8 +287,8 @@ TEST(LegibleReportLabels, ShortTrapezoidEndsStandApart)
             threes += w.text == three;
             EXPECT_EQ(w.text.find(one + (comma ? "3," : "3.")), std::string::npos) << w.text;
         }
-        EXPECT_EQ(ones, 3) << "the first trapezoid's start in G, Q1 and Q2";
-        EXPECT_EQ(threes, 3) << "its end";
+        EXPECT_EQ(ones, 6) << "the first trapezoid's start and the second's end in G, Q1 and Q2";
+        EXPECT_EQ(threes, 9) << "the first trapezoid's end, the second's start and the point load";
     }
 }
 
@@ -348,7 +369,7 @@ Shown_labels Printed_labels(const std::vector<Pdf_word>& words)
 
 // Ten point loads of 10 to 19 kN 0.1 m apart (1.6 mm on the page) and a trapezoid from 0 to 5 kN/m over 0.1 m
 // in G: the printed load plot reads 10.00, 11.00, ..., 19.00 from left to right and the trapezoid's 0.00
-// before 5.0, those that find no place in that order listed.
+// before 5.00, those that find no place in that order listed.
 TEST(LegibleReportLabels, CrowdedLoadsReadInTheOrderOfTheirLoads)
 {
     Enter_crowded_rows();
@@ -357,7 +378,7 @@ TEST(LegibleReportLabels, CrowdedLoadsReadInTheOrderOfTheirLoads)
         Printed_words("crowded-load-rows", [](Printer_page& page) { Print_load_plots(page, 15, 180, 8); });
     const Shown_labels shown = Printed_labels(words);
     Expect_in_order_or_listed(shown, Crowded_row_point_values(".00"));
-    Expect_in_order_or_listed(shown, {"0.00", "5.0"});
+    Expect_in_order_or_listed(shown, {"0.00", "5.00"});
     EXPECT_GE(shown.texts.count("10.00"), 1u) << "the first load keeps its label";
     // Those listed stand on lines of their own, apart from the cases' factor lines.
     EXPECT_FALSE(shown.list.empty());

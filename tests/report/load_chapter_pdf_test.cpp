@@ -1,7 +1,7 @@
 // The load chapter in PDF files read back with the poppler tools: page 1 of the default project, page 1 of a
-// project with every kind of load in all three cases, and a project whose load plots no longer fit on page 1
-// and move to page 2. The PDFs and their PNGs stay in the build folder's printed-pages folder for a person to
-// look at.
+// project with every kind of load in all three cases, a project whose load plots no longer fit on page 1 and
+// move to page 2, and the printed end of a small trapezoid. The PDFs and their PNGs stay in the build
+// folder's printed-pages folder for a person to look at.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -11,13 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "analysis/recalculation.h"
 #include "checks/whole_beam_fixture.h"
 #include "model/model.h"
 #include "platform/number_format.h"
+#include "platform/number_input.h"
 #include "report/fixed_report_clock.h"
 #include "report/pdf_harness.h"
 #include "report/recalculated_default_project.h"
 #include "report/report_driver.h"
+#include "support/comma_locale.h"
+#include "support/default_project.h"
 
 namespace {
 // pdftotext places a word's left edge where it was drawn and its top within the ascent tables' difference.
@@ -135,6 +139,42 @@ TEST_F(LoadChapterPdf, DefaultProjectPageOne)
     // The table frame: the uniform table's left edge from 201 down.
     EXPECT_LT(Grey_at(sheet, 15, 195), 100);
     expect_blank_below(sheet, 64);
+}
+
+// The new project with a G trapezoid from 0.02 to 0.04 kN/m over the first 0.1 m of span 2: the load plot
+// prints its end with the decimals of its start, "0.04" (or "0,04"), on the trapezoid or in the list of labels
+// left out, and no value reads "0.0", on a point and on a comma system. Counted in chapter 3.2 alone, from its
+// heading at 115 of page 1 down: the table of chapter 3.1 prints the end as well.
+TEST_F(LoadChapterPdf, TrapezoidEndTakesTheDecimalsOfItsStart)
+{
+    for (const bool comma : {false, true}) {
+        SCOPED_TRACE(comma ? "comma" : "point");
+        Start_default_project();
+        Type_row(Load_case::g, Load_kind::trapezoid, 0, {"2", "0.02", "0.04", "0", "0.1"});
+        Recalculate_all();
+        ASSERT_TRUE(results_current);
+        ASSERT_EQ(n_load_g_trap, 1);
+        const Locale_for_test locale(comma ? norwegian_locale : "C");
+        ASSERT_TRUE(locale.active()) << "run ./setup.sh, which installs Debian's locales";
+        Set_system_decimal_mark(comma ? ',' : '.');
+        Detect_decimal_comma();
+        const QString pdf = print(comma ? "load-chapter-small-trapezoid-comma" : "load-chapter-small-trapezoid-point");
+        Set_system_decimal_mark('.');
+        Detect_decimal_comma();
+        ASSERT_FALSE(pdf.isEmpty());
+
+        const std::vector<Pdf_word> words = Read_pdf_words(pdf);
+        expect_word_at(words, "3.2", 1, 15, 115);
+        const std::string end = comma ? "0,04" : "0.04", one_decimal = comma ? "0,0" : "0.0";
+        int ends = 0;
+        for (const Pdf_word& w : words) {
+            if (w.page != 1 || w.y_min <= A4_sheet_y(115))
+                continue;
+            ends += w.text == end;
+            EXPECT_NE(w.text, one_decimal) << "at x " << w.x_min << ", y " << w.y_min << " pt";
+        }
+        EXPECT_EQ(ends, 1);
+    }
 }
 
 // Every kind of load in every case, one row each: chapter 3.1 ends at 115 and chapter 3.2 fits page 1 to its

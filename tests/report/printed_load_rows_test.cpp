@@ -152,23 +152,24 @@ INSTANTIATE_TEST_SUITE_P(
                          up_arrow(167.5, 101, 104, 1, h1, 1)}),
                  {"2.00@35.0,100.0", "4.00@150.0,100.0"}, {}},
         // From 1 to 5 m into span 2: 65 to 105, scale 3 / 6, ends 1.5 and 3 high on the row; the arrows at
-        // 75, 85, 95 reach the sloping top at 101.875, 102.25, 102.625; "6.0" 4 left of the right end.
+        // 75, 85, 95 reach the sloping top at 101.875, 102.25, 102.625; "6.00", with the decimals of the start,
+        // 4 left of the right end.
         Row_case{"trapezoid_3_to_6", [](Case_load_lists& l) { Add_trapezoid(l, 2, 3, 6, 1, 5); }, trapezoid_row,
                  joined({outline(65, 100, 105, 100, 101.5, 103), down_arrow(75, 100, 101.875, 1, h1, 2),
                          down_arrow(85, 100, 102.25, 1, h1, 1), down_arrow(95, 100, 102.625, 1, h1, 1)}),
-                 {"3.00@65.0,99.8", "6.0@101.0,99.8"}, {}},
+                 {"3.00@65.0,99.8", "6.00@101.0,99.8"}, {}},
         // A load rising from 0 acts downward: its arrows point down.
         Row_case{"trapezoid_0_to_6", [](Case_load_lists& l) { Add_trapezoid(l, 2, 0, 6, 1, 5); }, trapezoid_row,
                  joined({outline(65, 100, 105, 100, 100, 103), down_arrow(75, 100, 100.75, 1, h1, 2),
                          down_arrow(85, 100, 101.5, 1, h1, 1), down_arrow(95, 100, 102.25, 1, h1, 1)}),
-                 {"0.00@65.0,99.8", "6.0@101.0,99.8"}, {}},
+                 {"0.00@65.0,99.8", "6.00@101.0,99.8"}, {}},
         // From -2 to -1 over the whole of span 1 (15 to 55): scale 3 / 2, ends 3 and 1.5 high; the arrows at
         // 25, 35, 45 point up to the top at 102.625, 102.25, 101.875; the labels keep their signs.
         Row_case{"trapezoid_minus_2_to_minus_1", [](Case_load_lists& l) { Add_trapezoid(l, 1, -2, -1, 0, 4); },
                  trapezoid_row,
                  joined({outline(15, 100, 55, 100, 103, 101.5), up_arrow(25, 100, 102.625, 1, h1, 2),
                          up_arrow(35, 100, 102.25, 1, h1, 1), up_arrow(45, 100, 101.875, 1, h1, 1)}),
-                 {"-2.00@15.0,99.8", "-1.0@51.0,99.8"}, {}},
+                 {"-2.00@15.0,99.8", "-1.00@51.0,99.8"}, {}},
         // 2 m into span 1: xp = 35; the arrow from 97 to 101 with its head up at 101; the label 3 left of it,
         // 4 above the row. A load of 10 kN points down, its apex at 97.
         Row_case{"point_loads_minus_10_and_10",
