@@ -51,6 +51,8 @@ void Wire_beam_input(Qt_window& main)
     Connect_key_press(control_of<QWidget>(main, "lst_opplegg_end"), lst_opplegg_end_KeyPress);
     Connect_lost_focus(control_of<QWidget>(main, "lst_opplegg_start"), lst_opplegg_start_LostFocus);
     Connect_lost_focus(control_of<QWidget>(main, "lst_opplegg_end"), lst_opplegg_end_LostFocus);
+    Connect_press_outside(control_of<QWidget>(main, "lst_opplegg_start"), lst_opplegg_start_LostFocus);
+    Connect_press_outside(control_of<QWidget>(main, "lst_opplegg_end"), lst_opplegg_end_LostFocus);
 
     QLineEdit& project = control_of<QLineEdit>(main, "txtprosjekt");
     Input_field::Attach(
