@@ -23,7 +23,7 @@ void store_text(const char* field, std::string& target)
 {
     Form& main = Main_form();
     main.set_back_color(field, color_white);
-    target = Fixed_length_text(main.text(field), project_text_length);
+    target = Fixed_length_text_of_box(main.text(field), target, project_text_length);
 }
 }
 

@@ -33,6 +33,7 @@ void Project_name_key_press(int16_t& key);
 void Span_length_got_focus(int16_t index);
 
 // The field turns white and its text is stored left-aligned in 60 characters (cut after 60, padded with
-// blanks). Nothing is checked or recalculated.
+// blanks; the stored text is kept as it is while the field shows it without its padding). Nothing is
+// checked or recalculated.
 void Project_name_lost_focus();
 void Identification_lost_focus();

@@ -148,6 +148,19 @@ std::string Fixed_length_text(const std::string& utf8, size_t length)
     return out;
 }
 
+std::string Without_padding(const std::string& utf8)
+{
+    const size_t end = utf8.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : utf8.substr(0, end + 1);
+}
+
+std::string Fixed_length_text_of_box(const std::string& shown, const std::string& kept, size_t length)
+{
+    if (shown == Without_padding(kept))
+        return kept;
+    return Fixed_length_text(shown, length);
+}
+
 Record_writer::Record_writer(size_t record_length) : bytes_(record_length, 0) {}
 
 bool Record_writer::room_for(size_t n)
