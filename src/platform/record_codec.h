@@ -82,6 +82,8 @@ std::string Without_padding(const std::string& utf8);
 // Without_padding gave it (so that a text read from a file goes back to it byte for byte, the zero bytes of
 // one never set included), else the box's text left-aligned in `length` characters.
 std::string Fixed_length_text_of_box(const std::string& shown, const std::string& kept, size_t length);
+// The UTF-8 bytes of one character.
+std::string Utf8_of(char32_t c);
 // The first `count` characters of the text (all of a shorter one); a character is counted whole, however
 // many bytes it takes.
 std::string First_characters(const std::string& utf8, size_t count);

@@ -247,6 +247,24 @@ TEST_P(SpanLengthAccepted, ARefusedKeyLeavesTheKeysAfterItToTheBox)
     EXPECT_FALSE(span_input_error);
 }
 
+// A length copied from a spreadsheet cell comes with the cell's CR LF: pasted, the box holds the number
+// alone, taken when the box is left.
+TEST_P(SpanLengthAccepted, ALengthPastedFromASpreadsheetCellIsTaken)
+{
+    Answered_message_boxes boxes;
+    const int passes = recalculation_pass_count;
+    QGuiApplication::clipboard()->setText("6\r\n");
+    click("Txtfelt_1");
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(main().text("Txtfelt_1"), "6");
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(boxes.texts.empty()) << testing::PrintToString(boxes.texts);
+    EXPECT_EQ(main().text("Txtfelt_1"), GetParam().shown);
+    EXPECT_FLOAT_EQ(span_length[2], 6.0f);
+    EXPECT_EQ(recalculation_pass_count, passes + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Systems, SpanLengthAccepted,
     testing::Values(Number_system{"point", QLocale::English, QLocale::UnitedStates, "6.000", "0.18"},

@@ -758,15 +758,16 @@ TEST_F(FileMenu, SeventyCharactersTypedKeepSixty)
 }
 
 // Text pasted into the project name holds only what the file keeps: composed ("e" and a combining acute are
-// the one "é" of Windows-1252), without the characters the file cannot store (named in one message, in the
-// language of the program), and cut at 60 characters, never inside a character. Save As writes what the
-// box shows, and Open shows it again.
+// the one "é" of Windows-1252), without the characters the file cannot store nor control characters (named
+// in one message, in the language of the program; a character that shows nothing by its code), a line
+// break or tab one blank (none at the end), and cut at 60 characters, never inside a character. Save As
+// writes what the box shows, and Open shows it again.
 struct Pasted_name_case {
     const char* label;
     const char* annex;  // its language: "Euc" English, "Nor" Norwegian
     std::string pasted;
     std::string shown;
-    const char* message;
+    const char* message;  // nullptr: none
 };
 void PrintTo(const Pasted_name_case& c, std::ostream* os)
 {
@@ -788,13 +789,15 @@ TEST_P(PastedProjectName, BoxFileAndOpenHoldTheSameText)
         Key_into_window(*main().window(), Qt::Key_V, Qt::ControlModifier);
 
         EXPECT_EQ(main().text("txtprosjekt"), c.shown);
-        EXPECT_EQ(boxes.texts, std::vector<std::string>{c.message});
-        EXPECT_EQ(boxes.icons, std::vector<Msg_icon>{Msg_icon::information});
+        const std::vector<std::string> message =
+            c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+        EXPECT_EQ(boxes.texts, message);
+        EXPECT_EQ(boxes.icons, std::vector<Msg_icon>(message.size(), Msg_icon::information));
         for (const QChar unit : QString::fromStdString(main().text("txtprosjekt")))
             EXPECT_FALSE(unit.isSurrogate());
         EXPECT_EQ(main().focused_control(), "txtprosjekt");
         Key_into_window(*main().window(), Qt::Key_Tab);
-        EXPECT_EQ(boxes.texts.size(), 1u);
+        EXPECT_EQ(boxes.texts.size(), message.size());
     }
     const std::string kept = Fixed_length_text(c.shown, 60);
     EXPECT_EQ(project_name, kept);
@@ -822,7 +825,23 @@ INSTANTIATE_TEST_SUITE_P(
         Pasted_name_case{"emoji_at_60_eng", "Euc", std::string(59, 'a') + "\U0001F600bc", std::string(59, 'a') + "b",
                          "The project file cannot store these characters, so they were left out: \U0001F600"},
         Pasted_name_case{"cjk_and_combining_acute_nor", "Nor", "\u6771\u4eac e\u0301", " \u00e9",
-                         "Prosjektfilen kan ikke lagre disse tegnene, s\u00e5 de ble utelatt: \u6771 \u4eac"}),
+                         "Prosjektfilen kan ikke lagre disse tegnene, s\u00e5 de ble utelatt: \u6771 \u4eac"},
+        // A spreadsheet cell copied ends in CR LF: dropped, without a word.
+        Pasted_name_case{"spreadsheet_cell_eng", "Euc", "Girder G3\r\n", "Girder G3", nullptr},
+        // Each line break (CR LF, LF, CR) and tab inside is one blank; those at the end go.
+        Pasted_name_case{"lines_and_tabs_nor", "Nor", "Bru\tover\r\nelva\nnord\rside\t\r\n\n",
+                         "Bru over elva nord side", nullptr},
+        // Zero-width space and right-to-left override named by their codes.
+        Pasted_name_case{"invisible_characters_eng", "Euc", "Beam\u200B1\u202EX", "Beam1X",
+                         "The project file cannot store these characters, so they were left out: U+200B U+202E"},
+        Pasted_name_case{"direction_mark_and_byte_order_mark_nor", "Nor", "Bjelke\uFEFF\u200E 2", "Bjelke 2",
+                         "Prosjektfilen kan ikke lagre disse tegnene, s\u00e5 de ble utelatt: U+FEFF U+200E"},
+        // Other controls: C0, DEL and C1, whether or not Windows-1252 has a byte for them (0x81 it leaves
+        // unassigned, so U+0081 would go to the file as that byte), each named once.
+        Pasted_name_case{"c0_del_and_c1_controls_eng", "Euc", "A\u0001B\u007FC\u0085D\u0081E\u009F\u0001",
+                         "ABCDE",
+                         "The project file cannot store these characters, so they were left out: U+0001 U+007F "
+                         "U+0085 U+0081 U+009F"}),
     [](const testing::TestParamInfo<Pasted_name_case>& info) { return std::string(info.param.label); });
 
 // The name and identification stand in their boxes without the blanks that pad them to 60 characters in the
@@ -881,8 +900,9 @@ TEST_F(FileMenu, AnOpenedNameTakesKeysAtEitherEnd)
 }
 
 // Opened and saved with no change, a project file keeps every byte, whatever its texts hold: blanks after
-// them as the program writes them, zero bytes where a text was never set, all 60 characters, the letters
-// of Windows-1252. The boxes show each text without its padding, and the project counts as unchanged.
+// them as the program writes them, zero bytes where a text was never set, or what an older version let in
+// (a name ending in the CR LF of a spreadsheet cell, a tab, the unassigned byte 0x81). The boxes show each
+// text without its padding, and the project counts as unchanged.
 struct Unchanged_file_case {
     const char* label;
     std::string name_bytes;            // the file's first 60 bytes; "" leaves them as Save As wrote them
@@ -942,7 +962,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Unchanged_file_case{"never_set", std::string(60, '\0'), std::string(60, '\0'), "", ""},
                     Unchanged_file_case{"full_and_windows_1252", std::string(60, 'x'),
                                         padded_bytes("Bru over \xC5na \x96 5 \x80"), std::string(60, 'x'),
-                                        "Bru over \u00c5na \u2013 5 \u20ac"}),
+                                        "Bru over \u00c5na \u2013 5 \u20ac"},
+                    Unchanged_file_case{"controls_of_an_older_version", padded_bytes("Girder G3\r\n"),
+                                        padded_bytes("A\tB\x81"), "Girder G3\r\n", "A\tB\u0081"}),
     [](const testing::TestParamInfo<Unchanged_file_case>& info) { return std::string(info.param.label); });
 
 // A cantilever opened from its file keeps the point load at its free tip (x = 0 of span 1) and says nothing
