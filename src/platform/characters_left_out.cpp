@@ -1,4 +1,4 @@
-// The message naming the characters a file's Windows-1252 text cannot keep.
+// The message naming the characters a one-line text box left out, and how it names them.
 #include "platform/characters_left_out.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-// The message of a text box whose text a file keeps in Windows-1252 (the project name, the identification,
-// a general section's name): text put into it held characters the box does not take (the code page lacks
-// them, or they are control characters), which were left out.
+// The message of a one-line text box: text put into it held characters the box does not take, which were
+// left out: control characters, and in a box whose text a file keeps in Windows-1252 (the project name, the
+// identification, a general section's name) the characters the code page lacks.
 #pragma once
 #include <string>
 #include <vector>
