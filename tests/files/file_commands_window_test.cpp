@@ -939,7 +939,8 @@ TEST_P(OpenedAndSavedUnchanged, KeepsEveryByte)
     EXPECT_EQ(main().text("txtprosjekt"), c.name_shown);
     EXPECT_EQ(main().text("txtid"), c.identification_shown);
     EXPECT_FALSE(Project_changed());
-    // Passing through the boxes changes nothing either.
+    // Passing through the boxes changes nothing either, and runs no pass.
+    const int passes = recalculation_pass_count;
     Activate_by_user(*main().window());
     Click_through_window(*main().widget("txtprosjekt"));
     Key_into_window(*main().window(), Qt::Key_Tab);
@@ -949,6 +950,7 @@ TEST_P(OpenedAndSavedUnchanged, KeepsEveryByte)
     click("mnufileitem_2");
     ASSERT_TRUE(shown().empty()) << testing::PrintToString(shown_texts());
     EXPECT_EQ(bytes_of(path), file);
+    EXPECT_EQ(recalculation_pass_count, passes);
 }
 
 std::string padded_bytes(const std::string& bytes)
