@@ -42,7 +42,8 @@ void lst_opplegg_end_Click();
 // Enter or Space choose).
 void lst_opplegg_start_KeyPress(int16_t& key);
 void lst_opplegg_end_KeyPress(int16_t& key);
-// A support list that loses the focus while shown (Shift+Tab, a click elsewhere, a menu, another window)
+// A support list that loses the focus while shown (Shift+Tab, a click elsewhere, a menu, another window),
+// or outside which a mouse button is pressed (also on a place that takes no focus, such as a picture),
 // closes unchanged as Escape closes it, except that a focus the user put on another control of the window
 // stays there.
 void lst_opplegg_start_LostFocus();

@@ -51,6 +51,8 @@ void Wire_beam_input(Qt_window& main)
     Connect_key_press(control_of<QWidget>(main, "lst_opplegg_end"), lst_opplegg_end_KeyPress);
     Connect_lost_focus(control_of<QWidget>(main, "lst_opplegg_start"), lst_opplegg_start_LostFocus);
     Connect_lost_focus(control_of<QWidget>(main, "lst_opplegg_end"), lst_opplegg_end_LostFocus);
+    Connect_press_outside(control_of<QWidget>(main, "lst_opplegg_start"), lst_opplegg_start_LostFocus);
+    Connect_press_outside(control_of<QWidget>(main, "lst_opplegg_end"), lst_opplegg_end_LostFocus);
 
     QLineEdit& project = control_of<QLineEdit>(main, "txtprosjekt");
     Input_field::Attach(
@@ -66,7 +68,14 @@ void Wire_beam_input(Qt_window& main)
         QLineEdit& box = control_of<QLineEdit>(main, Control_name("Txtfelt", i));
         Input_field::Attach(
             box, [&main, i](QLineEdit&) { return span_box_accepted(main, i); }, Entry_step::green_selected_unless_busy);
-        Connect_key_press(box, [i](int16_t& key) { Txtfelt_KeyPress(i, key); });
+        Connect_key_press(box, [i, &box](int16_t& key) {
+            const int kept_before = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
+            if (Span_length_refuses_key(key, box.text().left(kept_before).toStdString())) {
+                key = 0;
+                return;
+            }
+            Txtfelt_KeyPress(i, key);
+        });
 
         Connect_key_press(control_of<QWidget>(main, Control_name("Optfelt", i)), [i, &first_box](int16_t& key) {
             const int16_t typed = key;

@@ -16,6 +16,7 @@
 #include "model/model.h"
 #include "platform/invariant.h"
 #include "platform/number_format.h"
+#include "platform/record_codec.h"
 #include "platform/windows.h"
 
 namespace {
@@ -208,8 +209,10 @@ void Read_project_model_part(const Project_record& r)
 
     project_name = r.project_name;
     identification = r.identification;
-    main.set_text("txtprosjekt", project_name);
-    main.set_text("txtid", identification);
+    // The boxes show the texts without the blanks that pad them in the file, so that a key typed at either
+    // end enters; saved unchanged, they go back to the file as they came.
+    main.set_text("txtprosjekt", Without_padding(project_name));
+    main.set_text("txtid", Without_padding(identification));
     language_code = r.language_code;
     if (language_code == "Eng")
         Set_captions_main_beam_eng();

@@ -195,7 +195,9 @@ void section(Project_record& r)
     if (section_type == section_tube)
         r.tube_hot_finished = tube_hot_finished;
     if (section_type == section_general) {
-        r.general_ident = Fixed_length_text(general_ident, general_ident_length);
+        // A name read from a file's zero bytes (never set) goes back as zero bytes.
+        r.general_ident =
+            general_ident.empty() ? general_ident : Fixed_length_text(general_ident, general_ident_length);
         r.general_class_option = general_class_option;
     }
     // Every section type: the options of the rectangular tubes and the hat-shaped boxes.
@@ -227,8 +229,8 @@ bool Write_project_model_part(Project_record& r, Save_command command)
     if (!Window_loaded(main_window_name))
         return failed();
     Form& main = Main_form();
-    project_name = Fixed_length_text(main.text("txtprosjekt"), project_text_length);
-    identification = Fixed_length_text(main.text("txtid"), project_text_length);
+    project_name = Fixed_length_text_of_box(main.text("txtprosjekt"), project_name, project_text_length);
+    identification = Fixed_length_text_of_box(main.text("txtid"), identification, project_text_length);
     r.project_name = project_name;
     r.identification = identification;
     r.language_code = Fixed_length_text(language_code, code_length);

@@ -10,8 +10,9 @@ enum class Save_command { save, save_as };
 
 // Fills the model part of a record the caller has zeroed, and changes the model as saving does:
 // project_name and identification take the texts of the main window's txtprosjekt and txtid (left-aligned
-// in 60 characters), and the interior nodes' node_support_code becomes "R". Per-span values and load rows
-// beyond span_count and the load counts stay 0.
+// in 60 characters; a text the box still shows as it was opened is kept byte for byte), and the interior
+// nodes' node_support_code becomes "R". Per-span values and load rows beyond span_count and the load counts
+// stay 0.
 // A single that is not a number (an infinity or a NaN would make the file unreadable), and a main window
 // that is not loaded (the program is ending; a fresh one would hold no project), fail the part: the
 // writer's message is shown ("Error occurred trying to Use Save_bjelk  , please retry." or, for Save As,

@@ -23,7 +23,7 @@ void store_text(const char* field, std::string& target)
 {
     Form& main = Main_form();
     main.set_back_color(field, color_white);
-    target = Fixed_length_text(main.text(field), project_text_length);
+    target = Fixed_length_text_of_box(main.text(field), target, project_text_length);
 }
 }
 
@@ -57,6 +57,12 @@ void Span_length_key_press(int16_t index, int16_t& key)
     else if (index == span_count - 1 && key == key_enter)
         Key_to_next_control(Main_form(), "Picfelt", key);
     // Tab in the last box goes its way on to the support buttons, the next stops of the window.
+}
+
+bool Span_length_refuses_key(int16_t key, const std::string& before)
+{
+    constexpr int16_t key_minus = '-';
+    return key == key_minus && !(before.ends_with('e') || before.ends_with('E'));
 }
 
 void Identification_key_press(int16_t& key)

@@ -16,8 +16,9 @@ struct Program_state {
     std::string program_folder;         // the data folder (tables, shipped defaults)
     // Full path of the project file, or the new-file text while the project has never been saved.
     std::string file_name = "New file";
-    std::string project_name;    // 60 characters, blank-padded
-    std::string identification;  // 60 characters, blank-padded
+    // 60 characters, blank-padded (empty when read from a file's zero bytes); the boxes show them unpadded
+    std::string project_name;
+    std::string identification;
     int16_t decimal_comma = 0;          // 0: the system writes 1.1 with a point; otherwise with a comma
     std::vector<std::string> about_box_texts;  // ab1, ab2, ab3, ab3a, ab4 of the last English or Norwegian About
 };

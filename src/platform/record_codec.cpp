@@ -41,12 +41,24 @@ void append_utf8(std::string& out, char32_t c)
     } else if (c < 0x800) {
         out += static_cast<char>(0xC0 | (c >> 6));
         out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
+    } else if (c < 0x10000) {
         out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
+}
+
+std::string Utf8_of(char32_t c)
+{
+    std::string out;
+    append_utf8(out, c);
+    return out;
 }
 
 std::string Cp1252_to_utf8(const std::string& bytes)
@@ -146,6 +158,19 @@ std::string Fixed_length_text(const std::string& utf8, size_t length)
     const auto characters = static_cast<size_t>(std::count_if(out.begin(), out.end(), starts_character));
     out.append(length - characters, ' ');
     return out;
+}
+
+std::string Without_padding(const std::string& utf8)
+{
+    const size_t end = utf8.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : utf8.substr(0, end + 1);
+}
+
+std::string Fixed_length_text_of_box(const std::string& shown, const std::string& kept, size_t length)
+{
+    if (shown == Without_padding(kept))
+        return kept;
+    return Fixed_length_text(shown, length);
 }
 
 Record_writer::Record_writer(size_t record_length) : bytes_(record_length, 0) {}

@@ -76,6 +76,14 @@ bool Cp1252_holds(char32_t c);
 std::string Cp1252_to_utf8(const std::string& bytes);
 // The text left-aligned in a field of `length` characters: cut after `length`, else padded with blanks.
 std::string Fixed_length_text(const std::string& utf8, size_t length);
+// What a box shows of a fixed-length text: the text without the blanks that pad it.
+std::string Without_padding(const std::string& utf8);
+// The fixed-length text to keep for what a box shows: `kept` itself while the box still shows it as
+// Without_padding gave it (so that a text read from a file goes back to it byte for byte, the zero bytes of
+// one never set included), else the box's text left-aligned in `length` characters.
+std::string Fixed_length_text_of_box(const std::string& shown, const std::string& kept, size_t length);
+// The UTF-8 bytes of one character.
+std::string Utf8_of(char32_t c);
 // The first `count` characters of the text (all of a shorter one); a character is counted whole, however
 // many bytes it takes.
 std::string First_characters(const std::string& utf8, size_t count);

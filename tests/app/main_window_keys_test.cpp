@@ -291,9 +291,10 @@ TEST_P(SupportTypeByKeys, ArrowsMarkEnterChoosesEscapeAndTabChangeNothing)
 
 // Left any way but a choice, the list closes and changes nothing, with the type in force marked again for its
 // next showing: Shift+Tab (the focus on the button before it), a click elsewhere in the window (the focus
-// where the click put it), a menu opened and closed again (Alt+F, Escape, Escape) and another window taken
-// into use and left again (the focus back on the button). Each time Down had marked "Fixed" over the Simple
-// in force.
+// where the click put it), a click on a place that takes no focus (the restraint picture, the blank of the
+// steel-data frame, the results table: the focus back on the button), a menu opened and closed again
+// (Alt+F, Escape, Escape) and another window taken into use and left again (the focus back on the button).
+// Each time Down had marked "Fixed" over the Simple in force.
 TEST_P(SupportTypeByKeys, LeftAnyOtherWayItClosesAndChangesNothing)
 {
     const Support_keys_case& c = GetParam();
@@ -306,6 +307,20 @@ TEST_P(SupportTypeByKeys, LeftAnyOtherWayItClosesAndChangesNothing)
     } ways[] = {
         {"shift_tab", [&] { press(Qt::Key_Backtab, Qt::ShiftModifier); }, c.button},
         {"click_elsewhere", [&] { Click_through_window(control("txtprosjekt")); }, "txtprosjekt"},
+        {"click_restraint_picture", [&] { Click_through_window(control("Picbuck")); }, c.button},
+        {"click_steel_frame_blank",
+         [&] {
+             QWidget& frame = control("Frastål");
+             for (int y = frame.height() - 4; y > frame.height() / 2; y -= 2)
+                 for (int x = 4; x < frame.width() - 4; x += 2)
+                     if (!frame.childAt(x, y)) {
+                         Click_through_window(frame, QPoint(x, y));
+                         return;
+                     }
+             ADD_FAILURE() << "no blank in the steel-data frame";
+         },
+         c.button},
+        {"click_results_table", [&] { Click_through_window(control("Lbl_mom_0")); }, c.button},
         {"menu",
          [&] {
              press(Qt::Key_F, Qt::AltModifier);

@@ -4,6 +4,9 @@
 // build folder.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QLocale>
 #include <optional>
 #include <ostream>
@@ -45,6 +48,7 @@ struct Refused_case {
     const char* typed;
     const char* shown;  // the box afterwards
     Refusal refusal;
+    bool pasted = false;  // a minus typed as a key would enter nothing
 };
 void PrintTo(const Refused_case& c, std::ostream* os)
 {
@@ -69,7 +73,15 @@ TEST_P(SpanLengthRefused, ShowsItsMessageKeepsTheBoxAndTheLength)
     const int passes = recalculation_pass_count;
     Answered_message_boxes boxes;
 
-    type_into("Txtfelt_1", refused.typed);
+    if (refused.pasted) {
+        QGuiApplication::clipboard()->setText(refused.typed);
+        click("Txtfelt_1");
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(main().text("Txtfelt_1"), refused.typed);
+    } else {
+        type_into("Txtfelt_1", refused.typed);
+    }
     press(Qt::Key_Tab);
 
     const struct {
@@ -96,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, SpanLengthRefused,
     testing::Combine(testing::Values(Refused_case{"empty", "", "0.000", Refusal::missing},
                                      Refused_case{"zero", "0", "0.000", Refusal::missing},
-                                     Refused_case{"negative", "-2", "-2.000", Refusal::missing},
+                                     Refused_case{"negative", "-2", "-2.000", Refusal::missing, true},
                                      Refused_case{"rounds_to_zero", "0.0004", "0.0004", Refusal::too_short},
                                      Refused_case{"half_a_millimetre", "0.0005", "0.0005", Refusal::too_short},
                                      Refused_case{"just_under_a_millimetre", "0.0009", "0.0009", Refusal::too_short},
@@ -117,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SpanLengthWindow, ALoadButtonAfterARefusedLengthOpensNothing)
 {
     Answered_message_boxes boxes;
-    type_into("Txtfelt_0", "-2");
+    type_into("Txtfelt_0", "0");
     press(Qt::Key_Tab);
     ASSERT_EQ(boxes.texts.size(), 1u);
     screenshot("zolm-ec3-span-length-refused.png");
@@ -189,6 +201,70 @@ TEST_P(SpanLengthAccepted, ShowsTheLengthTurnsWhiteAndRunsOnePass)
     EXPECT_FLOAT_EQ(table_point_x[2][2], 6.0f);
 }
 
+// A key that can make no length (a minus: no length from 1 mm up has one) enters nothing and leaves the box
+// as it was, its text still selected, for the keys after it: "-2" typed over the selected "5.000" of span 1
+// leaves "2", taken as 2 m when the box is left, with one pass and no message; "2-" leaves "2" too. After
+// the "e" of an exponent the minus enters ("1e-3" is 1 mm), and a plus sign always does.
+TEST_P(SpanLengthAccepted, ARefusedKeyLeavesTheKeysAfterItToTheBox)
+{
+    const char mark = GetParam().shown[1];
+    const struct {
+        const char* label;
+        const char* typed;
+        const char* in_box;
+        std::string shown;
+        float length;  // m
+    } cases[] = {
+        {"minus_then_2", "-2", "2", std::string("2") + mark + "000", 2.0f},
+        {"2_then_minus", "2-", "2", std::string("2") + mark + "000", 2.0f},
+        {"exponent", "1e-3", "1e-3", std::string("0") + mark + "001", 0.001f},
+        {"plus", "+3", "+3", std::string("3") + mark + "000", 3.0f},
+    };
+    Answered_message_boxes boxes;
+    for (const auto& c : cases) {
+        const int passes = recalculation_pass_count;
+        click("Txtfelt_0");
+        const auto& box = static_cast<const QLineEdit&>(control("Txtfelt_0"));
+        ASSERT_EQ(box.selectedText(), box.text()) << c.label;
+        if (std::string(c.typed) == "-2") {
+            type("-");
+            EXPECT_EQ(box.text(), "5" + QString(mark) + "000") << c.label;
+            EXPECT_EQ(box.selectedText(), box.text()) << c.label;
+            type("2");
+        } else {
+            type(c.typed);
+        }
+        EXPECT_EQ(main().text("Txtfelt_0"), c.in_box) << c.label;
+        press(Qt::Key_Tab);
+        EXPECT_EQ(main().text("Txtfelt_0"), c.shown) << c.label;
+        EXPECT_FLOAT_EQ(span_length[1], c.length) << c.label;
+        EXPECT_EQ(recalculation_pass_count, passes + 1) << c.label;
+        // Back to 5 m for the next case.
+        type_into("Txtfelt_0", "5");
+        press(Qt::Key_Tab);
+    }
+    EXPECT_TRUE(boxes.texts.empty()) << testing::PrintToString(boxes.texts);
+    EXPECT_FALSE(span_input_error);
+}
+
+// A length copied from a spreadsheet cell comes with the cell's CR LF: pasted, the box holds the number
+// alone, taken when the box is left.
+TEST_P(SpanLengthAccepted, ALengthPastedFromASpreadsheetCellIsTaken)
+{
+    Answered_message_boxes boxes;
+    const int passes = recalculation_pass_count;
+    QGuiApplication::clipboard()->setText("6\r\n");
+    click("Txtfelt_1");
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(main().text("Txtfelt_1"), "6");
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(boxes.texts.empty()) << testing::PrintToString(boxes.texts);
+    EXPECT_EQ(main().text("Txtfelt_1"), GetParam().shown);
+    EXPECT_FLOAT_EQ(span_length[2], 6.0f);
+    EXPECT_EQ(recalculation_pass_count, passes + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Systems, SpanLengthAccepted,
     testing::Values(Number_system{"point", QLocale::English, QLocale::UnitedStates, "6.000", "0.18"},
@@ -224,7 +300,7 @@ TEST_F(SpanLengthWindow, TheLongestAndTheShortestSpanAreTaken)
     screenshot("zolm-ec3-longest-and-shortest-spans.png");
 }
 
-// Two bad boxes (span 1 emptied by the program, as a project could leave it; -1 typed for span 2): only
+// Two bad boxes (span 1 emptied by the program, as a project could leave it; 0 typed for span 2): only
 // the lower span is reported, and it takes the focus. Left unchanged it is read again; corrected, the next
 // bad box is reported; once both are corrected one pass runs.
 TEST_F(SpanLengthWindow, OfTwoBadBoxesTheLowerSpanIsReportedFirst)
@@ -233,12 +309,12 @@ TEST_F(SpanLengthWindow, OfTwoBadBoxesTheLowerSpanIsReportedFirst)
     main().set_text("Txtfelt_0", "");
     const int passes = recalculation_pass_count;
 
-    type_into("Txtfelt_1", "-1");
+    type_into("Txtfelt_1", "0");
     press(Qt::Key_Tab);
     EXPECT_EQ(boxes.texts, std::vector<std::string>{"Length of span is missing"});
     EXPECT_EQ(main().focused_control(), "Txtfelt_0");
     EXPECT_EQ(main().back_color("Txtfelt_0"), color_bright_green);
-    EXPECT_EQ(main().text("Txtfelt_1"), "-1.000");
+    EXPECT_EQ(main().text("Txtfelt_1"), "0.000");
 
     // Passing through the refused box reads it again.
     boxes.texts.clear();

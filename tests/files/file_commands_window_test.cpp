@@ -758,15 +758,16 @@ TEST_F(FileMenu, SeventyCharactersTypedKeepSixty)
 }
 
 // Text pasted into the project name holds only what the file keeps: composed ("e" and a combining acute are
-// the one "é" of Windows-1252), without the characters the file cannot store (named in one message, in the
-// language of the program), and cut at 60 characters, never inside a character. Save As writes what the
-// box shows, and Open shows it again.
+// the one "é" of Windows-1252), without the characters the file cannot store nor control characters (named
+// in one message, in the language of the program; a character that shows nothing by its code), a line
+// break or tab one blank (none at the end), and cut at 60 characters, never inside a character. Save As
+// writes what the box shows, and Open shows it again.
 struct Pasted_name_case {
     const char* label;
     const char* annex;  // its language: "Euc" English, "Nor" Norwegian
     std::string pasted;
     std::string shown;
-    const char* message;
+    const char* message;  // nullptr: none
 };
 void PrintTo(const Pasted_name_case& c, std::ostream* os)
 {
@@ -788,13 +789,15 @@ TEST_P(PastedProjectName, BoxFileAndOpenHoldTheSameText)
         Key_into_window(*main().window(), Qt::Key_V, Qt::ControlModifier);
 
         EXPECT_EQ(main().text("txtprosjekt"), c.shown);
-        EXPECT_EQ(boxes.texts, std::vector<std::string>{c.message});
-        EXPECT_EQ(boxes.icons, std::vector<Msg_icon>{Msg_icon::information});
+        const std::vector<std::string> message =
+            c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+        EXPECT_EQ(boxes.texts, message);
+        EXPECT_EQ(boxes.icons, std::vector<Msg_icon>(message.size(), Msg_icon::information));
         for (const QChar unit : QString::fromStdString(main().text("txtprosjekt")))
             EXPECT_FALSE(unit.isSurrogate());
         EXPECT_EQ(main().focused_control(), "txtprosjekt");
         Key_into_window(*main().window(), Qt::Key_Tab);
-        EXPECT_EQ(boxes.texts.size(), 1u);
+        EXPECT_EQ(boxes.texts.size(), message.size());
     }
     const std::string kept = Fixed_length_text(c.shown, 60);
     EXPECT_EQ(project_name, kept);
@@ -811,7 +814,7 @@ TEST_P(PastedProjectName, BoxFileAndOpenHoldTheSameText)
     restart();
     answer_dialog(path);
     click("mnufileitem_1");
-    EXPECT_EQ(main().text("txtprosjekt"), kept);
+    EXPECT_EQ(main().text("txtprosjekt"), c.shown);
     EXPECT_EQ(project_name, kept);
 }
 
@@ -822,8 +825,149 @@ INSTANTIATE_TEST_SUITE_P(
         Pasted_name_case{"emoji_at_60_eng", "Euc", std::string(59, 'a') + "\U0001F600bc", std::string(59, 'a') + "b",
                          "The project file cannot store these characters, so they were left out: \U0001F600"},
         Pasted_name_case{"cjk_and_combining_acute_nor", "Nor", "\u6771\u4eac e\u0301", " \u00e9",
-                         "Prosjektfilen kan ikke lagre disse tegnene, s\u00e5 de ble utelatt: \u6771 \u4eac"}),
+                         "Prosjektfilen kan ikke lagre disse tegnene, s\u00e5 de ble utelatt: \u6771 \u4eac"},
+        // A spreadsheet cell copied ends in CR LF: dropped, without a word.
+        Pasted_name_case{"spreadsheet_cell_eng", "Euc", "Girder G3\r\n", "Girder G3", nullptr},
+        // Each line break (CR LF, LF, CR) and tab inside is one blank; those at the end go.
+        Pasted_name_case{"lines_and_tabs_nor", "Nor", "Bru\tover\r\nelva\nnord\rside\t\r\n\n",
+                         "Bru over elva nord side", nullptr},
+        // Zero-width space and right-to-left override named by their codes.
+        Pasted_name_case{"invisible_characters_eng", "Euc", "Beam\u200B1\u202EX", "Beam1X",
+                         "The project file cannot store these characters, so they were left out: U+200B U+202E"},
+        Pasted_name_case{"direction_mark_and_byte_order_mark_nor", "Nor", "Bjelke\uFEFF\u200E 2", "Bjelke 2",
+                         "Prosjektfilen kan ikke lagre disse tegnene, s\u00e5 de ble utelatt: U+FEFF U+200E"},
+        // Other controls: C0, DEL and C1, whether or not Windows-1252 has a byte for them (0x81 it leaves
+        // unassigned, so U+0081 would go to the file as that byte), each named once.
+        Pasted_name_case{"c0_del_and_c1_controls_eng", "Euc", "A\u0001B\u007FC\u0085D\u0081E\u009F\u0001",
+                         "ABCDE",
+                         "The project file cannot store these characters, so they were left out: U+0001 U+007F "
+                         "U+0085 U+0081 U+009F"}),
     [](const testing::TestParamInfo<Pasted_name_case>& info) { return std::string(info.param.label); });
+
+// The name and identification stand in their boxes without the blanks that pad them to 60 characters in the
+// file, so that a key typed at either end enters: " X" typed at the end of the new project's name, saved
+// and opened again, then " Y" at its end, "Z" at its start and " B" at the end of the identification. No
+// pass runs; Save writes what the boxes show. Opened and saved again with no change, the file keeps every
+// byte.
+TEST_F(FileMenu, AnOpenedNameTakesKeysAtEitherEnd)
+{
+    start();
+    const auto keys_at = [&](const char* box, Qt::Key end, const std::string& typed) {
+        Activate_by_user(*main().window());
+        Click_through_window(*main().widget(box));
+        Key_into_window(*main().window(), end);
+        Type_into_window(*main().window(), typed);
+    };
+    int passes = recalculation_pass_count;
+    keys_at("txtprosjekt", Qt::Key_End, " X");
+    Key_into_window(*main().window(), Qt::Key_Tab);
+    EXPECT_EQ(project_name, Fixed_length_text("Project 1 X", 60));
+    EXPECT_EQ(recalculation_pass_count, passes);
+    const std::string path = path_of("project 1 x.zec3");
+    answer_dialog(path);
+    click("mnufileitem_3");
+    ASSERT_TRUE(shown().empty()) << testing::PrintToString(shown_texts());
+    const std::vector<uint8_t> saved = bytes_of(path);
+
+    restart();
+    answer_dialog(path);
+    click("mnufileitem_1");
+    ASSERT_TRUE(shown().empty()) << testing::PrintToString(shown_texts());
+    EXPECT_EQ(main().text("txtprosjekt"), "Project 1 X");
+    EXPECT_EQ(main().text("txtid"), "Beam 1");
+    click("mnufileitem_2");
+    EXPECT_EQ(bytes_of(path), saved);
+
+    passes = recalculation_pass_count;
+    keys_at("txtprosjekt", Qt::Key_End, " Y");
+    EXPECT_EQ(main().text("txtprosjekt"), "Project 1 X Y");
+    Key_into_window(*main().window(), Qt::Key_Home);
+    Type_into_window(*main().window(), "Z");
+    EXPECT_EQ(main().text("txtprosjekt"), "ZProject 1 X Y");
+    keys_at("txtid", Qt::Key_End, " B");
+    EXPECT_EQ(main().text("txtid"), "Beam 1 B");
+    Key_into_window(*main().window(), Qt::Key_Tab);
+    EXPECT_EQ(project_name, Fixed_length_text("ZProject 1 X Y", 60));
+    EXPECT_EQ(identification, Fixed_length_text("Beam 1 B", 60));
+    EXPECT_EQ(recalculation_pass_count, passes);
+    ASSERT_TRUE(
+        main().window()->grab().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-opened-name-typed-at-both-ends.png"));
+    click("mnufileitem_2");
+    const std::optional<Project_record> resaved = Decode_project_record(bytes_of(path));
+    ASSERT_TRUE(resaved.has_value());
+    EXPECT_EQ(resaved->project_name, Fixed_length_text("ZProject 1 X Y", 60));
+    EXPECT_EQ(resaved->identification, Fixed_length_text("Beam 1 B", 60));
+}
+
+// Opened and saved with no change, a project file keeps every byte, whatever its texts hold: blanks after
+// them as the program writes them, zero bytes where a text was never set, or what an older version let in
+// (a name ending in the CR LF of a spreadsheet cell, a tab, the unassigned byte 0x81). The boxes show each
+// text without its padding, and the project counts as unchanged.
+struct Unchanged_file_case {
+    const char* label;
+    std::string name_bytes;            // the file's first 60 bytes; "" leaves them as Save As wrote them
+    std::string identification_bytes;  // the next 60
+    std::string name_shown;
+    std::string identification_shown;
+};
+void PrintTo(const Unchanged_file_case& c, std::ostream* os)
+{
+    *os << c.label;
+}
+class OpenedAndSavedUnchanged : public File_menu_fixture, public testing::WithParamInterface<Unchanged_file_case> {};
+
+TEST_P(OpenedAndSavedUnchanged, KeepsEveryByte)
+{
+    const Unchanged_file_case& c = GetParam();
+    start();
+    const std::string path = path_of("unchanged.zec3");
+    answer_dialog(path);
+    click("mnufileitem_3");
+    std::vector<uint8_t> file = bytes_of(path);
+    ASSERT_EQ(file.size(), project_record_length);
+    for (const auto& [bytes, offset] : {std::pair{c.name_bytes, 0}, std::pair{c.identification_bytes, 60}})
+        if (!bytes.empty()) {
+            ASSERT_EQ(bytes.size(), 60u) << c.label;
+            std::copy(bytes.begin(), bytes.end(), file.begin() + offset);
+        }
+    ASSERT_TRUE(Write_file_bytes_atomic(path, file));
+
+    restart();
+    answer_dialog(path);
+    click("mnufileitem_1");
+    ASSERT_TRUE(shown().empty()) << testing::PrintToString(shown_texts());
+    EXPECT_EQ(main().text("txtprosjekt"), c.name_shown);
+    EXPECT_EQ(main().text("txtid"), c.identification_shown);
+    EXPECT_FALSE(Project_changed());
+    // Passing through the boxes changes nothing either, and runs no pass.
+    const int passes = recalculation_pass_count;
+    Activate_by_user(*main().window());
+    Click_through_window(*main().widget("txtprosjekt"));
+    Key_into_window(*main().window(), Qt::Key_Tab);
+    Key_into_window(*main().window(), Qt::Key_Tab);
+    EXPECT_FALSE(Project_changed());
+
+    click("mnufileitem_2");
+    ASSERT_TRUE(shown().empty()) << testing::PrintToString(shown_texts());
+    EXPECT_EQ(bytes_of(path), file);
+    EXPECT_EQ(recalculation_pass_count, passes);
+}
+
+std::string padded_bytes(const std::string& bytes)
+{
+    return bytes + std::string(60 - bytes.size(), ' ');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, OpenedAndSavedUnchanged,
+    testing::Values(Unchanged_file_case{"as_saved", "", "", "Project 1", "Beam 1"},
+                    Unchanged_file_case{"never_set", std::string(60, '\0'), std::string(60, '\0'), "", ""},
+                    Unchanged_file_case{"full_and_windows_1252", std::string(60, 'x'),
+                                        padded_bytes("Bru over \xC5na \x96 5 \x80"), std::string(60, 'x'),
+                                        "Bru over \u00c5na \u2013 5 \u20ac"},
+                    Unchanged_file_case{"controls_of_an_older_version", padded_bytes("Girder G3\r\n"),
+                                        padded_bytes("A\tB\x81"), "Girder G3\r\n", "A\tB\u0081"}),
+    [](const testing::TestParamInfo<Unchanged_file_case>& info) { return std::string(info.param.label); });
 
 // A cantilever opened from its file keeps the point load at its free tip (x = 0 of span 1) and says nothing
 // of it: loads are removed, and named, only when the user gives an end a new support.

@@ -97,7 +97,8 @@ TEST_P(ThreeSpanRoundTrip, AFreshProgramGetsEveryVariableBack)
     EXPECT_EQ(mono_i_tf2, 20.0f);
 
     // The controls, as the file's values in the system's number format.
-    EXPECT_EQ(main.text("txtprosjekt"), "Project 1" + std::string(51, ' '));
+    EXPECT_EQ(project_name, "Project 1" + std::string(51, ' '));
+    EXPECT_EQ(main.text("txtprosjekt"), "Project 1");  // without the blanks that pad it in the file
     const std::string two = GetParam() == ',' ? "2,00" : "2.00";
     EXPECT_EQ(Dialog(Load_case::g).text("TxtfeltE_j_0"), "1");
     EXPECT_EQ(Dialog(Load_case::g).text("TxtQE_j_0"), two);

@@ -317,6 +317,9 @@ TEST_F(ProjectWriters, AGeneralSectionKeepsItsNameAndClassOption)
     const Bytes b = saved();
     EXPECT_EQ(bytes_at(b, 3136, 7), Bytes({'C', 'o', 'l', 'u', 'm', 'n', ' '}));
     EXPECT_EQ(bytes_at(b, 3132, 2), Bytes({0x03, 0x00}));
+    // A name that its file held as zero bytes (never set) goes back to the file as it came.
+    general_ident = "";
+    EXPECT_EQ(bytes_at(saved(), 3136, 7), Bytes(7, 0x00));
 }
 
 TEST_F(ProjectWriters, SaveAndSaveAsKeepTheWeldOptionOfAWeldedBox)

@@ -164,6 +164,36 @@ TEST(RecordCodec, FixedLengthTextCountsCharactersNotBytes)
         EXPECT_EQ(Fixed_length_text(c.text, c.length), c.expected) << c.label;
 }
 
+// A box shows a fixed-length text without the blanks that pad it; what it shows is stored padded again,
+// except that a text it still shows unchanged is kept as it came, so that a file opened and saved unchanged
+// keeps its bytes (its zero bytes too, which an empty text stands for).
+TEST(RecordCodec, ABoxShowsItsTextUnpaddedAndKeepsItWhileUnchanged)
+{
+    const std::string pad49(49, ' ');
+    const struct {
+        const char* label;
+        std::string kept;
+        std::string shown;   // what the box shows of `kept`
+        std::string typed;   // what the box holds when it is stored
+        std::string stored;
+    } cases[] = {
+        {"unchanged", "Project 1 X" + pad49, "Project 1 X", "Project 1 X", "Project 1 X" + pad49},
+        {"a blank and a letter added at the end", "Project 1 X" + pad49, "Project 1 X", "Project 1 X Y",
+         "Project 1 X Y" + std::string(47, ' ')},
+        {"never set, unchanged: stays empty (zero bytes)", "", "", "", ""},
+        {"never set, typed into", "", "", "B", "B" + std::string(59, ' ')},
+        {"emptied: 60 blanks", "Project 1 X" + pad49, "Project 1 X", "", std::string(60, ' ')},
+        {"leading blanks are the user's", "  A" + std::string(57, ' '), "  A", "  A", "  A" + std::string(57, ' ')},
+        {"a line break an older version stored, unchanged", "Girder G3\r\n" + pad49, "Girder G3\r\n",
+         "Girder G3\r\n", "Girder G3\r\n" + pad49},
+        {"full, no padding", std::string(60, 'x'), std::string(60, 'x'), std::string(60, 'x'), std::string(60, 'x')},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Without_padding(c.kept), c.shown) << c.label;
+        EXPECT_EQ(Fixed_length_text_of_box(c.typed, c.kept, 60), c.stored) << c.label;
+    }
+}
+
 // A stated length of 0xFFFF once read as -1, an empty text, and the reading went on as if nothing were wrong.
 TEST(RecordCodec, AVariableTextLengthOf0xFFFFRunsPastTheRecord)
 {

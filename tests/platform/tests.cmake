@@ -1,5 +1,6 @@
 # Test files of this folder: headless, and the windows in qt/. Paths are relative to tests/.
 list(APPEND ZOLM_CORE_TESTS
+  platform/characters_left_out_test.cpp
   platform/data_folder_test.cpp
   platform/file_dialogs_test.cpp
   platform/invariant_test.cpp

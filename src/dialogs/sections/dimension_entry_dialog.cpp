@@ -83,11 +83,11 @@ Dimension_field general_property(const char* field, const char* label, float& (*
 {
     return {field, label, global, "0.000E+0", smallest_general_property, message, enter_to, entry};
 }
-// The identification, left-aligned in its seven characters; the dialog's field keeps the typed text until
-// a pass writes the stored one.
+// The identification, left-aligned in its seven characters (the one read from a file kept as it was while
+// the field shows it unchanged); the dialog's field keeps the typed text until a pass writes the stored one.
 void store_general_ident(const std::string& text)
 {
-    general_ident = Fixed_length_text(text, general_ident_length);
+    general_ident = Fixed_length_text_of_box(text, general_ident, general_ident_length);
 }
 // The class option is the section's class at once; each pass copies it again.
 void p41_opMy1_Click()

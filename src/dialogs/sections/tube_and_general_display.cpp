@@ -42,7 +42,8 @@ void Show_dimensions_general()
 {
     Form& dialog = Window("p41");
     Handler_block block(dialog);
-    dialog.set_text("iident", Fixed_length_text(general_ident, general_ident_length));
+    // The seven characters the file keeps, without the blanks that pad them: a key typed at the end enters.
+    dialog.set_text("iident", Without_padding(Fixed_length_text(general_ident, general_ident_length)));
     Show_values(dialog, {
                             {"istax", general_a, "##0", ""},
                             {"istaz", general_az, "##0", ""},

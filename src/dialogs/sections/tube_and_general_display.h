@@ -8,6 +8,6 @@ void Show_dimensions_tube();
 void Show_properties_tube();
 
 // The general section has no property display: its dialog shows what the user entered, the identification
-// as its seven characters (blanks included) and the class option, opMy1 ("1-2") for option 1 and opMy3
-// ("3") for any other.
+// as its seven characters without the blanks that pad them, and the class option, opMy1 ("1-2") for option
+// 1 and opMy3 ("3") for any other.
 void Show_dimensions_general();

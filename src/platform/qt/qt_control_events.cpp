@@ -113,6 +113,45 @@ std::optional<int16_t> key_code(const QKeyEvent& key)
     return static_cast<int16_t>(text.at(0).unicode());
 }
 
+// A mouse press outside a control: watched in the whole program while the control is shown.
+class Press_outside : public QObject {
+public:
+    Press_outside(QWidget& control, std::function<void()> handler)
+        : QObject(&control), control_(control), handler_(std::move(handler))
+    {
+        control.installEventFilter(this);
+        if (control.isVisible())
+            qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched == &control_) {
+            if (type == QEvent::Show)
+                qApp->installEventFilter(this);
+            else if (type == QEvent::Hide)
+                qApp->removeEventFilter(this);
+            return false;
+        }
+        const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+        if (!press || !watched->isWidgetType() || !control_.isVisible())
+            return false;
+        // A press that a child passes on to its parent comes here again: by then the control is hidden.
+        auto* pressed = static_cast<QWidget*>(watched);
+        if (pressed == &control_ || control_.isAncestorOf(pressed))
+            return false;
+        const User_action action;
+        handler_();
+        return false;
+    }
+
+private:
+    QWidget& control_;
+    std::function<void()> handler_;
+};
+
 // The keys of one control: its routine and its Enter. One event filter per control, so that the routine
 // runs before the Enter of an input field whichever of the two the control was given first.
 class Control_keys : public QObject {
@@ -210,6 +249,11 @@ void Connect_key_press(QWidget& control, Key_routine routine)
 void Connect_lost_focus(QWidget& control, std::function<void()> handler)
 {
     new Focus_loss(control, std::move(handler));
+}
+
+void Connect_press_outside(QWidget& control, std::function<void()> handler)
+{
+    new Press_outside(control, std::move(handler));
 }
 
 void Enter_acts_as_tab(QWidget& control)

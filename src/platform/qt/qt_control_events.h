@@ -38,6 +38,11 @@ void Connect_key_press(QWidget& control, Key_routine routine);
 // focus on the control.
 void Connect_lost_focus(QWidget& control, std::function<void()> handler);
 
+// `handler` runs when a mouse button is pressed anywhere outside `control` while it is shown, in any window
+// of the program, before what was pressed takes the press: also on a place that takes no focus (a
+// picture, a frame, a label), where no focus leaves the control.
+void Connect_press_outside(QWidget& control, std::function<void()> handler);
+
 // Enter in `control` moves the focus on as Tab does, after the control's key routine has let it through
 // (the input fields' Enter; see Input_field).
 void Enter_acts_as_tab(QWidget& control);

@@ -271,6 +271,8 @@ void Build_controls(Qt_window& window, const Control_table& controls)
                 edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (design.max_length > 0)
                 Keep_to_file_text(*edit, design.max_length);
+            else
+                Keep_to_one_line(*edit);
         }
         // A picture box, graphical button or graphic option whose own name is a registered picture shows it.
         const bool holds_picture = design.kind == Control_kind::picture || design.kind == Control_kind::graphic_button ||

@@ -1,4 +1,5 @@
-// Text boxes that hold only what a file's Windows-1252 text keeps.
+// One-line text boxes without control characters, and those that hold only what a file's Windows-1252 text
+// keeps.
 #include "platform/qt/qt_file_text_box.h"
 
 #include <QEvent>
@@ -6,26 +7,32 @@
 #include <QLineEdit>
 #include <QValidator>
 #include <algorithm>
-#include <string>
+#include <limits>
 #include <vector>
 
 #include "platform/characters_left_out.h"
 #include "platform/record_codec.h"
 
 namespace {
+bool line_break_or_tab(char32_t c)
+{
+    return c == U'\r' || c == U'\n' || c == U'\t';
+}
+
 // Qt runs the validator on every change of the text (typed, pasted, dropped, undone, or set by the program)
 // with the new text and the cursor after it, and takes the text it gives back. The validator compares with
 // the text the box held before, so that only what entered is composed, filtered and cut: a key typed into
 // a full box enters nothing instead of pushing the last character out.
-class File_text_validator : public QValidator {
+class One_line_validator : public QValidator {
 public:
-    File_text_validator(QLineEdit& box, int max_characters)
-        : QValidator(&box), max_characters_(max_characters), held_(box.text())
+    // `file_characters` 0: any text of one line; otherwise a file's text of that many characters.
+    One_line_validator(QLineEdit& box, int file_characters)
+        : QValidator(&box), file_characters_(file_characters), held_(box.text())
     {
         box.installEventFilter(this);
         connect(&box, &QLineEdit::textEdited, this, [this] {
             // After the box has taken the text: the message box takes the focus for a moment only.
-            const std::vector<std::string> left_out = std::move(left_out_);
+            const std::vector<char32_t> left_out = std::move(left_out_);
             left_out_.clear();
             if (!typing_)
                 Show_characters_left_out(left_out);
@@ -54,31 +61,50 @@ public:
         }
         const QString entered = input.mid(before.size(), input.size() - before.size() - tail.size());
         QString composed = entered.normalized(QString::NormalizationForm_C);
-        // A combining mark entered after a letter makes one character with it, when the file keeps that one.
+        // A combining mark entered after a letter makes one character with it, when the box keeps that one.
         if (!before.isEmpty()) {
             const QString joined = (before.back() + entered).normalized(QString::NormalizationForm_C);
-            if (!joined.startsWith(before.back()) && Cp1252_holds(joined.toUcs4().value(0))) {
+            if (!joined.startsWith(before.back()) && takes(joined.toUcs4().value(0))) {
                 before.chop(1);
                 composed = joined;
             }
         }
         QString kept;
-        for (const char32_t c : composed.toUcs4()) {
-            if (Cp1252_holds(c)) {
-                kept += QChar(static_cast<char16_t>(c));
+        // Blanks that stand for line breaks and tabs at the end of what is kept so far.
+        qsizetype breaks_at_end = 0;
+        const QList<uint> codes = composed.toUcs4();
+        for (qsizetype i = 0; i < codes.size(); ++i) {
+            const char32_t c = codes[i];
+            if (!program_text && line_break_or_tab(c)) {
+                // CR LF is one line break.
+                if (c == U'\r' && i + 1 < codes.size() && codes[i + 1] == U'\n')
+                    ++i;
+                kept += QChar(u' ');
+                ++breaks_at_end;
                 continue;
             }
-            const std::string character = QString::fromUcs4(&c, 1).toStdString();
-            if (std::find(left_out_.begin(), left_out_.end(), character) == left_out_.end())
-                left_out_.push_back(character);
+            if (takes(c)) {
+                kept += QString::fromUcs4(&c, 1);
+                breaks_at_end = 0;
+                continue;
+            }
+            if (std::find(left_out_.begin(), left_out_.end(), c) == left_out_.end())
+                left_out_.push_back(c);
         }
-        // Every character kept is one UTF-16 unit, so sizes count characters.
-        const qsizetype room = std::max<qsizetype>(0, max_characters_ - before.size() - tail.size());
-        kept.truncate(room);
-        input = (before + kept + tail).left(max_characters_);
+        kept.chop(breaks_at_end);
+        if (file_characters_ > 0) {
+            // Every character a file's text keeps is one UTF-16 unit, so sizes count characters.
+            const qsizetype room = std::max<qsizetype>(0, file_characters_ - before.size() - tail.size());
+            kept.truncate(room);
+        }
+        const qsizetype limit = file_characters_ > 0 ? file_characters_ : std::numeric_limits<qsizetype>::max();
+        input = (before + kept + tail).left(limit);
         pos = static_cast<int>(std::min(before.size() + kept.size(), input.size()));
         return Acceptable;
     }
+
+    // The text entering now is the program's own (Set_box_text).
+    bool program_text = false;
 
 protected:
     // Whether the text that enters next comes from a key typed (or a text an input method composed) or
@@ -88,6 +114,8 @@ protected:
         const QEvent::Type type = event->type();
         if (type == QEvent::KeyPress)
             typing_ = !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste);
+        else if (type == QEvent::KeyRelease)
+            typing_ = false;  // a paste that no event brings (the box's paste slot) is not typed
         else if (type == QEvent::InputMethod)
             typing_ = true;
         else if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
@@ -97,15 +125,39 @@ protected:
     }
 
 private:
-    int max_characters_;
+    // A character the box takes: no control character, unless the program puts it there itself; and in a
+    // file's text only what Windows-1252 has.
+    bool takes(char32_t c) const
+    {
+        if (Is_control_character(c) && !program_text)
+            return false;
+        return file_characters_ == 0 || Cp1252_holds(c);
+    }
+
+    int file_characters_;
     QString held_;
     // Characters that a change of the text left out, kept until the box has taken the change.
-    mutable std::vector<std::string> left_out_;
+    mutable std::vector<char32_t> left_out_;
     bool typing_ = false;
 };
 }
 
+void Keep_to_one_line(QLineEdit& box)
+{
+    box.setValidator(new One_line_validator(box, 0));
+}
+
 void Keep_to_file_text(QLineEdit& box, int max_characters)
 {
-    box.setValidator(new File_text_validator(box, max_characters));
+    box.setValidator(new One_line_validator(box, max_characters));
+}
+
+void Set_box_text(QLineEdit& box, const QString& text)
+{
+    auto* validator = dynamic_cast<One_line_validator*>(const_cast<QValidator*>(box.validator()));
+    if (validator)
+        validator->program_text = true;
+    box.setText(text);
+    if (validator)
+        validator->program_text = false;
 }

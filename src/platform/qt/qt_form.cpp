@@ -17,6 +17,7 @@
 
 #include "platform/qt/qt_colors.h"
 #include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_file_text_box.h"
 #include "platform/qt/qt_grid.h"
 #include "platform/qt/qt_input_field.h"
 #include "platform/qt/qt_list.h"
@@ -117,7 +118,7 @@ void Qt_form::set_text(const std::string& control, const std::string& text)
         label->setText(q(text));
         Refit_widget(*label);
     } else if (auto* edit = qobject_cast<QLineEdit*>(o)) {
-        edit->setText(q(text));
+        Set_box_text(*edit, q(text));
         if (Input_field* field = Input_field::of(*edit))
             field->mark_written();
     } else if (auto* button = qobject_cast<QAbstractButton*>(o)) {

@@ -126,15 +126,16 @@ TEST_F(TubeAndGeneral, GeneralStartValuesAsTheDialogShowsThem)
     EXPECT_FALSE(p41.window_visible());
 }
 
+// The seven stored characters without the blanks that pad them.
 TEST_F(TubeAndGeneral, IdentificationShowsItsSevenCharacters)
 {
-    general_ident = "HE2";
+    general_ident = "HE2    ";
     Show_dimensions_general();
-    EXPECT_EQ(Recorded_window("p41").text("iident"), "HE2    ");
+    EXPECT_EQ(Recorded_window("p41").text("iident"), "HE2");
 
     general_ident = "HE 200 B";  // a text longer than the field keeps its first seven characters
     Show_dimensions_general();
-    EXPECT_EQ(Recorded_window("p41").text("iident"), "HE 200 ");
+    EXPECT_EQ(Recorded_window("p41").text("iident"), "HE 200");
 }
 
 TEST_F(TubeAndGeneral, ClassOptionOtherThanOneSelectsClassThree)

@@ -185,7 +185,8 @@ TEST_F(TubeAndGeneralDialogs, P41OpensTheGeneralSectionOpenAndOkNamesIt)
 }
 
 // The identification is stored in its seven characters, without a pass; the field keeps what was typed until
-// the next pass writes the stored text.
+// the next pass writes the stored text, without the blanks that pad it, so that a key typed at its end
+// enters.
 TEST_F(TubeAndGeneralDialogs, P41IdentificationIsStoredInSevenCharactersWithoutAPass)
 {
     start();
@@ -211,7 +212,14 @@ TEST_F(TubeAndGeneralDialogs, P41IdentificationIsStoredInSevenCharactersWithoutA
         type_into(p41, "istax", "12000");
         leave(p41);
         EXPECT_EQ(recalculation_pass_count, passes + 1);
-        EXPECT_EQ(p41.text("iident"), "ABC    ");
+        EXPECT_EQ(p41.text("iident"), "ABC");
+        click_into(p41, "iident");
+        Key_into_window(*p41.window(), Qt::Key_End);
+        Type_into_window(*p41.window(), "D");
+        EXPECT_EQ(p41.text("iident"), "ABCD");
+        leave(p41);
+        EXPECT_EQ(general_ident, "ABCD   ");
+        EXPECT_EQ(recalculation_pass_count, passes + 1);
     });
 }
 
