@@ -59,6 +59,14 @@ void Cantilever_with_couple(float length, const std::string& m, const std::strin
     Type_moment_load(0, 1, m, x);
 }
 
+// The 6 m span between forks in S235 under a couple of 100 kNm at mid-span alone.
+void Couple_alone_at_mid_span()
+{
+    Start_whole_beam({6}, "R", "R");
+    steel_grade_index = 0;
+    Type_moment_load(0, 1, "100", "3");
+}
+
 struct Couple_case {
     const char* name;
     void (*enter)();
@@ -132,20 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Where the first form is the lower, it stays. A couple of 100 kNm alone at mid-span of the 6 m span:
         // M = 50 kNm either side of it, of opposite signs; 113.0 kNm for each flange (402 as a moment on the
         // section).
-        Couple_case{"couple_alone_at_mid_span_top",
-                    [] {
-                        Start_whole_beam({6}, "R", "R");
-                        steel_grade_index = 0;
-                        Type_moment_load(0, 1, "100", "3");
-                    },
-                    1, false, 50, 113.0, 0.005},
-        Couple_case{"couple_alone_at_mid_span_bottom",
-                    [] {
-                        Start_whole_beam({6}, "R", "R");
-                        steel_grade_index = 0;
-                        Type_moment_load(0, 1, "100", "3");
-                    },
-                    1, true, 50, 113.0, 0.005},
+        Couple_case{"couple_alone_at_mid_span_top", Couple_alone_at_mid_span, 1, false, 50, 113.0, 0.005},
+        Couple_case{"couple_alone_at_mid_span_bottom", Couple_alone_at_mid_span, 1, true, 50, 113.0, 0.005},
         // A built-in 3 m cantilever under 20 kN/m at the centroid and +20 kNm at its tip: the bottom flange is
         // compressed, 20 x 3^2 / 2 + 20 = 110 kNm at the root; 435.8 kNm (551.7 as a moment on the section).
         Couple_case{"line_load_and_tip_couple_on_a_cantilever",

@@ -485,6 +485,19 @@ std::vector<Drawn> Below_the_flange_lines(const std::vector<Drawn>& texts)
             below.push_back(d);
     return below;
 }
+
+// The texts below the flange lines of the detailed results of the last span (the cantilever, or the overhang
+// beyond a simple span) of the beam `set` makes, recalculated, in `language`; `picture` keeps the drawing.
+std::vector<Drawn> Statements_of_the_last_span(void (*set)(), const char* language, Recorded_picture& picture)
+{
+    set();
+    Recalculate_whole_beam();
+    language_code = language;
+    Size_picture(picture);
+    Show_usage_factor_table(picture, span_count);
+    Show_detailed_result(picture, span_count - 1);
+    return Below_the_flange_lines(Texts(picture));
+}
 }
 
 // The buckling figures of a built-in cantilever rest on its root being held, and those of a span between two
@@ -494,17 +507,8 @@ std::vector<Drawn> Below_the_flange_lines(const std::vector<Drawn>& texts)
 TEST_P(DetailedCantileverNote, BelowTheFlangeLines)
 {
     const Cantilever_case& c = GetParam();
-    c.set();
-    Recalculate_whole_beam();
-    language_code = c.language;
-
     Recorded_picture picture;
-    Size_picture(picture);
-    // The last span: the cantilever, or the overhang beyond a simple span.
-    Show_usage_factor_table(picture, span_count);
-    Show_detailed_result(picture, span_count - 1);
-
-    const std::vector<Drawn> note = Below_the_flange_lines(Texts(picture));
+    const std::vector<Drawn> note = Statements_of_the_last_span(c.set, c.language, picture);
     if (!c.note) {
         EXPECT_TRUE(note.empty()) << note.front();
         return;
@@ -554,17 +558,9 @@ void Type_couple(int span, const char* m, const char* x)
 TEST_P(DetailedCoupleNote, BelowTheSolutionsStatement)
 {
     const Couple_note_case& c = GetParam();
-    c.set();
-    Recalculate_whole_beam();
-    language_code = c.language;
-
     Recorded_picture picture;
-    Size_picture(picture);
-    Show_usage_factor_table(picture, span_count);
-    Show_detailed_result(picture, span_count - 1);
-
     std::string joined, expected;
-    for (const Drawn& d : Below_the_flange_lines(Texts(picture)))
+    for (const Drawn& d : Statements_of_the_last_span(c.set, c.language, picture))
         joined += (joined.empty() ? "" : " ") + d.text;
     for (const std::string& note : c.notes)
         expected += (expected.empty() ? "" : " ") + note;
