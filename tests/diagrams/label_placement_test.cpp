@@ -570,6 +570,119 @@ TEST_F(LabelLayout, ExtremesArePlacedFirstAndMayReachPastTheirSpan)
     EXPECT_NEAR(text("3.5")->coords[0], 62, 1e-9);
 }
 
+// A value that must be shown and finds no place over its span reaches past it with half of it still over the
+// span: "13.5" (5.64 mm) has no room within its span from 60 to 66 between the lines at 61.5 and 62.8 (or 64);
+// 3 mm right, from 63 to 68.64, 3 mm of it stand over the span, and it is shown there. With the second line at
+// 64 it would stand over the next span by more than half wherever it is free: it is left out.
+TEST_F(LabelLayout, AnExtremeReachesPastItsSpanByLessThanHalf)
+{
+    for (const double second_line : {62.8, 64.0}) {
+        SCOPED_TRACE(second_line);
+        page.items.clear();
+        Label_layout labels(page);
+        labels.set_frame(0, 290, 200, 0);
+        labels.set_group("M");
+        page.line(61.5, 60, 61.5, 240);
+        page.line(second_line, 60, second_line, 240);
+        Draw_label(page, {150, 60, 66, 2, 61.0, 13.5}, 60, 160, "13.5");
+        const std::vector<Left_out_label> left_out = labels.Place();
+        if (second_line < 64) {
+            EXPECT_TRUE(left_out.empty());
+            ASSERT_NE(text("13.5"), nullptr);
+            EXPECT_NEAR(text("13.5")->coords[0], 63, 1e-9);
+        } else {
+            ASSERT_EQ(left_out.size(), 1u);
+            EXPECT_EQ(text("13.5"), nullptr);
+        }
+    }
+}
+
+// Rows kept for the list of labels left out, where "9.5" (the largest value above 0) and "2.0" stand: the
+// extreme keeps its place, the other is mirrored across its curve at 100, out of the rows.
+TEST_F(LabelLayout, AnExtremeKeepsItsPlaceInRowsKeptForTheList)
+{
+    Label_layout labels(page);
+    labels.set_frame(0, 290, 200, 0);
+    labels.set_group("M");
+    Draw_label(page, {100, 10, 90, 1, 20.0, 9.5}, 20, 110, "9.5");
+    Draw_label(page, {100, 10, 90, 1, 60.0, 2.0}, 60, 110, "2.0");
+    EXPECT_TRUE(labels.Place_and_hold().empty());
+    EXPECT_TRUE(labels.Rows_hold_must_show(110, 110 - line_mm));
+    EXPECT_FALSE(labels.Rows_hold_must_show(90, 90 - line_mm));
+    EXPECT_TRUE(labels.Place_held_again(std::pair{110.0, 110 - line_mm}).empty());
+    labels.Print_held();
+    ASSERT_NE(text("9.5"), nullptr);
+    EXPECT_NEAR(text("9.5")->coords[1], 110, 1e-9);
+    ASSERT_NE(text("2.0"), nullptr);
+    EXPECT_NEAR(text("2.0")->coords[1], 200 - (110 - line_mm), 1e-9);
+}
+
+// A zero mark's label "x = 0.653" (its tick at 50, "x =" from 46, the figures from 50 to 57.06) among lines every
+// half millimetre from 35 to 66, through both its heights: its first place clear of them lies 20 mm right of
+// its usual one (the last line along its left edge), 16 mm from its tick. Standing at its tick, its nearer edge within 1.5 mm of it, the label is
+// left out; a label that need not stand there takes that place.
+TEST_F(LabelLayout, AZeroMarksLabelStandsAtItsTick)
+{
+    for (const bool at_tick : {true, false}) {
+        SCOPED_TRACE(at_tick ? "at its tick" : "anywhere in its span");
+        page.items.clear();
+        Label_layout labels(page);
+        labels.set_frame(0, 290, 200, 0);
+        for (double x = 35; x <= 66; x += 0.5)
+            page.line(x, 60, x, 140);
+        Label_spot spot{100, 10, 90, 1, 50.0};
+        spot.at_anchor = at_tick;
+        Begin_label(page, spot);
+        Label_text(page, 46, 110, "x =");
+        Label_text(page, 50, 110, "0.653");
+        const std::vector<Left_out_label> left_out = labels.Place();
+        if (at_tick) {
+            ASSERT_EQ(left_out.size(), 1u);
+            EXPECT_EQ(left_out[0].text, "x = 0.653");
+        } else {
+            EXPECT_TRUE(left_out.empty());
+            ASSERT_NE(text("x ="), nullptr);
+            EXPECT_NEAR(text("x =")->coords[0], 46 + 20, 1e-9);
+        }
+    }
+}
+
+// A line between the pieces of a label crosses it: "x =" (20 to 24.23) and "0.653" (from 26) with a line at 25
+// between them, clear of either piece, step right until the line runs along the label's left edge, 5 mm on.
+TEST_F(LabelLayout, ALineBetweenTheWordsOfALabelCrossesIt)
+{
+    Label_layout labels(page);
+    labels.set_frame(0, 290, 200, 0);
+    page.line(25, 60, 25, 140);
+    Begin_label(page, {100, 10, 90});
+    Label_text(page, 20, 110, "x =");
+    Label_text(page, 26, 110, "0.653");
+    EXPECT_TRUE(labels.Place().empty());
+    ASSERT_NE(text("x ="), nullptr);
+    EXPECT_NEAR(text("x =")->coords[0], 25, 1e-9);
+    ASSERT_NE(text("0.653"), nullptr);
+    EXPECT_NEAR(text("0.653")->coords[0], 31, 1e-9);
+}
+
+// No label stands on a heading's row, however far from the heading's words: "12.5" at 100 on the line of the
+// heading at 10 is mirrored across its axis at 100. A line of the list of labels left out keeps clear of the
+// heading's words only.
+TEST_F(LabelLayout, NoLabelStandsOnAHeadingsRow)
+{
+    Label_layout labels(page);
+    labels.set_frame(0, 290, 200, 0);
+    Heading_text(page, 10, 150, "Heading");
+    Draw_label(page, {100, 10, 190}, 100, 150, "12.5");
+    Begin_label(page, {.mirror_y = 150, .left = 60, .right = 190, .listing = true});
+    Label_text(page, 140, 150, "Not shown: M span 1: 2.0");
+    EXPECT_TRUE(labels.Place().empty());
+    ASSERT_NE(text("12.5"), nullptr);
+    EXPECT_NEAR(text("12.5")->coords[0], 100, 1e-9);
+    EXPECT_NEAR(text("12.5")->coords[1], 200 - (150 - line_mm), 1e-9);
+    ASSERT_NE(text("Not shown: M span 1: 2.0"), nullptr);
+    EXPECT_NEAR(text("Not shown: M span 1: 2.0")->coords[1], 150, 1e-9);
+}
+
 namespace {
 std::string trimmed(const std::string& s)
 {
