@@ -115,7 +115,8 @@ protected:
 
 // Five spans of 2, 1, 3, 1 and 2 m, built in at the left, free at the right, with loads of every kind in every
 // case: the beam's largest moment, at support 5 (7 m from the start), is labelled on its diagram, on paper
-// (where the list of labels left out once took its place) and on the screen.
+// (where the list of labels left out once took its place) and on the screen. On paper it keeps its usual
+// place, its left edge on the support, whatever room the list needs.
 TEST_F(CrowdedLabelsPdf, TheLargestMomentIsLabelledOnItsDiagram)
 {
     Main_form_load();
@@ -132,7 +133,7 @@ TEST_F(CrowdedLabelsPdf, TheLargestMomentIsLabelledOnItsDiagram)
     const double support_5 = 15 + 170.0 * 7 / 9;
     int on_diagram = 0;
     for (const Pdf_word& w : Words_with_text(words, "37.3"))
-        if (std::abs(A4_page_x(w.x_min) - support_5) < 5 && page_bottom(w) > 201.8 - 31 &&
+        if (std::abs(A4_page_x(w.x_min) - support_5) < 0.2 && page_bottom(w) > 201.8 - 31 &&
             !In_left_out_list(row_text(words, w)))
             ++on_diagram;
     EXPECT_EQ(on_diagram, 1) << "37.3 printed beside support 5";
