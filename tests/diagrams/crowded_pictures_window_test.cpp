@@ -179,10 +179,11 @@ TEST_F(CrowdedPictures, ACountNamesTheKindsItStandsFor)
         ASSERT_FALSE(list.empty());
         const bool counts = std::regex_search(list.back(), std::regex("\\+[0-9]"));
         EXPECT_TRUE(counts || norwegian) << list.back();
-        if (counts)
+        if (counts) {
             EXPECT_TRUE(std::regex_search(list.back(), std::regex(norwegian ? "\\+[1-9][0-9]* punkt laster? ikke vist$"
                                                                             : "\\+[1-9][0-9]* point loads? not shown$")))
                 << list.back();
+        }
     }
     EXPECT_EQ(recalculation_pass_count - passes_before, 1);
 }

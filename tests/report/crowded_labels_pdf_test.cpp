@@ -215,9 +215,11 @@ TEST_F(CrowdedLabelsPdf, AListsLinesStandTogetherUnderItsFirst)
     EXPECT_GE(lines.size(), 2u) << list;
     EXPECT_NE(list.find("Q1 Point loads span 2: -12.00"), std::string::npos) << list;
     // Every line of the list is one of those under the first.
-    for (const Pdf_word& w : words)
-        if (w.text == "span" && In_left_out_list(row_text(words, w)))
+    for (const Pdf_word& w : words) {
+        if (w.text == "span" && In_left_out_list(row_text(words, w))) {
             EXPECT_NE(list.find(row_text(words, w)), std::string::npos) << row_text(words, w) << " stands apart";
+        }
+    }
 }
 
 // A 4 m span and a 2 m cantilever, Q1 with 8 kN and -6 kNm at the tip: no value stands on the row of a case's
@@ -239,9 +241,11 @@ TEST_F(CrowdedLabelsPdf, NoValueStandsOnACasesHeadingRow)
                 A4_page_x(w.x_min) > 15 + 110 && (!ultimate || w.x_min < ultimate->x_min))
                 ultimate = w;
         ASSERT_TRUE(ultimate) << row_text(words, heading);
-        for (const Pdf_word& w : words)
-            if (same_row(w, heading))
+        for (const Pdf_word& w : words) {
+            if (same_row(w, heading)) {
                 EXPECT_LE(w.x_max, ultimate->x_max) << "\"" << w.text << "\" on the row of " << row_text(words, heading);
+            }
+        }
     }
     EXPECT_EQ(headings, 2) << "G and Q1";
 }
