@@ -273,7 +273,10 @@ void Draw_zero_mark(Picture& surface, float xm, float y0, float position, Zero_m
         surface.set_font_name(layout.font);
     surface.set_fore_color(layout.color);
     surface.set_font_size(caption.size);
-    Begin_label(surface, {y0, span.left, span.right, span.number, xm});
+    // The figure is read as the place of the tick: the label stands beside it.
+    Label_spot spot{y0, span.left, span.right, span.number, xm};
+    spot.at_anchor = true;
+    Begin_label(surface, spot);
     Label_text(surface, xm + caption.at.dx, y0 + caption.at.dy, "x =");
     surface.set_font_size(value.size);
     Label_text(surface, xm + value.at.dx, y0 + value.at.dy, Format_number(position, "##0.000"));

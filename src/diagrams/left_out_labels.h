@@ -1,6 +1,7 @@
 // The labels a drawing found no free place for, listed with it so that no value is silently missing: each
-// group on a line of its own, each item with its span, wrapped to the width of the list's place, every line
-// naming its group, on lines of their own (no other text of the drawing at their height):
+// group on a line of its own, each item with its span and its value as the tables show it (a load's with its
+// sign), wrapped to the width of the list's place, every line naming its group, on lines of their own (no
+// other text of the drawing at their height), each line under the first:
 //   Not shown: M span 3: x = 0.180; span 4: x = 0.120
 //   M span 5: x = 0.090
 //   V span 2: 12.5
@@ -16,29 +17,32 @@
 // The lines of the list, each group's items in the order of their spans, none wider than `width` by
 // `width_of` where it can be helped: a group goes on in the next line, after its name again, where the line
 // is full, an item wider than a line breaks at its blanks, and only a single word wider than a line runs
-// past it. At most
-// `most_lines` (at least 1): where the list needs more, the last line ends with the count of the items it
-// leaves out, "+3 not shown" ("+3 ikke vist"), after as many whole items as fit before it. Empty when every
-// label was shown.
+// past it. At most `most_lines` (at least 1): where the list needs more, it names the extremes of each group
+// first (the largest value, then the next, whatever the sign), and its last line ends with the count of the
+// items it leaves out naming their kinds, "+3 point loads, 1 moment load not shown" ("+3 punkt laster, 1
+// moment last ikke vist"), after as many whole items as fit before it. Empty when every label was shown.
 std::vector<std::string> Left_out_lines(const std::vector<Left_out_label>& labels, double width,
                                         const std::function<double(const std::string&)>& width_of,
                                         size_t most_lines = SIZE_MAX);
 
 // Places the layout's labels and lists those left out, in the current font and fore colour, from x to right
-// of the current scale.
+// of the current scale. The values that must be shown (a diagram's extremes) never give way to the list: it
+// goes where they are not, and the other labels make room for it.
 // On screen: the list stands on the height `bottom` (its last line's foot there) or else hangs from the height
 // `top`, or else stands in the first free rows from the bottom up, at the first free place from x; where the
-// whole list finds none, fewer lines, the last saying how many items are not shown, down to that count
-// alone. Where no row holds even the count alone, the labels are placed afresh clear of the bottom row, and
-// the list stands there on one line; the count all the same where the lines a diagram draws down to its
-// edge leave it no place.
+// whole list finds none, fewer lines, the last counting the items not shown, down to that count alone. Where
+// no row holds even the count alone, the labels are placed afresh clear of the lowest row where no value that
+// must be shown stands, and the list stands there on one line; the count all the same where the lines a
+// diagram draws down to its edge leave it no place.
 void Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& labels, double x, double bottom,
                                               double top, double right);
-// On paper: the list hangs from the height `top`, every line of it on a line of its own: the lines together at
-// the first free place from x, else each line in the first free row below the one before. Where the rows
-// leave no room for the whole list so, the labels are placed afresh clear of as many rows under the first as
-// the list has lines, and the list stands there; where the lines of the drawing leave it no place there
-// either, each line takes the first row where it keeps clear of the texts near it, and one that finds none
-// is printed in the row after the one before all the same.
+// On paper: the list hangs from the height `top`, every line of it on a line of its own, its lines together at
+// the first free place from x in the first rows where they find one. Where the rows leave no room for the
+// list so, the labels are placed afresh clear of as many rows as the list has lines, from the first row under
+// the first where no value that must be shown stands, and the list stands there; where the lines of the
+// drawing leave it no place there either, the list takes the first rows where it keeps clear of the texts
+// near it, and only where curves leave no room for its lines together, each line the first row after the one
+// before where it keeps clear of them, one that finds none printed in the row after the one before all the
+// same.
 void Place_labels_and_list_left_out_on_paper(Picture& picture, Label_layout& labels, double x, double top,
                                              double right);

@@ -73,12 +73,19 @@ float row_scale(float largest)
     return largest > 0 ? case_row_height / largest : 0.0f;
 }
 
-// A label at (x, y) of the picture's current scale (diagram units or pixels).
-void print_label(Picture& picture, double x, double y, const std::string& text)
+// A label at (x, y) of the picture's current scale (diagram units or pixels), showing a load's value
+// without its sign (its arrow gives the direction); a list of labels left out names it with its sign, as the
+// load tables show it.
+void print_label(Picture& picture, double x, double y, float value, const char* pattern)
 {
     picture.set_font_name("Arial");
     picture.set_font_size(label_size);
     picture.set_fore_color(color_blue);
+    // The pattern's blanks keep the label apart from its neighbours; in the list they would part the sign from
+    // the figures ("- 12.0").
+    std::string figures_pattern = pattern;
+    figures_pattern.erase(std::remove(figures_pattern.begin(), figures_pattern.end(), ' '), figures_pattern.end());
+    const Listed_as listed{Format_number(value, figures_pattern), value};
     Label_spot spot{label_row.base, label_row.left, label_row.right, label_row.span, label_row.anchor};
     spot.beyond_y = label_row.top;
     if (picture.scale_mode() == Scale_mode::pixels) {
@@ -90,7 +97,8 @@ void print_label(Picture& picture, double x, double y, const std::string& text)
         if (label_row.top)
             spot.beyond_y = y_pixels(*label_row.top);
     }
-    Draw_label(picture, spot, x, y, text);
+    spot.listed = listed;
+    Draw_label(picture, spot, x, y, Format_number(std::fabs(value), pattern));
     picture.set_fore_color(color_black);
 }
 
@@ -224,8 +232,7 @@ void Label_case_uniform_load(Picture& picture, float q, float x, float width, fl
 {
     float per_x = 0, per_y = 0;
     Picture_units_per_percent(picture, per_x, per_y);
-    print_label(picture, (x + 1.65f * width / 4) * per_x, picture.scale_height() - y * per_y,
-                Format_number(std::fabs(q), "#0.00  "));
+    print_label(picture, (x + 1.65f * width / 4) * per_x, picture.scale_height() - y * per_y, q, "#0.00  ");
 }
 
 void Label_case_trapezoid_end(Picture& picture, float q, float x, float y)
@@ -233,20 +240,19 @@ void Label_case_trapezoid_end(Picture& picture, float q, float x, float y)
     float per_x = 0, per_y = 0;
     Picture_units_per_percent(picture, per_x, per_y);
     // One unit under the base line, whether or not a uniform row lies below.
-    print_label(picture, x * per_x, picture.scale_height() - (y - 1) * per_y, Format_number(std::fabs(q), " #0.00 "));
+    print_label(picture, x * per_x, picture.scale_height() - (y - 1) * per_y, q, " #0.00 ");
 }
 
 void Label_case_point_load(Picture& picture, float p, float x, float y)
 {
-    print_label(picture, x - 2, y + case_row_height + 7, Format_number(std::fabs(p), " #0.0"));
+    print_label(picture, x - 2, y + case_row_height + 7, p, " #0.0");
 }
 
 void Label_case_moment_load(Picture& picture, float m, float x, float y)
 {
     float per_x = 0, per_y = 0;
     Picture_units_per_percent(picture, per_x, per_y);
-    print_label(picture, (x - 2) * per_x + 2, picture.scale_height() - (y + 10) * per_y,
-                Format_number(std::fabs(m), " #0.00 "));
+    print_label(picture, (x - 2) * per_x + 2, picture.scale_height() - (y + 10) * per_y, m, " #0.00 ");
 }
 
 void Draw_case_uniform_loads(Picture& picture, float margin, float y, const Uniform_loads& loads)

@@ -38,7 +38,7 @@ void write_name(Picture& picture, float x, float y, const std::string& name_nor,
     picture.set_fore_color(color_black);
     picture.set_font_size(name_size);
     picture.set_font_bold(false);
-    Fixed_text(picture, x, y + name_above, language_code == "Eng" ? name_eng : name_nor);
+    Heading_text(picture, x, y + name_above, language_code == "Eng" ? name_eng : name_nor);
 }
 
 bool situation_a()

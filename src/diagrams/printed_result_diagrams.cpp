@@ -90,7 +90,7 @@ void Print_result_diagrams(Picture& printer, float& x, float& y, int16_t& size)
     std::optional<Label_layout> labels(std::in_place, printer);
     labels->set_frame(printed_left, y, printed_right, y - deformation_heading_drop);
     printer.set_font_bold(true);
-    labels->keep_clear_of_text(x, y, In_language("Moment and Shear", "Moment og Skjær"));
+    labels->keep_clear_of_heading(x, y, In_language("Moment and Shear", "Moment og Skjær"));
     printer.set_font_bold(false);
     labels->set_group(In_language("Moment", "Moment"));
     float scale = Diagram_scale(env_moment_max, env_moment_min);
@@ -123,7 +123,7 @@ void Print_result_diagrams(Picture& printer, float& x, float& y, int16_t& size)
     labels.emplace(printer);
     labels->set_frame(printed_left, heading_y, printed_right, y - labels_bottom_drop);
     printer.set_font_bold(true);
-    labels->keep_clear_of_text(x, heading_y, In_language("Deformations", "Deformasjoner"));
+    labels->keep_clear_of_heading(x, heading_y, In_language("Deformations", "Deformasjoner"));
     printer.set_font_bold(false);
     labels->set_group(In_language("Deflection", "Nedbøyning"));
     scale = Diagram_scale(env_deflection_max, env_deflection_min);

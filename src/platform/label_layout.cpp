@@ -16,6 +16,7 @@
 #include "platform/label_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -39,6 +40,9 @@ constexpr double side_gap_mm = 0.6;
 // Anchors this close are one: the end of a span and the start of the next, computed along two ways, differ
 // by the rounding of single precision.
 constexpr double same_anchor_mm = 0.01;
+// The pieces of a label stand on one row when together they are no taller than this share of the tallest:
+// a smaller piece beside a larger one, or one a little lower.
+constexpr double one_row_share = 1.25;
 
 // Whether the segment passes through the inside of the rectangle (Liang-Barsky clipping); one that only
 // touches an edge does not.
@@ -82,6 +86,9 @@ struct Reach {
 constexpr double text_rounding_px = 0.5;
 constexpr double blank_column_px = 1;
 constexpr double blank_row_px = 1;
+// The figures of two texts one over the other keep a row of background between them: each text starts on
+// the whole pixel nearest its place, so the two may come half a pixel nearer each.
+constexpr double figures_apart_px = blank_row_px + 2 * text_rounding_px;
 Reach line_reach(const Picture::Pixel_segment& s, bool whole_pixels, bool own_symbol)
 {
     const double beside_middle = std::max(0.0, (s.width - 1) / 2);
@@ -116,70 +123,94 @@ double distance(const Picture::Pixel_segment& s, const Pixel_box& b)
 }
 
 // A text's box at a candidate place against an obstacle: over a text placed before it when the two share
-// more than a quarter of the lower one's height and stand less than a blank apart; crossed by a line where
-// its figures are. A label on lines of its own is tested in two parts: once for its row, against the texts
-// anywhere across it (the rows kept for it are its own), then at each place along the row against the lines.
+// more than a quarter of the lower one's height and stand less than a blank apart, or on a surface of
+// pixels when their figures, one over the other, keep no row of background between them ("1.50" standing on
+// "3.0" reads as one figure); on a heading's row; crossed by a line where its figures are. A label on lines of
+// its own is tested in two parts: once for its row, against the texts anywhere across it (the rows kept for
+// it are its own), then at each place along the row against the lines. A label that must be shown does not
+// give way to the rows kept for the list, and a line of the list keeps clear of a heading's text only.
 class Place_test final : public Obstacle_test {
 public:
     enum class Against { everything, texts_across, lines };
-    Place_test(const Pixel_box& box, double gap, double edge, bool whole_pixels, int symbol,
-               Against against = Against::everything)
-        : box_(box), gap_(gap), whole_pixels_(whole_pixels), symbol_(symbol), against_(against)
+    struct Rules {
+        Against against = Against::everything;
+        bool kept_rows_block = true;
+        bool heading_rows_block = true;
+    };
+    Place_test(const Pixel_box& box, const Pixel_box& figures, double gap, double edge, bool whole_pixels, int symbol,
+               Rules rules)
+        : box_(box), figures_(figures), gap_(gap), whole_pixels_(whole_pixels), symbol_(symbol), rules_(rules)
     {
         const double height = box.bottom - box.top;
         ink_ = {box.left + edge, box.top + Label_layout::ink_top * height, box.right - edge,
                 box.top + Label_layout::ink_bottom * height};
     }
-    // Every obstacle the test can find meets this box: a text must share some height and come within a gap
-    // across, a line must pass through the figures' band. A thousandth of a pixel around it covers the
-    // rounding of the differences the test takes.
+    // Every obstacle the test can find meets this box: a text must share some height (or on a surface of
+    // pixels come within the row of background over or under the figures) and come within a gap across, a
+    // line must pass through the figures' band. A thousandth of a pixel around it covers the rounding of the
+    // differences the test takes.
     Pixel_box near() const
     {
         constexpr double rounding = 1e-3;
-        if (against_ == Against::texts_across) {
+        if (rules_.against == Against::texts_across) {
             constexpr double across = std::numeric_limits<double>::infinity();
             return {-across, box_.top - rounding, across, box_.bottom + rounding};
         }
-        return {box_.left - gap_ - rounding, box_.top - rounding, box_.right + gap_ + rounding, box_.bottom + rounding};
+        const double apart = whole_pixels_ ? figures_apart_px : 0;
+        return {box_.left - gap_ - rounding, std::min(box_.top, figures_.top - apart) - rounding,
+                box_.right + gap_ + rounding, std::max(box_.bottom, figures_.bottom + apart) + rounding};
     }
 
-    bool lines_can_block() const override { return against_ != Against::texts_across; }
+    bool lines_can_block() const override { return rules_.against != Against::texts_across; }
 
     bool blocks(const Label_obstacle& o) const override
     {
         switch (o.kind) {
         case Label_obstacle::Kind::line: {
-            if (against_ == Against::texts_across)
+            if (rules_.against == Against::texts_across)
                 return false;
             const Reach beyond = line_reach(o.line, whole_pixels_, symbol_ != 0 && o.symbol == symbol_);
             return crosses(o.line,
                            {ink_.left - beyond.x, ink_.top - beyond.y, ink_.right + beyond.x, ink_.bottom + beyond.y});
         }
         case Label_obstacle::Kind::kept_rows:
-            if (against_ != Against::everything)
-                return false;
-            [[fallthrough]];
+            return rules_.against == Against::everything && rules_.kept_rows_block && shares_row(o.bounds);
+        case Label_obstacle::Kind::heading_row:
+            return rules_.against == Against::everything && rules_.heading_rows_block && shares_row(o.bounds);
         case Label_obstacle::Kind::text: {
-            if (against_ == Against::lines)
+            if (rules_.against == Against::lines)
                 return false;
             const Pixel_box& t = o.bounds;
-            const double across = against_ == Against::texts_across
-                                      ? 0
-                                      : std::min(box_.right, t.right) - std::max(box_.left, t.left);
-            const double down = std::min(box_.bottom, t.bottom) - std::max(box_.top, t.top);
-            const double lower_height = box_.bottom > t.bottom ? box_.bottom - box_.top : t.bottom - t.top;
-            return across > -gap_ && down > overlap_height_share * lower_height;
+            if (rules_.against == Against::texts_across)
+                return shares_row(t);
+            const double across = std::min(box_.right, t.right) - std::max(box_.left, t.left);
+            if (across > -gap_ && shares_row(t))
+                return true;
+            if (!whole_pixels_)
+                return false;
+            const Pixel_box& f = o.figures;
+            const double beside = std::min(figures_.right, f.right) - std::max(figures_.left, f.left);
+            const double apart = std::max(f.top - figures_.bottom, figures_.top - f.bottom);
+            return beside > -blank_column_px && apart < figures_apart_px;
         }
         }
         return true;
     }
 
 private:
-    Pixel_box box_, ink_;
+    // Rows shared by more than a quarter of the lower one's height.
+    bool shares_row(const Pixel_box& t) const
+    {
+        const double down = std::min(box_.bottom, t.bottom) - std::max(box_.top, t.top);
+        const double lower_height = box_.bottom > t.bottom ? box_.bottom - box_.top : t.bottom - t.top;
+        return down > overlap_height_share * lower_height;
+    }
+
+    Pixel_box box_, figures_, ink_;
     double gap_;
     bool whole_pixels_;
     int symbol_;
-    Against against_;
+    Rules rules_;
 };
 
 // A label's figures against the lines of the other symbols: one nearer than `limit` is in the way.
@@ -230,13 +261,28 @@ void Label_layout::set_frame(double x1, double y1, double x2, double y2)
     frame_ = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-void Label_layout::keep_clear_of_text(double x, double y, const std::string& text)
+Label_layout::Box Label_layout::text_box(double x, double y, const std::string& text) const
 {
     const Pixel_point corner = surface_.to_pixels(x, y);
     const double w = std::fabs(surface_.to_pixels(x + surface_.text_width(text), y).x - corner.x);
     const double h = std::fabs(surface_.to_pixels(x, y + surface_.text_height(text)).y - corner.y);
-    const Box box{corner.x, corner.y, corner.x + w, corner.y + h};
-    obstacles_->add({Label_obstacle::Kind::text, box, {}});
+    return {corner.x, corner.y, corner.x + w, corner.y + h};
+}
+
+void Label_layout::keep_clear_of_text(double x, double y, const std::string& text)
+{
+    const Box box = text_box(x, y, text);
+    const double h = box.bottom - box.top;
+    obstacles_->add({Label_obstacle::Kind::text, box, {}, 0,
+                     {box.left, box.top + ink_top * h, box.right, box.top + ink_bottom * h}});
+}
+
+void Label_layout::keep_clear_of_heading(double x, double y, const std::string& text)
+{
+    keep_clear_of_text(x, y, text);
+    const Box box = text_box(x, y, text);
+    constexpr double across = std::numeric_limits<double>::infinity();
+    obstacles_->add({Label_obstacle::Kind::heading_row, {-across, box.top, across, box.bottom}, {}});
 }
 
 bool Label_layout::Row_taken(double y1, double y2)
@@ -245,9 +291,29 @@ bool Label_layout::Row_taken(double y1, double y2)
     const double top = surface_.to_pixels(surface_.scale_left(), y1).y;
     const double bottom = surface_.to_pixels(surface_.scale_left(), y2).y;
     const double per_mm = surface_.pixels_per_millimetre();
-    const Place_test test({0, std::min(top, bottom), 0, std::max(top, bottom)}, side_gap_mm * per_mm,
-                          edge_mm * per_mm, surface_.text_on_pixels(), 0, Place_test::Against::texts_across);
+    const Box row{0, std::min(top, bottom), 0, std::max(top, bottom)};
+    const Place_test test(row, row, side_gap_mm * per_mm, edge_mm * per_mm, surface_.text_on_pixels(), 0,
+                          {.against = Place_test::Against::texts_across});
     return obstacles_->any_blocks(test.near(), test);
+}
+
+bool Label_layout::Rows_hold_must_show(double y1, double y2) const
+{
+    const double a = surface_.to_pixels(surface_.scale_left(), y1).y;
+    const double b = surface_.to_pixels(surface_.scale_left(), y2).y;
+    const double top = std::min(a, b), bottom = std::max(a, b);
+    for (const Placement& placement : held_)
+        for (const auto& [index, at] : placement.placed) {
+            const Waiting& label = placement.labels[index];
+            if (!label.must_show)
+                continue;
+            for (const Piece& p : label.pieces) {
+                const double down = std::min(bottom, p.box.bottom + at.dy) - std::max(top, p.box.top + at.dy);
+                if (down > overlap_height_share * (p.box.bottom - p.box.top))
+                    return true;
+            }
+        }
+    return false;
 }
 
 void Label_layout::begin_symbol()
@@ -291,7 +357,8 @@ void Label_layout::begin(const Label_spot& spot)
     if (spot.beyond_y)
         beyond_y = surface_.to_pixels(spot.left, *spot.beyond_y).y;
     waiting_.push_back({{}, m.y, std::min(m.x, r.x), std::max(m.x, r.x), frame_, group_, spot.span, row_, anchor,
-                        spot.value, spot.first, beyond_y, spot.own_lines, symbol_, {}, {}});
+                        spot.value, spot.first, beyond_y, spot.own_lines, spot.at_anchor && anchor.has_value(),
+                        spot.listed, spot.listing, false, false, symbol_, {}, {}});
 }
 
 void Label_layout::piece(double x, double y, const std::string& text)
@@ -343,7 +410,7 @@ void Label_layout::set_scale(const Written_scale& scale)
 }
 
 bool Label_layout::free_at(const Waiting& label, double dx, double dy, const Margins& m, const Order_bounds& order,
-                           bool past_span) const
+                           bool reaching) const
 {
     const double touch = m.touch, edge = m.edge, gap = m.gap;
     const double left = label.whole.left + dx, right = label.whole.right + dx;
@@ -354,13 +421,15 @@ bool Label_layout::free_at(const Waiting& label, double dx, double dy, const Mar
     if (order.high_inclusive ? begins > order.high : begins >= order.high)
         return false;
     // Within its span or load, its figures (the blanks around them only part it from its neighbours): wholly
-    // when they fit, else over the whole of it; past it, still within their own width of it (beside a support
-    // whose tick leaves a short span no room).
+    // when they fit, else over the whole of it, reaching into the neighbours by no more than the part that
+    // does not fit. Reaching past it (a value that must be shown where its span holds no place for it, beside
+    // a support whose tick leaves a short span no room), still half of them over it or the whole span under
+    // them, never in the neighbour's alone.
     const double span = label.right - label.left;
     const double ends = label.figures.right + dx;
-    if (past_span) {
-        const double width = ends - begins;
-        if (!(begins < label.right + width && ends > label.left - width))
+    if (reaching) {
+        const double over = std::min((ends - begins) / 2, span);
+        if (std::min(ends, label.right) - std::max(begins, label.left) < over - touch)
             return false;
     } else if (ends - begins <= span + touch) {
         if (!(begins >= label.left - touch && ends <= label.right + touch))
@@ -368,19 +437,34 @@ bool Label_layout::free_at(const Waiting& label, double dx, double dy, const Mar
     } else if (!(begins <= label.left + touch && ends >= label.right - touch)) {
         return false;
     }
-    // Inside the frame.
+    // At its anchor.
+    if (label.at_anchor && (begins > *label.anchor + m.near_anchor || ends < *label.anchor - m.near_anchor))
+        return false;
     const Box whole{left, label.whole.top + dy, right, label.whole.bottom + dy};
     if (whole.left < label.frame.left - touch || whole.right > label.frame.right + touch ||
         whole.top < label.frame.top - touch || whole.bottom > label.frame.bottom + touch)
         return false;
-    // Over no label placed before it, and crossed by no line where its figures are.
-    for (const Piece& p : label.pieces) {
-        // A label on lines of its own was tried here only where its row is free of other texts.
-        const Place_test test({p.box.left + dx, p.box.top + dy, p.box.right + dx, p.box.bottom + dy}, gap, edge,
-                              m.whole_pixels, label.symbol,
-                              label.own_lines ? Place_test::Against::lines : Place_test::Against::everything);
+    // Over no label placed before it, and crossed by no line where its figures are. A label on lines of its own
+    // was tried here only where its row is free of other texts. The pieces of a label on one row ("x =" and its
+    // figures, a deflection and its ratio) are tested as one text: a line or a text between them parts them.
+    const Place_test::Rules rules{label.own_lines ? Place_test::Against::lines : Place_test::Against::everything,
+                                  !label.must_show, !label.listing};
+    if (label.one_row) {
+        const Place_test test(whole,
+                              {label.figures.left + dx, label.figures.top + dy, label.figures.right + dx,
+                               label.figures.bottom + dy},
+                              gap, edge, m.whole_pixels, label.symbol, rules);
         if (obstacles_->any_blocks(test.near(), test))
             return false;
+    } else {
+        for (const Piece& p : label.pieces) {
+            const Place_test test({p.box.left + dx, p.box.top + dy, p.box.right + dx, p.box.bottom + dy},
+                                  {p.figures.left + dx, p.figures.top + dy, p.figures.right + dx,
+                                   p.figures.bottom + dy},
+                                  gap, edge, m.whole_pixels, label.symbol, rules);
+            if (obstacles_->any_blocks(test.near(), test))
+                return false;
+        }
     }
     return label.symbol == 0 || nearest_own_symbol(label, dx, dy, m);
 }
@@ -388,8 +472,9 @@ bool Label_layout::free_at(const Waiting& label, double dx, double dy, const Mar
 bool Label_layout::row_taken(const Waiting& label, double dy, const Margins& m) const
 {
     for (const Piece& p : label.pieces) {
-        const Place_test test({p.box.left, p.box.top + dy, p.box.right, p.box.bottom + dy}, m.gap, m.edge,
-                              m.whole_pixels, label.symbol, Place_test::Against::texts_across);
+        const Box box{p.box.left, p.box.top + dy, p.box.right, p.box.bottom + dy};
+        const Place_test test(box, box, m.gap, m.edge, m.whole_pixels, label.symbol,
+                              {.against = Place_test::Against::texts_across});
         if (obstacles_->any_blocks(test.near(), test))
             return true;
     }
@@ -427,7 +512,9 @@ void Label_layout::occupy(const Waiting& label, const Shift& at)
 {
     for (const Piece& p : label.pieces) {
         const Box placed{p.box.left + at.dx, p.box.top + at.dy, p.box.right + at.dx, p.box.bottom + at.dy};
-        obstacles_->add({Label_obstacle::Kind::text, placed, {}});
+        const Box figures{p.figures.left + at.dx, p.figures.top + at.dy, p.figures.right + at.dx,
+                          p.figures.bottom + at.dy};
+        obstacles_->add({Label_obstacle::Kind::text, placed, {}, 0, figures});
     }
 }
 
@@ -458,7 +545,7 @@ void Label_layout::print(const Placement& placement)
 }
 
 std::optional<Label_layout::Shift> Label_layout::place(const Waiting& label, const Margins& margins, double step,
-                                                      const Order_bounds& order, bool past_span) const
+                                                      const Order_bounds& order, bool reaching) const
 {
     const double top = label.whole.top, bottom = label.whole.bottom;
     // The heights it is tried at: its own, then mirrored across its curve or axis (the box as far on the
@@ -480,17 +567,22 @@ std::optional<Label_layout::Shift> Label_layout::place(const Waiting& label, con
         heights[height_count++] = *label.beyond_y < m ? *label.beyond_y - bottom : *label.beyond_y - top;
     // On a surface of pixels a line covers whole pixels, and a label standing on its curve's peak or beside
     // the axis's ticks may want a pixel or two more away from them: each height is tried as it is, then one
-    // and two pixels further from the curve, before the next.
-    double tried[3 * std::size(heights)];
+    // and two pixels further from the curve, before the next. After them all a value that must be shown and
+    // reaches past its span, and a label that stands at its anchor, are also tried a step and two further from
+    // the curve, clear of the end of a support's tick or of another mark's label.
+    double tried[5 * std::size(heights)];
     int tried_count = 0;
+    const auto away = [&](double height) { return top + bottom + 2 * height <= 2 * m ? -1.0 : 1.0; };
     for (int h = 0; h < height_count; ++h) {
         tried[tried_count++] = heights[h];
-        if (!margins.whole_pixels)
-            continue;
-        const double away = top + bottom + 2 * heights[h] <= 2 * m ? -1 : 1;
-        for (const double pixels : {1.0, 2.0})
-            tried[tried_count++] = heights[h] + away * pixels;
+        if (margins.whole_pixels)
+            for (const double pixels : {1.0, 2.0})
+                tried[tried_count++] = heights[h] + away(heights[h]) * pixels;
     }
+    if (reaching || label.at_anchor)
+        for (int h = 0; h < height_count; ++h)
+            for (const double steps : {1.0, 2.0})
+                tried[tried_count++] = heights[h] + away(heights[h]) * steps * step;
     // A label on lines of its own finds a row another text shares taken at every step along it.
     if (label.own_lines) {
         int usable = 0;
@@ -504,35 +596,52 @@ std::optional<Label_layout::Shift> Label_layout::place(const Waiting& label, con
     // The steps along x that may be free: those that keep the label in its frame, its span and the order of
     // its row (free_at tests each again; a pixel's thousandth more either way covers its rounding). Steps as
     // far as the frame is wide: beyond that no place is inside it.
-    const auto [lowest, highest] = shift_range(label, margins, order, past_span);
+    const auto [lowest, highest] = shift_range(label, margins, order, reaching);
     constexpr double rounding = 1e-3;
+    const auto free_at_height = [&](double dx) -> std::optional<Shift> {
+        for (int h = 0; h < tried_count; ++h) {
+            if (free_at(label, dx, tried[h], margins, order, reaching))
+                return Shift{dx, tried[h]};
+        }
+        return std::nullopt;
+    };
     const int most_steps = step > 0 ? static_cast<int>((label.frame.right - label.frame.left) / step) + 1 : 0;
     for (int k = 0; k <= most_steps; ++k) {
         if (k * step > highest + rounding && -k * step < lowest - rounding)
             break;
         for (const double dx : {k * step, -k * step}) {
             if (dx >= lowest - rounding && dx <= highest + rounding)
-                for (int h = 0; h < tried_count; ++h)
-                    if (free_at(label, dx, tried[h], margins, order, past_span))
-                        return Shift{dx, tried[h]};
+                if (const std::optional<Shift> at = free_at_height(dx))
+                    return at;
             if (k == 0)
                 break;
         }
     }
+    // A range narrower than a step that holds none of them (a label a little wider than its span, which must
+    // cover it): its ends, the nearer first.
+    if (step > 0 && lowest <= highest && std::floor(highest / step) < std::ceil(lowest / step))
+        for (const double dx : std::fabs(lowest) <= std::fabs(highest) ? std::array{lowest, highest}
+                                                                       : std::array{highest, lowest})
+            if (const std::optional<Shift> at = free_at_height(dx))
+                return at;
     return std::nullopt;
 }
 
 std::pair<double, double> Label_layout::shift_range(const Waiting& label, const Margins& m, const Order_bounds& order,
-                                                    bool past_span) const
+                                                    bool reaching) const
 {
     const double touch = m.touch;
     const double begins = label.figures.left, ends = label.figures.right;
     double lowest = std::max(order.low - begins, label.frame.left - touch - label.whole.left);
     double highest = std::min(order.high - begins, label.frame.right + touch - label.whole.right);
-    if (past_span) {
-        const double width = ends - begins;
-        lowest = std::max(lowest, label.left - width - ends);
-        highest = std::min(highest, label.right + width - begins);
+    if (label.at_anchor) {
+        lowest = std::max(lowest, *label.anchor - m.near_anchor - ends);
+        highest = std::min(highest, *label.anchor + m.near_anchor - begins);
+    }
+    if (reaching) {
+        const double over = std::min((ends - begins) / 2, label.right - label.left);
+        lowest = std::max(lowest, label.left + over - touch - ends);
+        highest = std::min(highest, label.right - over + touch - begins);
     } else if (ends - begins <= label.right - label.left + touch) {
         lowest = std::max(lowest, label.left - touch - begins);
         highest = std::min(highest, label.right + touch - ends);
@@ -627,7 +736,8 @@ Label_layout::Placement Label_layout::place_waiting()
 {
     const double per_mm = surface_.pixels_per_millimetre();
     const double step = step_mm * per_mm;
-    const Margins margins{touch_mm * per_mm, edge_mm * per_mm, side_gap_mm * per_mm, surface_.text_on_pixels()};
+    const Margins margins{touch_mm * per_mm, edge_mm * per_mm, side_gap_mm * per_mm, at_anchor_mm * per_mm,
+                          surface_.text_on_pixels()};
     take_lines();
     Placement placement;
     placement.obstacles_before = obstacles_->size();
@@ -643,10 +753,14 @@ Label_layout::Placement Label_layout::place_waiting()
             continue;
         label.whole = label.pieces.front().box;
         label.figures = label.pieces.front().figures;
+        double tallest = 0;
         for (const Piece& p : label.pieces) {
             cover(label.whole, p.box);
             cover(label.figures, p.figures);
+            tallest = std::max(tallest, p.box.bottom - p.box.top);
         }
+        label.one_row = label.pieces.size() > 1 && !label.own_lines &&
+                        label.whole.bottom - label.whole.top <= one_row_share * tallest;
     }
 
     // The chains of the rows: the labels with an anchor by group, row and anchor, in runs of one anchor
@@ -703,6 +817,8 @@ Label_layout::Placement Label_layout::place_waiting()
     std::vector<size_t> order(n);
     std::iota(order.begin(), order.end(), 0);
     const std::vector<bool> first = placed_first();
+    for (size_t i = 0; i < n; ++i)
+        waiting_[i].must_show = first[i];
     std::stable_partition(order.begin(), order.end(), [&](size_t i) { return first[i]; });
     for (const size_t i : order) {
         Waiting& label = waiting_[i];
@@ -729,10 +845,15 @@ Label_layout::Placement Label_layout::place_waiting()
     for (size_t i = 0; i < n; ++i) {
         if (!left_out_at[i])
             continue;
+        const Waiting& label = waiting_[i];
+        if (label.listed) {
+            placement.left_out.push_back({label.group, label.listed->text, label.span, label.listed->value});
+            continue;
+        }
         std::string text;
-        for (const Piece& p : waiting_[i].pieces)
+        for (const Piece& p : label.pieces)
             text += (text.empty() ? "" : " ") + p.text;
-        placement.left_out.push_back({waiting_[i].group, text, waiting_[i].span});
+        placement.left_out.push_back({label.group, text, label.span, label.value});
     }
     placement.labels = std::move(waiting_);
     waiting_.clear();
@@ -775,5 +896,12 @@ void Fixed_text(Picture& surface, double x, double y, const std::string& text)
 {
     if (Label_layout* layout = surface.label_layout())
         layout->keep_clear_of_text(x, y, text);
+    surface.text(x, y, text);
+}
+
+void Heading_text(Picture& surface, double x, double y, const std::string& text)
+{
+    if (Label_layout* layout = surface.label_layout())
+        layout->keep_clear_of_heading(x, y, text);
     surface.text(x, y, text);
 }

@@ -8,20 +8,22 @@
 // position, that position mirrored across its curve or axis, standing beyond the symbol it labels (over a
 // load's box, arrow or arc), then 1 mm steps alternately right and left of them (a label whose own curve
 // runs through its box is also tried lifted clear of it on its own side, before the mirror); a place is
-// free when the label stays inside its frame and within its span or load (a label that must be shown may
-// reach past its span, by its own width at most, where the span holds no place for it), its text crosses
-// no label placed before it and no line, a label of a symbol (begun with Begin_symbol) stands no farther
-// from its own symbol than from any other symbol, and it keeps the order of its row: where its figures
-// begin stays right of where its left neighbour's begin and left of its right neighbour's (their anchors
-// while they wait or once left out, where their figures begin once placed), so that the values read left
-// to right in the order of what they label. A label with no free place is not printed and is returned, so
-// that the drawing can list it. Where nothing is in the way every label keeps its usual position. The
-// obstacles are kept by place (label_obstacles.h), so that a place is tested against those near it only.
+// free when the label stays inside its frame and over its span or load (a label wider than its span covers
+// it, reaching into the neighbours only by the part that does not fit; one that must be shown and finds no
+// place there may reach past it, half of it still over its span), its text crosses no label placed
+// before it, no heading's row and no line (a line between the pieces of a label crosses it too), a label of
+// a symbol (begun with Begin_symbol) stands no farther from its own symbol than from any other symbol, and
+// it keeps the order of its row: where its figures begin stays right of where its left neighbour's begin
+// and left of its right neighbour's (their anchors while they wait or once left out, where their figures
+// begin once placed), so that the values read left to right in the order of what they label. A label with
+// no free place is not printed and is returned, so that the drawing can list it. Where nothing is in the way
+// every label keeps its usual position. The obstacles are kept by place (label_obstacles.h), so that a place
+// is tested against those near it only.
 //
 // On a surface whose text lands on whole pixels (the screen) a place is tested with the pixels its text and
 // the lines will cover, and a line beside a label's figures keeps a column of background from them, a line
-// of its own symbol over or under them a row; each height is then also tried one and two pixels further
-// from the curve before the next.
+// of its own symbol over or under them a row, another text's figures over or under them a row too; each
+// height is then also tried one and two pixels further from the curve before the next.
 //
 // Without a layout the same calls print each piece at once, where the drawing wrote it.
 #pragma once
@@ -44,7 +46,14 @@
 // are placed first; so is a label `first` (a cantilever's tip). `beyond_y`: the far edge from `mirror_y` of
 // the symbol it labels (the top of a load's box, arrow or arc), where the label is also tried standing clear
 // of it on its far side. `own_lines`: the label stands on lines of its own, no other text at its height
-// anywhere across the surface (the list of labels left out).
+// anywhere across the surface (the list of labels left out). `at_anchor`: the label stands at its anchor,
+// its nearer edge no farther from it than Label_layout::at_anchor_mm (a zero mark's label beside its tick).
+// `listed`: how a list of labels left out names it where its pieces do not (a load's value, drawn without
+// its sign beside its arrow). `listing`: a line of such a list, which a heading's row does not keep off.
+struct Listed_as {
+    std::string text;
+    double value;
+};
 struct Label_spot {
     double mirror_y;
     double left, right;
@@ -54,14 +63,19 @@ struct Label_spot {
     bool first = false;
     std::optional<double> beyond_y = std::nullopt;
     bool own_lines = false;
+    bool at_anchor = false;
+    std::optional<Listed_as> listed = std::nullopt;
+    bool listing = false;
 };
 
-// A label that found no free place: its pieces' texts joined by blanks, the group the drawing gave it (which
-// diagram or row it belongs to) and its span (0 for none).
+// A label that found no free place: its pieces' texts joined by blanks (or its listed text), the group the
+// drawing gave it (which diagram or row it belongs to), its span (0 for none) and the value it shows where
+// the drawing gave one (by which a list too short for every item names the largest of each group first).
 struct Left_out_label {
     std::string group;
     std::string text;
     int span = 0;
+    std::optional<double> value = std::nullopt;
 };
 
 class Label_layout {
@@ -80,8 +94,9 @@ public:
     // the labels of one group and row keep the order of their anchors.
     void set_row(int row) { row_ = row; }
     // A text already on the surface (in the current font, its top-left corner at (x, y)) that labels keep
-    // clear of.
+    // clear of; of a heading (or a caption) its whole row across the surface, but for a line of the list.
     void keep_clear_of_text(double x, double y, const std::string& text);
+    void keep_clear_of_heading(double x, double y, const std::string& text);
     // Whether a text placed or kept clear of shares the rows from y1 to y2 (heights of the current scale) as
     // a label on lines of its own would find them taken.
     bool Row_taken(double y1, double y2);
@@ -93,19 +108,23 @@ public:
     // Places and prints the waiting labels; the surface's font and fore colour are as before afterwards.
     // The labels that found no place, in their order.
     std::vector<Left_out_label> Place();
-    // While the layout holds its labels, Place() places them but prints none, and the labels placed later (the
-    // list of those left out) keep clear of them as of printed ones. Print_held prints them; Drop_held takes
-    // back unprinted those placed after the first `keep` placements held, their places free again. Or they
-    // are all taken back and placed afresh, held again: clear of the rows between the heights `kept_rows`
-    // (the current scale's), which only a label on lines of its own may take (room made for the list where
-    // no row was free), or where they stood before when no rows are kept. A layout that ends holding labels
-    // prints them.
-    void Hold_labels(bool hold) { holding_ = hold; }
+    // Places the waiting labels but prints none; the labels placed later (the list of those left out) keep
+    // clear of them as of printed ones. Print_held prints them. Or they are all taken back and placed afresh,
+    // held again: clear of the rows between the heights `kept_rows` (the current scale's), which only a label
+    // on lines of its own may take (room made for the list where no row was free), or where they stood before
+    // when no rows are kept; the labels that must be shown stand where they stood before either way, since
+    // they never give way to the list. A layout that ends holding labels prints them.
     std::vector<Left_out_label> Place_and_hold();
-    size_t Held_count() const { return held_.size(); }
     void Print_held();
-    void Drop_held(size_t keep);
     std::vector<Left_out_label> Place_held_again(std::optional<std::pair<double, double>> kept_rows);
+    // While the layout holds its labels, Place() too places them but prints none. Drop_held takes back unprinted
+    // those placed after the first `keep` placements held, their places free again.
+    void Hold_labels(bool hold) { holding_ = hold; }
+    size_t Held_count() const { return held_.size(); }
+    void Drop_held(size_t keep);
+    // Whether a label held that must be shown shares the rows from y1 to y2 (heights of the current scale):
+    // rows kept for the list there would not be free for it.
+    bool Rows_hold_must_show(double y1, double y2) const;
 
     // Used through Begin_label and Label_text.
     void begin(const Label_spot& spot);
@@ -118,6 +137,10 @@ public:
     // (above the figures, and the descent below them).
     static constexpr double ink_top = 0.15;
     static constexpr double ink_bottom = 0.82;
+    // How far a label that stands at its anchor may stand from it: its nearer edge within 1.5 mm, which a
+    // reader still takes for the tick's (half a millimetre short of the 2 mm where it starts to read as a
+    // label of its own).
+    static constexpr double at_anchor_mm = 1.5;
 
 private:
     using Box = Pixel_box;
@@ -147,6 +170,11 @@ private:
         bool first;
         std::optional<double> beyond_y;  // pixels
         bool own_lines;
+        bool at_anchor;
+        std::optional<Listed_as> listed;
+        bool listing;
+        bool must_show;  // placed first (set as the placement begins)
+        bool one_row;    // of several pieces side by side, tested as one text (set as the placement begins)
         int symbol;    // 0 for none
         Box whole;     // the pieces' boxes together, at the usual position
         Box figures;   // the pieces' figures together
@@ -172,11 +200,12 @@ private:
 
     // The distances free_at measures with, in pixels of the surface.
     struct Margins {
-        double touch, edge, gap;
+        double touch, edge, gap, near_anchor;
         bool whole_pixels;  // the surface's text starts on whole pixels
     };
+    // `reaching`: a label that must be shown, which found no place over its span, tried reaching past it.
     bool free_at(const Waiting& label, double dx, double dy, const Margins& m, const Order_bounds& order,
-                 bool past_span) const;
+                 bool reaching) const;
     // Whether another text (or the rows kept for the list) shares the height of a label on lines of its own,
     // moved down by dy: then every place along that row is taken.
     bool row_taken(const Waiting& label, double dy, const Margins& m) const;
@@ -185,10 +214,11 @@ private:
     bool nearest_own_symbol(const Waiting& label, double dx, double dy, const Margins& m) const;
     // The first free place of the search; none where there was no free place.
     std::optional<Shift> place(const Waiting& label, const Margins& m, double step, const Order_bounds& order,
-                               bool past_span) const;
-    // The shifts along x (lowest, highest) that keep a label in its frame, its span and the order of its row.
+                               bool reaching) const;
+    // The shifts along x (lowest, highest) that keep a label in its frame, its span, at its anchor where it
+    // stands there, and in the order of its row.
     std::pair<double, double> shift_range(const Waiting& label, const Margins& m, const Order_bounds& order,
-                                          bool past_span) const;
+                                          bool reaching) const;
     // The waiting labels placed, each taking its place as an obstacle, none printed.
     Placement place_waiting();
     // Which labels are placed first: the first of their own, and of each group the largest value above 0 and
@@ -200,6 +230,8 @@ private:
     void print(const Placement& placement);
     // The lines drawn since the last call become obstacles.
     void take_lines();
+    // The box of a text in the current font with its top-left corner at (x, y), in pixels.
+    Box text_box(double x, double y, const std::string& text) const;
     Written_scale written_scale() const;
     void set_scale(const Written_scale& scale);
 
@@ -238,6 +270,7 @@ void Draw_label(Picture& surface, const Label_spot& spot, double x, double y, co
 // next symbol begins or End_symbol; without a layout nothing changes.
 void Begin_symbol(Picture& surface);
 void End_symbol(Picture& surface);
-// A text that keeps its place (a heading, a caption, a number of the beam drawing): printed at once; the
-// labels of a layout that collects the surface keep clear of it.
+// A text that keeps its place (a caption, a number of the beam drawing): printed at once; the labels of a
+// layout that collects the surface keep clear of it. A heading keeps them off its whole row.
 void Fixed_text(Picture& surface, double x, double y, const std::string& text);
+void Heading_text(Picture& surface, double x, double y, const std::string& text);

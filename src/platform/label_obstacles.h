@@ -12,15 +12,17 @@ struct Pixel_box {
     double left, top, right, bottom;
 };
 
-// An obstacle of any kind: a straight piece of a drawn line (`line` its ends), a text's box, or rows kept
-// for the labels that stand on lines of their own (the list of labels left out) across the whole surface.
-// `bounds` holds the whole of it; `symbol` the number of the symbol a line draws (0 for none).
+// An obstacle of any kind: a straight piece of a drawn line (`line` its ends), a text's box (`figures` the
+// part its figures take), rows kept for the labels that stand on lines of their own (the list of labels left
+// out) across the whole surface, or a heading's row across the whole surface. `bounds` holds the whole of
+// it; `symbol` the number of the symbol a line draws (0 for none).
 struct Label_obstacle {
-    enum class Kind { line, text, kept_rows };
+    enum class Kind { line, text, kept_rows, heading_row };
     Kind kind;
     Pixel_box bounds;
     Picture::Pixel_segment line;
     int symbol = 0;
+    Pixel_box figures{};
 };
 
 // The exact test of one candidate place against one obstacle.

@@ -168,7 +168,7 @@ void print_factor_caption(Printer_page& page, float x, float y, const Plot_case&
 void print_case_plot(Printer_page& page, float x, float& y, int16_t size, const Plot_case& c)
 {
     page.set_font(heading_font, size, true);
-    Fixed_text(page, x, y, In_language(c.heading_eng, c.heading_nor));
+    Heading_text(page, x, y, In_language(c.heading_eng, c.heading_nor));
     page.set_font_bold(false);
     print_factor_caption(page, x, y, c);
     y -= heading_to_rows;

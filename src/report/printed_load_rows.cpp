@@ -6,6 +6,8 @@
 #include "report/printed_load_rows.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "analysis/extreme_values.h"
 #include "model/beam.h"
@@ -55,15 +57,28 @@ float load_x(float x, int span, float position)
 // A value label of a load on span n of the row from `row_x` that acts at `anchor` along x, at (x, y) or,
 // where that is taken, mirrored across the height mirror_y, standing on the top of its symbol `symbol_top`
 // or moved along its span, in the order of the loads along the row. Each load is a symbol of its own
-// (Begin_symbol), which its labels stay nearest to.
+// (Begin_symbol), which its labels stay nearest to. A list of labels left out names it `listed` where the
+// label does not show the value's sign.
 void label(Printer_page& page, float row_x, int n, float anchor, float x, float y, float mirror_y, float symbol_top,
-           const std::string& text)
+           const std::string& text, std::optional<Listed_as> listed = std::nullopt)
 {
     page.set_font(label_font, label_size, false);
     const float left = Printed_node_x(row_x, n);
     Label_spot spot{mirror_y, left, left + print_span_width[n], n, anchor};
     spot.beyond_y = symbol_top;
+    spot.listed = std::move(listed);
     Draw_label(page, spot, x, y, text);
+}
+
+// A load's value as the label shows it, without its sign (its arrow gives the direction), and as a list names
+// it, with its sign as the load tables show it.
+std::string unsigned_value(float value, const char* pattern)
+{
+    return Format_number(std::fabs(value), pattern);
+}
+Listed_as signed_value(float value, const char* pattern)
+{
+    return {Format_number(value, pattern), value};
 }
 
 // A value that acts downward is positive.
@@ -164,7 +179,7 @@ void Print_uniform_loads(Printer_page& page, float x, float y, const Uniform_loa
         const float top = base + std::fabs(q) * k;
         Begin_symbol(page);
         Print_load_outline(page, xa, base, xb, base, xb, top, xa, top);
-        label(page, x, n, xa, (xa + xb) / 2, y, base, top, Format_number(std::fabs(q), "##0.00"));
+        label(page, x, n, xa, (xa + xb) / 2, y, base, top, unsigned_value(q, "##0.00"), signed_value(q, "##0.00"));
         for (int j = 1; j <= arrows_per_block; ++j)
             Print_load_arrow(page, xa + j * (xb - xa) / quarters, base, top, print_line_load_head, arrow_for(q));
     }
@@ -212,8 +227,8 @@ void Print_point_loads(Printer_page& page, float x, float y, const Point_loads& 
         const float xp = load_x(x, n, loads.x[i]);
         Begin_symbol(page);
         Print_load_arrow(page, xp, base, top, print_point_head, arrow_for(loads.p[i]));
-        label(page, x, n, xp, xp - point_label_left, y + point_label_rise, top, top,
-              Format_number(std::fabs(loads.p[i]), "0.00"));
+        label(page, x, n, xp, xp - point_label_left, y + point_label_rise, top, top, unsigned_value(loads.p[i], "0.00"),
+              signed_value(loads.p[i], "0.00"));
     }
 }
 
@@ -232,7 +247,7 @@ void Print_moment_loads(Printer_page& page, float x, float y, const Moment_loads
         Print_moment_arrowhead(page, m > 0 ? xm + r : xm - r, y, print_moment_head);
         page.set_fill_style(Fill_style::transparent);
         page.circle(xm, y + h, r, page.fore_color(), 0, arc_end);
-        label(page, x, n, xm, xm + moment_label_dx, y + moment_label_rise, y + h, y + h + r,
-              Format_number(std::fabs(m), "0.00"));
+        label(page, x, n, xm, xm + moment_label_dx, y + moment_label_rise, y + h, y + h + r, unsigned_value(m, "0.00"),
+              signed_value(m, "0.00"));
     }
 }

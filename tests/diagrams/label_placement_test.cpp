@@ -272,15 +272,37 @@ const Left_out_case left_out_cases[] = {
      {{"M", "x = 0.110", 1}, {"M", "x = 0.120", 2}, {"M", "x = 0.130", 3}, {"M", "x = 0.140", 4}},
      40,
      2,
-     {"Not shown: M span 1: x = 0.110", "M span 2: x = 0.120; +2 not shown"}},
+     {"Not shown: M span 1: x = 0.110", "M span 2: x = 0.120; +2 M not shown"}},
     {"one_line_with_the_count",
      "Nor",
      {{"M", "x = 0,110", 1}, {"M", "x = 0,120", 2}, {"M", "x = 0,130", 3}},
      50,
      1,
-     {"Ikke vist: M felt 1: x = 0,110; +2 ikke vist"}},
+     {"Ikke vist: M felt 1: x = 0,110; +2 M ikke vist"}},
     {"one_line_of_the_count_alone", "Eng", {{"M", "x = 0.110", 1}, {"M", "x = 0.120", 2}}, 20, 1,
-     {"+2 not shown"}},
+     {"+2 M not shown"}},
+    // A list too short for all names the largest value of each kind first, whatever its sign, and its count
+    // names the kinds of the rest, one of a kind in the singular.
+    {"a_short_list_names_the_extremes_first",
+     "Eng",
+     {{"Point loads", "10.0", 1, 10}, {"Point loads", "-19.0", 1, -19}, {"Point loads", "11.0", 1, 11},
+      {"Moment loads", "2.00", 2, 2}},
+     90,
+     1,
+     {"Not shown: Point loads span 1: -19.0; Moment loads span 2: 2.00; +2 point loads not shown"}},
+    {"the_count_names_every_kind_it_stands_for",
+     "Eng",
+     {{"Point loads", "10.0", 1, 10}, {"Point loads", "11.0", 1, 11}, {"Trapezoidal loads", "1.00", 3, 1},
+      {"Moment loads", "-3.00", 3, -3}},
+     30,
+     1,
+     {"+2 point loads, 1 trapezoidal load, 1 moment load not shown"}},
+    {"a_norwegian_count_names_its_kinds",
+     "Nor",
+     {{"Punkt laster", "10,0", 1, 10}, {"Moment laster", "3,00", 3, 3}, {"Moment laster", "-3,00", 3, -3}},
+     30,
+     1,
+     {"+1 punkt last, 2 moment laster ikke vist"}},
     // Wider than a line of 12: word by word.
     {"an_item_wider_than_a_line_breaks_at_its_blanks", "Eng", {{"w", "-0.1 = L / 22543", 2}}, 12, SIZE_MAX,
      {"Not shown: w", "span 2: -0.1", "= L / 22543"}},
@@ -546,6 +568,119 @@ TEST_F(LabelLayout, ExtremesArePlacedFirstAndMayReachPastTheirSpan)
     EXPECT_NEAR(text("-2.0")->coords[1], 200 - (110 - line_mm), 1e-9);
     ASSERT_NE(text("3.5"), nullptr);
     EXPECT_NEAR(text("3.5")->coords[0], 62, 1e-9);
+}
+
+// A value that must be shown and finds no place over its span reaches past it with half of it still over the
+// span: "13.5" (5.64 mm) has no room within its span from 60 to 66 between the lines at 61.5 and 62.8 (or 64);
+// 3 mm right, from 63 to 68.64, 3 mm of it stand over the span, and it is shown there. With the second line at
+// 64 it would stand over the next span by more than half wherever it is free: it is left out.
+TEST_F(LabelLayout, AnExtremeReachesPastItsSpanByLessThanHalf)
+{
+    for (const double second_line : {62.8, 64.0}) {
+        SCOPED_TRACE(second_line);
+        page.items.clear();
+        Label_layout labels(page);
+        labels.set_frame(0, 290, 200, 0);
+        labels.set_group("M");
+        page.line(61.5, 60, 61.5, 240);
+        page.line(second_line, 60, second_line, 240);
+        Draw_label(page, {150, 60, 66, 2, 61.0, 13.5}, 60, 160, "13.5");
+        const std::vector<Left_out_label> left_out = labels.Place();
+        if (second_line < 64) {
+            EXPECT_TRUE(left_out.empty());
+            ASSERT_NE(text("13.5"), nullptr);
+            EXPECT_NEAR(text("13.5")->coords[0], 63, 1e-9);
+        } else {
+            ASSERT_EQ(left_out.size(), 1u);
+            EXPECT_EQ(text("13.5"), nullptr);
+        }
+    }
+}
+
+// Rows kept for the list of labels left out, where "9.5" (the largest value above 0) and "2.0" stand: the
+// extreme keeps its place, the other is mirrored across its curve at 100, out of the rows.
+TEST_F(LabelLayout, AnExtremeKeepsItsPlaceInRowsKeptForTheList)
+{
+    Label_layout labels(page);
+    labels.set_frame(0, 290, 200, 0);
+    labels.set_group("M");
+    Draw_label(page, {100, 10, 90, 1, 20.0, 9.5}, 20, 110, "9.5");
+    Draw_label(page, {100, 10, 90, 1, 60.0, 2.0}, 60, 110, "2.0");
+    EXPECT_TRUE(labels.Place_and_hold().empty());
+    EXPECT_TRUE(labels.Rows_hold_must_show(110, 110 - line_mm));
+    EXPECT_FALSE(labels.Rows_hold_must_show(90, 90 - line_mm));
+    EXPECT_TRUE(labels.Place_held_again(std::pair{110.0, 110 - line_mm}).empty());
+    labels.Print_held();
+    ASSERT_NE(text("9.5"), nullptr);
+    EXPECT_NEAR(text("9.5")->coords[1], 110, 1e-9);
+    ASSERT_NE(text("2.0"), nullptr);
+    EXPECT_NEAR(text("2.0")->coords[1], 200 - (110 - line_mm), 1e-9);
+}
+
+// A zero mark's label "x = 0.653" (its tick at 50, "x =" from 46, the figures from 50 to 57.06) among lines every
+// half millimetre from 35 to 66, through both its heights: its first place clear of them lies 20 mm right of
+// its usual one (the last line along its left edge), 16 mm from its tick. Standing at its tick, its nearer edge within 1.5 mm of it, the label is
+// left out; a label that need not stand there takes that place.
+TEST_F(LabelLayout, AZeroMarksLabelStandsAtItsTick)
+{
+    for (const bool at_tick : {true, false}) {
+        SCOPED_TRACE(at_tick ? "at its tick" : "anywhere in its span");
+        page.items.clear();
+        Label_layout labels(page);
+        labels.set_frame(0, 290, 200, 0);
+        for (double x = 35; x <= 66; x += 0.5)
+            page.line(x, 60, x, 140);
+        Label_spot spot{100, 10, 90, 1, 50.0};
+        spot.at_anchor = at_tick;
+        Begin_label(page, spot);
+        Label_text(page, 46, 110, "x =");
+        Label_text(page, 50, 110, "0.653");
+        const std::vector<Left_out_label> left_out = labels.Place();
+        if (at_tick) {
+            ASSERT_EQ(left_out.size(), 1u);
+            EXPECT_EQ(left_out[0].text, "x = 0.653");
+        } else {
+            EXPECT_TRUE(left_out.empty());
+            ASSERT_NE(text("x ="), nullptr);
+            EXPECT_NEAR(text("x =")->coords[0], 46 + 20, 1e-9);
+        }
+    }
+}
+
+// A line between the pieces of a label crosses it: "x =" (20 to 24.23) and "0.653" (from 26) with a line at 25
+// between them, clear of either piece, step right until the line runs along the label's left edge, 5 mm on.
+TEST_F(LabelLayout, ALineBetweenTheWordsOfALabelCrossesIt)
+{
+    Label_layout labels(page);
+    labels.set_frame(0, 290, 200, 0);
+    page.line(25, 60, 25, 140);
+    Begin_label(page, {100, 10, 90});
+    Label_text(page, 20, 110, "x =");
+    Label_text(page, 26, 110, "0.653");
+    EXPECT_TRUE(labels.Place().empty());
+    ASSERT_NE(text("x ="), nullptr);
+    EXPECT_NEAR(text("x =")->coords[0], 25, 1e-9);
+    ASSERT_NE(text("0.653"), nullptr);
+    EXPECT_NEAR(text("0.653")->coords[0], 31, 1e-9);
+}
+
+// No label stands on a heading's row, however far from the heading's words: "12.5" at 100 on the line of the
+// heading at 10 is mirrored across its axis at 100. A line of the list of labels left out keeps clear of the
+// heading's words only.
+TEST_F(LabelLayout, NoLabelStandsOnAHeadingsRow)
+{
+    Label_layout labels(page);
+    labels.set_frame(0, 290, 200, 0);
+    Heading_text(page, 10, 150, "Heading");
+    Draw_label(page, {100, 10, 190}, 100, 150, "12.5");
+    Begin_label(page, {.mirror_y = 150, .left = 60, .right = 190, .listing = true});
+    Label_text(page, 140, 150, "Not shown: M span 1: 2.0");
+    EXPECT_TRUE(labels.Place().empty());
+    ASSERT_NE(text("12.5"), nullptr);
+    EXPECT_NEAR(text("12.5")->coords[0], 100, 1e-9);
+    EXPECT_NEAR(text("12.5")->coords[1], 200 - (150 - line_mm), 1e-9);
+    ASSERT_NE(text("Not shown: M span 1: 2.0"), nullptr);
+    EXPECT_NEAR(text("Not shown: M span 1: 2.0")->coords[1], 150, 1e-9);
 }
 
 namespace {

@@ -160,7 +160,7 @@ QRectF ink_of(const QRectF& box)
 // Five short spans crowd the moment's zero marks: those with no free place are listed on the picture's bottom
 // edge, each with its span, in whole lines inside the picture (of the main window's size), their figures
 // clear of every other text's; the list is longer than the room there, so its last line says how many more
-// are not shown.
+// moment values are not shown.
 TEST_F(ResultDiagramsOnTheMainWindow, LabelsLeftOutAreListedWholeWithTheirSpans)
 {
     Main_form_load();
@@ -199,8 +199,8 @@ TEST_F(ResultDiagramsOnTheMainWindow, LabelsLeftOutAreListedWholeWithTheirSpans)
         EXPECT_EQ(list.front().rfind(language_code == "Nor" ? "Ikke vist: M felt " : "Not shown: M span ", 0), 0u)
             << list.front();
         EXPECT_GE(spans_named, 2);
-        EXPECT_TRUE(std::regex_search(list.back(), std::regex(language_code == "Nor" ? "; \\+[1-9][0-9]* ikke vist$"
-                                                                                     : "; \\+[1-9][0-9]* not shown$")))
+        EXPECT_TRUE(std::regex_search(list.back(), std::regex(language_code == "Nor" ? "; \\+[1-9][0-9]* M ikke vist$"
+                                                                                     : "; \\+[1-9][0-9]* M not shown$")))
             << list.back();
     }
 }
@@ -275,8 +275,9 @@ TEST_F(ResultDiagramsOnTheMainWindow, NoLineTouchesATextOnTheScreen)
         Enter_afresh(enter);
         Recalculate_all();
         ASSERT_TRUE(results_current);
-        // No line touches a text; a list of labels left out, where there is one, names at least one of them
-        // rather than only counting them ("+6 not shown").
+        // No line touches a text; a list of labels left out, where there is one, names the kinds of the values it
+        // counts ("+6 not shown" names none). Where the only rows free of curves hold extreme values, which never
+        // give way to the list, the list may be that count alone ("+3 M, 1 V not shown").
         const auto touched_in = [](const Layer_picture& texts, const Layer_picture& lines) {
             for (const Layer_picture::Text& t : texts.texts)
                 EXPECT_FALSE(std::regex_match(t.text, std::regex("\\+[0-9]+ not shown"))) << t.text;

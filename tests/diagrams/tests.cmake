@@ -16,6 +16,7 @@ list(APPEND ZOLM_CORE_TESTS
 list(APPEND ZOLM_UI_TESTS
   diagrams/beam_sketch_window_test.cpp
   diagrams/combination_windows_window_test.cpp
+  diagrams/crowded_pictures_window_test.cpp
   diagrams/load_case_pictures_window_test.cpp
   diagrams/load_sketches_window_test.cpp
   diagrams/result_diagrams_window_test.cpp

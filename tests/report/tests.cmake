@@ -22,6 +22,7 @@ list(APPEND ZOLM_CORE_TESTS
 list(APPEND ZOLM_UI_TESTS
   report/buckling_tables_pdf_test.cpp
   report/chapter_headings_pdf_test.cpp
+  report/crowded_labels_pdf_test.cpp
   report/legible_report_pdf_test.cpp
   report/load_chapter_pdf_test.cpp
   report/pdf_harness.cpp

@@ -15,6 +15,7 @@
 #include "model/beam.h"
 #include "model/calc_points.h"
 #include "platform/number_format.h"
+#include "support/left_out_list_lines.h"
 
 // The labels of a drawing: each text with its left edge (in any unit that grows to the right), and the
 // lines of its list of labels left out, each ended by a line break.
@@ -24,13 +25,11 @@ struct Shown_labels {
 };
 
 // The values a drawing shows as texts of their own read left to right in the order given; each of the others
-// is an item of the list ("span 1: 13.0"), or one of those its end counts ("+2 not shown").
+// is an item of the list ("span 1: 13.0"), or one of those its end counts ("+2 point loads not shown").
 inline void Expect_in_order_or_listed(const Shown_labels& shown, const std::vector<std::string>& values)
 {
-    size_t counted = 0, missing = 0;
-    std::smatch count;
-    if (std::regex_search(shown.list, count, std::regex("\\+([0-9]+) (not shown|ikke vist)")))
-        counted = static_cast<size_t>(std::stoi(count[1]));
+    const size_t counted = Counted_not_shown(shown.list);
+    size_t missing = 0;
     double last_x = -HUGE_VAL;
     for (const std::string& v : values) {
         const auto [first, end] = shown.texts.equal_range(v);

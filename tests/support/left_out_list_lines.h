@@ -1,10 +1,12 @@
 // How a line of a drawing's list of labels left out reads, on screen and on paper, in English and in
 // Norwegian: "Not shown: " (first line only), the name of the kind of values it lists, then its items
 // "span 3: x = 0.180" joined by "; " (the first of another kind after its name), a count of the items not
-// shown ("+3 not shown") at most at its end; or that count alone. The kinds are the diagrams' symbols on
-// screen (M, V, w) and their names on paper, the span lengths (L), and the load dialogs' frame captions
-// without their units, after the load case on paper.
+// shown naming their kinds ("+3 point loads, 1 moment load not shown") at most at its end; or that count
+// alone. The kinds are the diagrams' symbols on screen (M, V, w) and their names on paper, the span lengths
+// (L), and the load dialogs' frame captions without their units, after the load case on paper; a count
+// names them in small letters, one of a kind in the singular.
 #pragma once
+#include <cstddef>
 #include <regex>
 #include <string>
 
@@ -24,8 +26,27 @@ inline bool Is_whole_left_out_line(const std::string& line)
         "loads|Moment loads|Jevn fordelte laster|Trapes laster|Punkt laster|Moment laster))";
     static const std::string value = "(x = )?-?[0-9]+([.,][0-9]+)?( = L / [0-9]+)?";
     static const std::string item = "(span|felt) [1-5]: " + value;
-    static const std::string count = "\\+[1-9][0-9]* (not shown|ikke vist)";
+    static const std::string counted_kind =
+        "(M|V|w|L|(uniform|trapezoidal|point|moment) loads?|(jevn fordelte|trapes|punkt|moment) last(er)?)";
+    static const std::string count = "\\+[1-9][0-9]* " + counted_kind + "(, [1-9][0-9]* " + counted_kind +
+                                     ")* (not shown|ikke vist)";
     static const std::regex whole("^((Not shown|Ikke vist): )?" + kind + " " + item + "(; (" + kind + " )?" + item +
                                   ")*(; " + count + ")?$|^" + count + "$");
     return std::regex_match(line, whole);
+}
+
+// How many items the count at the end of a list says are not shown ("+2 point loads, 1 moment load not
+// shown": 3); 0 without a count.
+inline size_t Counted_not_shown(const std::string& list)
+{
+    static const std::regex count("\\+([0-9][0-9, a-zæøåMVwL]*) (not shown|ikke vist)");
+    static const std::regex number("[0-9]+");
+    std::smatch found;
+    if (!std::regex_search(list, found, count))
+        return 0;
+    const std::string numbers = found[1];
+    size_t counted = 0;
+    for (auto n = std::sregex_iterator(numbers.begin(), numbers.end(), number); n != std::sregex_iterator(); ++n)
+        counted += static_cast<size_t>(std::stoi(n->str()));
+    return counted;
 }

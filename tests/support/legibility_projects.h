@@ -2,6 +2,7 @@
 // three short spans with every kind of load packed together, and five spans with a free end. Shared by the
 // tests of the recorded drawings and of the printed report.
 #pragma once
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -205,4 +206,104 @@ inline void Enter_afresh(void (*enter)())
     Clear_loads_q2();
     load_input_error = false;
     enter();
+}
+
+// A position as typed into a load dialog, to two decimals ("0.33" for a third of 1 m).
+inline std::string Typed_position(double metres)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", metres);
+    return text;
+}
+
+// Five spans of 2, 1, 3, 1 and 2 m, built in at the left, free at the right, pattern loading, every position
+// typed to two decimals. G on every span s: (1 + s) kN/m, 5 s kN at L/3, -2 s kN at 2L/3 and (-1)^s 2 kNm at
+// L/2; Q1 on every span a trapezoid 1 -> 9 kN/m from 0 to L/2 and 9 -> 1 kN/m from L/2 to L, and 7.5 kN at
+// L/2; Q2 on every span 0.5 kN/m, 1.25 kN at L/4, -1.25 kN at 3L/4 and 1 kNm at L/4. The beam's largest
+// moment is the hogging one at support 5, where the moment diagram is crowded.
+inline void Enter_five_spans_every_kind()
+{
+    Start_default_project();
+    const std::vector<float> lengths{2.0f, 1.0f, 3.0f, 1.0f, 2.0f};
+    Set_span_lengths(lengths);
+    load_combination_type = 2;
+    start_support_code = "I";
+    node_support_code[1] = "I";
+    end_support_code = "F";
+    node_support_code[n_nodes] = "F";
+    for (int s = 1; s <= 5; ++s) {
+        const int row = s - 1;
+        const double length = lengths[static_cast<size_t>(row)];
+        const std::string span = std::to_string(s);
+        const auto at = [&](double share) { return Typed_position(share * length); };
+        Type_row(Load_case::g, Load_kind::uniform, row, {span, std::to_string(1 + s)});
+        Type_row(Load_case::g, Load_kind::point, 2 * row, {span, std::to_string(5 * s), at(1.0 / 3)});
+        Type_row(Load_case::g, Load_kind::point, 2 * row + 1, {span, std::to_string(-2 * s), at(2.0 / 3)});
+        Type_row(Load_case::g, Load_kind::moment, row, {span, s % 2 == 0 ? "2" : "-2", at(0.5)});
+        Type_row(Load_case::q1, Load_kind::uniform, row, {"", ""});
+        Type_row(Load_case::q1, Load_kind::trapezoid, 2 * row, {span, "1", "9", at(0), at(0.5)});
+        Type_row(Load_case::q1, Load_kind::trapezoid, 2 * row + 1, {span, "9", "1", at(0.5), at(1)});
+        Type_row(Load_case::q1, Load_kind::point, row, {span, "7.5", at(0.5)});
+        Type_row(Load_case::q2, Load_kind::uniform, row, {span, "0.5"});
+        Type_row(Load_case::q2, Load_kind::point, 2 * row, {span, "1.25", at(0.25)});
+        Type_row(Load_case::q2, Load_kind::point, 2 * row + 1, {span, "-1.25", at(0.75)});
+        Type_row(Load_case::q2, Load_kind::moment, row, {span, "1", at(0.25)});
+    }
+}
+
+// Five spans of 4 m on simple supports, pattern loading: G 3 kN/m on every span and 10 kN at 2 m of spans 2
+// and 4, Q1 5 kN/m on every span and 4 kNm at 2 m of span 3. The moment's zero marks stand near the drop
+// lines of the hogging moments.
+inline void Enter_five_equal_spans()
+{
+    Start_default_project();
+    Set_span_lengths({4.0f, 4.0f, 4.0f, 4.0f, 4.0f});
+    load_combination_type = 2;
+    for (int row = 0; row < 5; ++row) {
+        Type_row(Load_case::g, Load_kind::uniform, row, {std::to_string(row + 1), "3"});
+        Type_row(Load_case::q1, Load_kind::uniform, row, {std::to_string(row + 1), "5"});
+    }
+    Type_row(Load_case::g, Load_kind::point, 0, {"2", "10", "2"});
+    Type_row(Load_case::g, Load_kind::point, 1, {"4", "10", "2"});
+    Type_row(Load_case::q1, Load_kind::moment, 0, {"3", "4", "2"});
+}
+
+// Three spans of 2 m, pattern loading, loads of both signs close together. G: 4, -3 and 4 kN/m; trapezoids
+// -4 -> -1 kN/m over span 1 and 6 -> 1 kN/m from 0.5 to 1.5 m of span 3; 10 and -10 kN at 0.5 and 0.7 m of
+// span 1, 8 and -8 kN at 1.0 and 1.1 m of span 2, 5 kN at 1.9 m of span 3; 3 kNm at 1 m of span 1, -3 kNm at
+// 1 m of span 2, 3 and -3 kNm at 0.1 and 0.2 m of span 3. Q1: 6 kN/m on span 2; -12 kN at 0.2 m and 12 kN at
+// 0.3 m of span 2, -4 kN at 1 m of span 3; a trapezoid -5 -> -1 kN/m from 1.2 to 1.8 m of span 2; -6 kNm at
+// 1.9 m of span 1 and 6 kNm at 0.1 m of span 2. Q2: -2 kN/m on spans 1 and 3, 2 kN at 1 m of span 1, -2 kN
+// at 1 m of span 3.
+inline void Enter_three_spans_both_signs()
+{
+    Start_default_project();
+    Set_span_lengths({2.0f, 2.0f, 2.0f});
+    load_combination_type = 2;
+    const char* g_uniform[] = {"4", "-3", "4"};
+    for (int row = 0; row < 3; ++row)
+        Type_row(Load_case::g, Load_kind::uniform, row, {std::to_string(row + 1), g_uniform[row]});
+    Type_row(Load_case::g, Load_kind::trapezoid, 0, {"1", "-4", "-1", "0", "2"});
+    Type_row(Load_case::g, Load_kind::trapezoid, 1, {"3", "6", "1", "0.5", "1.5"});
+    Type_row(Load_case::g, Load_kind::point, 0, {"1", "10", "0.5"});
+    Type_row(Load_case::g, Load_kind::point, 1, {"1", "-10", "0.7"});
+    Type_row(Load_case::g, Load_kind::point, 2, {"2", "8", "1.0"});
+    Type_row(Load_case::g, Load_kind::point, 3, {"2", "-8", "1.1"});
+    Type_row(Load_case::g, Load_kind::point, 4, {"3", "5", "1.9"});
+    Type_row(Load_case::g, Load_kind::moment, 0, {"1", "3", "1"});
+    Type_row(Load_case::g, Load_kind::moment, 1, {"2", "-3", "1"});
+    Type_row(Load_case::g, Load_kind::moment, 2, {"3", "3", "0.1"});
+    Type_row(Load_case::g, Load_kind::moment, 3, {"3", "-3", "0.2"});
+    Type_row(Load_case::q1, Load_kind::uniform, 0, {"2", "6"});
+    Type_row(Load_case::q1, Load_kind::uniform, 1, {"", ""});
+    Type_row(Load_case::q1, Load_kind::point, 0, {"2", "-12", "0.2"});
+    Type_row(Load_case::q1, Load_kind::point, 1, {"2", "12", "0.3"});
+    Type_row(Load_case::q1, Load_kind::point, 2, {"3", "-4", "1"});
+    Type_row(Load_case::q1, Load_kind::trapezoid, 0, {"2", "-5", "-1", "1.2", "1.8"});
+    Type_row(Load_case::q1, Load_kind::moment, 0, {"1", "-6", "1.9"});
+    Type_row(Load_case::q1, Load_kind::moment, 1, {"2", "6", "0.1"});
+    Type_row(Load_case::q2, Load_kind::uniform, 0, {"1", "-2"});
+    Type_row(Load_case::q2, Load_kind::uniform, 1, {"3", "-2"});
+    Type_row(Load_case::q2, Load_kind::point, 0, {"1", "2", "1"});
+    Type_row(Load_case::q2, Load_kind::point, 1, {"3", "-2", "1"});
 }

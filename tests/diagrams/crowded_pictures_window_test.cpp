@@ -1,0 +1,259 @@
+// The main window's pictures of crowded projects entered afresh, drawn at the pictures' size in the screen's
+// own font as two layers (lines, texts) and whole into the build folder: a cantilever's tip deflection stands
+// over its own span, the lists of labels left out name each value with its kind and the sign the load tables
+// show, a count names the kinds it stands for, no label stands on the caption's row, and the figures of two
+// labels one over the other keep a row of background between them.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "analysis/recalculation.h"
+#include "app/start_up.h"
+#include "diagrams/result_diagrams.h"
+#include "input/load_case_reading.h"
+#include "model/model.h"
+#include "support/governing_labels.h"
+#include "support/layer_picture.h"
+#include "support/legibility_projects.h"
+#include "support/main_window_fixture.h"
+#include "support/temp_config_folder.h"
+
+namespace {
+class CrowdedPictures : public Main_window_fixture {
+protected:
+    // The project entered afresh on the main window after start-up, and recalculated.
+    void enter(void (*project)())
+    {
+        Main_form_load();
+        QCoreApplication::processEvents();
+        passes_before = recalculation_pass_count;
+        Enter_afresh(project);
+        Recalculate_all();
+        ASSERT_TRUE(results_current);
+    }
+    QSize size_of(const char* picture) { return main().widget(picture)->size(); }
+
+    Temp_config_folder config;
+    int passes_before = 0;
+};
+
+// A picture's texts, and the ink of its texts and of its lines apart, in pixels.
+struct Picture_layers {
+    std::vector<Layer_picture::Text> texts;
+    QImage text_ink, line_ink;
+
+    // The texts whose words, blanks trimmed, are `text`.
+    std::vector<Layer_picture::Text> reading(const std::string& text) const
+    {
+        std::vector<Layer_picture::Text> found;
+        for (const Layer_picture::Text& t : texts)
+            if (std::regex_replace(t.text, std::regex("^ +| +$"), "") == text)
+                found.push_back(t);
+        return found;
+    }
+    // The lines of the list of labels left out.
+    std::vector<std::string> list() const
+    {
+        std::vector<std::string> lines;
+        for (const Layer_picture::Text& t : texts)
+            if (In_left_out_list(t.text))
+                lines.push_back(t.text);
+        return lines;
+    }
+};
+
+// A load picture of the main window drawn as its two layers, and whole into the build folder under `file`.
+Picture_layers load_picture(QSize size, Load_case load_case, const std::string& file)
+{
+    Layer_picture lines(size, Layer_picture::Layer::lines), texts(size, Layer_picture::Layer::texts);
+    Draw_load_case_picture(lines, load_case);
+    Draw_load_case_picture(texts, load_case);
+    Qt_pixmap_picture whole(size, 1);
+    Draw_load_case_picture(whole, load_case);
+    EXPECT_TRUE(whole.pixmap().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-" + QString::fromStdString(file) + ".png"));
+    return {texts.texts, texts.pixmap().toImage(), lines.pixmap().toImage()};
+}
+
+// The deflection picture of the main window drawn as its two layers, and whole into the build folder.
+Picture_layers deflection_picture(QSize moment_size, QSize deflection_size, const std::string& file)
+{
+    using Layer = Layer_picture::Layer;
+    Layer_picture moment_lines(moment_size, Layer::lines), deflection_lines(deflection_size, Layer::lines);
+    Layer_picture moment_texts(moment_size, Layer::texts), deflection_texts(deflection_size, Layer::texts);
+    Draw_result_diagrams(moment_lines, deflection_lines);
+    Draw_result_diagrams(moment_texts, deflection_texts);
+    Qt_pixmap_picture moment(moment_size, 1), deflection(deflection_size, 1);
+    Draw_result_diagrams(moment, deflection);
+    EXPECT_TRUE(deflection.pixmap().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-" + QString::fromStdString(file) +
+                                         ".png"));
+    return {deflection_texts.texts, deflection_texts.pixmap().toImage(), deflection_lines.pixmap().toImage()};
+}
+
+// A text's box as measured, without the pixel the recording adds on every side.
+QRect measured(const Layer_picture::Text& t)
+{
+    return t.box.adjusted(1, 1, -1, -1);
+}
+}
+
+// Five spans of 3, 6, 2, 6 and 2.5 m with a free end: the tip deflection of the 2.5 m cantilever, whose ratio
+// L / 37 fails, stands over the cantilever, reaching into the 6 m span before it by no more than the part of
+// it the cantilever's width does not hold. The spans share the picture between margins of 2 % in proportion
+// to their lengths.
+TEST_F(CrowdedPictures, ATipDeflectionStandsOverItsOwnSpan)
+{
+    enter(Enter_five_spans_long_tip);
+    const Governing_texts governing = Governing_texts_of_envelopes();
+    const std::string tip = governing.deflection[2], ratio = governing.deflection[3];
+    ASSERT_EQ(tip, "-68.2");
+    ASSERT_EQ(ratio, "37");
+    const Picture_layers picture =
+        deflection_picture(size_of("Picresult"), size_of("Picdisp"), "Picdisp-five-long-tip");
+    const std::vector<Layer_picture::Text> value = picture.reading(tip), ratio_text = picture.reading(ratio);
+    ASSERT_EQ(value.size(), 1u) << "the tip's deflection is shown";
+    ASSERT_EQ(ratio_text.size(), 1u) << "with its ratio";
+    const double width = picture.text_ink.width();
+    const double span_left = (2 + 96 * 17.0 / 19.5) / 100 * width, span_right = 0.98 * width;
+    const double left = measured(value.front()).left(), right = measured(ratio_text.front()).right() + 1;
+    const double beyond = std::max(0.0, (right - left) - (span_right - span_left));
+    // A pixel either way for the text's rounding to whole pixels.
+    EXPECT_GE(left, span_left - beyond - 1) << "the label begins " << span_left - left << " px inside span 4";
+    EXPECT_LE(right, span_right + beyond + 1);
+    EXPECT_EQ(recalculation_pass_count - passes_before, 1);
+}
+
+// Three spans of 2 m with loads of both signs close together: the lists of the load pictures name every value
+// they leave out with its kind and with its sign as the load tables show it (an upward point load of 12 kN is
+// -12.0, a trapezoid from -5 to -1 kN/m ends at -1.00), each line of a list under the first, one line lower
+// than the one before (a pixel either way for the rounding of each line to whole pixels). In both languages,
+// on a system whose decimal mark is a point.
+TEST_F(CrowdedPictures, ListsNameEachValueWithItsKindAndSign)
+{
+    enter(Enter_three_spans_both_signs);
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        language_code = language;
+        const bool norwegian = language_code == "Nor";
+        const Picture_layers q1 = load_picture(size_of("Picnyttelast"), Load_case::q1,
+                                               std::string("Picnyttelast-both-signs-") + language);
+        std::string list;
+        for (const std::string& line : q1.list())
+            list += line + "\n";
+        EXPECT_NE(list.find(norwegian ? "Punkt laster felt 2: -12.0" : "Point loads span 2: -12.0"), std::string::npos)
+            << list;
+        EXPECT_NE(list.find(norwegian ? "Trapes laster felt 2: -1.00" : "Trapezoidal loads span 2: -1.00"),
+                  std::string::npos)
+            << list;
+        for (const Picture_layers& picture :
+             {q1, load_picture(size_of("Picegenlast"), Load_case::g, std::string("Picegenlast-both-signs-") + language)}) {
+            std::vector<QRect> lines;
+            for (const Layer_picture::Text& t : picture.texts)
+                if (In_left_out_list(t.text))
+                    lines.push_back(measured(t));
+            for (size_t i = 1; i < lines.size(); ++i) {
+                EXPECT_EQ(lines[i].left(), lines[0].left()) << "line " << i + 1 << " of the list";
+                EXPECT_NEAR(lines[i].top() - lines[i - 1].top(), lines[0].height(), 1) << "line " << i + 1 << " of the list";
+            }
+        }
+    }
+    EXPECT_EQ(recalculation_pass_count - passes_before, 1);
+}
+
+// Ten G point loads of 10 to 19 kN 0.1 m apart: the English list, which cannot name them all, counts the rest
+// as point loads; the Norwegian one, whose words are shorter, where it counts, too.
+TEST_F(CrowdedPictures, ACountNamesTheKindsItStandsFor)
+{
+    enter(Enter_crowded_rows);
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        language_code = language;
+        const bool norwegian = language_code == "Nor";
+        const Picture_layers g = load_picture(size_of("Picegenlast"), Load_case::g,
+                                              std::string("Picegenlast-crowded-count-") + language);
+        const std::vector<std::string> list = g.list();
+        ASSERT_FALSE(list.empty());
+        const bool counts = std::regex_search(list.back(), std::regex("\\+[0-9]"));
+        EXPECT_TRUE(counts || norwegian) << list.back();
+        if (counts) {
+            EXPECT_TRUE(std::regex_search(list.back(), std::regex(norwegian ? "\\+[1-9][0-9]* punkt laster? ikke vist$"
+                                                                            : "\\+[1-9][0-9]* point loads? not shown$")))
+                << list.back();
+        }
+    }
+    EXPECT_EQ(recalculation_pass_count - passes_before, 1);
+}
+
+// The G picture of the three 2 m spans, whose moments of 3 kNm in span 3 stand close under its caption: no value
+// stands on the caption's row ("ULS: Eq. 6.10a: 1.35 3.00" read as one line); the figures of every value lie
+// wholly below those of the caption.
+TEST_F(CrowdedPictures, NoValueStandsOnTheCaptionsRow)
+{
+    enter(Enter_three_spans_both_signs);
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        language_code = language;
+        const Picture_layers g = load_picture(size_of("Picegenlast"), Load_case::g,
+                                              std::string("Picegenlast-caption-row-") + language);
+        const std::vector<Layer_picture::Text> factor = g.reading("1.35");
+        ASSERT_EQ(factor.size(), 1u) << "the ultimate factor of the caption";
+        const auto figures_bottom = [](const QRect& box) {
+            return box.top() + figures_bottom_share * box.height();
+        };
+        const auto figures_top = [](const QRect& box) { return box.top() + figures_top_share * box.height(); };
+        const double caption_bottom = figures_bottom(measured(factor.front()));
+        int values = 0;
+        for (const Layer_picture::Text& t : g.texts) {
+            if (!std::regex_match(t.text, std::regex(" *-?[0-9]+[.,][0-9]+ *")) ||
+                measured(t).top() <= measured(factor.front()).top())
+                continue;
+            ++values;
+            EXPECT_GT(figures_top(measured(t)), caption_bottom) << "\"" << t.text << "\" shares the caption's row";
+        }
+        EXPECT_GE(values, 10);
+    }
+    EXPECT_EQ(recalculation_pass_count - passes_before, 1);
+}
+
+// Three short spans: the G moment of -1.5 kNm at 0.35 m of span 2 and the point load of 3 kN at the same place.
+// Where the value of one stands over the other's, a row of background parts their figures (glyphs that touch
+// read as one figure): in the columns both texts take, the ink of the two runs apart.
+TEST_F(CrowdedPictures, FiguresOneOverTheOtherKeepABlankRow)
+{
+    enter(Enter_short_three_spans);
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        language_code = language;
+        const Picture_layers g = load_picture(size_of("Picegenlast"), Load_case::g,
+                                              std::string("Picegenlast-blank-row-") + language);
+        const std::vector<Layer_picture::Text> moment = g.reading("1.50");
+        const std::vector<Layer_picture::Text> point = g.reading("3.0");
+        ASSERT_EQ(moment.size(), 1u) << "the moment's value is shown";
+        ASSERT_EQ(point.size(), 1u) << "the point load's value is shown";
+        const QRect a = moment.front().box, b = point.front().box;
+        // Both texts' columns, a column more either way for glyphs that meet corner to corner.
+        const int from = std::max(a.left(), b.left()) - 1, to = std::min(a.right(), b.right()) + 1;
+        if (from > to)
+            continue;
+        // Every row from the higher text's top to the lower one's bottom that holds ink in those columns: the ink
+        // of the two texts must leave a row between them.
+        std::vector<int> inked;
+        for (int y = std::min(a.top(), b.top()); y <= std::max(a.bottom(), b.bottom()); ++y)
+            for (int x = from; x <= to; ++x)
+                if (Ink_at(g.text_ink, x, y)) {
+                    inked.push_back(y);
+                    break;
+                }
+        ASSERT_FALSE(inked.empty());
+        bool parted = false;
+        for (size_t i = 1; i < inked.size(); ++i)
+            parted = parted || inked[i] > inked[i - 1] + 1;
+        EXPECT_TRUE(parted) << "\"" << moment.front().text << "\" at row " << a.top() << " and \"" << point.front().text
+                            << "\" at row " << b.top() << " touch";
+    }
+    EXPECT_EQ(recalculation_pass_count - passes_before, 1);
+}

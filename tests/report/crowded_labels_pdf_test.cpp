@@ -1,0 +1,251 @@
+// Crowded projects' drawings printed alone on an A4 page on the report's scale into PDF files, read back with
+// pdftotext and rendered at 0.1 mm a pixel: the beam's largest moment labelled on its diagram (and on the
+// screen's), the moment's zero marks at their ticks with no line between their words, the lists of labels
+// left out naming each value with its sign on lines together under the first, and no value on a case's
+// heading row. The PDFs and their page images stay in the build folder's printed-pages folder.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "analysis/recalculation.h"
+#include "app/start_up.h"
+#include "diagrams/printed_result_diagrams.h"
+#include "diagrams/result_diagrams.h"
+#include "model/model.h"
+#include "platform/picture_scale.h"
+#include "report/load_chapter.h"
+#include "report/pdf_harness.h"
+#include "report/printed_beam.h"
+#include "report/report_driver.h"
+#include "support/governing_labels.h"
+#include "support/layer_picture.h"
+#include "support/legibility_projects.h"
+#include "support/main_window_fixture.h"
+#include "support/temp_config_folder.h"
+
+namespace {
+// The shares of a line of Times New Roman (Liberation Serif) where the figures stand: an ascent of 0.891 em,
+// figures 0.665 em high, a line of 1.107 em.
+constexpr double serif_figures_top = (0.891 - 0.665) / 1.107;
+constexpr double serif_figures_bottom = 0.891 / 1.107;
+// A line of the 7-point lists, in millimetres.
+constexpr double list_pitch_mm = 1.107 * 7 * 25.4 / 72;
+
+// The project entered afresh and recalculated, in English.
+void enter(void (*project)())
+{
+    model_reset();
+    project();
+    Recalculate_all();
+    ASSERT_TRUE(results_current);
+    language_code = "Eng";
+}
+
+QString print(const char* name, const std::function<void(Printer_page&)>& draw)
+{
+    return Print_to_pdf(name, [&](Printer_page& page) {
+        Set_picture_scale(page, 0, 290, 200, 0);
+        Set_load_drawing_layout();
+        Set_print_span_widths();
+        draw(page);
+    });
+}
+
+// The envelope diagrams with their heading at 201.8, as the report prints them.
+void print_envelopes(Printer_page& page)
+{
+    float x = 15, y = 201.8f;
+    int16_t size = 8;
+    Print_result_diagrams(page, x, y, size);
+}
+
+// A word's top and bottom as heights of the page (y upwards, millimetres).
+double page_top(const Pdf_word& w)
+{
+    return a4_area_top_mm + 290 - w.y_min / points_per_mm;
+}
+double page_bottom(const Pdf_word& w)
+{
+    return a4_area_top_mm + 290 - w.y_max / points_per_mm;
+}
+
+// Whether two words share more than a quarter of the lower one's height: they stand on one row.
+bool same_row(const Pdf_word& a, const Pdf_word& b)
+{
+    const double shared = std::min(a.y_max, b.y_max) - std::max(a.y_min, b.y_min);
+    return a.page == b.page && shared > 0.25 * std::min(a.y_max - a.y_min, b.y_max - b.y_min);
+}
+
+// The words of a row, left to right, joined by blanks.
+std::string row_text(const std::vector<Pdf_word>& words, const Pdf_word& of)
+{
+    std::vector<Pdf_word> row;
+    for (const Pdf_word& w : words)
+        if (same_row(w, of))
+            row.push_back(w);
+    std::sort(row.begin(), row.end(), [](const Pdf_word& a, const Pdf_word& b) { return a.x_min < b.x_min; });
+    std::string text;
+    for (const Pdf_word& w : row)
+        text += (text.empty() ? "" : " ") + w.text;
+    return text;
+}
+
+// The left end on the page of each span of the printed beam, from 15 in the printed spans' widths.
+std::vector<double> span_starts()
+{
+    std::vector<double> starts{0, 15};
+    for (int s = 1; s < span_count; ++s)
+        starts.push_back(starts.back() + print_span_width[s]);
+    return starts;
+}
+
+class CrowdedLabelsPdf : public Main_window_fixture {
+protected:
+    Temp_config_folder config;
+};
+}
+
+// Five spans of 2, 1, 3, 1 and 2 m, built in at the left, free at the right, with loads of every kind in every
+// case: the beam's largest moment, at support 5 (7 m from the start), is labelled on its diagram, on paper
+// (where the list of labels left out once took its place) and on the screen. On paper it keeps its usual
+// place, its left edge on the support, whatever room the list needs.
+TEST_F(CrowdedLabelsPdf, TheLargestMomentIsLabelledOnItsDiagram)
+{
+    Main_form_load();
+    QCoreApplication::processEvents();
+    const int passes_before = recalculation_pass_count;
+    Enter_afresh(Enter_five_spans_every_kind);
+    Recalculate_all();
+    ASSERT_TRUE(results_current);
+    const Governing_texts governing = Governing_texts_of_envelopes();
+    ASSERT_EQ(governing.moment_and_shear[0], "37.3") << "the hogging moment at support 5, the beam's largest";
+
+    const std::vector<Pdf_word> words = Read_pdf_words(print("five-spans-every-kind", print_envelopes));
+    // Support 5 stands at 15 + 170 x 7 / 9 on the page; the moment diagram above the shear's axis (201.8 - 31).
+    const double support_5 = 15 + 170.0 * 7 / 9;
+    int on_diagram = 0;
+    for (const Pdf_word& w : Words_with_text(words, "37.3"))
+        if (std::abs(A4_page_x(w.x_min) - support_5) < 0.2 && page_bottom(w) > 201.8 - 31 &&
+            !In_left_out_list(row_text(words, w)))
+            ++on_diagram;
+    EXPECT_EQ(on_diagram, 1) << "37.3 printed beside support 5";
+
+    Layer_picture moment(main().widget("Picresult")->size(), Layer_picture::Layer::texts);
+    Layer_picture deflection(main().widget("Picdisp")->size(), Layer_picture::Layer::texts);
+    Draw_result_diagrams(moment, deflection);
+    int on_screen = 0;
+    for (const Layer_picture::Text& t : moment.texts)
+        on_screen += t.text == "37.3";
+    EXPECT_EQ(on_screen, 1) << "37.3 on the screen's moment diagram";
+    EXPECT_EQ(recalculation_pass_count - passes_before, 1);
+}
+
+// Five spans of 4 m on simple supports: the zero marks near the hogging moments' drop lines. Each mark's label
+// ("x", "=" and the figures) stands at its tick, 4 m span's start + x x 170 / 20 mm, its nearer edge within
+// 2 mm; no line runs between its words, where a reader would take "x =" and the figures for two labels.
+TEST_F(CrowdedLabelsPdf, ZeroMarksStandAtTheirTicksWithNoLineThroughThem)
+{
+    enter(Enter_five_equal_spans);
+    const QString pdf = print("five-equal-spans", print_envelopes);
+    const std::vector<Pdf_word> words = Read_pdf_words(pdf);
+    const QImage sheet = Render_pdf_page(pdf, 1, fine_dots_per_inch);
+    ASSERT_FALSE(sheet.isNull());
+    const std::vector<double> starts = span_starts();
+    const double per_metre = 170.0 / 20;
+    int marks = 0;
+    for (size_t i = 0; i + 2 < words.size(); ++i) {
+        const Pdf_word &x = words[i], &equals = words[i + 1], &figures = words[i + 2];
+        if (x.text != "x" || equals.text != "=" || !std::regex_match(figures.text, std::regex("[0-9]\\.[0-9]{3}")) ||
+            !same_row(x, figures) || In_left_out_list(row_text(words, x)))
+            continue;
+        ++marks;
+        const double left = A4_page_x(x.x_min), right = A4_page_x(figures.x_max);
+        const double at = std::stod(figures.text) * per_metre;
+        double nearest = HUGE_VAL;
+        for (int s = 1; s <= span_count; ++s) {
+            const double tick = starts[static_cast<size_t>(s)] + at;
+            nearest = std::min(nearest, std::max({0.0, tick - right, left - tick}));
+        }
+        EXPECT_LE(nearest, 2.0) << "x = " << figures.text << " stands " << nearest << " mm from its tick";
+        // The gaps between the words, 0.1 mm clear of each, across the band of the figures.
+        const double top = page_top(figures) - serif_figures_top * (page_top(figures) - page_bottom(figures));
+        const double bottom = page_top(figures) - serif_figures_bottom * (page_top(figures) - page_bottom(figures));
+        int dark = 0;
+        for (const auto& [from, to] : {std::pair{x, equals}, std::pair{equals, figures}})
+            for (int column = Fine_column(A4_page_x(from.x_max) + 0.1); column <= Fine_column(A4_page_x(to.x_min) - 0.1);
+                 ++column)
+                for (int row = Fine_row(top); row <= Fine_row(bottom); ++row)
+                    dark += Grey(sheet, column, row) < 128;
+        EXPECT_EQ(dark, 0) << "a line runs between the words of x = " << figures.text;
+    }
+    EXPECT_GE(marks, 8);
+}
+
+// Three spans of 2 m with loads of both signs: the printed list of the load plots names the upward 12 kN point
+// load of Q1 with its sign, and each of its lines begins under the first, one line pitch below the one before.
+TEST_F(CrowdedLabelsPdf, AListsLinesStandTogetherUnderItsFirst)
+{
+    enter(Enter_three_spans_both_signs);
+    const std::vector<Pdf_word> words =
+        Read_pdf_words(print("three-spans-both-signs", [](Printer_page& page) { Print_load_plots(page, 15, 180, 8); }));
+    const std::optional<Pdf_word> first = Single_word(words, "Not");
+    ASSERT_TRUE(first) << "the list's first line";
+    std::vector<std::string> lines{row_text(words, *first)};
+    for (int line = 1;; ++line) {
+        // The first word of the next line under the first, within 0.1 mm across and down.
+        const auto next = std::find_if(words.begin(), words.end(), [&](const Pdf_word& w) {
+            return std::abs(w.x_min - first->x_min) < Points(0.1) &&
+                   std::abs(w.y_min - first->y_min - Points(line * list_pitch_mm)) < Points(0.1);
+        });
+        if (next == words.end())
+            break;
+        lines.push_back(row_text(words, *next));
+    }
+    std::string list;
+    for (const std::string& line : lines)
+        list += line + "\n";
+    EXPECT_GE(lines.size(), 2u) << list;
+    EXPECT_NE(list.find("Q1 Point loads span 2: -12.00"), std::string::npos) << list;
+    // Every line of the list is one of those under the first.
+    for (const Pdf_word& w : words) {
+        if (w.text == "span" && In_left_out_list(row_text(words, w))) {
+            EXPECT_NE(list.find(row_text(words, w)), std::string::npos) << row_text(words, w) << " stands apart";
+        }
+    }
+}
+
+// A 4 m span and a 2 m cantilever, Q1 with 8 kN and -6 kNm at the tip: no value stands on the row of a case's
+// heading and factors ("SLS = ... ULS = Eq. 6.10a : 1.05"), whose last word is the ultimate factor.
+TEST_F(CrowdedLabelsPdf, NoValueStandsOnACasesHeadingRow)
+{
+    enter(Enter_cantilever_with_tip_moment);
+    const std::vector<Pdf_word> words =
+        Read_pdf_words(print("cantilever-tip-moment", [](Printer_page& page) { Print_load_plots(page, 15, 180, 8); }));
+    int headings = 0;
+    for (const Pdf_word& heading : words) {
+        if (heading.text != "Permanent" && heading.text != "Variable")
+            continue;
+        ++headings;
+        // The ultimate factor, at 112 from the heading: the first figures on the row right of 110.
+        std::optional<Pdf_word> ultimate;
+        for (const Pdf_word& w : words)
+            if (same_row(w, heading) && std::regex_match(w.text, std::regex("[0-9]\\.[0-9]{2}")) &&
+                A4_page_x(w.x_min) > 15 + 110 && (!ultimate || w.x_min < ultimate->x_min))
+                ultimate = w;
+        ASSERT_TRUE(ultimate) << row_text(words, heading);
+        for (const Pdf_word& w : words) {
+            if (same_row(w, heading)) {
+                EXPECT_LE(w.x_max, ultimate->x_max) << "\"" << w.text << "\" on the row of " << row_text(words, heading);
+            }
+        }
+    }
+    EXPECT_EQ(headings, 2) << "G and Q1";
+}
