@@ -76,24 +76,29 @@ std::vector<Left_out_label> extremes_first(const std::vector<Left_out_label>& in
     return labels;
 }
 
-// The items of the list: each label's text after its span ("span 3: x = 0.180"), the first of a group after
+// The item of the list's i-th label: its text after its span ("span 3: x = 0.180"), the first of a group after
 // the group's name, the first of all after "Not shown:". A line an item of a group begins names the group
 // too, so that every line says what its values are.
+Item item_of(const std::vector<Left_out_label>& labels, size_t i)
+{
+    const bool starts_group = i == 0 || labels[i].group != labels[i - 1].group;
+    std::string text;
+    if (i == 0)
+        text = norwegian() ? "Ikke vist: " : "Not shown: ";
+    if (starts_group && !labels[i].group.empty())
+        text += labels[i].group + " ";
+    if (labels[i].span > 0)
+        text += (norwegian() ? "felt " : "span ") + std::to_string(labels[i].span) + ": ";
+    const std::string group = starts_group || labels[i].group.empty() ? "" : labels[i].group + " ";
+    return {text + words_of(labels[i].text), starts_group, group, labels[i].group};
+}
+
+// The items of the whole list.
 std::vector<Item> items_of(const std::vector<Left_out_label>& labels)
 {
     std::vector<Item> items;
-    for (size_t i = 0; i < labels.size(); ++i) {
-        const bool starts_group = i == 0 || labels[i].group != labels[i - 1].group;
-        std::string text;
-        if (i == 0)
-            text = norwegian() ? "Ikke vist: " : "Not shown: ";
-        if (starts_group && !labels[i].group.empty())
-            text += labels[i].group + " ";
-        if (labels[i].span > 0)
-            text += (norwegian() ? "felt " : "span ") + std::to_string(labels[i].span) + ": ";
-        const std::string group = starts_group || labels[i].group.empty() ? "" : labels[i].group + " ";
-        items.push_back({text + words_of(labels[i].text), starts_group, group, labels[i].group});
-    }
+    for (size_t i = 0; i < labels.size(); ++i)
+        items.push_back(item_of(labels, i));
     return items;
 }
 
@@ -253,6 +258,21 @@ std::vector<std::string> shortened_lines(const std::vector<Item>& items, double 
     return kept;
 }
 
+// Whether a single line holds the whole list, its groups one after the other (measured only as far as it
+// holds).
+bool on_one_line(const std::vector<Left_out_label>& left_out, double width,
+                 const std::function<double(const std::string&)>& width_of)
+{
+    const std::vector<Left_out_label> in_order = in_list_order(left_out);
+    std::string line;
+    for (size_t i = 0; i < in_order.size(); ++i) {
+        line += (i == 0 ? "" : "; ") + item_of(in_order, i).text;
+        if (width_of(line) > width)
+            return false;
+    }
+    return true;
+}
+
 // The lines of the list of these items (Left_out_lines).
 std::vector<std::string> lines_of(const List_items& list, double width,
                                   const std::function<double(const std::string&)>& width_of, size_t most_lines)
@@ -304,13 +324,13 @@ std::function<double(const std::string&)> width_on(const Picture& picture)
 }
 }
 
-void Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& labels, double x, double bottom,
-                                              double top, double right)
+bool Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& labels, double x, double bottom,
+                                              double top, double right, Without_room without_room)
 {
     const std::vector<Left_out_label> left_out = labels.Place_and_hold();
     if (left_out.empty()) {
         labels.Print_held();
-        return;
+        return true;
     }
     const double width = std::fabs(right - x);
     // Each text measured once: the forms below measure the same lines again and again, and a screen measures
@@ -399,8 +419,10 @@ void Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& la
     find_free_rows();
     if (named(left_out, placed, most_free_rows)) {
         labels.Print_held();
-        return;
+        return true;
     }
+    if (without_room == Without_room::give_up && on_one_line(left_out, width, width_of))
+        return false;
     // No row holds a line naming an item alone: the labels are placed afresh clear of the lowest row where no
     // value that must be shown stands, which the list then takes on a line of its own; or its count in the
     // first row free for it, naming the kinds, or else the count alone.
@@ -410,7 +432,7 @@ void Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& la
     const std::vector<Left_out_label> again = labels.Place_held_again(std::pair{bottom - kept * step, row_top(kept)});
     if (again.empty()) {
         labels.Print_held();
-        return;
+        return true;
     }
     const auto on_kept_row = [&](const std::vector<std::string>& lines) {
         return place_together(picture, labels, lines, x, row_top(kept), right, row_top(kept));
@@ -419,7 +441,7 @@ void Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& la
     tried.clear();
     if (named(again, on_kept_row, 1) || placed(count_of(again)) || placed({more_not_shown(again.size())})) {
         labels.Print_held();
-        return;
+        return true;
     }
     // The lines the diagram draws leave the list no row of its own: the labels stand where they stood first,
     // and the count keeps clear of the texts and lines near it in the lowest row where it finds a place, or
@@ -434,6 +456,7 @@ void Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& la
     };
     if (!near_texts(count_of(last)) && !near_texts({more_not_shown(last.size())}))
         picture.text(x, row_top(0), more_not_shown(last.size()));
+    return true;
 }
 
 void Place_labels_and_list_left_out_on_paper(Picture& picture, Label_layout& labels, double x, double top,

@@ -33,9 +33,13 @@ std::vector<std::string> Left_out_lines(const std::vector<Left_out_label>& label
 // whole list finds none, fewer lines, the last counting the items not shown, down to that count alone. Where
 // no row holds even the count alone, the labels are placed afresh clear of the lowest row where no value that
 // must be shown stands, and the list stands there on one line; the count all the same where the lines a
-// diagram draws down to its edge leave it no place.
-void Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& labels, double x, double bottom,
-                                              double top, double right);
+// diagram draws down to its edge leave it no place. With `Without_room::give_up`, where the list finds no
+// place beside the labels as first placed though a single line would hold it whole, nothing is printed and
+// false returned: the caller can draw again with a line left free. True where the labels were printed.
+enum class Without_room { make_room, give_up };
+bool Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& labels, double x, double bottom,
+                                              double top, double right,
+                                              Without_room without_room = Without_room::make_room);
 // On paper: the list hangs from the height `top`, every line of it on a line of its own, its lines together at
 // the first free place from x in the first rows where they find one. Where the rows leave no room for the
 // list so, the labels are placed afresh clear of as many rows as the list has lines, from the first row under

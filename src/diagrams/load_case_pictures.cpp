@@ -22,6 +22,7 @@ constexpr double label_size = 7;
 // The labels left out are listed this far below the lowest row: on the picture's foot under the rows of a
 // variable load, on the beam that stands under the rows of the permanent load.
 constexpr float left_out_drop = 10;
+constexpr float low_rows_by = 3;
 
 // What differs between the three diagrams.
 struct Case_diagram {
@@ -49,12 +50,13 @@ void set_diagram_units(Picture& picture)
     Set_picture_scale(picture, 0, 100, 100, 0);
 }
 
-void draw_case(Picture& picture, float margin, float lowest_y, const Case_diagram& c)
+bool draw_case(Picture& picture, float margin, float lowest_y, const Case_diagram& c, Case_rows rows,
+               Without_room without_room)
 {
     const Drawing_case drawing(c.drawing_flag);
     set_diagram_units(picture);
     if (!Case_diagram_span_widths())
-        return;
+        return true;
     // The labels keep clear of what the picture holds already (the beam under the G loads) where a layout
     // collected it.
     std::optional<Label_layout> own_labels;
@@ -68,7 +70,7 @@ void draw_case(Picture& picture, float margin, float lowest_y, const Case_diagra
     else
         Draw_case_factor_caption_user(picture, margin, lowest_y, c.user_sls_a, c.user_sls_b, c.user_uls_a,
                                       c.user_uls_b);
-    case_row_height = c.row_height;
+    case_row_height = rows == Case_rows::low ? c.row_height - low_rows_by : c.row_height;
     case_row_gap = row_gap;
     const float step = case_row_height + case_row_gap;
 
@@ -106,8 +108,10 @@ void draw_case(Picture& picture, float margin, float lowest_y, const Case_diagra
     picture.set_font_name("Arial");
     picture.set_font_size(label_size);
     picture.set_fore_color(color_blue);
-    Place_labels_and_list_left_out_on_screen(picture, labels, 1, lowest_y - left_out_drop, 100, 100);
+    const bool printed =
+        Place_labels_and_list_left_out_on_screen(picture, labels, 1, lowest_y - left_out_drop, 100, 100, without_room);
     picture.set_fore_color(color_black);
+    return printed;
 }
 }
 
@@ -125,23 +129,26 @@ bool Case_diagram_span_widths()
     return true;
 }
 
-void Draw_case_g(Picture& picture, float& margin, float& lowest_y)
+bool Draw_case_g(Picture& picture, float& margin, float& lowest_y, Case_rows rows, Without_room without_room)
 {
-    draw_case(picture, margin, lowest_y,
-              {Load_case::g, drawing_case_g, 10, load_factor_g_sls, load_factor_g_610a, load_factor_g_610b,
-               user_factor_g_sls_a, user_factor_g_sls_b, user_factor_g_uls_a, user_factor_g_uls_b});
+    return draw_case(picture, margin, lowest_y,
+                     {Load_case::g, drawing_case_g, 10, load_factor_g_sls, load_factor_g_610a, load_factor_g_610b,
+               user_factor_g_sls_a, user_factor_g_sls_b, user_factor_g_uls_a, user_factor_g_uls_b},
+                     rows, without_room);
 }
 
-void Draw_case_q1(Picture& picture, float& margin, float& lowest_y)
+bool Draw_case_q1(Picture& picture, float& margin, float& lowest_y, Case_rows rows, Without_room without_room)
 {
-    draw_case(picture, margin, lowest_y,
-              {Load_case::q1, drawing_case_q1, 11, load_factor_q1_sls, load_factor_q1_610a, load_factor_q1_610b,
-               user_factor_q1_sls_a, user_factor_q1_sls_b, user_factor_q1_uls_a, user_factor_q1_uls_b});
+    return draw_case(picture, margin, lowest_y,
+                     {Load_case::q1, drawing_case_q1, 11, load_factor_q1_sls, load_factor_q1_610a, load_factor_q1_610b,
+               user_factor_q1_sls_a, user_factor_q1_sls_b, user_factor_q1_uls_a, user_factor_q1_uls_b},
+                     rows, without_room);
 }
 
-void Draw_case_q2(Picture& picture, float& margin, float& lowest_y)
+bool Draw_case_q2(Picture& picture, float& margin, float& lowest_y, Case_rows rows, Without_room without_room)
 {
-    draw_case(picture, margin, lowest_y,
-              {Load_case::q2, drawing_case_q2, 11, load_factor_q2_sls, load_factor_q2_610a, load_factor_q2_610b,
-               user_factor_q2_sls_a, user_factor_q2_sls_b, user_factor_q2_uls_a, user_factor_q2_uls_b});
+    return draw_case(picture, margin, lowest_y,
+                     {Load_case::q2, drawing_case_q2, 11, load_factor_q2_sls, load_factor_q2_610a, load_factor_q2_610b,
+               user_factor_q2_sls_a, user_factor_q2_sls_b, user_factor_q2_uls_a, user_factor_q2_uls_b},
+                     rows, without_room);
 }

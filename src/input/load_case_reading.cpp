@@ -73,14 +73,16 @@ void read_variable_case(Load_case load_case, bool& no_load)
 }
 }
 
-void Draw_load_case_picture(Picture& picture, Load_case load_case)
+namespace {
+bool draw_load_case_picture(Picture& picture, Load_case load_case, Case_rows rows, Without_room without_room)
 {
     sketch_margin = case_diagram_margin;
     if (load_case != Load_case::g) {
         case_diagram_y_q = lowest_row_q;
-        (load_case == Load_case::q1 ? Draw_case_q1 : Draw_case_q2)(picture, sketch_margin, case_diagram_y_q);
+        const bool printed = (load_case == Load_case::q1 ? Draw_case_q1 : Draw_case_q2)(
+            picture, sketch_margin, case_diagram_y_q, rows, without_room);
         Set_picture_scale(picture, 0, 100, 100, 0);
-        return;
+        return printed;
     }
     sketch_base_y = case_beam_base_y;
     // The G loads' labels and the list of those left out keep clear of the beam, its lengths and supports.
@@ -90,7 +92,19 @@ void Draw_load_case_picture(Picture& picture, Load_case load_case)
     Set_picture_scale(picture, 0, 100, 100, 0);
     sketch_margin = case_diagram_margin;
     case_diagram_y_g = lowest_row_g;
-    Draw_case_g(picture, sketch_margin, case_diagram_y_g);
+    return Draw_case_g(picture, sketch_margin, case_diagram_y_g, rows, without_room);
+}
+}
+
+void Draw_load_case_picture(Picture& picture, Load_case load_case)
+{
+    // Where the list of the labels left out finds no line of its own though one line would hold it, the loads
+    // are drawn again in lower rows: the line under the caption comes free for the list, and the labels have
+    // more room, so that the list names every value it leaves out (or none is left out).
+    if (!draw_load_case_picture(picture, load_case, Case_rows::full, Without_room::give_up)) {
+        picture.clear();
+        draw_load_case_picture(picture, load_case, Case_rows::low, Without_room::make_room);
+    }
 }
 
 void Read_load_case_g()

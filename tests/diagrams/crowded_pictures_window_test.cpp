@@ -9,6 +9,7 @@
 #include <QImage>
 #include <algorithm>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "app/start_up.h"
 #include "diagrams/result_diagrams.h"
 #include "input/load_case_reading.h"
+#include "model/load_names.h"
 #include "model/model.h"
 #include "support/governing_labels.h"
 #include "support/layer_picture.h"
@@ -254,6 +256,72 @@ TEST_F(CrowdedPictures, FiguresOneOverTheOtherKeepABlankRow)
             parted = parted || inked[i] > inked[i - 1] + 1;
         EXPECT_TRUE(parted) << "\"" << moment.front().text << "\" at row " << a.top() << " and \"" << point.front().text
                             << "\" at row " << b.top() << " touch";
+    }
+    EXPECT_EQ(recalculation_pass_count - passes_before, 1);
+}
+
+// The G picture of the three 2 m spans: sixteen loads of four kinds close together on a picture whose rows
+// leave no line free for a list. Every value is drawn beside its load (as its size: the arrow gives the
+// direction) or named in the list of those left out with its kind, its span and its sign as the load table
+// shows it; no list counts values it does not name. In both languages.
+TEST_F(CrowdedPictures, EveryLoadValueIsDrawnOrNamed)
+{
+    enter(Enter_three_spans_both_signs);
+    struct Load {
+        Load_kind kind;
+        int span;
+        std::string value;  // as the load table shows it
+    };
+    const std::vector<Load> loads = {
+        {Load_kind::uniform, 1, "4.00"},    {Load_kind::uniform, 2, "-3.00"},   {Load_kind::uniform, 3, "4.00"},
+        {Load_kind::trapezoid, 1, "-4.00"}, {Load_kind::trapezoid, 1, "-1.00"}, {Load_kind::trapezoid, 3, "6.00"},
+        {Load_kind::trapezoid, 3, "1.00"},  {Load_kind::point, 1, "10.0"},      {Load_kind::point, 1, "-10.0"},
+        {Load_kind::point, 2, "8.0"},       {Load_kind::point, 2, "-8.0"},      {Load_kind::point, 3, "5.0"},
+        {Load_kind::moment, 1, "3.00"},     {Load_kind::moment, 2, "-3.00"},    {Load_kind::moment, 3, "3.00"},
+        {Load_kind::moment, 3, "-3.00"}};
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        language_code = language;
+        const Picture_layers g = load_picture(size_of("Picegenlast"), Load_case::g,
+                                              std::string("Picegenlast-every-value-") + language);
+        // The caption's factors are figures too: only the texts below its row are the loads'.
+        const std::vector<Layer_picture::Text> factor = g.reading("1.35");
+        ASSERT_EQ(factor.size(), 1u) << "the ultimate factor of the caption";
+        std::multiset<std::string> drawn;
+        for (const Layer_picture::Text& t : g.texts)
+            if (!In_left_out_list(t.text) && measured(t).top() > measured(factor.front()).top())
+                drawn.insert(std::regex_replace(t.text, std::regex("^ +| +$"), ""));
+        // The list's items, "Not shown: Trapezoidal loads span 3: 1.00; Moment loads span 3: -3.00": an item
+        // without a kind is of the kind before it.
+        std::multiset<std::string> listed;
+        std::string kind;
+        const std::regex item("^(?:Not shown: |Ikke vist: )?(.*?) ?(?:span|felt) ([1-5]): (-?[0-9]+[.,][0-9]+)$");
+        for (const std::string& line : g.list()) {
+            EXPECT_EQ(line.find(language_code == "Nor" ? "ikke vist" : "not shown"), std::string::npos)
+                << "\"" << line << "\" counts values it does not name";
+            for (size_t start = 0; start < line.size();) {
+                const size_t end = std::min(line.find("; ", start), line.size());
+                std::smatch m;
+                const std::string piece = line.substr(start, end - start);
+                if (std::regex_match(piece, m, item)) {
+                    if (m[1].length() > 0)
+                        kind = m[1];
+                    listed.insert(kind + " " + m[2].str() + " " + m[3].str());
+                }
+                start = end + 2;
+            }
+        }
+        for (const Load& load : loads) {
+            const std::string named = Load_kind_name(load.kind) + " " + std::to_string(load.span) + " " + load.value;
+            const std::string size = load.value.front() == '-' ? load.value.substr(1) : load.value;
+            if (const auto at = listed.find(named); at != listed.end())
+                listed.erase(at);
+            else if (const auto shown = drawn.find(size); shown != drawn.end())
+                drawn.erase(shown);
+            else
+                ADD_FAILURE() << Load_kind_name(load.kind) << " of span " << load.span << ", " << load.value
+                              << ", is neither drawn nor named";
+        }
     }
     EXPECT_EQ(recalculation_pass_count - passes_before, 1);
 }

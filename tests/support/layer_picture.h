@@ -36,6 +36,13 @@ public:
     std::vector<Shape> shapes;
 
 protected:
+    // A drawing made again starts from nothing: what the first one drew is no longer on the picture.
+    void clear_surface() override
+    {
+        texts.clear();
+        shapes.clear();
+        Qt_pixmap_picture::clear_surface();
+    }
     void draw_line(Point from, Point to, Bgr_color color) override
     {
         shapes.push_back({{pixels(from), pixels(to)}, std::nullopt, 0});
