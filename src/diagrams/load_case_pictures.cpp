@@ -71,6 +71,11 @@ bool draw_case(Picture& picture, float margin, float lowest_y, const Case_diagra
         Draw_case_factor_caption_user(picture, margin, lowest_y, c.user_sls_a, c.user_sls_b, c.user_uls_a,
                                       c.user_uls_b);
     case_row_height = rows == Case_rows::low ? c.row_height - low_rows_by : c.row_height;
+    if (rows == Case_rows::low) {
+        // The line under the caption, where the list hangs, is the list's: the loads' labels stand below it.
+        picture.set_font_size(label_size);
+        labels.set_frame(0, 100 - 2 * picture.text_height("0"), 100, 0);
+    }
     case_row_gap = row_gap;
     const float step = case_row_height + case_row_gap;
 
@@ -108,6 +113,7 @@ bool draw_case(Picture& picture, float margin, float lowest_y, const Case_diagra
     picture.set_font_name("Arial");
     picture.set_font_size(label_size);
     picture.set_fore_color(color_blue);
+    labels.set_frame(0, 100, 100, 0);
     const bool printed =
         Place_labels_and_list_left_out_on_screen(picture, labels, 1, lowest_y - left_out_drop, 100, 100, without_room);
     picture.set_fore_color(color_black);

@@ -260,30 +260,80 @@ TEST_F(CrowdedPictures, FiguresOneOverTheOtherKeepABlankRow)
     EXPECT_EQ(recalculation_pass_count - passes_before, 1);
 }
 
-// The G picture of the three 2 m spans: sixteen loads of four kinds close together on a picture whose rows
-// leave no line free for a list. Every value is drawn beside its load (as its size: the arrow gives the
-// direction) or named in the list of those left out with its kind, its span and its sign as the load table
-// shows it; no list counts values it does not name. In both languages.
-TEST_F(CrowdedPictures, EveryLoadValueIsDrawnOrNamed)
+namespace {
+// A G load as the load table shows it.
+struct Table_load {
+    Load_kind kind;
+    int span;
+    std::string value;
+};
+
+// The G loads of the three 2 m spans with loads of both signs.
+const std::vector<Table_load> three_spans_g_loads = {
+    {Load_kind::uniform, 1, "4.00"},    {Load_kind::uniform, 2, "-3.00"},   {Load_kind::uniform, 3, "4.00"},
+    {Load_kind::trapezoid, 1, "-4.00"}, {Load_kind::trapezoid, 1, "-1.00"}, {Load_kind::trapezoid, 3, "6.00"},
+    {Load_kind::trapezoid, 3, "1.00"},  {Load_kind::point, 1, "10.0"},      {Load_kind::point, 1, "-10.0"},
+    {Load_kind::point, 2, "8.0"},       {Load_kind::point, 2, "-8.0"},      {Load_kind::point, 3, "5.0"},
+    {Load_kind::moment, 1, "3.00"},     {Load_kind::moment, 2, "-3.00"},    {Load_kind::moment, 3, "3.00"},
+    {Load_kind::moment, 3, "-3.00"}};
+
+// The three 2 m spans, and G loads typed into the next free rows of their tables.
+struct Crowded_g {
+    const char* name;
+    std::vector<std::vector<std::string>> point_rows, trapezoid_rows, moment_rows;  // typed as the table's cells
+    std::vector<Table_load> more;  // as the table shows them
+};
+
+const Crowded_g crowded_g[] = {
+    {"sixteen_loads", {}, {}, {}, {}},
+    {"a_point_load_among_the_first", {{"1", "6", "0.6"}}, {}, {}, {{Load_kind::point, 1, "6.0"}}},
+    {"a_short_trapezoid", {}, {{"3", "2", "5", "1.5", "1.7"}}, {},
+     {{Load_kind::trapezoid, 3, "2.00"}, {Load_kind::trapezoid, 3, "5.00"}}},
+    {"a_point_load_and_a_moment", {{"3", "7", "1.95"}}, {}, {{"3", "2", "0.3"}},
+     {{Load_kind::point, 3, "7.0"}, {Load_kind::moment, 3, "2.00"}}},
+};
+
+void PrintTo(const Crowded_g& project, std::ostream* out)
 {
-    enter(Enter_three_spans_both_signs);
-    struct Load {
-        Load_kind kind;
-        int span;
-        std::string value;  // as the load table shows it
+    *out << project.name;
+}
+
+// The project being entered, for the entering function.
+const Crowded_g* entering = nullptr;
+
+void enter_crowded_g()
+{
+    Enter_three_spans_both_signs();
+    const auto type = [](Load_kind kind, int first_row, const std::vector<std::vector<std::string>>& rows) {
+        for (size_t i = 0; i < rows.size(); ++i)
+            Type_row(Load_case::g, kind, first_row + static_cast<int>(i), rows[i]);
     };
-    const std::vector<Load> loads = {
-        {Load_kind::uniform, 1, "4.00"},    {Load_kind::uniform, 2, "-3.00"},   {Load_kind::uniform, 3, "4.00"},
-        {Load_kind::trapezoid, 1, "-4.00"}, {Load_kind::trapezoid, 1, "-1.00"}, {Load_kind::trapezoid, 3, "6.00"},
-        {Load_kind::trapezoid, 3, "1.00"},  {Load_kind::point, 1, "10.0"},      {Load_kind::point, 1, "-10.0"},
-        {Load_kind::point, 2, "8.0"},       {Load_kind::point, 2, "-8.0"},      {Load_kind::point, 3, "5.0"},
-        {Load_kind::moment, 1, "3.00"},     {Load_kind::moment, 2, "-3.00"},    {Load_kind::moment, 3, "3.00"},
-        {Load_kind::moment, 3, "-3.00"}};
+    type(Load_kind::point, 5, entering->point_rows);
+    type(Load_kind::trapezoid, 2, entering->trapezoid_rows);
+    type(Load_kind::moment, 4, entering->moment_rows);
+}
+
+class CrowdedGPicture : public CrowdedPictures, public testing::WithParamInterface<Crowded_g> {};
+}
+
+// The G picture of three 2 m spans with loads of four kinds close together, whose rows leave no line free for a
+// list: every value is drawn beside its load (as its size: the arrow gives the direction) or named in the list
+// of those left out with its kind, its span and its sign as the load table shows it; no list counts values it
+// does not name, and every line of a list stands on a line of its own. In both languages.
+TEST_P(CrowdedGPicture, EveryLoadValueIsDrawnOrNamed)
+{
+    const Crowded_g& project = GetParam();
+    entering = &project;
+    enter(enter_crowded_g);
+    std::vector<Table_load> loads = three_spans_g_loads;
+    loads.insert(loads.end(), project.more.begin(), project.more.end());
     for (const char* language : {"Eng", "Nor"}) {
         SCOPED_TRACE(language);
         language_code = language;
         const Picture_layers g = load_picture(size_of("Picegenlast"), Load_case::g,
-                                              std::string("Picegenlast-every-value-") + language);
+                                              std::string("Picegenlast-") + project.name + "-" + language);
+        EXPECT_TRUE(Left_out_lines_not_on_their_own(g.texts).empty())
+            << testing::PrintToString(Left_out_lines_not_on_their_own(g.texts));
         // The caption's factors are figures too: only the texts below its row are the loads'.
         const std::vector<Layer_picture::Text> factor = g.reading("1.35");
         ASSERT_EQ(factor.size(), 1u) << "the ultimate factor of the caption";
@@ -311,7 +361,7 @@ TEST_F(CrowdedPictures, EveryLoadValueIsDrawnOrNamed)
                 start = end + 2;
             }
         }
-        for (const Load& load : loads) {
+        for (const Table_load& load : loads) {
             const std::string named = Load_kind_name(load.kind) + " " + std::to_string(load.span) + " " + load.value;
             const std::string size = load.value.front() == '-' ? load.value.substr(1) : load.value;
             if (const auto at = listed.find(named); at != listed.end())
@@ -325,3 +375,6 @@ TEST_F(CrowdedPictures, EveryLoadValueIsDrawnOrNamed)
     }
     EXPECT_EQ(recalculation_pass_count - passes_before, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(ThreeTwoMetreSpans, CrowdedGPicture, testing::ValuesIn(crowded_g),
+                         [](const testing::TestParamInfo<Crowded_g>& info) { return std::string(info.param.name); });
