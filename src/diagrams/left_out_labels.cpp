@@ -421,8 +421,10 @@ bool Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& la
         labels.Print_held();
         return true;
     }
-    if (without_room == Without_room::give_up && on_one_line(left_out, width, width_of))
+    if (without_room == Without_room::give_up && on_one_line(left_out, width, width_of)) {
+        labels.Drop_held(0);
         return false;
+    }
     // No row holds a line naming an item alone: the labels are placed afresh clear of the lowest row where no
     // value that must be shown stands, which the list then takes on a line of its own; or its count in the
     // first row free for it, naming the kinds, or else the count alone.
