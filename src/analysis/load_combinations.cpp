@@ -1,6 +1,7 @@
 // Load combinations and the load-case pass.
 #include "analysis/load_combinations.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -241,6 +242,14 @@ const std::vector<int16_t>& Pattern_q1_spans(int16_t spans, int16_t k)
     if (k < 1 || k > static_cast<int16_t>(rows.size()))
         return no_span;
     return rows[k - 1];
+}
+
+bool Q1_acts_on_span(int16_t k, int16_t span)
+{
+    if (load_combination_type != 2 || span_count == 1)
+        return span >= 1 && span <= span_count;
+    const std::vector<int16_t>& spans = Pattern_q1_spans(span_count, k);
+    return std::find(spans.begin(), spans.end(), span) != spans.end();
 }
 
 bool Add_q1_spans(int16_t k, const std::vector<int16_t>& spans)

@@ -25,6 +25,9 @@ void Clear_envelopes();
 // both read this table: row k - 1 of the window is combination k.
 int16_t Pattern_combination_count(int16_t spans);
 const std::vector<int16_t>& Pattern_q1_spans(int16_t spans, int16_t k);
+// Q1 acts on `span` in combination k of this run: on every span in the single combination (a beam of one
+// span has no other), on the spans of pattern k in the pattern combinations.
+bool Q1_acts_on_span(int16_t k, int16_t span);
 // Q1 on the given spans, in that order, then the pass "Nytt".
 [[nodiscard]] bool Add_q1_spans(int16_t k, const std::vector<int16_t>& spans);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "checks/ltb_resistance.h"
 #include "checks/span_buckling_model.h"
@@ -77,19 +78,23 @@ struct Cantilever_model {
     double length = 0;      // mm
 };
 
-Cantilever_model Model_of(int span, Cantilever_kind kind, const Ltb_section& bottom, const Ltb_section& top)
+Cantilever_model Model_of(int span, int combination, Cantilever_kind kind, const Ltb_section& bottom,
+                          const Ltb_section& top)
 {
     Cantilever_model c;
     Ltb_beam_model& beam = c.beam;
     beam.section = Beam_section(bottom, top);
     const Load_heights heights = Heights_of_loads();
     c.length = mm_per_m * span_length[span];
+    std::vector<double> couples;
 
     if (kind == Cantilever_kind::built_in) {
         Append_nodes(beam, 0, c.length, true);
         const Span_run run = Run_of_span(span, 0);
         Append_run(beam, run, heights, Factored_self_weight(span));
-        (node_support_code[1] == "I" ? beam.hold.front() : beam.hold.back()) = Held_end(bottom);
+        const bool root_first = node_support_code[1] == "I";
+        (root_first ? beam.hold.front() : beam.hold.back()) = Held_end(bottom);
+        Add_couples(couples, {span, 0, 1, root_first, !root_first}, combination);
     } else {
         const bool neighbour_first = span == span_count;
         const int neighbour = neighbour_first ? span - 1 : span + 1;
@@ -117,7 +122,15 @@ Cantilever_model Model_of(int span, Cantilever_kind kind, const Ltb_section& bot
             Append_run(beam, run, heights, Factored_self_weight(span));
             Append_run(beam, zone, heights, Factored_self_weight(neighbour));
         }
+        // The overhang is held at its support, free at its tip; the neighbour held at both its supports, and
+        // loaded in the model only next to the overhang.
+        Add_couples(couples, {span, cantilever_x0, 1, neighbour_first, !neighbour_first}, combination);
+        if (!zone.x.empty())
+            Add_couples(couples,
+                        {neighbour, neighbour_first ? 0 : c.length, 1, true, true, zone.x.front(), zone.x.back()},
+                        combination);
     }
+    Put_couples(beam, std::move(couples), pair_of_points);
     c.max_moment = Largest_span_moment(span);
     return c;
 }
@@ -136,13 +149,13 @@ Cantilever_kind Cantilever_kind_of(int span)
     return Cantilever_kind::none;
 }
 
-Eigen_mcr Cantilever_critical_moment(int span, float design_moment)
+Eigen_mcr Cantilever_critical_moment(int span, int combination, float design_moment)
 {
     const Cantilever_kind kind = Cantilever_kind_of(span);
     Ltb_section bottom{}, top{};
     if (kind == Cantilever_kind::none || !Ltb_section_values(1, bottom) || !Ltb_section_values(2, top))
         return {};
-    Cantilever_model c = Model_of(span, kind, bottom, top);
+    Cantilever_model c = Model_of(span, combination, kind, bottom, top);
     static Solved_model last;
     // The search starts from uniform moment over twice the cantilever's length.
     return Solve_flange_mcr(last, std::move(c.beam), c.max_moment, 2 * c.length, design_moment, bottom, top);

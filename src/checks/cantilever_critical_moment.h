@@ -13,11 +13,12 @@ enum class Cantilever_kind {
 // The span's place in the beam, as the moment factors of loaded spans see it.
 Cantilever_kind Cantilever_kind_of(int span);
 
-// Mcr (N mm) of cantilever span `span` under the moments and loads of the combination read back: the load
+// Mcr (N mm) of cantilever span `span` under the moments and loads of the combination read back (number
+// `combination`, whose moment loads it takes for couples): the load
 // factor of the solver times the flange's design moment (kNm, the moment it is checked with). A built-in
 // cantilever has lateral displacement, lateral bending, twist and (when Iw > 0) warping held at its root; an
 // overhang is modelled with its neighbouring span held in forks at both its supports, whose moments and loads
 // count only next to the shared support, where its moment has the overhang's sign. Loads act at the load
 // level of the span, the self-weight at the centroid. `status` failed: no Mcr can be formed (the span cannot
 // be verified).
-Eigen_mcr Cantilever_critical_moment(int span, float design_moment);
+Eigen_mcr Cantilever_critical_moment(int span, int combination, float design_moment);

@@ -59,7 +59,7 @@ bool Solved_factors(int span, int combination, int flange, float k, float med, f
         C_factors_by_supports(span, 1.0f, c1, c2, c3);
     c2 = 0;
     length = span_length[span];
-    const Eigen_mcr solved = Flange_critical_moment(span, k, c3, flange, med);
+    const Eigen_mcr solved = Flange_critical_moment(span, combination, k, c3, flange, med);
     (flange == 1 ? ltb_couple_forms_bot : ltb_couple_forms_top)[span][combination] = solved.couple_forms;
     if (!Equivalent_c1(solved, length, c3, flange, c1))
         return false;

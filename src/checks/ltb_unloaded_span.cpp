@@ -68,7 +68,7 @@ bool Solved_unloaded_factors(int span, int combination, int flange, float k, flo
 {
     float table_c1 = 0;
     C1_c3_unloaded(1.0f, psi, psi_f, table_c1, c3);
-    const Eigen_mcr solved = Flange_critical_moment(span, k, c3, flange, med);
+    const Eigen_mcr solved = Flange_critical_moment(span, combination, k, c3, flange, med);
     (flange == 1 ? ltb_couple_forms_bot : ltb_couple_forms_top)[span][combination] = solved.couple_forms;
     return Equivalent_c1(solved, span_length[span], c3, flange, c1);
 }

@@ -14,9 +14,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 #include "analysis/factored_superposition.h"
+#include "analysis/load_combinations.h"
 #include "checks/ltb_loaded_span.h"
 #include "checks/span_load_readback.h"
 #include "model/model.h"
@@ -35,14 +37,15 @@ constexpr double pi = 3.14159265358979;
 constexpr double pair_length = 2;
 // The analysis moves a concentrated load within this distance (mm) of a span end to this distance inside.
 constexpr double support_gap = 1;
-// A couple whose pair of points lies this near (mm) a node with its twist held acts at that node, where
-// both forms of the couple agree (the twist there is nil).
-constexpr double held_reach = pair_length + support_gap;
-// A jump of M over a pair of points beyond what its shear explains, or M at a free end, smaller than this
-// (N mm) is rounding in the stored singles, not a couple: a share of the model's largest |M| (a single
-// holds seven digits, and a difference of two loses one), but at least 1 Nm.
-constexpr double couple_tolerance_share = 1e-5;
-constexpr double couple_tolerance_floor = 1000;
+// A couple this near (m, along the span as entered) a section whose twist the model holds acts there.
+constexpr double held_reach = 0.003;
+// Positions (m) this close are one place: the analysis takes them for one point.
+constexpr double same_place = 0.0001;
+// Couples of several load cases at one place cancel where their factored sum is no more than this share
+// of their sizes (the rounding of single-precision loads and factors), or below 1 Nm (0.001 kNm), which
+// changes no buckling load.
+constexpr double cancelled_share = 1e-6;
+constexpr double negligible_couple = 0.001;
 
 // A concentrated load at a span end acts 1 mm inside it. At the span end that is the first point of the
 // pair (L - 1 mm, L), so its jump falls into the stretch before the pair; at the span start no point lies
@@ -157,6 +160,93 @@ Ltb_beam_section Beam_section(const Ltb_section& bottom, const Ltb_section& top)
     return {e * bottom.iz, e / 2.6 * bottom.it, e * bottom.iw, top.zj, bottom.zj};
 }
 
+std::vector<double> Couples_acting(int span, int combination)
+{
+    struct Place {
+        double x, sum, size;  // m, kNm, kNm
+    };
+    std::vector<Place> places;
+    const auto add_case = [&](Load_case load_case, const char* key) {
+        const double factor = Ultimate_factor_of_case(key);
+        const Moment_loads& loads = Load_lists_of(load_case).moment;
+        for (int r = 1; r <= loads.count; ++r) {
+            if (loads.span[r] != span)
+                continue;
+            const double x = loads.x[r], m = factor * static_cast<double>(loads.m[r]);
+            const auto here = [&](const Place& p) { return std::fabs(p.x - x) < same_place; };
+            const auto place = std::find_if(places.begin(), places.end(), here);
+            if (place == places.end()) {
+                places.push_back({x, m, std::fabs(m)});
+            } else {
+                place->sum += m;
+                place->size += std::fabs(m);
+            }
+        }
+    };
+    add_case(Load_case::g, "Egen");
+    if (Q1_acts_on_span(static_cast<int16_t>(combination), static_cast<int16_t>(span)))
+        add_case(Load_case::q1, "Nytt");
+    add_case(Load_case::q2, "Nytt_2");
+    std::vector<double> at;
+    for (const Place& p : places)
+        if (std::fabs(p.sum) > std::max(negligible_couple, cancelled_share * p.size))
+            at.push_back(p.x);
+    std::sort(at.begin(), at.end());
+    return at;
+}
+
+void Add_couples(std::vector<double>& at, const Span_in_model& place, int combination)
+{
+    const double length = span_length[place.span];
+    // Single-precision positions a few millionths of a metre off still count as at the held end.
+    const double reach = held_reach + 1e-6;
+    for (const double x : Couples_acting(place.span, combination)) {
+        if ((place.start_held && x <= reach) || (place.end_held && x >= length - reach))
+            continue;
+        // The middle of the couple's pair of points (x - 1 mm, x), within the span.
+        const double along = std::clamp(mm_per_m * x - pair_of_points / 2, 0.0, mm_per_m * length);
+        const double model_x = place.x0 + place.stretch * along;
+        const double pair = place.stretch * pair_of_points;
+        if (model_x >= place.from - pair && model_x <= place.to + pair)
+            at.push_back(model_x);
+    }
+}
+
+void Put_couples(Ltb_beam_model& model, std::vector<double> at, double pair)
+{
+    if (at.empty()) {
+        model.shear.clear();
+        return;
+    }
+    std::sort(at.begin(), at.end());
+    std::vector<double>& nodes = model.node_x;
+    std::vector<bool> at_couple(nodes.size(), false);
+    const Ltb_node_hold free_node{};
+    for (const double x : at) {
+        const size_t above = static_cast<size_t>(std::lower_bound(nodes.begin(), nodes.end(), x) - nodes.begin());
+        size_t i = above;
+        if (above == nodes.size() || (above > 0 && x - nodes[above - 1] < nodes[above] - x))
+            i = above - 1;
+        if (std::fabs(nodes[i] - x) <= pair) {
+            at_couple[i] = true;
+            continue;
+        }
+        // The nearest node lies within half an element of the couple, so moving it keeps the nodes in order.
+        if (i > 0 && i + 1 < nodes.size() && model.hold[i] == free_node && !at_couple[i]) {
+            const double shortest = std::min(nodes[i] - nodes[i - 1], nodes[i + 1] - nodes[i]);
+            if (std::min(x - nodes[i - 1], nodes[i + 1] - x) >= shortest / 2) {
+                nodes[i] = x;
+                at_couple[i] = true;
+                continue;
+            }
+        }
+        const auto offset = static_cast<std::ptrdiff_t>(above);
+        nodes.insert(nodes.begin() + offset, x);
+        model.hold.insert(model.hold.begin() + offset, free_node);
+        at_couple.insert(at_couple.begin() + offset, true);
+    }
+}
+
 Ltb_node_hold Held_end(const Ltb_section& bottom)
 {
     return {true, true, true, bottom.iw > 0};
@@ -187,39 +277,6 @@ double Uniform_moment_load_factor(const Ltb_beam_section& s, double le, double m
 {
     const double pz = pi * pi * s.ei_z / (le * le);
     return pz * std::sqrt(s.ei_w / s.ei_z + s.gi_t / pz) / max_moment;
-}
-
-// The model carries a couple away from its held points: a pair of points over which M jumps by more than
-// its shear explains, or a free end at which M is not zero (a couple at the tip), neither within reach of a
-// node whose twist is held.
-bool Carries_couple(const Ltb_beam_model& model)
-{
-    double largest = 0;
-    for (double m : model.moment)
-        largest = std::max(largest, std::fabs(m));
-    const double tolerance = std::max(couple_tolerance_floor, couple_tolerance_share * largest);
-    const auto near_held_twist = [&](double a, double b) {
-        for (size_t i = 0; i < model.node_x.size(); ++i)
-            if (model.hold[i].twist && std::fabs(a - model.node_x[i]) <= held_reach &&
-                std::fabs(b - model.node_x[i]) <= held_reach)
-                return true;
-        return false;
-    };
-    for (size_t s = 0; s < model.shear.size(); ++s) {
-        const double length = model.load_x[s + 1] - model.load_x[s];
-        if (!(length > 0) || length >= pair_length)
-            continue;
-        const double jump = model.moment[s + 1] - model.moment[s] - model.shear[s] * length;
-        if (std::fabs(jump) > tolerance && !near_held_twist(model.load_x[s], model.load_x[s + 1]))
-            return true;
-    }
-    if (model.load_x.empty())
-        return false;
-    const Ltb_node_hold free_end{};
-    const bool free_start = model.hold.front() == free_end && model.load_x.front() == model.node_x.front();
-    const bool free_tip = model.hold.back() == free_end && model.load_x.back() == model.node_x.back();
-    return (free_start && std::fabs(model.moment.front()) > tolerance) ||
-           (free_tip && std::fabs(model.moment.back()) > tolerance);
 }
 
 // The smallest positive load factor is what a search finds, whatever its limit: a factor found under one
@@ -284,10 +341,7 @@ Eigen_mcr Solve_flange_mcr(Solved_model& solved, Ltb_beam_model&& model, double 
     if (!(limit > 0) || !(max_moment > 0) || !(estimate_length > 0))
         return {};
     const double estimate = Uniform_moment_load_factor(model.section, estimate_length, max_moment);
-    // Without a couple away from the held points the two forms are one: solved once.
-    const bool couple_forms = Carries_couple(model);
-    if (!couple_forms)
-        model.shear.clear();
+    const bool couple_forms = !model.shear.empty();
     const Ltb_eigen_result factor = Solve_load_factor(solved, std::move(model), limit, max_moment, estimate);
     if (factor.status == Ltb_eigen_status::failed)
         return {};

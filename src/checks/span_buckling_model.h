@@ -4,6 +4,7 @@
 // combination to the next.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "checks/ltb_eigen_solver.h"
@@ -52,6 +53,37 @@ void Append_run(Ltb_beam_model& model, const Span_run& run, const Load_heights& 
 // the span before.
 void Append_nodes(Ltb_beam_model& model, double x0, double length, bool first_node);
 
+// The moment loads that act on `span` in `combination` (the cases the combination puts on the span, each
+// with its factor): their positions, m from the span start as entered, in order. Loads of several cases at
+// one place add up; where they cancel, no couple acts there.
+std::vector<double> Couples_acting(int span, int combination);
+
+// A span's place in a model, for its couples: its start at x0 (mm) of the model, stretched `stretch` times,
+// and the ends of it at which the model holds the twist. The model's loading may cover only [from, to] of it
+// (an overhang's neighbouring span).
+struct Span_in_model {
+    int span = 0;
+    double x0 = 0;
+    double stretch = 1;
+    bool start_held = true;
+    bool end_held = true;
+    double from = -HUGE_VAL;
+    double to = HUGE_VAL;
+};
+// Adds to `at` the model positions (mm) of the couples of the span that act in `combination` within the
+// loading, away from its held ends. A couple at a held twist acts on a section that does not turn, where
+// both forms of it agree; whether it stands there is measured along the span as entered, before any
+// stretch, so that the rounding of stretched positions never decides it.
+void Add_couples(std::vector<double>& at, const Span_in_model& place, int combination);
+// A model that carries couples (`at`, model positions) keeps its shear, and the solver takes the lower of
+// the two forms of the couples; with none the shear goes and the model is solved in the first form alone.
+// Each couple gets an element node, the nearest free node moved there where that leaves no element much
+// shorter than it was, else a node added: between nodes the first form would be a few per cent stiff.
+// `pair` (mm) is the length of a couple's pair of points in the model: a node within it is at the couple.
+void Put_couples(Ltb_beam_model& model, std::vector<double> at, double pair);
+// The analysis puts a concentrated load or moment between a pair of points this far apart (mm).
+constexpr double pair_of_points = 1;
+
 // A fork support: lateral displacement and twist held, lateral bending and warping free.
 inline constexpr Ltb_node_hold fork_support{true, false, true, false};
 // An end held against lateral bending and warping as well: a built-in root, or a span end with k = 0.5. The
@@ -86,8 +118,8 @@ struct Solved_model {
 // under any limit, a search that found none under a limit as high). The search stops where Mcr = 100 W fy
 // (lambda_LT = 0.1, chi_LT 1 already), and that Mcr, a lower bound, is returned as none_below_limit; it
 // starts from the Mcr of the last model solved there, or the load factor of uniform moment between forks `estimate_length` mm
-// apart. `status` failed: no Mcr can be formed. A model that carries a couple away from its held points
-// takes the lower load factor of the two forms of the couple (ltb_eigen_solver.h); any other is solved in
-// the first form alone.
+// apart. `status` failed: no Mcr can be formed. A model that carries couples (its shear kept by
+// Put_couples) takes the lower load factor of the two forms of the couple (ltb_eigen_solver.h); any other is
+// solved in the first form alone.
 Eigen_mcr Solve_flange_mcr(Solved_model& solved, Ltb_beam_model&& model, double max_moment, double estimate_length,
                            float design_moment, const Ltb_section& bottom, const Ltb_section& top);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "checks/cantilever_critical_moment.h"
 #include "checks/ltb_resistance.h"
@@ -27,7 +28,8 @@ struct Span_model {
     double length = 0;      // mm, the stretched length
 };
 
-Span_model Model_of(int span, Span_ends ends, double stretch, const Ltb_section& bottom, const Ltb_section& top)
+Span_model Model_of(int span, int combination, Span_ends ends, double stretch, const Ltb_section& bottom,
+                    const Ltb_section& top)
 {
     Span_model s;
     Ltb_beam_model& beam = s.beam;
@@ -46,6 +48,9 @@ Span_model Model_of(int span, Span_ends ends, double stretch, const Ltb_section&
         v /= stretch;
     Append_run(beam, run, Heights_of_loads(), Factored_self_weight(span) * load_scale);
     beam.hold.front() = beam.hold.back() = ends == Span_ends::forks ? fork_support : Held_end(bottom);
+    std::vector<double> couples;
+    Add_couples(couples, {span, 0, stretch}, combination);
+    Put_couples(beam, std::move(couples), stretch * pair_of_points);
     s.max_moment = Largest_span_moment(span);
     return s;
 }
@@ -53,10 +58,10 @@ Span_model Model_of(int span, Span_ends ends, double stretch, const Ltb_section&
 // Mcr of the flange whose design moment is design_moment (kNm). The search starts from uniform moment over
 // the length between the points of contraflexure of the mode: the whole span with forks, half of it with
 // held ends.
-Eigen_mcr Solve(int span, Span_ends ends, double stretch, const Ltb_section& bottom, const Ltb_section& top,
-                float design_moment)
+Eigen_mcr Solve(int span, int combination, Span_ends ends, double stretch, const Ltb_section& bottom,
+                const Ltb_section& top, float design_moment)
 {
-    Span_model s = Model_of(span, ends, stretch, bottom, top);
+    Span_model s = Model_of(span, combination, ends, stretch, bottom, top);
     const Model_place place = ends == Span_ends::held ? held_place : stretch == 1 ? forks_place : stretched_place;
     const double le = ends == Span_ends::forks ? s.length : s.length / 2;
     return Solve_flange_mcr(solved[static_cast<size_t>(span * places + place)], std::move(s.beam), s.max_moment, le,
@@ -75,21 +80,21 @@ bool Uniform_moment_mcr(float length, float c3, int flange, double& m0)
 
 }
 
-Eigen_mcr Span_critical_moment(int span, float k, float c3, int flange, float design_moment)
+Eigen_mcr Span_critical_moment(int span, int combination, float k, float c3, int flange, float design_moment)
 {
     Ltb_section bottom{}, top{};
     if (span < 1 || span > max_spans || !(k > 0) || !Ltb_section_values(1, bottom) || !Ltb_section_values(2, top))
         return {};
     if (k == 1.0f)
-        return Solve(span, Span_ends::forks, 1, bottom, top, design_moment);
+        return Solve(span, combination, Span_ends::forks, 1, bottom, top, design_moment);
     if (k > 1.0f)
-        return Solve(span, Span_ends::forks, k, bottom, top, design_moment);
+        return Solve(span, combination, Span_ends::forks, k, bottom, top, design_moment);
     if (k == 0.5f)
-        return Solve(span, Span_ends::held, 1, bottom, top, design_moment);
+        return Solve(span, combination, Span_ends::held, 1, bottom, top, design_moment);
     // Between the two (and below 0.5, which only a damaged file holds, on the same line): the linear rule in
     // k of the moment factors, applied to the equivalent factor of the two solutions.
-    const Eigen_mcr forks = Solve(span, Span_ends::forks, 1, bottom, top, design_moment);
-    const Eigen_mcr held = Solve(span, Span_ends::held, 1, bottom, top, design_moment);
+    const Eigen_mcr forks = Solve(span, combination, Span_ends::forks, 1, bottom, top, design_moment);
+    const Eigen_mcr held = Solve(span, combination, Span_ends::held, 1, bottom, top, design_moment);
     if (forks.status == Ltb_eigen_status::failed || held.status == Ltb_eigen_status::failed)
         return {};
     const float length = span_length[span];
@@ -110,11 +115,11 @@ Eigen_mcr Span_critical_moment(int span, float k, float c3, int flange, float de
             forks.couple_forms || held.couple_forms};
 }
 
-Eigen_mcr Flange_critical_moment(int span, float k, float c3, int flange, float design_moment)
+Eigen_mcr Flange_critical_moment(int span, int combination, float k, float c3, int flange, float design_moment)
 {
     if (Cantilever_kind_of(span) != Cantilever_kind::none)
-        return Cantilever_critical_moment(span, design_moment);
-    return Span_critical_moment(span, k, c3, flange, design_moment);
+        return Cantilever_critical_moment(span, combination, design_moment);
+    return Span_critical_moment(span, combination, k, c3, flange, design_moment);
 }
 
 bool Equivalent_c1(const Eigen_mcr& solved, float length, float c3, int flange, float& c1)

@@ -170,7 +170,7 @@ TEST(CantileverSpan, MonoSymmetricFactorsReproduceTheCriticalMomentWithTheirZj)
     load_level_option = 1;
     Type_point_load(Load_case::g, 0, 1, "50", "3");
     Recalculate_whole_beam();
-    const Eigen_mcr solved = Cantilever_critical_moment(1, ltb_med_bot[1][1]);
+    const Eigen_mcr solved = Cantilever_critical_moment(1, 1, ltb_med_bot[1][1]);
     ASSERT_EQ(solved.status, Ltb_eigen_status::found);
     const double pi = 3.14159265358979, e = 210000, l = 3000;
     const double x = sec_iw / sec_iz + l * l * e / 2.6 * sec_it / (pi * pi * e * sec_iz);

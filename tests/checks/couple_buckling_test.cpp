@@ -23,32 +23,7 @@
 
 namespace {
 
-constexpr double pi = 3.14159265358979;
 constexpr int32_t dark_red = 192;
-
-// Mcr (kNm) shown for a flange of a doubly symmetric section: its C1 over the span length with C2 = 0, by
-// the three-factor formula from the section values the program holds.
-double Shown_mcr(int span, bool bottom)
-{
-    const double c1 = (bottom ? ltb_c1_bot : ltb_c1_top)[span][1];
-    const double e = steel_e_modulus, g = e / 2.6, l = 1000.0 * span_length[span];
-    const double pz = pi * pi * e * sec_iz / (l * l);
-    return c1 * pz * std::sqrt(sec_iw / sec_iz + g * sec_it / pz) / 1e6;
-}
-
-// pi^2 E Iz / L^2 sqrt(Iw / Iz + L^2 G It / (pi^2 E Iz)) (kNm) of the welded I 300 x 150 by its hand values:
-// a span of `length` m between forks under uniform moment (C1 = 1).
-double Uniform_moment_mcr(double length)
-{
-    const double e = 210000, l = 1000 * length;
-    const double pz = pi * pi * e * welded_i_iz / (l * l);
-    return pz * std::sqrt(welded_i_iw / welded_i_iz + e / 2.6 * welded_i_it / pz) / 1e6;
-}
-
-void Type_moment_load(int row, int span, const std::string& m, const std::string& x)
-{
-    Type_row(Load_case::g, Load_kind::moment, row, {std::to_string(span), m, x});
-}
 
 // The welded I 300 x 150 x 7.1 x 10.7 in S235, built in at its start and free at its end, a G moment load
 // at x of span 1.

@@ -549,6 +549,15 @@ void Type_couple(int span, const char* m, const char* x)
 {
     Type_row(Load_case::g, Load_kind::moment, 0, {std::to_string(span), m, x});
 }
+
+// One span of 6 m, 10 kN/m, a trapezoid from 0 to 10000 kN/m over 2.998 - 3.0 m and 10 kN at 2.999 m.
+void Trapezoid_over_a_point_load()
+{
+    Start_whole_beam({6}, "R", "R");
+    Type_uniform_load(Load_case::g, 0, 1, "10");
+    Type_row(Load_case::g, Load_kind::trapezoid, 0, {"1", "0", "10000", "2.998", "3"});
+    Type_point_load(Load_case::g, 0, 1, "10", "2.999");
+}
 }
 
 // A flange whose Mcr came from a model with a couple away from its held points took the lower of the couple's
@@ -596,6 +605,11 @@ INSTANTIATE_TEST_SUITE_P(
                              Type_couple(2, "-20", "2");
                          },
                          "Eng", {couple_note_english}},
+        // A steep trapezoid over a point load makes the moment turn sharply within 2 mm, as a couple does not:
+        // no moment load, no statement of the couple's forms.
+        Couple_note_case{"trapezoid_over_a_point_load", Trapezoid_over_a_point_load, "Eng", {span_note_english}},
+        Couple_note_case{"trapezoid_over_a_point_load_norwegian", Trapezoid_over_a_point_load, "Nor",
+                         {span_note_norwegian}},
         Couple_note_case{"span_with_a_couple_at_its_fork",
                          [] {
                              Start_whole_beam({6}, "R", "R");

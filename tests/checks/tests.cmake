@@ -6,6 +6,7 @@ list(APPEND ZOLM_CORE_TESTS
   checks/check_labels_test.cpp
   checks/code_check_test.cpp
   checks/couple_buckling_test.cpp
+  checks/couple_recognition_test.cpp
   checks/detailed_result_drawing_test.cpp
   checks/detailed_result_text_test.cpp
   checks/detailed_results_window_test.cpp

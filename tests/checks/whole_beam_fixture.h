@@ -94,6 +94,12 @@ inline void Type_point_load(Load_case load_case, int row, int span, const std::s
     Type_row(load_case, Load_kind::point, row, {std::to_string(span), p, x});
 }
 
+// A G moment load M (kNm) at x (m) of a span, typed into row `row` of the G dialog's moment grid.
+inline void Type_moment_load(int row, int span, const std::string& m, const std::string& x)
+{
+    Type_row(Load_case::g, Load_kind::moment, row, {std::to_string(span), m, x});
+}
+
 // One whole recalculation; the results must be those of this input.
 inline void Recalculate_whole_beam()
 {
@@ -123,6 +129,23 @@ inline double Welded_i_mcr(double c1, double length_m, double c2 = 0, double zg 
     const double x = welded_i_iw / welded_i_iz + l * l * g * welded_i_it / (pi * pi * e * welded_i_iz);
     const double d = c2 * zg;
     return c1 * pi * pi * e * welded_i_iz / (l * l) * (std::sqrt(x + d * d) - d) / 1e6;
+}
+
+// Mcr (kNm) of the welded I between forks `length` m apart under uniform moment (C1 = 1).
+inline double Uniform_moment_mcr(double length)
+{
+    return Welded_i_mcr(1, length);
+}
+
+// Mcr (kNm) shown for a flange of a doubly symmetric section in combination `combination`: its C1 over the
+// span length with C2 = 0, by the three-factor formula from the section values the program holds.
+inline double Shown_mcr(int span, bool bottom, int combination = 1)
+{
+    const double pi = 3.14159265358979;
+    const double c1 = (bottom ? ltb_c1_bot : ltb_c1_top)[span][combination];
+    const double e = steel_e_modulus, g = e / 2.6, l = 1000.0 * span_length[span];
+    const double pz = pi * pi * e * sec_iz / (l * l);
+    return c1 * pz * std::sqrt(sec_iw / sec_iz + g * sec_it / pz) / 1e6;
 }
 
 // Mb,Rd (kNm) of the welded I from its Mcr (kNm): lambda = sqrt(Wpl fy / Mcr), welded curve c (alpha 0.49,

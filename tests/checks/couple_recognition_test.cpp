@@ -1,0 +1,259 @@
+// Which spans carry a couple in the buckling solution: the moment loads that act in the combination, at any
+// buckling length and position; each couple on an element node of the solver; and the statement of the two
+// forms only where a couple decided the figures. Every case: the user-defined annex with every factor 1.0, no
+// self-weight, G only unless said.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <ostream>
+#include <string>
+
+#include "checks/ritz_span_buckling.h"
+#include "checks/solved_buckling_notes.h"
+#include "checks/whole_beam_fixture.h"
+#include "model/model.h"
+#include "model/section_types.h"
+#include "sections/profile_table_readers.h"
+
+namespace {
+
+// IPE 300 of the shipped table (row 10) in S355 on one simple span of 6 m, 10 kN/m at the centroid, a G
+// moment load M at x, k 2.0 for both flanges.
+void Ipe_300_span(const std::string& m, const std::string& x)
+{
+    Start_whole_beam({6}, "R", "R");
+    ASSERT_TRUE(Read_profile_tables().empty());
+    section_type = section_ipe;
+    row_ipe = 10;
+    ltb_k_top[1] = ltb_k_bot[1] = 2.0f;
+    Type_uniform_load(Load_case::g, 0, 1, "10");
+    Type_moment_load(0, 1, m, x);
+}
+
+struct Mirror_case {
+    const char* name;
+    const char* m;
+    const char* x;
+};
+
+void PrintTo(const Mirror_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Couple_at_k_two : public testing::TestWithParam<Mirror_case> {};
+
+// The stretched span of k 2.0 (12 m under the same diagram) puts a couple's pair of points 2 mm apart, give or
+// take the rounding of single-precision positions; a couple is a couple whichever way they round, so a beam
+// and its mirror image give the same figures. By statics, -50 kNm at 1.5 m: R = (10 x 6^2 / 2 + 50) / 6 =
+// 38.333 kN at the start, M(1.5) before the couple = 38.333 x 1.5 - 5 x 1.5^2 = 46.25 kNm sagging, the largest
+// (beyond it M falls to 3.75 and peaks at 73.47 - 50 = 23.47): the top flange's design moment. The reference:
+// the Ritz solution of the 12 m span under that diagram, published IPE 300 values, both forms of the couple,
+// the lower taken (50.2 kNm, an outside eigenvalue solution gives the same); Mb,Rd by EN 1993-1-1 6.3.2.2,
+// rolled h / b = 2, curve a (alpha 0.21), Wpl 628.4 cm3, fy 355: 45.1 kNm, utilisation 1.025.
+TEST_P(Couple_at_k_two, TopFlangeTakesTheLowerForm)
+{
+    const Mirror_case& c = GetParam();
+    Ipe_300_span(c.m, c.x);
+    Recalculate_whole_beam();
+    // The point before the couple stands 1 mm short of it: 46.23 kNm there.
+    ASSERT_NEAR(std::fabs(ltb_med_top[1][1]), 46.25, 0.03);
+
+    constexpr double e = 210000, r = (10 * 36 / 2.0 + 50) / 6, stretch = 2;
+    ritz::Span span;
+    span.section = {e * 6.038e6, e / 2.6 * 2.012e5, e * 1.259e11};
+    span.length = 6000 * stretch;
+    span.moment = [r](double x_mm) {
+        const double x = x_mm / 1000 / stretch;
+        return 1e6 * (-(r * x - 5 * x * x) + (x > 1.5 ? 50 : 0));
+    };
+    const double vertical_forces = ritz::Smallest_load_factor(span);
+    span.shear = [r](double x_mm) { return 1e3 * -(r - 10 * x_mm / 1000 / stretch) / stretch; };
+    const double section_moment = ritz::Smallest_load_factor(span);
+    const double reference = std::min(vertical_forces, section_moment) * 46.25;
+    ASSERT_NEAR(reference, 50.2, 0.005 * 50.2);
+
+    EXPECT_NEAR(Shown_mcr(1, false), reference, 0.005 * reference);
+    EXPECT_TRUE(ltb_couple_forms_top[1][1]);
+    const double lambda = std::sqrt(628.4e3 * 355 / (reference * 1e6));
+    const double phi = 0.5 * (1 + 0.21 * (lambda - 0.2) + lambda * lambda);
+    const double chi = 1 / (phi + std::sqrt(phi * phi - lambda * lambda));
+    const double utilisation = 46.25 / (chi * 628.4e3 * 355 / 1e6);
+    ASSERT_NEAR(utilisation, 1.025, 0.01 * 1.025);
+    EXPECT_NEAR(uf_ltb_top[1][1], utilisation, 0.01 * utilisation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Beams, Couple_at_k_two,
+                         testing::Values(Mirror_case{"couple_at_a_quarter", "-50", "1.5"},
+                                         Mirror_case{"mirror_image", "50", "4.5"}),
+                         [](const testing::TestParamInfo<Mirror_case>& info) { return std::string(info.param.name); });
+
+class Couple_along_a_stretched_span : public testing::TestWithParam<const char*> {};
+
+// A longer buckling length never gives a higher Mcr. The welded I 300 on one simple span of 10 m, 10 kN/m at
+// the centroid and -50 kNm at x (the top flange compressed along the span): Mcr at k 2.0 is at most that at
+// k 1.99, wherever the couple stands; the positions are those where the pair of points of k 2.0 rounded to
+// 2 mm or more, and some where it did not.
+TEST_P(Couple_along_a_stretched_span, LongerBucklingLengthNeverRaisesMcr)
+{
+    const auto top_flange_mcr = [](float k) {
+        Start_whole_beam({10}, "R", "R");
+        ltb_k_top[1] = ltb_k_bot[1] = k;
+        Type_uniform_load(Load_case::g, 0, 1, "10");
+        Type_moment_load(0, 1, "-50", GetParam());
+        Recalculate_whole_beam();
+        EXPECT_TRUE(ltb_couple_forms_top[1][1]);
+        return Shown_mcr(1, false);
+    };
+    const double shorter = top_flange_mcr(1.99f);
+    const double longer = top_flange_mcr(2.0f);
+    EXPECT_LE(longer, shorter);
+    // 0.5 % longer: Mcr falls by about as much, not by a tenth of it or ten times it.
+    EXPECT_GT(longer, 0.98 * shorter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, Couple_along_a_stretched_span,
+                         testing::Values("0.02", "0.07", "0.2", "0.25", "0.5", "1.01", "1.2", "1.5", "2.0", "3.33",
+                                         "5.0", "7.77", "8.01", "8.5", "9.5", "9.97"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = std::string("x_") + info.param;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
+
+// A couple at a free start is at the tip of a cantilever, as one at a free end is. The welded I 300 on one
+// span of 2 m, free at its start and built in at its end, -50 kNm at x = 0: as a moment on the section the
+// couple buckles it as a span of 2 L = 4 m between forks under uniform moment, 150.2 kNm (208.6 as two
+// vertical forces).
+TEST(CoupleAtAFreeStart, BuiltInCantileverTakesTheLowerForm)
+{
+    Start_whole_beam({2}, "F", "I");
+    Type_moment_load(0, 1, "-50", "0");
+    Recalculate_whole_beam();
+    const bool bottom = ltb_med_bot[1][1] != 0;
+    EXPECT_NEAR(std::fabs((bottom ? ltb_med_bot : ltb_med_top)[1][1]), 50, 0.05);
+    EXPECT_NEAR(Shown_mcr(1, bottom), Uniform_moment_mcr(4), 0.01 * Uniform_moment_mcr(4));
+    EXPECT_TRUE(Couple_note_due(1));
+}
+
+// Overhangs at both ends of spans 1 / 6 / 1 m (S235), +100 kNm at the free start and -100 kNm at the free end:
+// each overhang is under uniform moment 100 kNm, and with its neighbour span (forks at both supports) it
+// buckles at 65.35 kNm as a moment on the section (an outside eigenvalue solution of the whole beam), Mb,Rd
+// = 45.8 kNm with the welded curve c: utilisation 2.182.
+TEST(CoupleAtAFreeStart, OverhangTakesTheLowerForm)
+{
+    Start_whole_beam({1, 6, 1}, "F", "F");
+    steel_grade_index = 0;
+    Type_moment_load(0, 1, "100", "0");
+    Type_moment_load(1, 3, "-100", "1");
+    Recalculate_whole_beam();
+    for (int span : {1, 3}) {
+        SCOPED_TRACE(span);
+        const bool bottom = ltb_med_bot[span][1] != 0;
+        EXPECT_NEAR(std::fabs((bottom ? ltb_med_bot : ltb_med_top)[span][1]), 100, 0.1);
+        EXPECT_NEAR(Shown_mcr(span, bottom), 65.35, 0.01 * 65.35);
+        EXPECT_NEAR((bottom ? uf_ltb_bot : uf_ltb_top)[span][1], 2.182, 0.01 * 2.182);
+        EXPECT_TRUE(Couple_note_due(span));
+    }
+}
+
+struct Node_case {
+    const char* x;
+    double reference;  // kNm
+};
+
+void PrintTo(const Node_case& c, std::ostream* os)
+{
+    *os << c.x;
+}
+
+class Couple_between_nodes : public testing::TestWithParam<Node_case> {};
+
+// UB 457x191x67 of the shipped table in S355 on one simple span of 5 m, 2 kN/m at the bottom flange and
+// +80 kNm at x: the top flange's Mcr is the first form's, which a couple between two element nodes made
+// 2.3-3.5 % too high. The references: the first form converged (an outside eigenvalue solution, within
+// 0.2 % where the couple stands on a node of the program's mesh).
+TEST_P(Couple_between_nodes, IsAsExactAsOnANode)
+{
+    const Node_case& c = GetParam();
+    Start_whole_beam({5}, "R", "R");
+    ASSERT_TRUE(Read_profile_tables().empty());
+    section_type = section_british_u;
+    british_u_subtype = british_ub;
+    row_ub = -1;
+    for (int r = 0; r < static_cast<int>(std::size(profile_table_ub)); ++r)
+        if (profile_table_ub[r][1] == 457 && profile_table_ub[r][2] == 191 && profile_table_ub[r][3] == 67)
+            row_ub = static_cast<int16_t>(r);
+    ASSERT_GE(row_ub, 0);
+    load_level_option = 3;
+    Type_uniform_load(Load_case::g, 0, 1, "2");
+    Type_moment_load(0, 1, "80", c.x);
+    Recalculate_whole_beam();
+    EXPECT_NEAR(Shown_mcr(1, false), c.reference, 0.01 * c.reference);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, Couple_between_nodes,
+                         testing::Values(Node_case{"3.2", 411.5}, Node_case{"3.28", 388.6}, Node_case{"3.38", 359.5}),
+                         [](const testing::TestParamInfo<Node_case>& info) {
+                             std::string name = std::string("x_") + info.param.x;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
+
+}
+
+namespace {
+
+// Two spans of 6 m on simple supports, pattern loading: G 10 kN/m on both, Q1 10 kN/m on span 2 and a Q1
+// moment load of `m` kNm at 0.3 m of span 1; span 1's top flange restrained, so that its bottom flange, which
+// the hogging moment over the middle support compresses, is its only buckling check. The couple acts only in
+// the combinations that put Q1 on span 1 (2: both spans, 3: span 1 alone).
+void Q1_couple_on_span_one(const char* m)
+{
+    Start_whole_beam({6, 6}, "R", "R");
+    load_combination_type = 2;
+    top_flange_restrained[1] = 1;
+    Type_uniform_load(Load_case::g, 0, 1, "10");
+    Type_uniform_load(Load_case::g, 1, 2, "10");
+    Type_uniform_load(Load_case::q1, 0, 2, "10");
+    Type_row(Load_case::q1, Load_kind::moment, 0, {"1", m, "0.3"});
+}
+
+}
+
+// The statement of the two forms belongs to the combination that governs: where it has no couple, none,
+// though other combinations carry one. -40 kNm near the end support lowers the hogging moment at the middle
+// support (67.5 - 40 (6^2 - 3 x 0.3^2) / (4 x 6^2) = 57.6 kNm), so the governing combination puts Q1 on span
+// 2 alone (4); +20 kNm raises it, and the combination with Q1 on both spans (2) governs, with its couple.
+TEST(CoupleStatement, FollowsTheGoverningCombination)
+{
+    for (const char* m : {"-40", "20"}) {
+        SCOPED_TRACE(m);
+        Q1_couple_on_span_one(m);
+        Recalculate_whole_beam();
+        ASSERT_EQ(combination_count, 4);
+        EXPECT_TRUE(ltb_couple_forms_bot[1][2]);
+        EXPECT_TRUE(ltb_couple_forms_bot[1][3]);
+        EXPECT_FALSE(ltb_couple_forms_bot[1][1]);
+        EXPECT_FALSE(ltb_couple_forms_bot[1][4]);
+        const bool couple_governs = std::string(m) == "20";
+        EXPECT_EQ(uf_ltb_max_bot_comb[1], couple_governs ? 2 : 4);
+        EXPECT_EQ(Couple_note_due(1), couple_governs);
+        model_reset();
+    }
+}
+
+// A couple of G and one of Q1 at the same place that cancel in the combination are no couple.
+TEST(CoupleStatement, CancellingCouplesAreNone)
+{
+    Start_whole_beam({6}, "R", "R");
+    Type_uniform_load(Load_case::g, 0, 1, "10");
+    Type_moment_load(0, 1, "30", "2");
+    Type_row(Load_case::q1, Load_kind::moment, 0, {"1", "-30", "2"});
+    Recalculate_whole_beam();
+    EXPECT_FALSE(ltb_couple_forms_top[1][1]);
+    EXPECT_FALSE(Couple_note_due(1));
+    EXPECT_NEAR(ltb_med_top[1][1], -45, 0.01);
+}
