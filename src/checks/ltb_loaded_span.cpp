@@ -18,33 +18,6 @@
 
 namespace {
 
-// The moment at the supported end of a span with a free end; false for any other span.
-bool Cantilever_support_moment(int span, float& moment)
-{
-    const std::string& start = node_support_code[1];
-    const std::string& end = node_support_code[n_nodes];
-    if (span_count == 1) {
-        if (start == "I" && end == "F") {
-            moment = readback_moment[1][1];
-            return true;
-        }
-        if (start == "F" && end == "I") {
-            moment = readback_moment[1][2];
-            return true;
-        }
-        return false;
-    }
-    if (span == 1 && start == "F") {
-        moment = readback_moment[1][2];
-        return true;
-    }
-    if (span == span_count && end == "F") {
-        moment = readback_moment[span][1];
-        return true;
-    }
-    return false;
-}
-
 // A span checked as loaded takes Mcr from the buckling solver (a cantilever as modelled for it, any other
 // span alone between its supports with the flange's k), the load factor referred to the flange's design
 // moment `med`, and shows it as the C1 that gives it by the three-factor formula with C2 = 0 over the span
@@ -118,8 +91,6 @@ void Ltb_loaded_top(int span, int combination, int flange)
 float Ltb_design_moment_bot(int span)
 {
     float moment = 0;
-    if (Cantilever_support_moment(span, moment))
-        return moment > 0 ? moment : 0;
     Max_positive_in_span(readback_moment, moment, static_cast<int16_t>(span), readback_point_count[span]);
     return moment;
 }
@@ -127,8 +98,6 @@ float Ltb_design_moment_bot(int span)
 float Ltb_design_moment_top(int span)
 {
     float moment = 0;
-    if (Cantilever_support_moment(span, moment))
-        return moment < 0 ? moment : 0;
     Most_negative_in_span(readback_moment, moment, static_cast<int16_t>(span), readback_point_count[span]);
     return moment;
 }

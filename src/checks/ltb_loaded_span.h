@@ -9,8 +9,9 @@
 void Ltb_loaded_bot(int span, int combination, int flange);
 void Ltb_loaded_top(int span, int combination, int flange);
 
-// The design moment of the flange's own sign: at the supported end of a cantilever span, else the largest
-// positive (bottom) or most negative (top) moment of the span; 0 when the flange is not compressed there.
+// The design moment of the flange's own sign: the largest positive (bottom) or most negative (top) moment of
+// the span, a cantilever's included (a moment load can make its largest moment stand away from the
+// support); 0 when the flange is not compressed there.
 float Ltb_design_moment_bot(int span);
 float Ltb_design_moment_top(int span);
 

@@ -179,10 +179,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Design_moment_case{"fixed_start_free_end", 1, 1, "I", "F", -40, 0, -10, 0, -40},
         Design_moment_case{"free_start_fixed_end", 1, 1, "F", "I", 0, 30, 10, 30, 0},
-        Design_moment_case{"first_span_free_start", 2, 1, "F", "R", 0, -40, 5, 0, -40},
-        // Positive moments inside the span do not count: the support moment is negative.
-        Design_moment_case{"last_span_free_end", 3, 3, "R", "F", -40, 0, 5, 0, -40},
-        Design_moment_case{"last_span_free_end_hogging_support", 3, 3, "R", "F", 25, 0, -5, 25, 0},
+        // A cantilever's flange compressed away from the support counts as well: a moment load can put the
+        // largest moment that compresses it anywhere along the cantilever.
+        Design_moment_case{"first_span_free_start", 2, 1, "F", "R", 0, -40, 5, 5, -40},
+        Design_moment_case{"last_span_free_end", 3, 3, "R", "F", -40, 0, 5, 5, -40},
+        Design_moment_case{"last_span_free_end_hogging_support", 3, 3, "R", "F", 25, 0, -5, 25, -5},
+        Design_moment_case{"cantilever_larger_inside_than_at_support", 2, 2, "R", "F", 25, 0, 60, 60, 0},
         Design_moment_case{"simple_span", 1, 1, "R", "R", 0, 0, -12, 0, -12},
         Design_moment_case{"interior_span", 3, 2, "F", "F", 20, 30, -12, 30, -12}),
     [](const testing::TestParamInfo<Design_moment_case>& info) { return std::string(info.param.name); });

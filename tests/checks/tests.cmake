@@ -3,6 +3,7 @@ list(APPEND ZOLM_CORE_TESTS
   checks/bending_resistance_test.cpp
   checks/c_factor_frame_test.cpp
   checks/cantilever_critical_moment_test.cpp
+  checks/cantilever_design_moment_test.cpp
   checks/check_labels_test.cpp
   checks/code_check_test.cpp
   checks/couple_buckling_test.cpp
