@@ -4,6 +4,7 @@
 // singly symmetric I takes Mcr from the eigenvalue solution of the span instead, as a loaded span does.
 #include "checks/ltb_unloaded_span.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "checks/ltb_resistance.h"
@@ -103,6 +104,12 @@ void Ltb_unloaded_flange(int span, int combination, int flange)
         // length and acts through the moment factors only.
         const float length = (k > 1 ? k : 1.0f) * span_length[span];
         C1_c3_unloaded(k, psi, psi_f, c1, c3);
+        // The table's Mcr is that of the larger end moment. A flange compressed by the smaller one buckles
+        // at the same load factor, so its Mcr is the table's times its own moment over the larger: C1 scaled
+        // alike (with no load height and zj = 0, Mcr is proportional to C1).
+        const float larger = std::max(std::fabs(m1), std::fabs(m2));
+        if (larger > 0)
+            c1 = static_cast<float>(static_cast<double>(c1) * std::fabs(med) / larger);
         formed = Mb_rd_unloaded(flange, length, c1, c3, mb_rd);
     }
     (bottom ? ltb_c1_bot : ltb_c1_top)[span][combination] = c1;

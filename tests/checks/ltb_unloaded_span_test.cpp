@@ -130,6 +130,30 @@ TEST(LtbUnloaded, BottomFlangeOfOppositeEndMomentsShowsItsLabel)
     EXPECT_GT(uf_ltb_bot[1][1], 0);
 }
 
+TEST(LtbUnloaded, EachFlangeMcrReferredToTheMomentThatCompressesIt)
+{
+    // Reverse curvature, M1 100 kNm (bottom flange compressed at the start), M2 -50 kNm (top flange at the
+    // end): psi = -0.5, the bottom flange with k 1, the top flange with k 0.5. The table's Mcr belongs to the
+    // larger end moment; at the same load factor the top flange, compressed by half of it, buckles at half
+    // that moment. By hand over L = 6 m (M0 = pi^2 E Iz / L^2 sqrt(Iw / Iz + L^2 G It / (pi^2 E Iz)) = 90.38
+    // kNm): bottom C1 2.35, Mcr 212.4 kNm; top C1 2.42 at k 0.5, Mcr 2.42 x 90.38 x 50 / 100 = 109.4 kNm,
+    // lambda 1.162, chi 0.554, Mb,Rd 81.9 kNm, utilisation 0.611 (0.432 referred to the larger moment).
+    Set_ipe_300_section();
+    Set_linear_span(100, -50);
+    ltb_k_bot[1] = 1;
+    ltb_k_top[1] = 0.5f;
+    Ltb_unloaded_bot(1, 1, 1);
+    Ltb_unloaded_top(1, 1, 2);
+    EXPECT_EQ(ltb_med_bot[1][1], 100);
+    EXPECT_EQ(ltb_med_top[1][1], -50);
+    const double bottom_mb_rd = Ipe_300_mb_rd_by_hand(2.35, 6);
+    const double top_mb_rd = Ipe_300_mb_rd_by_hand(2.42 * 50 / 100, 6);
+    EXPECT_NEAR(ltb_mbrd_bot[1][1], bottom_mb_rd, 2e-4 * bottom_mb_rd);
+    EXPECT_NEAR(ltb_mbrd_top[1][1], top_mb_rd, 2e-4 * top_mb_rd);
+    EXPECT_NEAR(uf_ltb_top[1][1], 0.611, 0.001);
+    EXPECT_NEAR(uf_ltb_bot[1][1], 100 / bottom_mb_rd, 2e-4 * 100 / bottom_mb_rd);
+}
+
 TEST(LtbCheckSpan, AllMomentsZeroChecksNothing)
 {
     Set_ipe_300_section();
