@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "checks/ltb_resistance.h"
 #include "checks/span_buckling_model.h"
@@ -86,7 +85,7 @@ Cantilever_model Model_of(int span, int combination, Cantilever_kind kind, const
     beam.section = Beam_section(bottom, top);
     const Load_heights heights = Heights_of_loads();
     c.length = mm_per_m * span_length[span];
-    std::vector<double> couples;
+    Model_couples couples;
 
     if (kind == Cantilever_kind::built_in) {
         Append_nodes(beam, 0, c.length, true);
@@ -130,7 +129,7 @@ Cantilever_model Model_of(int span, int combination, Cantilever_kind kind, const
                         {neighbour, neighbour_first ? 0 : c.length, 1, true, true, zone.x.front(), zone.x.back()},
                         combination);
     }
-    Put_couples(beam, std::move(couples), pair_of_points);
+    Put_couples(beam, couples, pair_of_points);
     c.max_moment = Largest_span_moment(span);
     return c;
 }

@@ -403,8 +403,8 @@ struct Geometric_elements {
 
 bool Same_loading(const Ltb_beam_model& a, const Ltb_beam_model& b)
 {
-    return a.section == b.section && a.node_x == b.node_x && a.load_x == b.load_x && a.moment == b.moment &&
-           a.height_load == b.height_load && a.shear == b.shear;
+    return a.moment == b.moment && a.height_load == b.height_load && a.shear == b.shear && a.load_x == b.load_x &&
+           a.node_x == b.node_x && a.section == b.section;
 }
 
 // Both forms' element matrices in one walk over the loading: they share every integral but the shear's.
@@ -605,10 +605,12 @@ bool operator==(const Ltb_node_hold& a, const Ltb_node_hold& b)
     return a.v == b.v && a.slope == b.slope && a.twist == b.twist && a.twist_rate == b.twist_rate;
 }
 
+// The moments first: the models of one span in one pass share their section, nodes and points and differ
+// in their loading, which the first moments mostly tell apart.
 bool operator==(const Ltb_beam_model& a, const Ltb_beam_model& b)
 {
-    return a.section == b.section && a.node_x == b.node_x && a.hold == b.hold && a.load_x == b.load_x &&
-           a.moment == b.moment && a.height_load == b.height_load && a.shear == b.shear;
+    return a.moment == b.moment && a.height_load == b.height_load && a.shear == b.shear && a.load_x == b.load_x &&
+           a.node_x == b.node_x && a.hold == b.hold && a.section == b.section;
 }
 
 namespace {

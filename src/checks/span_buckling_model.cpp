@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <tuple>
 #include <utility>
 
 #include "analysis/factored_superposition.h"
@@ -160,90 +161,98 @@ Ltb_beam_section Beam_section(const Ltb_section& bottom, const Ltb_section& top)
     return {e * bottom.iz, e / 2.6 * bottom.it, e * bottom.iw, top.zj, bottom.zj};
 }
 
-std::vector<double> Couples_acting(int span, int combination)
+Span_moment_loads Moment_load_places(int span, int combination)
 {
-    struct Place {
-        double x, sum, size;  // m, kNm, kNm
-    };
-    std::vector<Place> places;
-    const auto add_case = [&](Load_case load_case, const char* key) {
-        const double factor = Ultimate_factor_of_case(key);
-        const Moment_loads& loads = Load_lists_of(load_case).moment;
-        for (int r = 1; r <= loads.count; ++r) {
-            if (loads.span[r] != span)
+    // The factored sum of the couples at each place, and the sum of their sizes (kNm).
+    std::array<double, max_moment_load_places> sum{}, size{};
+    Span_moment_loads loads;
+    const auto add_case = [&](Load_case load_case, double factor) {
+        const Moment_loads& list = Load_lists_of(load_case).moment;
+        for (int r = 1; r <= list.count; ++r) {
+            if (list.span[r] != span)
                 continue;
-            const double x = loads.x[r], m = factor * static_cast<double>(loads.m[r]);
-            const auto here = [&](const Place& p) { return std::fabs(p.x - x) < same_place; };
-            const auto place = std::find_if(places.begin(), places.end(), here);
-            if (place == places.end()) {
-                places.push_back({x, m, std::fabs(m)});
-            } else {
-                place->sum += m;
-                place->size += std::fabs(m);
+            const double x = list.x[r], m = factor * static_cast<double>(list.m[r]);
+            int i = 0;
+            while (i < loads.count && !(std::fabs(loads.place[static_cast<size_t>(i)].x - x) < same_place))
+                ++i;
+            const size_t at = static_cast<size_t>(i);
+            if (i == loads.count) {
+                if (loads.count == max_moment_load_places)
+                    continue;
+                loads.place[at].x = x;
+                ++loads.count;
             }
+            sum[at] += m;
+            size[at] += std::fabs(m);
         }
     };
-    add_case(Load_case::g, "Egen");
-    if (Q1_acts_on_span(static_cast<int16_t>(combination), static_cast<int16_t>(span)))
-        add_case(Load_case::q1, "Nytt");
-    add_case(Load_case::q2, "Nytt_2");
-    std::vector<double> at;
-    for (const Place& p : places)
-        if (std::fabs(p.sum) > std::max(negligible_couple, cancelled_share * p.size))
-            at.push_back(p.x);
-    std::sort(at.begin(), at.end());
-    return at;
+    add_case(Load_case::g, Ultimate_factor_of_case("Egen"));
+    const bool q1_acts = Q1_acts_on_span(static_cast<int16_t>(combination), static_cast<int16_t>(span));
+    add_case(Load_case::q1, q1_acts ? Ultimate_factor_of_case("Nytt") : 0.0);
+    add_case(Load_case::q2, Ultimate_factor_of_case("Nytt_2"));
+    for (size_t i = 0; i < static_cast<size_t>(loads.count); ++i)
+        loads.place[i].acts = std::fabs(sum[i]) > std::max(negligible_couple, cancelled_share * size[i]);
+    std::sort(loads.place.begin(), loads.place.begin() + loads.count,
+              [](const Moment_load_place& a, const Moment_load_place& b) { return a.x < b.x; });
+    return loads;
 }
 
-void Add_couples(std::vector<double>& at, const Span_in_model& place, int combination)
+void Add_couples(Model_couples& couples, const Span_in_model& place, int combination)
 {
     const double length = span_length[place.span];
     // Single-precision positions a few millionths of a metre off still count as at the held end.
     const double reach = held_reach + 1e-6;
-    for (const double x : Couples_acting(place.span, combination)) {
+    const Span_moment_loads loads = Moment_load_places(place.span, combination);
+    for (int i = 0; i < loads.count; ++i) {
+        const Moment_load_place& load = loads.place[static_cast<size_t>(i)];
+        const double x = load.x;
         if ((place.start_held && x <= reach) || (place.end_held && x >= length - reach))
             continue;
         // The middle of the couple's pair of points (x - 1 mm, x), within the span.
         const double along = std::clamp(mm_per_m * x - pair_of_points / 2, 0.0, mm_per_m * length);
         const double model_x = place.x0 + place.stretch * along;
         const double pair = place.stretch * pair_of_points;
-        if (model_x >= place.from - pair && model_x <= place.to + pair)
-            at.push_back(model_x);
+        if (model_x < place.from - pair || model_x > place.to + pair || couples.count == std::ssize(couples.at))
+            continue;
+        couples.at[static_cast<size_t>(couples.count++)] = model_x;
+        couples.acting = couples.acting || load.acts;
     }
 }
 
-void Put_couples(Ltb_beam_model& model, std::vector<double> at, double pair)
+void Put_couples(Ltb_beam_model& model, const Model_couples& couples, double pair)
 {
-    if (at.empty()) {
+    if (!couples.acting)
         model.shear.clear();
-        return;
-    }
-    std::sort(at.begin(), at.end());
+    std::array<double, std::tuple_size_v<decltype(couples.at)>> at = couples.at;
+    std::sort(at.begin(), at.begin() + couples.count);
     std::vector<double>& nodes = model.node_x;
-    std::vector<bool> at_couple(nodes.size(), false);
     const Ltb_node_hold free_node{};
-    for (const double x : at) {
+    // Couples in order of x: a node that an earlier couple took is the only one a later couple may find
+    // nearest and must not move.
+    size_t taken = nodes.size();
+    for (int c = 0; c < couples.count; ++c) {
+        const double x = at[static_cast<size_t>(c)];
         const size_t above = static_cast<size_t>(std::lower_bound(nodes.begin(), nodes.end(), x) - nodes.begin());
         size_t i = above;
         if (above == nodes.size() || (above > 0 && x - nodes[above - 1] < nodes[above] - x))
             i = above - 1;
         if (std::fabs(nodes[i] - x) <= pair) {
-            at_couple[i] = true;
+            taken = i;
             continue;
         }
         // The nearest node lies within half an element of the couple, so moving it keeps the nodes in order.
-        if (i > 0 && i + 1 < nodes.size() && model.hold[i] == free_node && !at_couple[i]) {
+        if (i > 0 && i + 1 < nodes.size() && model.hold[i] == free_node && i != taken) {
             const double shortest = std::min(nodes[i] - nodes[i - 1], nodes[i + 1] - nodes[i]);
             if (std::min(x - nodes[i - 1], nodes[i + 1] - x) >= shortest / 2) {
                 nodes[i] = x;
-                at_couple[i] = true;
+                taken = i;
                 continue;
             }
         }
         const auto offset = static_cast<std::ptrdiff_t>(above);
         nodes.insert(nodes.begin() + offset, x);
         model.hold.insert(model.hold.begin() + offset, free_node);
-        at_couple.insert(at_couple.begin() + offset, true);
+        taken = above;
     }
 }
 

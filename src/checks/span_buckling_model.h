@@ -4,11 +4,13 @@
 // combination to the next.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <vector>
 
 #include "checks/ltb_eigen_solver.h"
 #include "checks/ltb_resistance.h"
+#include "model/loads.h"
 
 // Elements of each span in a model: the closed forms of the solver's tests and an independent Ritz solution
 // of loaded spans agree within 0.1 % with this many.
@@ -53,10 +55,21 @@ void Append_run(Ltb_beam_model& model, const Span_run& run, const Load_heights& 
 // the span before.
 void Append_nodes(Ltb_beam_model& model, double x0, double length, bool first_node);
 
-// The moment loads that act on `span` in `combination` (the cases the combination puts on the span, each
-// with its factor): their positions, m from the span start as entered, in order. Loads of several cases at
-// one place add up; where they cancel, no couple acts there.
-std::vector<double> Couples_acting(int span, int combination);
+// The places of the moment loads of `span` (m from the span start as entered, in order, one per place
+// whatever the load cases there), each with whether a couple acts there in `combination`: the cases the
+// combination puts on the span, each with its factor; where they cancel, none acts.
+struct Moment_load_place {
+    double x = 0;
+    bool acts = false;
+};
+// Every moment load of the three cases on one span, without a heap allocation: a pass asks for them for
+// every model it solves.
+constexpr int max_moment_load_places = 3 * max_moment_loads;
+struct Span_moment_loads {
+    std::array<Moment_load_place, max_moment_load_places> place;
+    int count = 0;
+};
+Span_moment_loads Moment_load_places(int span, int combination);
 
 // A span's place in a model, for its couples: its start at x0 (mm) of the model, stretched `stretch` times,
 // and the ends of it at which the model holds the twist. The model's loading may cover only [from, to] of it
@@ -70,17 +83,25 @@ struct Span_in_model {
     double from = -HUGE_VAL;
     double to = HUGE_VAL;
 };
-// Adds to `at` the model positions (mm) of the couples of the span that act in `combination` within the
-// loading, away from its held ends. A couple at a held twist acts on a section that does not turn, where
-// both forms of it agree; whether it stands there is measured along the span as entered, before any
-// stretch, so that the rounding of stretched positions never decides it.
-void Add_couples(std::vector<double>& at, const Span_in_model& place, int combination);
-// A model that carries couples (`at`, model positions) keeps its shear, and the solver takes the lower of
-// the two forms of the couples; with none the shear goes and the model is solved in the first form alone.
-// Each couple gets an element node, the nearest free node moved there where that leaves no element much
-// shorter than it was, else a node added: between nodes the first form would be a few per cent stiff.
-// `pair` (mm) is the length of a couple's pair of points in the model: a node within it is at the couple.
-void Put_couples(Ltb_beam_model& model, std::vector<double> at, double pair);
+// The moment loads of a model away from its held points: their model positions (mm), and whether a couple
+// acts at one of them in the combination.
+struct Model_couples {
+    std::array<double, 2 * max_moment_load_places> at;  // an overhang's model holds two spans
+    int count = 0;
+    bool acting = false;
+};
+// Adds the moment loads of the span within the model's loading and away from its held ends. A couple at a
+// held twist acts on a section that does not turn, where both forms of it agree; whether it stands there is
+// measured along the span as entered, before any stretch, so that the rounding of stretched positions never
+// decides it.
+void Add_couples(Model_couples& couples, const Span_in_model& place, int combination);
+// A model with a couple acting keeps its shear, and the solver takes the lower of the two forms of the
+// couples; without one the shear goes and the model is solved in the first form alone. Each moment load gets
+// an element node, acting or not, so that the models of one span share their nodes in every combination:
+// the nearest free node moved there where that leaves no element much shorter than it was, else a node
+// added. Between nodes the first form would be a few per cent stiff. `pair` (mm) is the length of a
+// couple's pair of points in the model: a node within it is at the couple.
+void Put_couples(Ltb_beam_model& model, const Model_couples& couples, double pair);
 // The analysis puts a concentrated load or moment between a pair of points this far apart (mm).
 constexpr double pair_of_points = 1;
 

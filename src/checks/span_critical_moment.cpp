@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <utility>
-#include <vector>
 
 #include "checks/cantilever_critical_moment.h"
 #include "checks/ltb_resistance.h"
@@ -48,9 +47,9 @@ Span_model Model_of(int span, int combination, Span_ends ends, double stretch, c
         v /= stretch;
     Append_run(beam, run, Heights_of_loads(), Factored_self_weight(span) * load_scale);
     beam.hold.front() = beam.hold.back() = ends == Span_ends::forks ? fork_support : Held_end(bottom);
-    std::vector<double> couples;
+    Model_couples couples;
     Add_couples(couples, {span, 0, stretch}, combination);
-    Put_couples(beam, std::move(couples), stretch * pair_of_points);
+    Put_couples(beam, couples, stretch * pair_of_points);
     s.max_moment = Largest_span_moment(span);
     return s;
 }
