@@ -5,6 +5,9 @@
 
 #include <functional>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/start_up.h"
 #include "files/project_file_bytes.h"
@@ -12,6 +15,7 @@
 #include "files/project_writers.h"
 #include "model/model.h"
 #include "platform/messages.h"
+#include "platform/number_format.h"
 #include "platform/number_input.h"
 #include "platform/windows.h"
 #include "support/temp_config_folder.h"
@@ -509,23 +513,25 @@ TEST_F(ProjectWriters, AValueThatCannotBeStoredFailsItsPartWithTheWritersMessage
     }
 }
 
-TEST_F(ProjectWriters, EveryLoadListGoesIntoItsRows)
+// Every filled grid row goes into its row of the record: G trapezoidal load 2 on span 2 and Q2 moment load
+// 6 on span 1 (the G span number as a single in column 0, the Q2 span number as an integer of its own).
+TEST_F(ProjectWriters, EveryLoadRowGoesIntoItsRecordRow)
 {
-    // G trapezoidal load 2 on span 2 and Q2 moment load 6 on span 1: the G span number as a single in
-    // column 0, the Q2 span number as an integer of its own.
-    n_load_g_trap = 2;
-    load_g_trap_span[2] = 2;
-    load_g_trap_q1[2] = 1.0f;
-    load_g_trap_q2[2] = 2.0f;
-    load_g_trap_x1[2] = 4.0f;
-    load_g_trap_x2[2] = 5.0f;
-    n_load_q2_moment = 6;
-    load_q2_moment_span[6] = 1;
-    load_q2_moment_m[6] = -4.0f;
-    load_q2_moment_x[6] = 2.0f;
-    n_load_q2_uniform = 1;
-    load_q2_uniform_span[1] = 2;
-    load_q2_uniform_q[1] = 5.0f;
+    Form& g = Window("frm_B_egenlast");
+    Form& q2 = Window("frm_B_nyttelast_2");
+    for (const auto& [field, text] : std::vector<std::pair<std::string, std::string>>{
+             {"TxtfeltE_t_0", "1"}, {"TxtQ1E_t_0", "3.00"}, {"TxtfeltE_t_1", "2"}, {"TxtQ1E_t_1", "1.00"},
+             {"TxtQ2E_t_1", "2.00"}, {"TxtaE_t_1", "4.00"}, {"TxtbE_t_1", "5.00"}})
+        g.set_text(field, text);
+    for (int row = 0; row < 5; ++row) {
+        q2.set_text(Control_name("TxtfeltN_2_m", row), "2");
+        q2.set_text(Control_name("TxtmN_2", row), "1.00");
+        q2.set_text(Control_name("TxtdN_2", row), Format_number(0.5f * static_cast<float>(row + 1), "0.00"));
+    }
+    for (const auto& [field, text] : std::vector<std::pair<std::string, std::string>>{
+             {"TxtfeltN_2_m_5", "1"}, {"TxtmN_2_5", "-4.00"}, {"TxtdN_2_5", "2.00"}, {"TxtfeltN_2_j_0", "2"},
+             {"TxtQN_2_j_0", "5.00"}})
+        q2.set_text(field, text);
     const Bytes b = saved();
     // Row 2 of the G table (11 rows of 4 bytes a column) at 798 + (column x 11 + 2) x 4.
     EXPECT_EQ(bytes_at(b, 798 + 8, 4), single_2) << "span";
