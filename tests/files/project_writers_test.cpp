@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/number_format.h"
 #include "platform/number_input.h"
 #include "platform/windows.h"
+#include "support/comma_locale.h"
 #include "support/temp_config_folder.h"
 
 namespace {
@@ -549,4 +551,81 @@ TEST_F(ProjectWriters, EveryLoadRowGoesIntoItsRecordRow)
     EXPECT_EQ(bytes_at(b, 1884, 4), single_5) << "Q2 uniform q 1";
     EXPECT_EQ(bytes_at(b, 1904, 2), Bytes({0x01, 0x00}));
 }
+
+// Save writes the load rows the grids hold, not the lists of the last reading. A row the readers would
+// refuse but the file keeps is written as it stands (a span beyond the beam's two, a load of 0, an empty
+// load read as 0, a span number typed as 2.4 and read as span 2); a row the file cannot keep (a span text
+// that is no span number from 1 to 5, a load that is no number or beyond a single) fails the model part
+// with the writer's message, so that Save never drops it without a word.
+// On a point system and on a comma system whose C library reads numbers with a comma too.
+class GridRowOnSystem : public ProjectWriters, public testing::WithParamInterface<char> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == ',') {
+            locale.emplace(norwegian_locale);
+            ASSERT_TRUE(locale->active());
+        }
+        Set_system_decimal_mark(GetParam());
+        ProjectWriters::SetUp();
+    }
+    // The text with the system's decimal mark, as the field would show it.
+    static std::string shown(std::string text)
+    {
+        for (char& c : text)
+            if (c == '.')
+                c = GetParam();
+        return text;
+    }
+
+    std::optional<Locale_for_test> locale;
+};
+
+TEST_P(GridRowOnSystem, IsWrittenAsItStandsOrFailsTheModelPart)
+{
+    const struct {
+        const char* label;
+        const char* span;
+        const char* p;
+        bool written;
+        float span_written;
+        float p_written;  // kN
+    } cases[] = {
+        {"beyond the beam", "5", "10.00", true, 5.0f, 10.0f},
+        {"load of 0", "1", "0.00", true, 1.0f, 0.0f},
+        {"empty load", "2", "", true, 2.0f, 0.0f},
+        {"span typed as 2.4", "2.4", "-3.5", true, 2.0f, -3.5f},
+        {"span 0", "0", "10.00", false, 0, 0},
+        {"span 6", "6", "10.00", false, 0, 0},
+        {"span no number", "abc", "10.00", false, 0, 0},
+        {"span of blanks", "   ", "10.00", false, 0, 0},
+        {"load no number", "1", "x", false, 0, 0},
+        {"load beyond a single", "1", "1e39", false, 0, 0},
+    };
+    Form& g = Window("frm_B_egenlast");
+    for (const auto& c : cases) {
+        Recorded_message_log().shown.clear();
+        g.set_text("TxtfeltE_p_0", c.span);
+        g.set_text("TxtpE_0", shown(c.p));
+        g.set_text("TxtcE_0", shown("2.00"));
+        Project_record record;
+        EXPECT_EQ(Write_project_model_part(record, Save_command::save), c.written) << c.label;
+        const auto& shown = Recorded_message_log().shown;
+        if (!c.written) {
+            ASSERT_EQ(shown.size(), 1u) << c.label;
+            EXPECT_EQ(shown[0].text, "Error occurred trying to Use Save_bjelk  , please retry.") << c.label;
+            continue;
+        }
+        EXPECT_TRUE(shown.empty()) << c.label;
+        EXPECT_EQ(record.n_load_g_point, 1) << c.label;
+        EXPECT_EQ(record.load_g_point(1, 0), c.span_written) << c.label;
+        EXPECT_EQ(record.load_g_point(1, 1), c.p_written) << c.label;
+        EXPECT_EQ(record.load_g_point(1, 2), 2.0f) << c.label;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, GridRowOnSystem, testing::Values('.', ','),
+                         [](const testing::TestParamInfo<char>& info) {
+                             return std::string(info.param == '.' ? "point" : "comma");
+                         });
 }
