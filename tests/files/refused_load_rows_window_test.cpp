@@ -20,6 +20,7 @@
 #include "platform/number_format.h"
 #include "platform/qt/qt_form.h"
 #include "platform/record_codec.h"
+#include "support/comma_system.h"
 #include "support/qt_test_windows.h"
 
 namespace {
@@ -91,56 +92,64 @@ protected:
         EXPECT_TRUE(bytes && Write_file_bytes_atomic(path, *bytes));
         return path;
     }
+
+    // Opened through the menu: the refusal told once (none for a load the readers take), the dialog on
+    // screen with every row, one pass, the project unchanged; Save unchanged writes the file byte for byte,
+    // every row of the grid and the first row's load as the file had it (-0 and 0.004 included).
+    void opens_with_one_message_and_saves_unchanged()
+    {
+        const Refused_row_case& c = GetParam();
+        start(c.annex);
+        const std::string path = file_with_zero_row(c);
+        const std::vector<uint8_t> file = Read_file_bytes(path).value_or(std::vector<uint8_t>{});
+        ASSERT_EQ(file.size(), project_record_length);
+        restart();
+        const int passes = recalculation_pass_count;
+
+        answer_dialog(path);
+        {
+            Answered_message_boxes boxes;
+            click("mnufileitem_1");
+            const std::vector<std::string> told =
+                c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+            EXPECT_EQ(boxes.texts, told);
+        }
+        EXPECT_EQ(recalculation_pass_count, passes + 1);
+        EXPECT_EQ(file_name, path);
+        EXPECT_EQ(load_input_error, c.message != nullptr);
+        EXPECT_EQ(results_current, c.message == nullptr);
+        Qt_form& dialog = Screen_form(Load_dialog_of(c.load_case).window_name);
+        EXPECT_EQ(dialog.window_visible(), c.message != nullptr);
+        const Load_grid& grid = Load_grid_of(c.load_case, c.kind);
+        EXPECT_EQ(dialog.text(grid.value_field(0, 0)), Format_number(0.0f, "0.00"));
+        for (int row = 0; row < grid.rows; ++row)
+            EXPECT_FALSE(dialog.text(grid.span_field(row)).empty()) << "row " << row << " shown";
+        EXPECT_FALSE(Project_changed());
+        if (c.message) {
+            ASSERT_TRUE(main().window()->grab().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-refused-row-" +
+                                                     c.label + "-main.png"));
+            ASSERT_TRUE(dialog.window()->grab().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-refused-row-" +
+                                                     c.label + "-dialog.png"));
+        }
+
+        click("mnufileitem_2");
+        EXPECT_TRUE(shown().empty()) << testing::PrintToString(shown_texts());
+        const std::vector<uint8_t> saved = Read_file_bytes(path).value_or(std::vector<uint8_t>{});
+        EXPECT_EQ(saved, file);
+        const std::optional<Project_record> record = Decode_project_record(saved);
+        ASSERT_TRUE(record.has_value());
+        const Record_load_rows rows = Record_load_rows_of(*record, c.load_case, c.kind);
+        EXPECT_EQ(rows.count, grid.rows) << "every row of the grid in the file";
+        EXPECT_EQ(rows.value[1][0], c.zero);
+        EXPECT_EQ(std::signbit(rows.value[1][0]), std::signbit(c.zero));
+        EXPECT_EQ(recalculation_pass_count, passes + 1);
+    }
 };
 }
 
 TEST_P(RefusedLoadRow, OpensWithOneMessageAndSavesUnchangedByteForByte)
 {
-    const Refused_row_case& c = GetParam();
-    start(c.annex);
-    const std::string path = file_with_zero_row(c);
-    const std::vector<uint8_t> file = Read_file_bytes(path).value_or(std::vector<uint8_t>{});
-    ASSERT_EQ(file.size(), project_record_length);
-    restart();
-    const int passes = recalculation_pass_count;
-
-    answer_dialog(path);
-    {
-        Answered_message_boxes boxes;
-        click("mnufileitem_1");
-        const std::vector<std::string> told =
-            c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
-        EXPECT_EQ(boxes.texts, told);
-    }
-    EXPECT_EQ(recalculation_pass_count, passes + 1);
-    EXPECT_EQ(file_name, path);
-    EXPECT_EQ(load_input_error, c.message != nullptr);
-    EXPECT_EQ(results_current, c.message == nullptr);
-    Qt_form& dialog = Screen_form(Load_dialog_of(c.load_case).window_name);
-    EXPECT_EQ(dialog.window_visible(), c.message != nullptr);
-    const Load_grid& grid = Load_grid_of(c.load_case, c.kind);
-    EXPECT_EQ(dialog.text(grid.value_field(0, 0)), Format_number(0.0f, "0.00"));
-    for (int row = 0; row < grid.rows; ++row)
-        EXPECT_FALSE(dialog.text(grid.span_field(row)).empty()) << "row " << row << " shown";
-    EXPECT_FALSE(Project_changed());
-    if (c.message) {
-        ASSERT_TRUE(main().window()->grab().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-refused-row-" +
-                                                 c.label + "-main.png"));
-        ASSERT_TRUE(dialog.window()->grab().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-refused-row-" +
-                                                 c.label + "-dialog.png"));
-    }
-
-    click("mnufileitem_2");
-    EXPECT_TRUE(shown().empty()) << testing::PrintToString(shown_texts());
-    const std::vector<uint8_t> saved = Read_file_bytes(path).value_or(std::vector<uint8_t>{});
-    EXPECT_EQ(saved, file);
-    const std::optional<Project_record> record = Decode_project_record(saved);
-    ASSERT_TRUE(record.has_value());
-    const Record_load_rows rows = Record_load_rows_of(*record, c.load_case, c.kind);
-    EXPECT_EQ(rows.count, grid.rows) << "every row of the grid in the file";
-    EXPECT_EQ(rows.value[1][0], c.zero);
-    EXPECT_EQ(std::signbit(rows.value[1][0]), std::signbit(c.zero));
-    EXPECT_EQ(recalculation_pass_count, passes + 1);
+    opens_with_one_message_and_saves_unchanged();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,4 +172,20 @@ INSTANTIATE_TEST_SUITE_P(
                          "Span number given without loads"},
         // A point load of 0 is a load the readers take.
         Refused_row_case{"g_point_zero", "Euc", Load_case::g, Load_kind::point, 0.0f, nullptr}),
+    [](const testing::TestParamInfo<Refused_row_case>& info) { return std::string(info.param.label); });
+
+// The same on a system that writes numbers with a comma ("0,00").
+class RefusedLoadRowOnCommaSystem : public On_comma_system<RefusedLoadRow> {};
+
+TEST_P(RefusedLoadRowOnCommaSystem, OpensWithOneMessageAndSavesUnchangedByteForByte)
+{
+    opens_with_one_message_and_saves_unchanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstRows, RefusedLoadRowOnCommaSystem,
+    testing::Values(Refused_row_case{"g_uniform_under_half_a_hundredth", "Euc", Load_case::g, Load_kind::uniform,
+                                     0.004f, "Span number given without loads"},
+                    Refused_row_case{"q1_trapezoid_zero_nor", "Nor", Load_case::q1, Load_kind::trapezoid, 0.0f,
+                                     "Felt nr angitt men ingen laster"}),
     [](const testing::TestParamInfo<Refused_row_case>& info) { return std::string(info.param.label); });
