@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <limits>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -558,17 +557,8 @@ TEST_F(ProjectWriters, EveryLoadRowGoesIntoItsRecordRow)
 // that is no span number from 1 to 5, a load that is no number or beyond a single) fails the model part
 // with the writer's message, so that Save never drops it without a word.
 // On a point system and on a comma system whose C library reads numbers with a comma too.
-class GridRowOnSystem : public ProjectWriters, public testing::WithParamInterface<char> {
+class GridRowOnSystem : public On_decimal_mark<ProjectWriters> {
 protected:
-    void SetUp() override
-    {
-        if (GetParam() == ',') {
-            locale.emplace(norwegian_locale);
-            ASSERT_TRUE(locale->active());
-        }
-        Set_system_decimal_mark(GetParam());
-        ProjectWriters::SetUp();
-    }
     // The text with the system's decimal mark, as the field would show it.
     static std::string shown(std::string text)
     {
@@ -577,8 +567,6 @@ protected:
                 c = GetParam();
         return text;
     }
-
-    std::optional<Locale_for_test> locale;
 };
 
 TEST_P(GridRowOnSystem, IsWrittenAsItStandsOrFailsTheModelPart)
