@@ -44,8 +44,8 @@ std::optional<Record_load_rows> Grid_load_rows(Load_case load_case, Load_kind ki
         rows.span[j] = *span;
         for (size_t column = 0; column < grid.value_columns.size(); ++column) {
             const std::string field = grid.value_field(static_cast<int>(column), row);
-            std::string text = form.text(field);
-            const std::string shown = text;
+            const std::string shown = form.text(field);
+            std::string text = shown;
             const std::optional<float> value = kept_value(load_case, field, shown, Text_to_number(text));
             if (!value)
                 return std::nullopt;

@@ -17,9 +17,8 @@ enum class Save_command { save, save_as };
 // A single that is not a number (an infinity or a NaN would make the file unreadable), a load row the file
 // cannot keep (a span text that is no span number from 1 to 5, a value text that is no number), and a
 // main window that is not loaded (the program is ending; a fresh one would hold no project), fail the
-// part: the
-// writer's message is shown ("Error occurred trying to Use Save_bjelk  , please retry." or, for Save As,
-// "... SaveAs_bjelk ...") and false comes back; the caller then stores nothing.
+// part: the writer's message is shown ("Error occurred trying to Use Save_bjelk  , please retry." or, for
+// Save As, "... SaveAs_bjelk ...") and false comes back; the caller then stores nothing.
 [[nodiscard]] bool Write_project_model_part(Project_record& record, Save_command command);
 
 // Fills the steel part: the current section family's slots only, the manual C factors only of spans whose
