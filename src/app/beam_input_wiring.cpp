@@ -68,14 +68,7 @@ void Wire_beam_input(Qt_window& main)
         QLineEdit& box = control_of<QLineEdit>(main, Control_name("Txtfelt", i));
         Input_field::Attach(
             box, [&main, i](QLineEdit&) { return span_box_accepted(main, i); }, Entry_step::green_selected_unless_busy);
-        Connect_key_press(box, [i, &box](int16_t& key) {
-            const int kept_before = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
-            if (Span_length_refuses_key(key, box.text().left(kept_before).toStdString())) {
-                key = 0;
-                return;
-            }
-            Txtfelt_KeyPress(i, key);
-        });
+        Connect_key_press(box, [i](int16_t& key) { Txtfelt_KeyPress(i, key); });
 
         Connect_key_press(control_of<QWidget>(main, Control_name("Optfelt", i)), [i, &first_box](int16_t& key) {
             const int16_t typed = key;

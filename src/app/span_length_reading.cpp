@@ -28,14 +28,17 @@ std::string span_box(int index)
 
 // Why a box's length is not taken. A length is judged as typed, before the box rounds it to the millimetre:
 // 0.0005 m would otherwise become 0.001 m and 1000.0004 m become 1000 m without a word.
-enum class Span_refusal { none, not_a_number, missing, too_short, too_long };
+enum class Span_refusal { none, not_a_number, missing, negative, too_short, too_long };
 
 Span_refusal refusal_of(const std::optional<float>& length, bool empty)
 {
     if (!length)
         return Span_refusal::not_a_number;
-    if (empty || !(*length > 0))
+    if (empty || *length == 0)
         return Span_refusal::missing;
+    // A length below 0 is there, only the wrong way round: "missing" would send the user looking for it.
+    if (*length < 0)
+        return Span_refusal::negative;
     if (*length > max_span_length)
         return Span_refusal::too_long;
     if (*length < min_span_length)
@@ -59,6 +62,9 @@ void show_refusal(Span_refusal refusal)
     case Span_refusal::none: return;
     case Span_refusal::not_a_number: Show_type_mismatch(error_type_mismatch); return;
     case Span_refusal::missing: warn("Length of span is missing", "Lenght of span", "Feltlengde mangler"); return;
+    case Span_refusal::negative:
+        warn("Length of span must be positive", "Length of span", "Feltlengden må være positiv");
+        return;
     case Span_refusal::too_long: {
         const std::string most = Format_number(max_span_length, "0");
         warn("Length of span is too long: at most " + most + " m", "Length of span",
@@ -127,7 +133,7 @@ void Span_length_lost_focus(int16_t index)
     std::string text = main.text(box);
     const bool empty = text.empty();
     const std::optional<float> typed = Text_to_number(text);
-    // Empty, zero and negative go on to the reading of the boxes, which says that the length is missing.
+    // Empty and zero go on to the reading of the boxes, which says that the length is missing.
     const Span_refusal refusal = refusal_of(typed, empty);
     if (refusal != Span_refusal::none && refusal != Span_refusal::missing) {
         refuse_box(main, box, refusal);

@@ -6,6 +6,7 @@
 #include "analysis/calc_points.h"
 #include "app/main_window_captions.h"
 #include "diagrams/beam_sketch.h"
+#include "files/grid_load_rows.h"
 #include "files/record_loads.h"
 #include "input/beam_changes.h"
 #include "input/load_case_reading.h"
@@ -14,6 +15,7 @@
 #include "input/load_row_reading.h"
 #include "input/support_placement.h"
 #include "model/model.h"
+#include "model/saved_project.h"
 #include "platform/invariant.h"
 #include "platform/number_format.h"
 #include "platform/record_codec.h"
@@ -127,14 +129,19 @@ void load_rows(const Project_record& r, Load_case load_case, Load_kind kind)
     Zolm_check(rows.count == rows.rows, "a checked record's load count fits its grid");
     Form& dialog = Load_form(load_case);
     *grid.count = rows.count;
+    // Each field is remembered with the file's value, which Save writes back while the field shows it.
+    const auto show = [&](const std::string& field, const std::string& shown, float value) {
+        dialog.set_text(field, shown);
+        Remember_opened_load_field(load_case, field, shown, value);
+    };
     for (int j = 1; j <= rows.rows; ++j) {
         const auto span = static_cast<int16_t>(Record_span_number(rows.span[j]));
         grid.span_list[j] = span;
-        dialog.set_text(grid.span_field(j - 1), Format_number(span, "0"));
+        show(grid.span_field(j - 1), Format_number(span, "0"), rows.span[j]);
         for (size_t column = 0; column < grid.value_columns.size(); ++column) {
             const float value = rows.value[j][column];
             grid.value_lists[column][j] = value;
-            dialog.set_text(grid.value_field(static_cast<int>(column), j - 1), Format_number(value, "0.00"));
+            show(grid.value_field(static_cast<int>(column), j - 1), Format_number(value, "0.00"), value);
         }
     }
 }
@@ -161,6 +168,7 @@ void loads(Form& main, const Project_record& r)
     Clear_loads_g();
     Clear_loads_q1();
     Clear_loads_q2();
+    opened_load_fields.clear();
     self_weight_on = r.self_weight_on != 0;
     main.set_value("Check_profilvekt", r.self_weight_on == -1 ? 1 : 0);
     load_factors(r);

@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
+#include "files/grid_load_rows.h"
 #include "files/section_slots.h"
 #include "model/model.h"
 #include "platform/invariant.h"
@@ -28,71 +30,18 @@ int spans_written()
     return span_count;
 }
 
-// Rows 1..count of a load list that holds at most `capacity` loads.
-int rows_written(int16_t count, int capacity)
+// Every load row the grids hold, refused by the last reading or not; false when a row holds a text the
+// file cannot keep.
+bool loads(Project_record& r)
 {
-    Zolm_check(count >= 0 && count <= capacity, "a load count fits its list");
-    return count;
-}
-
-// G and Q1: load j in row j, its span number as a single in column 0, its values in the columns after.
-template <size_t Rows, size_t Cols>
-void g_q1_rows(Record_table<float, Rows, Cols>& table, int rows, const int16_t* spans,
-               const std::array<const float*, Cols - 1>& values)
-{
-    for (int j = 1; j <= rows; ++j) {
-        table(j, 0) = spans[j];
-        for (size_t col = 1; col < Cols; ++col)
-            table(j, col) = values[col - 1][j];
-    }
-}
-
-// Q2: the span numbers as integers in an array of their own, the values from column 0.
-template <size_t N, size_t Rows, size_t Cols>
-void q2_rows(std::array<int16_t, N>& span_array, Record_table<float, Rows, Cols>& table, int rows,
-             const int16_t* spans, const std::array<const float*, Cols>& values)
-{
-    for (int j = 1; j <= rows; ++j) {
-        span_array[j] = spans[j];
-        for (size_t col = 0; col < Cols; ++col)
-            table(j, col) = values[col][j];
-    }
-}
-
-// The four lists of G or of Q1 into their tables and counts of the record.
-void g_q1_loads(const Case_load_lists& lists, G_q1_uniform_table& uniform, int16_t& n_uniform,
-                G_q1_trap_table& trap, int16_t& n_trap, G_q1_concentrated_table& point, int16_t& n_point,
-                G_q1_concentrated_table& moment, int16_t& n_moment)
-{
-    n_uniform = lists.uniform.count;
-    g_q1_rows(uniform, rows_written(n_uniform, max_uniform_loads), lists.uniform.span, {lists.uniform.q});
-    n_trap = lists.trapezoid.count;
-    g_q1_rows(trap, rows_written(n_trap, max_trap_loads), lists.trapezoid.span,
-              {lists.trapezoid.q1, lists.trapezoid.q2, lists.trapezoid.x1, lists.trapezoid.x2});
-    n_point = lists.point.count;
-    g_q1_rows(point, rows_written(n_point, max_point_loads), lists.point.span, {lists.point.p, lists.point.x});
-    n_moment = lists.moment.count;
-    g_q1_rows(moment, rows_written(n_moment, max_moment_loads), lists.moment.span,
-              {lists.moment.m, lists.moment.x});
-}
-
-void q2_loads(Project_record& r)
-{
-    const Case_load_lists& q2 = load_state.q2;
-    r.n_load_q2_uniform = q2.uniform.count;
-    for (int j = 1; j <= rows_written(q2.uniform.count, max_uniform_loads); ++j) {
-        r.load_q2_uniform_span[j] = q2.uniform.span[j];
-        r.load_q2_uniform_q[j] = q2.uniform.q[j];
-    }
-    r.n_load_q2_trap = q2.trapezoid.count;
-    q2_rows(r.load_q2_trap_span, r.load_q2_trap, rows_written(q2.trapezoid.count, max_trap_loads),
-            q2.trapezoid.span, {q2.trapezoid.q1, q2.trapezoid.q2, q2.trapezoid.x1, q2.trapezoid.x2});
-    r.n_load_q2_point = q2.point.count;
-    q2_rows(r.load_q2_point_span, r.load_q2_point, rows_written(q2.point.count, max_point_loads), q2.point.span,
-            {q2.point.p, q2.point.x});
-    r.n_load_q2_moment = q2.moment.count;
-    q2_rows(r.load_q2_moment_span, r.load_q2_moment, rows_written(q2.moment.count, max_moment_loads),
-            q2.moment.span, {q2.moment.m, q2.moment.x});
+    for (Load_case load_case : {Load_case::g, Load_case::q1, Load_case::q2})
+        for (Load_kind kind : {Load_kind::uniform, Load_kind::trapezoid, Load_kind::point, Load_kind::moment}) {
+            const std::optional<Record_load_rows> rows = Grid_load_rows(load_case, kind);
+            if (!rows)
+                return false;
+            Put_record_load_rows(r, load_case, kind, *rows);
+        }
+    return true;
 }
 
 void design_basis(Project_record& r)
@@ -246,12 +195,7 @@ bool Write_project_model_part(Project_record& r, Save_command command)
     r.start_support_code = start_support_code;
     r.end_support_code = end_support_code;
     design_basis(r);
-    g_q1_loads(load_state.g, r.load_g_uniform, r.n_load_g_uniform, r.load_g_trap, r.n_load_g_trap, r.load_g_point,
-               r.n_load_g_point, r.load_g_moment, r.n_load_g_moment);
-    g_q1_loads(load_state.q1, r.load_q1_uniform, r.n_load_q1_uniform, r.load_q1_trap, r.n_load_q1_trap,
-               r.load_q1_point, r.n_load_q1_point, r.load_q1_moment, r.n_load_q1_moment);
-    q2_loads(r);
-    if (Project_part_singles_finite(r, Project_part::model))
+    if (loads(r) && Project_part_singles_finite(r, Project_part::model))
         return true;
     return failed();
 }

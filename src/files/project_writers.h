@@ -11,12 +11,14 @@ enum class Save_command { save, save_as };
 // Fills the model part of a record the caller has zeroed, and changes the model as saving does:
 // project_name and identification take the texts of the main window's txtprosjekt and txtid (left-aligned
 // in 60 characters; a text the box still shows as it was opened is kept byte for byte), and the interior
-// nodes' node_support_code becomes "R". Per-span values and load rows beyond span_count and the load counts
-// stay 0.
-// A single that is not a number (an infinity or a NaN would make the file unreadable), and a main window
-// that is not loaded (the program is ending; a fresh one would hold no project), fail the part: the
-// writer's message is shown ("Error occurred trying to Use Save_bjelk  , please retry." or, for Save As,
-// "... SaveAs_bjelk ...") and false comes back; the caller then stores nothing.
+// nodes' node_support_code becomes "R". The loads are the rows the load dialogs' grids hold (see
+// grid_load_rows.h), not the lists of the last reading, which end at a refused row. Per-span values and
+// load rows beyond span_count and the load counts stay 0.
+// A single that is not a number (an infinity or a NaN would make the file unreadable), a load row the file
+// cannot keep (a span text that is no span number from 1 to 5, a value text that is no number), and a
+// main window that is not loaded (the program is ending; a fresh one would hold no project), fail the
+// part: the writer's message is shown ("Error occurred trying to Use Save_bjelk  , please retry." or, for
+// Save As, "... SaveAs_bjelk ...") and false comes back; the caller then stores nothing.
 [[nodiscard]] bool Write_project_model_part(Project_record& record, Save_command command);
 
 // Fills the steel part: the current section family's slots only, the manual C factors only of spans whose

@@ -1,83 +1,82 @@
-// The twelve load tables of a project record in the grids' shape.
+// The twelve load tables of a project record in the grids' shape, read and written through one walk of
+// the tables, so that the reader and the writer cannot drift apart.
 #include "files/record_loads.h"
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace {
-// The count and how many rows of it can be taken: a count outside 0..grid rows reaches no row.
-Record_load_rows counted(int16_t count, Load_case load_case, Load_kind kind)
-{
-    Record_load_rows rows;
-    rows.count = count;
-    rows.rows = std::clamp<int>(count, 0, Load_grid_of(load_case, kind).rows);
-    return rows;
-}
-
-// G and Q1: the span number as a single in column 0, the values in the columns after it.
-template <size_t Rows, size_t Cols>
-Record_load_rows g_q1_rows(const Record_table<float, Rows, Cols>& table, int16_t count, Load_case load_case,
-                           Load_kind kind)
-{
-    static_assert(Cols - 1 <= max_load_value_columns);
-    Record_load_rows rows = counted(count, load_case, kind);
-    for (int j = 1; j <= rows.rows; ++j) {
-        rows.span[j] = table(j, 0);
-        for (size_t col = 1; col < Cols; ++col)
-            rows.value[j][col - 1] = table(j, col);
-    }
-    return rows;
-}
+// G and Q1: load j in row j, the span number as a single in column 0, the values in the columns after it.
+// Each accessor gives a reference into a record being written, a value of one being read.
+template <class Table, class Count>
+struct G_q1_table {
+    Table& table;
+    Count& count;
+    decltype(auto) span(int j) const { return table(static_cast<size_t>(j), 0); }
+    decltype(auto) value(int j, size_t column) const { return table(static_cast<size_t>(j), column + 1); }
+};
 
 // Q2: the span numbers as integers in an array of their own, the values from column 0.
-template <size_t N, size_t Rows, size_t Cols>
-Record_load_rows q2_rows(const std::array<int16_t, N>& spans, const Record_table<float, Rows, Cols>& table,
-                         int16_t count, Load_kind kind)
-{
-    static_assert(Cols <= max_load_value_columns);
-    Record_load_rows rows = counted(count, Load_case::q2, kind);
-    for (int j = 1; j <= rows.rows; ++j) {
-        rows.span[j] = spans[j];
-        for (size_t col = 0; col < Cols; ++col)
-            rows.value[j][col] = table(j, col);
-    }
-    return rows;
-}
+template <class Spans, class Table, class Count>
+struct Q2_table {
+    Spans& spans;
+    Table& table;
+    Count& count;
+    decltype(auto) span(int j) const { return spans[static_cast<size_t>(j)]; }
+    decltype(auto) value(int j, size_t column) const { return table(static_cast<size_t>(j), column); }
+};
 
-Record_load_rows g_q1(const Project_record& r, Load_case c, Load_kind kind)
-{
-    const bool g = c == Load_case::g;
-    switch (kind) {
-    case Load_kind::uniform:
-        return g_q1_rows(g ? r.load_g_uniform : r.load_q1_uniform, g ? r.n_load_g_uniform : r.n_load_q1_uniform, c,
-                         kind);
-    case Load_kind::trapezoid:
-        return g_q1_rows(g ? r.load_g_trap : r.load_q1_trap, g ? r.n_load_g_trap : r.n_load_q1_trap, c, kind);
-    case Load_kind::point:
-        return g_q1_rows(g ? r.load_g_point : r.load_q1_point, g ? r.n_load_g_point : r.n_load_q1_point, c, kind);
-    case Load_kind::moment:
-        return g_q1_rows(g ? r.load_g_moment : r.load_q1_moment, g ? r.n_load_g_moment : r.n_load_q1_moment, c,
-                         kind);
-    }
-    return {};  // not reached: the switch names every kind
-}
+// Q2's uniform loads: the span numbers and the loads in two arrays.
+template <class Spans, class Loads, class Count>
+struct Q2_uniform_table {
+    Spans& spans;
+    Loads& q;
+    Count& count;
+    decltype(auto) span(int j) const { return spans[static_cast<size_t>(j)]; }
+    decltype(auto) value(int j, size_t) const { return q[static_cast<size_t>(j)]; }
+};
 
-Record_load_rows q2(const Project_record& r, Load_kind kind)
+// Calls `use` with the table of the case and kind in `r` (a const record for reading, a record for
+// writing).
+template <class Record, class Use>
+void with_table(Record& r, Load_case load_case, Load_kind kind, Use use)
 {
-    switch (kind) {
-    case Load_kind::uniform: {
-        Record_load_rows rows = counted(r.n_load_q2_uniform, Load_case::q2, kind);
-        for (int j = 1; j <= rows.rows; ++j) {
-            rows.span[j] = r.load_q2_uniform_span[j];
-            rows.value[j][0] = r.load_q2_uniform_q[j];
+    const bool g = load_case == Load_case::g;
+    switch (load_case) {
+    case Load_case::g:
+    case Load_case::q1:
+        switch (kind) {
+        case Load_kind::uniform:
+            use(G_q1_table{g ? r.load_g_uniform : r.load_q1_uniform, g ? r.n_load_g_uniform : r.n_load_q1_uniform});
+            return;
+        case Load_kind::trapezoid:
+            use(G_q1_table{g ? r.load_g_trap : r.load_q1_trap, g ? r.n_load_g_trap : r.n_load_q1_trap});
+            return;
+        case Load_kind::point:
+            use(G_q1_table{g ? r.load_g_point : r.load_q1_point, g ? r.n_load_g_point : r.n_load_q1_point});
+            return;
+        case Load_kind::moment:
+            use(G_q1_table{g ? r.load_g_moment : r.load_q1_moment, g ? r.n_load_g_moment : r.n_load_q1_moment});
+            return;
         }
-        return rows;
+        return;
+    case Load_case::q2:
+        switch (kind) {
+        case Load_kind::uniform:
+            use(Q2_uniform_table{r.load_q2_uniform_span, r.load_q2_uniform_q, r.n_load_q2_uniform});
+            return;
+        case Load_kind::trapezoid: use(Q2_table{r.load_q2_trap_span, r.load_q2_trap, r.n_load_q2_trap}); return;
+        case Load_kind::point: use(Q2_table{r.load_q2_point_span, r.load_q2_point, r.n_load_q2_point}); return;
+        case Load_kind::moment: use(Q2_table{r.load_q2_moment_span, r.load_q2_moment, r.n_load_q2_moment}); return;
+        }
+        return;
     }
-    case Load_kind::trapezoid: return q2_rows(r.load_q2_trap_span, r.load_q2_trap, r.n_load_q2_trap, kind);
-    case Load_kind::point: return q2_rows(r.load_q2_point_span, r.load_q2_point, r.n_load_q2_point, kind);
-    case Load_kind::moment: return q2_rows(r.load_q2_moment_span, r.load_q2_moment, r.n_load_q2_moment, kind);
-    }
-    return {};  // not reached: the switch names every kind
+}
+
+size_t value_columns(Load_case load_case, Load_kind kind)
+{
+    return Load_grid_of(load_case, kind).value_columns.size();
 }
 }
 
@@ -89,10 +88,29 @@ float Record_span_number(float stored)
 
 Record_load_rows Record_load_rows_of(const Project_record& record, Load_case load_case, Load_kind kind)
 {
-    switch (load_case) {
-    case Load_case::g:
-    case Load_case::q1: return g_q1(record, load_case, kind);
-    case Load_case::q2: return q2(record, kind);
-    }
-    return {};  // not reached: the switch names every case
+    Record_load_rows rows;
+    with_table(record, load_case, kind, [&](const auto& table) {
+        // A count outside 0..grid rows reaches no row.
+        rows.count = table.count;
+        rows.rows = std::clamp<int>(table.count, 0, Load_grid_of(load_case, kind).rows);
+        for (int j = 1; j <= rows.rows; ++j) {
+            rows.span[j] = table.span(j);
+            for (size_t column = 0; column < value_columns(load_case, kind); ++column)
+                rows.value[j][column] = table.value(j, column);
+        }
+    });
+    return rows;
+}
+
+void Put_record_load_rows(Project_record& record, Load_case load_case, Load_kind kind, const Record_load_rows& rows)
+{
+    with_table(record, load_case, kind, [&](const auto& table) {
+        table.count = rows.count;
+        for (int j = 1; j <= rows.rows; ++j) {
+            // A Q2 span number is an integer: a whole number from 1 to 5 as the grid rows give it.
+            table.span(j) = static_cast<std::remove_reference_t<decltype(table.span(j))>>(rows.span[j]);
+            for (size_t column = 0; column < value_columns(load_case, kind); ++column)
+                table.value(j, column) = rows.value[j][column];
+        }
+    });
 }

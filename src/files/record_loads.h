@@ -1,6 +1,7 @@
 // The load rows of a project record, one case and kind at a time, in the shape of the load dialog's grid:
 // the span number as stored (a single for G and Q1, an integer for Q2) and the value columns in the
-// grid's order. The checks of a record and its reader share this one view of the twelve load tables.
+// grid's order. The checks of a record, its reader and its writer share this one view of the twelve load
+// tables.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -22,3 +23,6 @@ struct Record_load_rows {
 float Record_span_number(float stored);
 
 Record_load_rows Record_load_rows_of(const Project_record& record, Load_case load_case, Load_kind kind);
+// The count and loads 1..rows into the record's table of the case and kind (a Q2 span number, a whole
+// number, as an integer); the rows after them stay as they were.
+void Put_record_load_rows(Project_record& record, Load_case load_case, Load_kind kind, const Record_load_rows& rows);

@@ -1,9 +1,10 @@
 // Whether the project on screen has changed since it was last opened or saved, and the question that Exit,
 // the close box, Open and a recent file ask before they drop it. "Changed" is judged on the record itself:
 // the bytes Save would write now against those of the project as it stood right after start-up's first
-// pass, the last Open (after its pass), Save or Save As. A pass, the program's filling of controls, a
-// refused value or a dialog closed without a change therefore never count; an accepted value, an option, a
-// load row, the span count and the language (which the record holds) do.
+// pass, the last Open (after its pass), Save or Save As. A pass, the program's filling of controls, a value
+// refused by a field that keeps the model's own (a span length, a section dimension) or a dialog closed
+// without a change therefore never count; an accepted value, an option, a load row as the load dialogs hold
+// it (refused or not: Save writes it), the span count and the language (which the record holds) do.
 #pragma once
 #include <cstdint>
 #include <functional>

@@ -59,12 +59,6 @@ void Span_length_key_press(int16_t index, int16_t& key)
     // Tab in the last box goes its way on to the support buttons, the next stops of the window.
 }
 
-bool Span_length_refuses_key(int16_t key, const std::string& before)
-{
-    constexpr int16_t key_minus = '-';
-    return key == key_minus && !(before.ends_with('e') || before.ends_with('E'));
-}
-
 void Identification_key_press(int16_t& key)
 {
     if (key != key_enter)

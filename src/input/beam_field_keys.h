@@ -3,7 +3,6 @@
 // and on to the beam sketch; a digit typed on a span-count option goes into the first span box.
 #pragma once
 #include <cstdint>
-#include <string>
 
 // A key on span-count option `index` (0..4, captions "1" to "5"). Enter moves the focus to the first span
 // box (from option "5": to option "1") and is swallowed. A digit "1" to "9" moves the focus to the first
@@ -17,12 +16,6 @@ bool Key_goes_to_first_span_box(int16_t key);
 // last box of the current spans Enter goes to the beam sketch `Picfelt` (swallowed), while Tab is let
 // through to the window's next stop, the support button. Other keys are left alone.
 void Span_length_key_press(int16_t index, int16_t& key);
-
-// A key that can make no length in a span box: a minus, which no length from 0.001 m up has, except right
-// after the "e" of an exponent ("1e-3"). `before` is the text that stays before the key typed (the box's
-// text before its selection, or before the cursor). A refused key enters nothing and leaves the box as it
-// was, its selection included, for the keys after it.
-bool Span_length_refuses_key(int16_t key, const std::string& before);
 
 // Enter in the identification: the focus to the option of the current number of spans; swallowed.
 void Identification_key_press(int16_t& key);

@@ -13,6 +13,7 @@
 #include "model/calc_points.h"
 #include "model/load_input.h"
 #include "model/loads.h"
+#include "model/recalculation_state.h"
 #include "platform/label_layout.h"
 #include "platform/picture_scale.h"
 #include "platform/windows.h"
@@ -145,6 +146,9 @@ void Read_all_load_cases()
         main_picture(c.load_case).clear();
         c.reader();
         if (load_input_error) {
+            // The results on screen were not computed with the loads the dialogs now hold: the refused row
+            // and the rows after it are in no list.
+            results_current = false;
             Form& dialog = Window(Load_dialog_of(c.load_case).window_name);
             if (!dialog.window_visible())
                 dialog.show_window();

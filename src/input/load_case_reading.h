@@ -5,7 +5,8 @@
 #include "platform/picture.h"
 
 // Rebuilds every load list from the dialogs, in the order G, Q1, Q2. A refused row stops the reading with
-// load_input_error set and that case's dialog shown; callers test load_input_error afterwards. A complete
+// load_input_error set and that case's dialog shown, and leaves results_current False (the results on screen
+// are not those of the loads the dialogs hold); callers test load_input_error afterwards. A complete
 // reading sets no_loads and, when G or Q1 has no load, forces load-combination type 1.
 void Read_all_load_cases();
 

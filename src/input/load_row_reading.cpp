@@ -8,6 +8,7 @@
 #include "input/load_field_rules.h"
 #include "model/loads.h"
 #include "platform/number_input.h"
+#include "platform/user_action.h"
 #include "platform/windows.h"
 
 namespace {
@@ -18,6 +19,14 @@ void show_dialog(Load_case load_case)
     Form& form = Load_form(load_case);
     if (!form.window_visible())
         form.show_window();
+}
+
+// A refused row is a state of the dialogs, not something the action did: an action that reads the loads
+// twice (Open and the pass that follows it) meets the same row twice, and the user hears of it once.
+void show_refusal(int16_t message)
+{
+    if (First_time_in_user_action(message))
+        Show_message_current(message);
 }
 }
 
@@ -67,7 +76,8 @@ bool Store_load_row(Load_case load_case, const Load_grid& grid, int row, int n)
         show_dialog(load_case);
         form.set_back_color(field, color_bright_green);
         form.set_focus(field);
-        Show_type_mismatch(error_type_mismatch);
+        if (First_time_in_user_action(error_type_mismatch))
+            Show_type_mismatch(error_type_mismatch);
         return false;
     }
     return true;
@@ -80,7 +90,7 @@ void Refuse_load_field(Load_case load_case, const std::string& field, int16_t me
     Form& form = Load_form(load_case);
     form.set_back_color(field, color_bright_green);
     form.set_focus(field);
-    Show_message_current(message);
+    show_refusal(message);
 }
 
 void Refuse_load_pair(Load_case load_case, const std::string& field_a, const std::string& field_b,
@@ -91,7 +101,7 @@ void Refuse_load_pair(Load_case load_case, const std::string& field_a, const std
     Form& form = Load_form(load_case);
     form.set_back_color(field_a, color_bright_green);
     form.set_back_color(field_b, color_bright_green);
-    Show_message_current(message);
+    show_refusal(message);
 }
 
 void Pass_load_field(Form& form, const std::string& field)

@@ -30,7 +30,9 @@ void Empty_load_row_values(Form& form, const Load_grid& grid, int row, bool whit
 [[nodiscard]] bool Store_load_row(Load_case load_case, const Load_grid& grid, int row, int n);
 
 // Failed-read rule on one field: load_input_error, the dialog visible, the field green with the focus,
-// the catalogue message of the current language.
+// the catalogue message of the current language. Each message of a refused row (these two and the type
+// mismatch of Store_load_row) is shown once in one action of the user, however often the action reads the
+// loads.
 void Refuse_load_field(Load_case load_case, const std::string& field, int16_t message);
 // Failed-read rule of the checks that find two loads at one place: both span fields green, focus unmoved.
 void Refuse_load_pair(Load_case load_case, const std::string& field_a, const std::string& field_b,

@@ -56,7 +56,7 @@ struct Control_entry {
     int tab_index = -1;  // -1: none given
     // A text box: the most characters it takes, typed or written (0: no limit). Only a box whose text a file
     // keeps in a fixed length of Windows-1252 characters has one; it takes no more and only the characters
-    // the code page has, so that what it shows is what is saved.
+    // the code page has, so that what it shows is what is saved. Every other text box holds a number.
     int max_length = 0;
 };
 

@@ -1,13 +1,16 @@
 // The span-length boxes of the real main window (offscreen): lengths typed and left with Tab, refused ones
-// in both languages, two bad boxes, the load buttons while a length is refused, the web stiffeners of a
-// span whose length changes, and a shorter span under a Q2 point load. Screenshot of a refused box in the
-// build folder.
+// in both languages, every key typed entering the box, characters a number cannot hold left out of a paste
+// and named, two bad boxes, the load buttons while a length is refused, the web stiffeners of a span whose
+// length changes, and a shorter span under a Q2 point load. Screenshots of a refused box and of a paste in
+// the build folder.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -26,7 +29,7 @@ namespace {
 constexpr const char* mismatch_eng = "Input string mismatch ";
 constexpr const char* mismatch_nor = "Ikke akseptabel karakter ";
 
-enum class Refusal { missing, too_long, too_short, no_number };
+enum class Refusal { missing, too_long, too_short, no_number, negative };
 
 struct Language_texts {
     const char* code;
@@ -34,21 +37,36 @@ struct Language_texts {
     const char* missing_title;
     const char* too_long;
     const char* too_short;
-    const char* bound_title;  // of the lengths too long and too short
+    const char* bound_title;  // of the lengths too long, too short and negative
     const char* mismatch;
+    const char* negative;
+    const char* left_out;  // the number box's message, before the characters it names
 };
-const Language_texts english{"Eng", "Length of span is missing", "Lenght of span",
+const Language_texts english{"Eng",
+                             "Length of span is missing",
+                             "Lenght of span",
                              "Length of span is too long: at most 1000 m",
-                             "Length of span is too short: at least 0.001 m", "Length of span", mismatch_eng};
-const Language_texts norwegian{"Nor", "Feltlengde mangler", "Feltlengde", "Feltlengden er for lang: høyst 1000 m",
-                               "Feltlengden er for kort: minst 0.001 m", "Feltlengde", mismatch_nor};
+                             "Length of span is too short: at least 0.001 m",
+                             "Length of span",
+                             mismatch_eng,
+                             "Length of span must be positive",
+                             "A number cannot hold these characters, so they were left out: "};
+const Language_texts norwegian{"Nor",
+                               "Feltlengde mangler",
+                               "Feltlengde",
+                               "Feltlengden er for lang: høyst 1000 m",
+                               "Feltlengden er for kort: minst 0.001 m",
+                               "Feltlengde",
+                               mismatch_nor,
+                               "Feltlengden må være positiv",
+                               "Et tall kan ikke inneholde disse tegnene, så de ble utelatt: "};
 
 struct Refused_case {
     const char* label;
     const char* typed;
     const char* shown;  // the box afterwards
     Refusal refusal;
-    bool pasted = false;  // a minus typed as a key would enter nothing
+    bool pasted = false;  // put into the box with the clipboard instead of typed
 };
 void PrintTo(const Refused_case& c, std::ostream* os)
 {
@@ -64,7 +82,8 @@ class SpanLengthRefused : public Beam_input_window_fixture,
 // The box of span 2 is left with Tab: the message of its case once, the box green with the focus, the
 // length of span 2 and every result as they were, no pass. A length is judged as typed: 1000.0004 m is
 // too long although the box would show it as "1000.000", 0.0005 m too short although it would show
-// "0.001"; a length refused for its size stays in the box as typed.
+// "0.001"; a length refused for its size or its sign stays in the box as typed. The box takes every key:
+// a minus inside a length ("2-3") makes no number, never another length.
 TEST_P(SpanLengthRefused, ShowsItsMessageKeepsTheBoxAndTheLength)
 {
     const auto& [refused, texts] = GetParam();
@@ -90,7 +109,8 @@ TEST_P(SpanLengthRefused, ShowsItsMessageKeepsTheBoxAndTheLength)
     } expected[] = {{texts.missing, texts.missing_title},
                     {texts.too_long, texts.bound_title},
                     {texts.too_short, texts.bound_title},
-                    {texts.mismatch, program_title}};
+                    {texts.mismatch, program_title},
+                    {texts.negative, texts.bound_title}};
     const auto& message = expected[static_cast<int>(refused.refusal)];
     EXPECT_EQ(boxes.texts, std::vector<std::string>{message.text});
     EXPECT_EQ(boxes.titles, std::vector<std::string>{message.title});
@@ -108,7 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, SpanLengthRefused,
     testing::Combine(testing::Values(Refused_case{"empty", "", "0.000", Refusal::missing},
                                      Refused_case{"zero", "0", "0.000", Refusal::missing},
-                                     Refused_case{"negative", "-2", "-2.000", Refusal::missing, true},
+                                     Refused_case{"negative", "-2", "-2", Refusal::negative},
+                                     Refused_case{"negative_pasted", "-2", "-2", Refusal::negative, true},
+                                     Refused_case{"minus_inside", "2-3", "2-3", Refusal::no_number},
+                                     Refused_case{"zero_minus_five", "0-5", "0-5", Refusal::no_number},
                                      Refused_case{"rounds_to_zero", "0.0004", "0.0004", Refusal::too_short},
                                      Refused_case{"half_a_millimetre", "0.0005", "0.0005", Refusal::too_short},
                                      Refused_case{"just_under_a_millimetre", "0.0009", "0.0009", Refusal::too_short},
@@ -201,50 +224,47 @@ TEST_P(SpanLengthAccepted, ShowsTheLengthTurnsWhiteAndRunsOnePass)
     EXPECT_FLOAT_EQ(table_point_x[2][2], 6.0f);
 }
 
-// A key that can make no length (a minus: no length from 1 mm up has one) enters nothing and leaves the box
-// as it was, its text still selected, for the keys after it: "-2" typed over the selected "5.000" of span 1
-// leaves "2", taken as 2 m when the box is left, with one pass and no message; "2-" leaves "2" too. After
-// the "e" of an exponent the minus enters ("1e-3" is 1 mm), and a plus sign always does.
-TEST_P(SpanLengthAccepted, ARefusedKeyLeavesTheKeysAfterItToTheBox)
+// Every key typed over the selected "5.000" of span 1 enters the box, in both number systems: "2-3" and
+// "0-5" stay as typed and are no number ("Input string mismatch", never 23 m or 5 m), "-2" is a negative
+// length with a message of its own; span 1 keeps its 5 m and no pass runs. An exponent's minus makes a
+// length ("1e-3" is 1 mm), and so does a plus sign, each with one pass and no message.
+TEST_P(SpanLengthAccepted, EveryKeyTypedEntersTheBox)
 {
     const char mark = GetParam().shown[1];
     const struct {
         const char* label;
         const char* typed;
-        const char* in_box;
+        const char* message;  // nullptr: the length is taken
         std::string shown;
         float length;  // m
     } cases[] = {
-        {"minus_then_2", "-2", "2", std::string("2") + mark + "000", 2.0f},
-        {"2_then_minus", "2-", "2", std::string("2") + mark + "000", 2.0f},
-        {"exponent", "1e-3", "1e-3", std::string("0") + mark + "001", 0.001f},
-        {"plus", "+3", "+3", std::string("3") + mark + "000", 3.0f},
+        {"minus_inside", "2-3", mismatch_eng, "2-3", 5.0f},
+        {"zero_minus_five", "0-5", mismatch_eng, "0-5", 5.0f},
+        {"minus_first", "-2", "Length of span must be positive", "-2", 5.0f},
+        {"exponent", "1e-3", nullptr, std::string("0") + mark + "001", 0.001f},
+        {"plus", "+3", nullptr, std::string("3") + mark + "000", 3.0f},
     };
-    Answered_message_boxes boxes;
     for (const auto& c : cases) {
+        Answered_message_boxes boxes;
         const int passes = recalculation_pass_count;
         click("Txtfelt_0");
         const auto& box = static_cast<const QLineEdit&>(control("Txtfelt_0"));
         ASSERT_EQ(box.selectedText(), box.text()) << c.label;
-        if (std::string(c.typed) == "-2") {
-            type("-");
-            EXPECT_EQ(box.text(), "5" + QString(mark) + "000") << c.label;
-            EXPECT_EQ(box.selectedText(), box.text()) << c.label;
-            type("2");
-        } else {
-            type(c.typed);
-        }
-        EXPECT_EQ(main().text("Txtfelt_0"), c.in_box) << c.label;
+        type(c.typed);
+        EXPECT_EQ(main().text("Txtfelt_0"), c.typed) << c.label;
         press(Qt::Key_Tab);
+        const std::vector<std::string> told =
+            c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+        EXPECT_EQ(boxes.texts, told) << c.label;
         EXPECT_EQ(main().text("Txtfelt_0"), c.shown) << c.label;
         EXPECT_FLOAT_EQ(span_length[1], c.length) << c.label;
-        EXPECT_EQ(recalculation_pass_count, passes + 1) << c.label;
+        EXPECT_EQ(span_input_error, c.message != nullptr) << c.label;
+        EXPECT_EQ(recalculation_pass_count, passes + (c.message ? 0 : 1)) << c.label;
         // Back to 5 m for the next case.
         type_into("Txtfelt_0", "5");
         press(Qt::Key_Tab);
+        EXPECT_FALSE(span_input_error) << c.label;
     }
-    EXPECT_TRUE(boxes.texts.empty()) << testing::PrintToString(boxes.texts);
-    EXPECT_FALSE(span_input_error);
 }
 
 // A length copied from a spreadsheet cell comes with the cell's CR LF: pasted, the box holds the number
@@ -264,6 +284,68 @@ TEST_P(SpanLengthAccepted, ALengthPastedFromASpreadsheetCellIsTaken)
     EXPECT_FLOAT_EQ(span_length[2], 6.0f);
     EXPECT_EQ(recalculation_pass_count, passes + 1);
 }
+
+// What a span box cannot hold as part of a number is left out and named in the number box's words (in the
+// program's language): invisible format characters as well as controls, which would leave a box that
+// looks like "4" holding no number.
+class SpanBoxLeavesOut : public Beam_input_window_fixture, public testing::WithParamInterface<Language_texts> {
+protected:
+    void SetUp() override
+    {
+        Beam_input_window_fixture::SetUp();
+        language_code = GetParam().code;
+    }
+};
+
+// "4" and a zero-width space pasted over span 1's length: the box holds "4", one message names U+200B, and
+// span 1 is 4 m once the box is left, with one pass.
+TEST_P(SpanBoxLeavesOut, AZeroWidthSpacePastedIsLeftOutAndNamed)
+{
+    Answered_message_boxes boxes;
+    const int passes = recalculation_pass_count;
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("4\u200B"));
+    click("Txtfelt_0");
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(main().text("Txtfelt_0"), "4");
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{std::string(GetParam().left_out) + "U+200B"});
+    EXPECT_EQ(boxes.icons, std::vector<Msg_icon>{Msg_icon::information});
+    press(Qt::Key_Tab);
+    EXPECT_EQ(boxes.texts.size(), 1u);
+    EXPECT_FLOAT_EQ(span_length[1], 4.0f);
+    EXPECT_FALSE(span_input_error);
+    EXPECT_EQ(recalculation_pass_count, passes + 1);
+    screenshot("zolm-ec3-span-box-paste-left-out.png");
+}
+
+// A paste through the box's context menu right after a key typed there is a paste, not a key: "4" typed
+// over span 1's length, then "5", a byte-order mark, "6" and a right-to-left override pasted from the menu;
+// the box holds "456", the two marks are named once, and span 1 is 456 m once the box is left.
+TEST_P(SpanBoxLeavesOut, AContextMenuPasteRightAfterATypedKeyNamesWhatItLeftOut)
+{
+    Answered_message_boxes boxes;
+    const int passes = recalculation_pass_count;
+    type_into("Txtfelt_0", "4");
+    ASSERT_TRUE(boxes.texts.empty()) << testing::PrintToString(boxes.texts);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("5\uFEFF6\u202E"));
+    auto& box = static_cast<QLineEdit&>(control("Txtfelt_0"));
+    const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().remove('&').startsWith("Paste"))
+            paste = action;
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main().text("Txtfelt_0"), "456");
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{std::string(GetParam().left_out) + "U+FEFF U+202E"});
+    press(Qt::Key_Tab);
+    EXPECT_FLOAT_EQ(span_length[1], 456.0f);
+    EXPECT_EQ(recalculation_pass_count, passes + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SpanBoxLeavesOut, testing::Values(english, norwegian),
+                         [](const auto& info) { return std::string(info.param.code); });
 
 INSTANTIATE_TEST_SUITE_P(
     Systems, SpanLengthAccepted,

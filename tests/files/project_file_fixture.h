@@ -12,9 +12,11 @@
 #include "files/project_record.h"
 #include "files/project_writers.h"
 #include "input/load_grids.h"
+#include "input/load_row_reading.h"
 #include "model/section_types.h"
 #include "model/model.h"
 #include "platform/messages.h"
+#include "platform/number_format.h"
 #include "platform/number_input.h"
 #include "platform/test_support.h"
 #include "platform/windows.h"
@@ -79,22 +81,36 @@ inline std::vector<size_t> Differing_offsets(const Project_record& a, const Proj
     return offsets;
 }
 
-// A row of loads in the lists the writers take: span, then the values in the dialog's column order.
+// A row of loads as the dialogs leave it: the next row of its grid, which the writers take, and its list
+// element: span, then the values in the dialog's column order (in hundredths, as the fields show them).
 inline void Put_load(Load_case load_case, Load_kind kind, int16_t span, std::initializer_list<float> values)
 {
     const Load_grid& grid = Load_grid_of(load_case, kind);
+    Form& dialog = Load_form(load_case);
     const int j = ++*grid.count;
     grid.span_list[j] = span;
+    dialog.set_text(grid.span_field(j - 1), Format_number(span, "0"));
     int column = 0;
-    for (float value : values)
+    for (float value : values) {
+        dialog.set_text(grid.value_field(column, j - 1), Format_number(value, "0.00"));
         grid.value_lists[column++][j] = value;
+    }
 }
 
+// No load in any list or grid row.
 inline void Clear_load_lists()
 {
     for (Load_case load_case : {Load_case::g, Load_case::q1, Load_case::q2})
-        for (Load_kind kind : {Load_kind::uniform, Load_kind::trapezoid, Load_kind::point, Load_kind::moment})
-            *Load_grid_of(load_case, kind).count = 0;
+        for (Load_kind kind : {Load_kind::uniform, Load_kind::trapezoid, Load_kind::point, Load_kind::moment}) {
+            const Load_grid& grid = Load_grid_of(load_case, kind);
+            *grid.count = 0;
+            Form& dialog = Load_form(load_case);
+            for (int row = 0; row < grid.rows; ++row) {
+                dialog.set_text(grid.span_field(row), "");
+                for (size_t column = 0; column < grid.value_columns.size(); ++column)
+                    dialog.set_text(grid.value_field(static_cast<int>(column), row), "");
+            }
+        }
 }
 
 // Spans 1..count of the given lengths (m) between the two end supports; interior supports simple.

@@ -20,21 +20,8 @@
 namespace {
 class ProjectReading : public Project_file_fixture {};
 
-class ThreeSpanRoundTrip : public Project_file_fixture, public testing::WithParamInterface<char> {
-protected:
-    // The comma system's C library writes numbers with a comma as well.
-    void SetUp() override
-    {
-        if (GetParam() == ',') {
-            locale.emplace(norwegian_locale);
-            ASSERT_TRUE(locale->active());
-        }
-        Set_system_decimal_mark(GetParam());
-        Project_file_fixture::SetUp();
-    }
-
-    std::optional<Locale_for_test> locale;
-};
+// The comma system's C library writes numbers with a comma as well.
+class ThreeSpanRoundTrip : public On_decimal_mark<Project_file_fixture> {};
 
 TEST_P(ThreeSpanRoundTrip, AFreshProgramGetsEveryVariableBack)
 {

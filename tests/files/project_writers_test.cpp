@@ -5,6 +5,9 @@
 
 #include <functional>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/start_up.h"
 #include "files/project_file_bytes.h"
@@ -12,8 +15,10 @@
 #include "files/project_writers.h"
 #include "model/model.h"
 #include "platform/messages.h"
+#include "platform/number_format.h"
 #include "platform/number_input.h"
 #include "platform/windows.h"
+#include "support/comma_locale.h"
 #include "support/temp_config_folder.h"
 
 namespace {
@@ -509,23 +514,25 @@ TEST_F(ProjectWriters, AValueThatCannotBeStoredFailsItsPartWithTheWritersMessage
     }
 }
 
-TEST_F(ProjectWriters, EveryLoadListGoesIntoItsRows)
+// Every filled grid row goes into its row of the record: G trapezoidal load 2 on span 2 and Q2 moment load
+// 6 on span 1 (the G span number as a single in column 0, the Q2 span number as an integer of its own).
+TEST_F(ProjectWriters, EveryLoadRowGoesIntoItsRecordRow)
 {
-    // G trapezoidal load 2 on span 2 and Q2 moment load 6 on span 1: the G span number as a single in
-    // column 0, the Q2 span number as an integer of its own.
-    n_load_g_trap = 2;
-    load_g_trap_span[2] = 2;
-    load_g_trap_q1[2] = 1.0f;
-    load_g_trap_q2[2] = 2.0f;
-    load_g_trap_x1[2] = 4.0f;
-    load_g_trap_x2[2] = 5.0f;
-    n_load_q2_moment = 6;
-    load_q2_moment_span[6] = 1;
-    load_q2_moment_m[6] = -4.0f;
-    load_q2_moment_x[6] = 2.0f;
-    n_load_q2_uniform = 1;
-    load_q2_uniform_span[1] = 2;
-    load_q2_uniform_q[1] = 5.0f;
+    Form& g = Window("frm_B_egenlast");
+    Form& q2 = Window("frm_B_nyttelast_2");
+    for (const auto& [field, text] : std::vector<std::pair<std::string, std::string>>{
+             {"TxtfeltE_t_0", "1"}, {"TxtQ1E_t_0", "3.00"}, {"TxtfeltE_t_1", "2"}, {"TxtQ1E_t_1", "1.00"},
+             {"TxtQ2E_t_1", "2.00"}, {"TxtaE_t_1", "4.00"}, {"TxtbE_t_1", "5.00"}})
+        g.set_text(field, text);
+    for (int row = 0; row < 5; ++row) {
+        q2.set_text(Control_name("TxtfeltN_2_m", row), "2");
+        q2.set_text(Control_name("TxtmN_2", row), "1.00");
+        q2.set_text(Control_name("TxtdN_2", row), Format_number(0.5f * static_cast<float>(row + 1), "0.00"));
+    }
+    for (const auto& [field, text] : std::vector<std::pair<std::string, std::string>>{
+             {"TxtfeltN_2_m_5", "1"}, {"TxtmN_2_5", "-4.00"}, {"TxtdN_2_5", "2.00"}, {"TxtfeltN_2_j_0", "2"},
+             {"TxtQN_2_j_0", "5.00"}})
+        q2.set_text(field, text);
     const Bytes b = saved();
     // Row 2 of the G table (11 rows of 4 bytes a column) at 798 + (column x 11 + 2) x 4.
     EXPECT_EQ(bytes_at(b, 798 + 8, 4), single_2) << "span";
@@ -543,4 +550,70 @@ TEST_F(ProjectWriters, EveryLoadListGoesIntoItsRows)
     EXPECT_EQ(bytes_at(b, 1884, 4), single_5) << "Q2 uniform q 1";
     EXPECT_EQ(bytes_at(b, 1904, 2), Bytes({0x01, 0x00}));
 }
+
+// Save writes the load rows the grids hold, not the lists of the last reading. A row the readers would
+// refuse but the file keeps is written as it stands (a span beyond the beam's two, a load of 0, an empty
+// load read as 0, a span number typed as 2.4 and read as span 2); a row the file cannot keep (a span text
+// that is no span number from 1 to 5, a load that is no number or beyond a single) fails the model part
+// with the writer's message, so that Save never drops it without a word.
+// On a point system and on a comma system whose C library reads numbers with a comma too.
+class GridRowOnSystem : public On_decimal_mark<ProjectWriters> {
+protected:
+    // The text with the system's decimal mark, as the field would show it.
+    static std::string shown(std::string text)
+    {
+        for (char& c : text)
+            if (c == '.')
+                c = GetParam();
+        return text;
+    }
+};
+
+TEST_P(GridRowOnSystem, IsWrittenAsItStandsOrFailsTheModelPart)
+{
+    const struct {
+        const char* label;
+        const char* span;
+        const char* p;
+        bool written;
+        float span_written;
+        float p_written;  // kN
+    } cases[] = {
+        {"beyond the beam", "5", "10.00", true, 5.0f, 10.0f},
+        {"load of 0", "1", "0.00", true, 1.0f, 0.0f},
+        {"empty load", "2", "", true, 2.0f, 0.0f},
+        {"span typed as 2.4", "2.4", "-3.5", true, 2.0f, -3.5f},
+        {"span 0", "0", "10.00", false, 0, 0},
+        {"span 6", "6", "10.00", false, 0, 0},
+        {"span no number", "abc", "10.00", false, 0, 0},
+        {"span of blanks", "   ", "10.00", false, 0, 0},
+        {"load no number", "1", "x", false, 0, 0},
+        {"load beyond a single", "1", "1e39", false, 0, 0},
+    };
+    Form& g = Window("frm_B_egenlast");
+    for (const auto& c : cases) {
+        Recorded_message_log().shown.clear();
+        g.set_text("TxtfeltE_p_0", c.span);
+        g.set_text("TxtpE_0", shown(c.p));
+        g.set_text("TxtcE_0", shown("2.00"));
+        Project_record record;
+        EXPECT_EQ(Write_project_model_part(record, Save_command::save), c.written) << c.label;
+        const auto& shown = Recorded_message_log().shown;
+        if (!c.written) {
+            ASSERT_EQ(shown.size(), 1u) << c.label;
+            EXPECT_EQ(shown[0].text, "Error occurred trying to Use Save_bjelk  , please retry.") << c.label;
+            continue;
+        }
+        EXPECT_TRUE(shown.empty()) << c.label;
+        EXPECT_EQ(record.n_load_g_point, 1) << c.label;
+        EXPECT_EQ(record.load_g_point(1, 0), c.span_written) << c.label;
+        EXPECT_EQ(record.load_g_point(1, 1), c.p_written) << c.label;
+        EXPECT_EQ(record.load_g_point(1, 2), 2.0f) << c.label;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, GridRowOnSystem, testing::Values('.', ','),
+                         [](const testing::TestParamInfo<char>& info) {
+                             return std::string(info.param == '.' ? "point" : "comma");
+                         });
 }

@@ -15,6 +15,7 @@ list(APPEND ZOLM_UI_TESTS
   files/project_bounds_window_test.cpp
   files/project_reading_window_test.cpp
   files/recent_files_copies_test.cpp
+  files/refused_load_rows_window_test.cpp
   files/recent_files_window_test.cpp
   files/unsaved_changes_window_test.cpp
 )

@@ -133,6 +133,39 @@ TEST_F(LoadDialogCommands, RefusedTextThenAButtonGivesOneMessageAndNoCommand)
     EXPECT_FLOAT_EQ(load_g_point_p[1], 12.0f);
 }
 
+// One action, one message: OK with the q of the first uniform row emptied refuses the row ("Span number
+// given without loads") once, keeps the dialog with the q field marked and focused, and runs no pass; the
+// results on screen, computed before the row was emptied, are no longer current. With q typed again, OK
+// hides the dialog and runs one pass.
+TEST_F(LoadDialogCommands, OkOfARefusedRowGivesOneMessage)
+{
+    Answered_message_boxes boxes;
+    const int passes = recalculation_pass_count;
+    ASSERT_TRUE(results_current);
+    open_from_main("Cmdegenlast", [&] {
+        Qt_form& g = dialog(Load_case::g);
+        type_into(g, "TxtQE_j_0", "");
+        Key_into_window(*g.window(), Qt::Key_Delete);
+        ASSERT_EQ(g.text("TxtQE_j_0"), "");
+        click_ok(Load_case::g);
+        EXPECT_EQ(boxes.texts, std::vector<std::string>{"Span number given without loads"});
+        EXPECT_TRUE(g.window_visible());
+        EXPECT_EQ(g.focused_control(), "TxtQE_j_0");
+        EXPECT_EQ(g.back_color("TxtQE_j_0"), color_bright_green);
+        EXPECT_EQ(recalculation_pass_count, passes);
+        EXPECT_FALSE(results_current);
+
+        boxes.texts.clear();
+        type_into(g, "TxtQE_j_0", "3");
+        click_ok(Load_case::g);
+        EXPECT_TRUE(boxes.texts.empty()) << testing::PrintToString(boxes.texts);
+    });
+    EXPECT_FALSE(dialog(Load_case::g).window_visible());
+    EXPECT_EQ(recalculation_pass_count, passes + 1);
+    EXPECT_TRUE(results_current);
+    EXPECT_FLOAT_EQ(load_g_uniform_q[1], 3.0f);
+}
+
 // A close request that a window manager may still deliver does what OK does, and so does Escape: the
 // dialog is hidden only once its loads were read, the field being edited first.
 TEST_F(LoadDialogCommands, CloseRequestReadsTheLoadsAsOkDoes)

@@ -13,6 +13,9 @@
 #include <optional>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "platform/number_input.h"
 #include "support/environment_variable.h"
 
 extern char** environ;
@@ -65,4 +68,23 @@ private:
 
     bool active_ = false;
     std::optional<Environment_variable_for_test> locpath_;
+};
+
+// A headless fixture on the system whose decimal mark is the test's parameter, '.' or ',': on the comma
+// system the C library's locale is on a comma as well. Switched before the fixture starts the program.
+template <class Fixture>
+class On_decimal_mark : public Fixture, public testing::WithParamInterface<char> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == ',') {
+            locale_.emplace(norwegian_locale);
+            ASSERT_TRUE(locale_->active());
+        }
+        Set_system_decimal_mark(GetParam());
+        Fixture::SetUp();
+    }
+
+private:
+    std::optional<Locale_for_test> locale_;
 };

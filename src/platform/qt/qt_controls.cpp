@@ -272,7 +272,7 @@ void Build_controls(Qt_window& window, const Control_table& controls)
             if (design.max_length > 0)
                 Keep_to_file_text(*edit, design.max_length);
             else
-                Keep_to_one_line(*edit);
+                Keep_to_number(*edit);
         }
         // A picture box, graphical button or graphic option whose own name is a registered picture shows it.
         const bool holds_picture = design.kind == Control_kind::picture || design.kind == Control_kind::graphic_button ||

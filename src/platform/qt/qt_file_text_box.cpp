@@ -1,5 +1,5 @@
-// One-line text boxes without control characters, and those that hold only what a file's Windows-1252 text
-// keeps.
+// One-line text boxes: those that hold a number, without control or invisible format characters, and those
+// that hold only what a file's Windows-1252 text keeps.
 #include "platform/qt/qt_file_text_box.h"
 
 #include <QEvent>
@@ -25,7 +25,7 @@ bool line_break_or_tab(char32_t c)
 // a full box enters nothing instead of pushing the last character out.
 class One_line_validator : public QValidator {
 public:
-    // `file_characters` 0: any text of one line; otherwise a file's text of that many characters.
+    // `file_characters` 0: a number; otherwise a file's text of that many characters.
     One_line_validator(QLineEdit& box, int file_characters)
         : QValidator(&box), file_characters_(file_characters), held_(box.text())
     {
@@ -35,7 +35,7 @@ public:
             const std::vector<char32_t> left_out = std::move(left_out_);
             left_out_.clear();
             if (!typing_)
-                Show_characters_left_out(left_out);
+                Show_characters_left_out(left_out, file_characters_ > 0 ? Box_text::file_text : Box_text::number);
         });
         connect(&box, &QLineEdit::textChanged, this, [this](const QString& text) {
             held_ = text;
@@ -125,13 +125,13 @@ protected:
     }
 
 private:
-    // A character the box takes: no control character, unless the program puts it there itself; and in a
-    // file's text only what Windows-1252 has.
+    // A character the box takes: no control character, unless the program puts it there itself; in a
+    // number no invisible format character either, and in a file's text only what Windows-1252 has.
     bool takes(char32_t c) const
     {
-        if (Is_control_character(c) && !program_text)
-            return false;
-        return file_characters_ == 0 || Cp1252_holds(c);
+        if (file_characters_ > 0)
+            return (program_text || !Is_control_character(c)) && Cp1252_holds(c);
+        return program_text || !(Is_control_character(c) || Is_invisible_format_character(c));
     }
 
     int file_characters_;
@@ -142,7 +142,7 @@ private:
 };
 }
 
-void Keep_to_one_line(QLineEdit& box)
+void Keep_to_number(QLineEdit& box)
 {
     box.setValidator(new One_line_validator(box, 0));
 }
