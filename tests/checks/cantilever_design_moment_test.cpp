@@ -2,17 +2,21 @@
 // compresses that flange, wherever a moment load puts it, not the moment at the support. The welded I 300 x
 // 150 x 7.1 x 10.7 in S235, loads on the top flange, the user-defined annex with every factor 1.0, no
 // self-weight, G only. The utilisations are those of an outside eigenvalue solution of the whole beam with
-// EN 1993-1-1 6.3.2.2 (welded, curve c) fed its load factor, referred to the same moment.
+// EN 1993-1-1 6.3.2.2 (welded, curve c) fed its load factor, referred to the same moment. Each case runs
+// under the C library's locale and under one whose decimal mark is a comma.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "checks/detailed_result_text.h"
 #include "checks/whole_beam_fixture.h"
 #include "model/model.h"
 #include "platform/windows.h"
+#include "support/comma_locale.h"
 
 namespace {
 
@@ -46,11 +50,16 @@ void Overhang_with_couple_by_its_support(const char* m)
     Type_moment_load(0, 2, m, "0.005");
 }
 
-class Cantilever_flange_moment : public testing::TestWithParam<Cantilever_moment_case> {};
+class Cantilever_flange_moment : public testing::TestWithParam<std::tuple<Cantilever_moment_case, const char*>> {};
 
 TEST_P(Cantilever_flange_moment, IsTheLargestMomentThatCompressesIt)
 {
-    const Cantilever_moment_case& c = GetParam();
+    const auto& [c, locale_name] = GetParam();
+    std::optional<Locale_for_test> locale;
+    if (locale_name) {
+        locale.emplace(locale_name);
+        ASSERT_TRUE(locale->active());
+    }
     c.enter();
     Recalculate_whole_beam();
     const int s = c.span;
@@ -73,7 +82,7 @@ TEST_P(Cantilever_flange_moment, IsTheLargestMomentThatCompressesIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Beams, Cantilever_flange_moment,
-    testing::Values(
+    testing::Combine(testing::Values(
         Cantilever_moment_case{"overhang_couple_lowers_its_root_moment",
                                [] { Overhang_with_couple_by_its_support("-60"); }, 2, true, 99.50, 1.116, 0.02},
         Cantilever_moment_case{"overhang_couple_cancels_its_root_moment",
@@ -110,6 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                                    Type_uniform_load(Load_case::g, 0, 2, "40");
                                },
                                2, true, 80.0, 1.045, 0.0005}),
-    [](const testing::TestParamInfo<Cantilever_moment_case>& info) { return std::string(info.param.name); });
+                     testing::Values(nullptr, norwegian_locale)),
+    [](const testing::TestParamInfo<std::tuple<Cantilever_moment_case, const char*>>& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_comma_locale" : "");
+    });
 
 }
