@@ -307,3 +307,39 @@ inline void Enter_three_spans_both_signs()
     Type_row(Load_case::q2, Load_kind::point, 0, {"1", "2", "1"});
     Type_row(Load_case::q2, Load_kind::point, 1, {"3", "-2", "1"});
 }
+
+// Spans of 4, 5, 3, 6 and 2 m, the last one free at its end, the welded I 300 x 150 x 7.1 x 10.7 in S235 with
+// the buckling check on and k 1.0 on both flanges of every span: G 6 kN/m on every span, Q1 4 kN/m on spans 2
+// and 4, six restraint points on each flange of spans 2, 3 and 4. The flange lines of span 2's detailed
+// results end with their governing segments.
+inline void Enter_five_spans_restrained_middle()
+{
+    Start_default_project();
+    Set_span_lengths({4.0f, 5.0f, 3.0f, 6.0f, 2.0f});
+    end_support_code = "F";
+    node_support_code[n_nodes] = "F";
+    section_type = section_welded_i;
+    welded_i_h = 300;
+    welded_i_b = 150;
+    welded_i_tw = 7.1f;
+    welded_i_tf = 10.7f;
+    steel_grade_index = 0;  // S235
+    ltb_check_off = false;
+    for (int s = 1; s <= span_count; ++s) {
+        ltb_k_top[s] = ltb_k_bot[s] = 1.0f;
+        Type_row(Load_case::g, Load_kind::uniform, s - 1, {std::to_string(s), "6"});
+    }
+    Type_row(Load_case::q1, Load_kind::uniform, 0, {"2", "4"});
+    Type_row(Load_case::q1, Load_kind::uniform, 1, {"4", "4"});
+    for (int s = 2; s <= 4; ++s)
+        ltb_restraints_top[s] = ltb_restraints_bot[s] = 6;
+}
+
+// The same with G moment loads of 10 kNm at 2 m of span 1 and of span 5 (the overhang's tip): the buckling
+// table of the report states that their two forms were compared, with the spans' statement.
+inline void Enter_five_spans_restrained_middle_with_moments()
+{
+    Enter_five_spans_restrained_middle();
+    Type_row(Load_case::g, Load_kind::moment, 0, {"1", "10", "2"});
+    Type_row(Load_case::g, Load_kind::moment, 1, {"5", "10", "2"});
+}
