@@ -1,6 +1,6 @@
 // The main window's pictures of crowded projects entered afresh, drawn at the pictures' size in the screen's
-// own font as two layers (lines, texts) and whole into the build folder: a cantilever's tip deflection stands
-// over its own span, the lists of labels left out name each value with its kind and the sign the load tables
+// own font as two layers (lines, texts) and whole into the build folder: a label stands in its own diagram's
+// picture, a cantilever's tip deflection stands over its own span, the lists of labels left out name each value with its kind and the sign the load tables
 // show, a count names the kinds it stands for, no label stands on the caption's row, and the figures of two
 // labels one over the other keep a row of background between them.
 #include <gtest/gtest.h>
@@ -96,6 +96,19 @@ Picture_layers deflection_picture(QSize moment_size, QSize deflection_size, cons
     return {deflection_texts.texts, deflection_texts.pixmap().toImage(), deflection_lines.pixmap().toImage()};
 }
 
+// The main window's moment and shear picture drawn as its texts' layer, and whole into the build folder.
+Picture_layers moment_shear_picture(QSize moment_size, QSize deflection_size, const std::string& file)
+{
+    using Layer = Layer_picture::Layer;
+    Layer_picture moment_texts(moment_size, Layer::texts), deflection_texts(deflection_size, Layer::texts);
+    Draw_result_diagrams(moment_texts, deflection_texts);
+    Qt_pixmap_picture moment(moment_size, 1), deflection(deflection_size, 1);
+    Draw_result_diagrams(moment, deflection);
+    EXPECT_TRUE(
+        moment.pixmap().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-" + QString::fromStdString(file) + ".png"));
+    return {moment_texts.texts, moment_texts.pixmap().toImage(), {}};
+}
+
 // A text's box as measured, without the pixel the recording adds on every side.
 QRect measured(const Layer_picture::Text& t)
 {
@@ -126,6 +139,31 @@ TEST_F(CrowdedPictures, ATipDeflectionStandsOverItsOwnSpan)
     // A pixel either way for the text's rounding to whole pixels.
     EXPECT_GE(left, span_left - beyond - 1) << "the label begins " << span_left - left << " px inside span 4";
     EXPECT_LE(right, span_right + beyond + 1);
+    EXPECT_EQ(recalculation_pass_count - passes_before, 1);
+}
+
+// A 4 m span built in at its start under a couple of -50 kNm at its free end: the moment, -1.35 x 50 = -67.5
+// kNm all along the span, lies on the lower edge of its picture (its largest value 20 units under its axis at
+// 75, its support ticks ending there at 55), over the shear's picture (axis 29, ticks up to 49) in the same box;
+// the two meet halfway, at 52. The moment's value stands on the inner side of its curve, above it, inside the
+// moment's picture; the shear is zero, and nothing stands in its picture. In both languages.
+TEST_F(CrowdedPictures, ALabelStandsInsideItsOwnPicture)
+{
+    enter(Enter_cantilever_under_a_tip_couple);
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        language_code = language;
+        const QSize size = size_of("Picresult");
+        const Picture_layers picture =
+            moment_shear_picture(size, size_of("Picdisp"), std::string("Picresult-tip-couple-") + language);
+        const std::vector<Layer_picture::Text> value = picture.reading("-67.5");
+        ASSERT_EQ(value.size(), 1u) << "the moment is shown once";
+        const double curve = size.height() * (1 - 0.55), border = size.height() * (1 - 0.52);
+        EXPECT_LE(measured(value.front()).bottom() + 1, curve) << "above its curve";
+        EXPECT_GE(measured(value.front()).top(), 0) << "inside the picture";
+        for (const Layer_picture::Text& t : picture.texts)
+            EXPECT_LE(measured(t).bottom() + 1, border) << "\"" << t.text << "\" stands in the shear's picture";
+    }
     EXPECT_EQ(recalculation_pass_count - passes_before, 1);
 }
 

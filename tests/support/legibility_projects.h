@@ -308,16 +308,9 @@ inline void Enter_three_spans_both_signs()
     Type_row(Load_case::q2, Load_kind::point, 1, {"3", "-2", "1"});
 }
 
-// Spans of 4, 5, 3, 6 and 2 m, the last one free at its end, the welded I 300 x 150 x 7.1 x 10.7 in S235 with
-// the buckling check on and k 1.0 on both flanges of every span: G 6 kN/m on every span, Q1 4 kN/m on spans 2
-// and 4, six restraint points on each flange of spans 2, 3 and 4. The flange lines of span 2's detailed
-// results end with their governing segments.
-inline void Enter_five_spans_restrained_middle()
+// The welded I 300 x 150 x 7.1 x 10.7 in S235 with the buckling check on.
+inline void Set_welded_i_300_in_s235()
 {
-    Start_default_project();
-    Set_span_lengths({4.0f, 5.0f, 3.0f, 6.0f, 2.0f});
-    end_support_code = "F";
-    node_support_code[n_nodes] = "F";
     section_type = section_welded_i;
     welded_i_h = 300;
     welded_i_b = 150;
@@ -325,6 +318,19 @@ inline void Enter_five_spans_restrained_middle()
     welded_i_tf = 10.7f;
     steel_grade_index = 0;  // S235
     ltb_check_off = false;
+}
+
+// Spans of 4, 5, 3, 6 and 2 m, the last one free at its end, the welded I 300 x 150 x 7.1 x 10.7 in S235 with
+// the buckling check on and k 1.0 on both flanges of every span: G 6 kN/m on every span, Q1 4 kN/m on spans 2
+// and 4, six restraint points on each flange of spans 2, 3 and 4. The flange lines of span 2's detailed
+// results end with their governing segments.
+inline void Enter_five_spans_restrained_middle()
+{
+    Start_default_project();
+    Set_welded_i_300_in_s235();
+    Set_span_lengths({4.0f, 5.0f, 3.0f, 6.0f, 2.0f});
+    end_support_code = "F";
+    node_support_code[n_nodes] = "F";
     for (int s = 1; s <= span_count; ++s) {
         ltb_k_top[s] = ltb_k_bot[s] = 1.0f;
         Type_row(Load_case::g, Load_kind::uniform, s - 1, {std::to_string(s), "6"});
@@ -342,4 +348,23 @@ inline void Enter_five_spans_restrained_middle_with_moments()
     Enter_five_spans_restrained_middle();
     Type_row(Load_case::g, Load_kind::moment, 0, {"1", "10", "2"});
     Type_row(Load_case::g, Load_kind::moment, 1, {"5", "10", "2"});
+}
+
+// One span of 4 m built in at its start and free at its end, the welded I in S235, a G moment
+// load of -50 kNm at the tip and no other load: the moment is -1.35 x 50 = -67.5 kNm all along the span, its
+// curve on the moment picture's lower edge; the shear is zero.
+inline void Enter_cantilever_under_a_tip_couple()
+{
+    Start_default_project();
+    Set_welded_i_300_in_s235();
+    Set_span_lengths({4.0f});
+    start_support_code = "I";
+    node_support_code[1] = "I";
+    end_support_code = "F";
+    node_support_code[n_nodes] = "F";
+    ltb_k_top[1] = ltb_k_bot[1] = 1.0f;
+    for (Load_case load_case : {Load_case::g, Load_case::q1})
+        for (int row = 0; row < 2; ++row)
+            Type_row(load_case, Load_kind::uniform, row, {"", ""});
+    Type_row(Load_case::g, Load_kind::moment, 0, {"1", "-50", "4"});
 }
