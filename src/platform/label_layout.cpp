@@ -842,18 +842,29 @@ Label_layout::Placement Label_layout::place_waiting()
             left_out_at[i] = true;
         }
     }
-    for (size_t i = 0; i < n; ++i) {
-        if (!left_out_at[i])
-            continue;
-        const Waiting& label = waiting_[i];
-        if (label.listed) {
-            placement.left_out.push_back({label.group, label.listed->text, label.span, label.listed->value});
-            continue;
-        }
+    // A label left out as a list would name it; none is named whose group, span and text a label placed shows
+    // (a free end's value labelled by the end's rule and by the point beside it, which a load at the end
+    // makes an extreme): the reader finds it drawn.
+    const auto as_left_out = [&](const Waiting& label) -> Left_out_label {
+        if (label.listed)
+            return {label.group, label.listed->text, label.span, label.listed->value};
         std::string text;
         for (const Piece& p : label.pieces)
             text += (text.empty() ? "" : " ") + p.text;
-        placement.left_out.push_back({label.group, text, label.span, label.value});
+        return {label.group, text, label.span, label.value};
+    };
+    std::vector<Left_out_label> shown;
+    for (size_t i = 0; i < n; ++i) {
+        if (!left_out_at[i])
+            continue;
+        if (shown.empty())
+            for (const auto& [j, at] : placement.placed)
+                shown.push_back(as_left_out(waiting_[j]));
+        Left_out_label label = as_left_out(waiting_[i]);
+        if (std::none_of(shown.begin(), shown.end(), [&](const Left_out_label& s) {
+                return s.group == label.group && s.span == label.span && s.text == label.text;
+            }))
+            placement.left_out.push_back(std::move(label));
     }
     placement.labels = std::move(waiting_);
     waiting_.clear();

@@ -16,7 +16,8 @@
 // it keeps the order of its row: where its figures begin stays right of where its left neighbour's begin
 // and left of its right neighbour's (their anchors while they wait or once left out, where their figures
 // begin once placed), so that the values read left to right in the order of what they label. A label with
-// no free place is not printed and is returned, so that the drawing can list it. Where nothing is in the way
+// no free place is not printed and is returned, so that the drawing can list it (unless a label placed shows
+// the same group, span and text). Where nothing is in the way
 // every label keeps its usual position. The obstacles are kept by place (label_obstacles.h), so that a place
 // is tested against those near it only.
 //
@@ -106,7 +107,8 @@ public:
     void end_symbol();
 
     // Places and prints the waiting labels; the surface's font and fore colour are as before afterwards.
-    // The labels that found no place, in their order.
+    // The labels that found no place, in their order, but those whose group, span and text a label placed
+    // shows.
     std::vector<Left_out_label> Place();
     // Places the waiting labels but prints none; the labels placed later (the list of those left out) keep
     // clear of them as of printed ones. Print_held prints them. Or they are all taken back and placed afresh,

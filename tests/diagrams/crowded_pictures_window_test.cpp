@@ -416,3 +416,105 @@ TEST_P(CrowdedGPicture, EveryLoadValueIsDrawnOrNamed)
 
 INSTANTIATE_TEST_SUITE_P(ThreeTwoMetreSpans, CrowdedGPicture, testing::ValuesIn(crowded_g),
                          [](const testing::TestParamInfo<Crowded_g>& info) { return std::string(info.param.name); });
+
+namespace {
+// An item of a list of labels left out: the diagram it names (M or V), its span and its value.
+struct Listed_item {
+    std::string kind;
+    int span;
+    std::string value;
+};
+
+// The items of a list's lines, "Not shown: M span 4: 2.5; span 5: x = 0.120": an item without a kind is of the
+// kind before it.
+std::vector<Listed_item> listed_items(const std::vector<std::string>& lines)
+{
+    static const std::regex item("^(?:Not shown: |Ikke vist: )?(.*?) ?(?:span|felt) ([1-5]): (.+)$");
+    std::vector<Listed_item> items;
+    std::string kind;
+    for (const std::string& line : lines)
+        for (size_t start = 0; start < line.size();) {
+            const size_t end = std::min(line.find("; ", start), line.size());
+            const std::string piece = line.substr(start, end - start);
+            std::smatch m;
+            if (std::regex_match(piece, m, item)) {
+                if (m[1].length() > 0)
+                    kind = m[1];
+                items.push_back({kind, std::stoi(m[2]), m[3]});
+            }
+            start = end + 2;
+        }
+    return items;
+}
+
+struct Crowded_project {
+    const char* name;
+    void (*enter)();
+};
+void PrintTo(const Crowded_project& project, std::ostream* out)
+{
+    *out << project.name;
+}
+class CrowdedMomentShear : public CrowdedPictures, public testing::WithParamInterface<Crowded_project> {};
+}
+
+// The moment and shear picture of crowded projects: no list of labels left out names a span and value whose
+// label stands drawn in that span of that diagram's picture (the moment's above 52, the shear's below; span i
+// between the margins of 2 % in proportion to the lengths). The beam free at both ends labels its tip's
+// moment, 1.05 x 7.5 - 1.35 x 4 = 2.475 kNm by hand, "2.5" over span 4 (there is no other 2.5 along the
+// overhang, whose moment runs from 7.0 down to 2.30 and up to the tip), and names no "2.5" of span 4. In both
+// languages.
+TEST_P(CrowdedMomentShear, NoListNamesAValueDrawnInItsPicture)
+{
+    const Crowded_project& project = GetParam();
+    enter(project.enter);
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        language_code = language;
+        const QSize size = size_of("Picresult");
+        const Picture_layers picture = moment_shear_picture(
+            size, size_of("Picdisp"), std::string("Picresult-") + project.name + "-" + language);
+        double total = 0;
+        for (int s = 1; s <= span_count; ++s)
+            total += span_length[s];
+        // Where a drawn text stands: its diagram and its span.
+        const auto diagram_of = [&](const QRect& box) {
+            return box.center().y() < size.height() * (1 - 0.52) ? std::string("M") : std::string("V");
+        };
+        const auto span_of = [&](const QRect& box) {
+            double right = 0.02 * size.width();
+            for (int s = 1; s <= span_count; ++s) {
+                right += 0.96 * size.width() * span_length[s] / total;
+                if (box.center().x() < right)
+                    return s;
+            }
+            return static_cast<int>(span_count);
+        };
+        const std::vector<Listed_item> items = listed_items(picture.list());
+        for (const Listed_item& item : items)
+            for (const Layer_picture::Text& t : picture.texts) {
+                const QRect box = measured(t);
+                EXPECT_FALSE(!In_left_out_list(t.text) && std::regex_replace(t.text, std::regex("^ +| +$"), "") ==
+                                                               item.value &&
+                             diagram_of(box) == item.kind && span_of(box) == item.span)
+                    << "the list names " << item.kind << " of span " << item.span << ", " << item.value
+                    << ", drawn there";
+            }
+        if (std::string(project.name) == "free_at_both_ends") {
+            int tips = 0;
+            for (const Layer_picture::Text& t : picture.reading("2.5"))
+                tips += diagram_of(measured(t)) == "M" && span_of(measured(t)) == 4;
+            EXPECT_EQ(tips, 1) << "the tip's moment over span 4";
+            for (const Listed_item& item : items)
+                EXPECT_FALSE(item.span == 4 && item.value == "2.5") << "a list names span 4's 2.5";
+        }
+    }
+    EXPECT_EQ(recalculation_pass_count - passes_before, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, CrowdedMomentShear,
+                         testing::Values(Crowded_project{"free_at_both_ends", Enter_cantilevers_at_both_ends},
+                                         Crowded_project{"five_spans_every_kind", Enter_five_spans_every_kind},
+                                         Crowded_project{"five_short_spans", Enter_five_short_spans},
+                                         Crowded_project{"five_spans_long_tip", Enter_five_spans_long_tip}),
+                         [](const testing::TestParamInfo<Crowded_project>& info) { return std::string(info.param.name); });

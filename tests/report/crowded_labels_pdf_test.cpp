@@ -249,3 +249,29 @@ TEST_F(CrowdedLabelsPdf, NoValueStandsOnACasesHeadingRow)
     }
     EXPECT_EQ(headings, 2) << "G and Q1";
 }
+
+// Spans of 1.5, 4, 4 and 1.2 m free at both ends: the tip's moment, 1.05 x 7.5 - 1.35 x 4 = 2.475 kNm by hand,
+// is printed "2.5" over the overhang in the moment's diagram (above the line halfway to the shear's axis), and
+// no list of labels left out names a "2.5" of span 4, where the overhang's moment has no other: it runs from
+// 7.0 down to 2.30 and up to the tip. In both languages.
+TEST_F(CrowdedLabelsPdf, NoListNamesTheTipsDrawnMoment)
+{
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        enter(Enter_cantilevers_at_both_ends);
+        language_code = language;
+        const std::vector<Pdf_word> words =
+            Read_pdf_words(print((std::string("free-at-both-ends-") + language).c_str(), print_envelopes));
+        const double span_4 = 15 + 170 * 9.5 / 10.7;
+        int tips = 0;
+        for (const Pdf_word& w : Words_with_text(words, "2.5"))
+            tips += A4_page_x(w.x_min) > span_4 && page_bottom(w) > 201.8 - 22 && !In_left_out_list(row_text(words, w));
+        EXPECT_EQ(tips, 1) << "the tip's moment printed over span 4";
+        for (const Pdf_word& w : words) {
+            if ((w.text == "span" || w.text == "felt") && In_left_out_list(row_text(words, w))) {
+                EXPECT_FALSE(std::regex_search(row_text(words, w), std::regex("(span|felt) 4: 2[.,]5(;|$)")))
+                    << row_text(words, w);
+            }
+        }
+    }
+}

@@ -368,3 +368,43 @@ inline void Enter_cantilever_under_a_tip_couple()
             Type_row(load_case, Load_kind::uniform, row, {"", ""});
     Type_row(Load_case::g, Load_kind::moment, 0, {"1", "-50", "4"});
 }
+
+// Spans of 1.5, 4, 4 and 1.2 m, free at both ends, under the new project's section and annex, with loads of
+// every kind. G: 3 kN/m on every span; 10 kN and 5 kNm at the free start, 15 kN at 2 m of span 2, -6 kN at
+// 1 m of span 3, 8 kN and -4 kNm at the free end, 2.5 kNm at 3.9 m of span 2. Q1: trapezoids 0 -> 6 kN/m over
+// span 1, 6 -> 0 over the first metre of span 2, 2 -> 4 from 1 to 3 m of span 3, 5 kN/m over span 4; 12 kN
+// and -7.5 kNm at the free start, -12 kN and 7.5 kNm at the free end. Q2: -1.5 kN/m on span 2, 1.5 on span
+// 3, 20 kN at 3.8 m of span 2 and at 0.2 m of span 3. The end's couples leave 1.05 x 7.5 - 1.35 x 4 = 2.475
+// kNm at the tip, whose value stands there.
+inline void Enter_cantilevers_at_both_ends()
+{
+    Start_default_project();
+    Set_span_lengths({1.5f, 4.0f, 4.0f, 1.2f});
+    start_support_code = "F";
+    node_support_code[1] = "F";
+    end_support_code = "F";
+    node_support_code[n_nodes] = "F";
+    for (int row = 0; row < 4; ++row)
+        Type_row(Load_case::g, Load_kind::uniform, row, {std::to_string(row + 1), "3"});
+    Type_row(Load_case::q1, Load_kind::uniform, 0, {"", ""});
+    Type_row(Load_case::q1, Load_kind::uniform, 1, {"", ""});
+    Type_row(Load_case::g, Load_kind::point, 0, {"1", "10", "0"});
+    Type_row(Load_case::g, Load_kind::point, 1, {"2", "15", "2"});
+    Type_row(Load_case::g, Load_kind::point, 2, {"3", "-6", "1"});
+    Type_row(Load_case::g, Load_kind::point, 3, {"4", "8", "1.2"});
+    Type_row(Load_case::g, Load_kind::moment, 0, {"1", "5", "0"});
+    Type_row(Load_case::g, Load_kind::moment, 1, {"2", "2.5", "3.9"});
+    Type_row(Load_case::g, Load_kind::moment, 2, {"4", "-4", "1.2"});
+    Type_row(Load_case::q1, Load_kind::trapezoid, 0, {"1", "0", "6", "0", "1.5"});
+    Type_row(Load_case::q1, Load_kind::trapezoid, 1, {"2", "6", "0", "0", "1"});
+    Type_row(Load_case::q1, Load_kind::trapezoid, 2, {"3", "2", "4", "1", "3"});
+    Type_row(Load_case::q1, Load_kind::trapezoid, 3, {"4", "5", "5", "0", "1.2"});
+    Type_row(Load_case::q1, Load_kind::point, 0, {"1", "12", "0"});
+    Type_row(Load_case::q1, Load_kind::point, 1, {"4", "-12", "1.2"});
+    Type_row(Load_case::q1, Load_kind::moment, 0, {"1", "-7.5", "0"});
+    Type_row(Load_case::q1, Load_kind::moment, 1, {"4", "7.5", "1.2"});
+    Type_row(Load_case::q2, Load_kind::uniform, 0, {"2", "-1.5"});
+    Type_row(Load_case::q2, Load_kind::uniform, 1, {"3", "1.5"});
+    Type_row(Load_case::q2, Load_kind::point, 0, {"2", "20", "3.8"});
+    Type_row(Load_case::q2, Load_kind::point, 1, {"3", "20", "0.2"});
+}
