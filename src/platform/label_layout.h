@@ -50,7 +50,7 @@
 // anywhere across the surface (the list of labels left out). `at_anchor`: the label stands at its anchor,
 // its nearer edge no farther from it than Label_layout::at_anchor_mm (a zero mark's label beside its tick).
 // `listed`: how a list of labels left out names it where its pieces do not (a load's value, drawn without
-// its sign beside its arrow). `listing`: a line of such a list, which a heading's row does not keep off.
+// its sign beside its arrow).
 struct Listed_as {
     std::string text;
     double value;
@@ -66,7 +66,6 @@ struct Label_spot {
     bool own_lines = false;
     bool at_anchor = false;
     std::optional<Listed_as> listed = std::nullopt;
-    bool listing = false;
 };
 
 // A label that found no free place: its pieces' texts joined by blanks (or its listed text), the group the
@@ -95,7 +94,7 @@ public:
     // the labels of one group and row keep the order of their anchors.
     void set_row(int row) { row_ = row; }
     // A text already on the surface (in the current font, its top-left corner at (x, y)) that labels keep
-    // clear of; of a heading (or a caption) its whole row across the surface, but for a line of the list.
+    // clear of; of a heading (or a caption) its whole row across the surface, a line of the list too.
     void keep_clear_of_text(double x, double y, const std::string& text);
     void keep_clear_of_heading(double x, double y, const std::string& text);
     // Whether a text placed or kept clear of shares the rows from y1 to y2 (heights of the current scale) as
@@ -174,7 +173,6 @@ private:
         bool own_lines;
         bool at_anchor;
         std::optional<Listed_as> listed;
-        bool listing;
         bool must_show;  // placed first (set as the placement begins)
         bool one_row;    // of several pieces side by side, tested as one text (set as the placement begins)
         int symbol;    // 0 for none

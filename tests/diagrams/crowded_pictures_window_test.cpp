@@ -1,8 +1,9 @@
 // The main window's pictures of crowded projects entered afresh, drawn at the pictures' size in the screen's
 // own font as two layers (lines, texts) and whole into the build folder: a label stands in its own diagram's
-// picture, a cantilever's tip deflection stands over its own span, the lists of labels left out name each value with its kind and the sign the load tables
-// show, a count names the kinds it stands for, no label stands on the caption's row, and the figures of two
-// labels one over the other keep a row of background between them.
+// picture, a cantilever's tip deflection stands over its own span, the lists of labels left out name each value
+// with its kind and the sign the load tables show and none that is drawn, a count names the kinds it stands
+// for, no label stands on the caption's row, and the figures of two labels one over the other keep a row of
+// background between them.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -517,4 +518,6 @@ INSTANTIATE_TEST_SUITE_P(Projects, CrowdedMomentShear,
                                          Crowded_project{"five_spans_every_kind", Enter_five_spans_every_kind},
                                          Crowded_project{"five_short_spans", Enter_five_short_spans},
                                          Crowded_project{"five_spans_long_tip", Enter_five_spans_long_tip}),
-                         [](const testing::TestParamInfo<Crowded_project>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Crowded_project>& info) {
+                             return std::string(info.param.name);
+                         });

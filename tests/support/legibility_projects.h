@@ -408,3 +408,17 @@ inline void Enter_cantilevers_at_both_ends()
     Type_row(Load_case::q2, Load_kind::point, 0, {"2", "20", "3.8"});
     Type_row(Load_case::q2, Load_kind::point, 1, {"3", "20", "0.2"});
 }
+
+// Four short spans of 1.0, 1.2, 0.9 and 1.1 m, pattern loading: G 2 and Q1 3 kN/m on every span, a G point load
+// of 5 kN at 0.6 m of span 2. On paper some of the moment's labels find no place.
+inline void Enter_four_short_spans()
+{
+    Start_default_project();
+    Set_span_lengths({1.0f, 1.2f, 0.9f, 1.1f});
+    load_combination_type = 2;
+    for (int row = 0; row < 4; ++row) {
+        Type_row(Load_case::g, Load_kind::uniform, row, {std::to_string(row + 1), "2"});
+        Type_row(Load_case::q1, Load_kind::uniform, row, {std::to_string(row + 1), "3"});
+    }
+    Type_row(Load_case::g, Load_kind::point, 0, {"2", "5", "0.6"});
+}
