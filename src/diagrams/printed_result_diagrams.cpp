@@ -78,7 +78,7 @@ void print_heading(Picture& printer, float x, float y, int16_t size, const char*
 
 // A heading and its diagrams: their axes' drops below the heading's line (the highest and the lowest), and
 // how far below it their labels' frame reaches.
-struct Printed_part {
+struct Diagram_block {
     const char* english;
     const char* norwegian;
     float first_axis, last_axis;
@@ -124,9 +124,9 @@ void draw_deflection(Picture& printer, Label_layout& labels, float first, float,
     Print_result_axis(printer, axis_x, first);
 }
 
-const Printed_part moment_shear_part{"Moment and Shear", "Moment og Skjær", moment_axis_drop, shear_axis_drop,
+const Diagram_block moment_shear_block{"Moment and Shear", "Moment og Skjær", moment_axis_drop, shear_axis_drop,
                                      deformation_heading_drop, draw_moment_shear};
-const Printed_part deflection_part{"Deformations", "Deformasjoner", deflection_axis_drop - deformation_heading_drop,
+const Diagram_block deflection_block{"Deformations", "Deformasjoner", deflection_axis_drop - deformation_heading_drop,
                                    deflection_axis_drop - deformation_heading_drop,
                                    labels_bottom_drop - deformation_heading_drop, draw_deflection};
 
@@ -145,36 +145,36 @@ float list_line(Picture& printer)
     return static_cast<float>(printer.text_height("0"));
 }
 
-// How far the part's curves are squeezed towards the lowest one's foot where `kept` rows under its heading's
+// How far the block's curves are squeezed towards the lowest one's foot where `kept` rows under its heading's
 // line are kept for the list: the highest curve's labels stand under them. None where none are kept.
-float squeeze_for(Picture& printer, const Printed_part& part, int16_t size, int kept)
+float squeeze_for(Picture& printer, const Diagram_block& block, int16_t size, int kept)
 {
     if (kept == 0)
         return 1;
-    const float foot = part.last_axis + printed_reach, top = part.first_axis - printed_reach;
+    const float foot = block.last_axis + printed_reach, top = block.first_axis - printed_reach;
     const float list_bottom = heading_line(printer, size) + static_cast<float>(kept) * list_line(printer);
     return std::min(1.0f, (foot - list_bottom - label_rise) / (foot - top));
 }
 
-// The part under its heading's line at (x, y) with `kept` rows under it kept for the list of labels left out:
+// The block under its heading's line at (x, y) with `kept` rows under it kept for the list of labels left out:
 // its labels placed, and those left out listed under the heading's line (Place_labels_and_list_left_out_on_paper,
 // whose count of lines it returns).
-size_t print_part(Picture& printer, const Printed_part& part, float x, float y, int16_t size, int kept,
-                  Without_room without_room)
+size_t print_block(Picture& printer, const Diagram_block& block, float x, float y, int16_t size, int kept,
+                   Without_room without_room)
 {
     const float under_heading = y - heading_line(printer, size);
-    const float squeeze = squeeze_for(printer, part, size, kept);
-    const float foot = part.last_axis + printed_reach;
+    const float squeeze = squeeze_for(printer, block, size, kept);
+    const float foot = block.last_axis + printed_reach;
     Label_layout labels(printer);
     labels.set_frame(printed_left, kept > 0 ? under_heading - static_cast<float>(kept) * list_line(printer) : y,
-                     printed_right, y - part.frame_drop);
+                     printed_right, y - block.frame_drop);
     printer.set_font(printed_font, size, true);
-    labels.keep_clear_of_heading(x, y, In_language(part.english, part.norwegian));
+    labels.keep_clear_of_heading(x, y, In_language(block.english, block.norwegian));
     printer.set_font_bold(false);
-    part.draw(printer, labels, y - (foot - (foot - part.first_axis) * squeeze),
-              y - (foot - (foot - part.last_axis) * squeeze), squeeze, size);
-    // The list stands anywhere in the part but on the heading's line.
-    labels.set_frame(printed_left, y, printed_right, y - part.frame_drop);
+    block.draw(printer, labels, y - (foot - (foot - block.first_axis) * squeeze),
+               y - (foot - (foot - block.last_axis) * squeeze), squeeze, size);
+    // The list stands anywhere in the block but on the heading's line.
+    labels.set_frame(printed_left, y, printed_right, y - block.frame_drop);
     printer.set_font(printed_font, left_out_size, false);
     const size_t lines = Place_labels_and_list_left_out_on_paper(printer, labels, printed_left, under_heading,
                                                                  printed_right, without_room);
@@ -182,22 +182,22 @@ size_t print_part(Picture& printer, const Printed_part& part, float x, float y, 
     return lines;
 }
 
-// The part printed as in the Part where its list of labels left out finds rows of its own; else with as many
+// The block printed as usual where its list of labels left out finds rows of its own; else with as many
 // rows as the list has lines kept for it under the heading's line, the diagrams squeezed under them. Each
 // layout is tried on the page measuring only (what a page printed stays), until the list finds its rows or the
 // diagrams are at half their height.
-void print_with_room_for_the_list(Picture& printer, const Printed_part& part, float x, float y, int16_t size)
+void print_with_room_for_the_list(Picture& printer, const Diagram_block& block, float x, float y, int16_t size)
 {
     int kept = 0;
     while (true) {
         printer.set_measuring_only(true);
-        const int needed = static_cast<int>(print_part(printer, part, x, y, size, kept, Without_room::give_up));
+        const int needed = static_cast<int>(print_block(printer, block, x, y, size, kept, Without_room::give_up));
         printer.set_measuring_only(false);
-        if (needed <= kept || squeeze_for(printer, part, size, needed) < least_squeeze)
+        if (needed <= kept || squeeze_for(printer, block, size, needed) < least_squeeze)
             break;
         kept = needed;
     }
-    print_part(printer, part, x, y, size, kept, Without_room::make_room);
+    print_block(printer, block, x, y, size, kept, Without_room::make_room);
 }
 }
 
@@ -205,12 +205,12 @@ void Print_result_diagrams(Picture& printer, float& x, float& y, int16_t& size)
 {
     printer.set_fore_color(color_black);
     Print_moment_shear_heading(printer, x, y, size);
-    print_with_room_for_the_list(printer, moment_shear_part, x, y, size);
+    print_with_room_for_the_list(printer, moment_shear_block, x, y, size);
 
     x = printed_left;
     float heading_y = y - deformation_heading_drop;
     Print_deformation_heading(printer, x, heading_y, size);
-    print_with_room_for_the_list(printer, deflection_part, x, heading_y, size);
+    print_with_room_for_the_list(printer, deflection_block, x, heading_y, size);
 }
 
 void Print_moment_shear_heading(Picture& printer, float& x, float& y, int16_t& size)

@@ -700,8 +700,8 @@ protected:
 }
 
 // With the typed level the symbol reaches down to 243 - L; the restraint plot keeps its place: its lower
-// flange band from y = 222, 36 under the tables' top (the Part's 35 less one more, so that the statements
-// under the fullest table end above the top flange's restraint points). Both tables stand under the title block of page 2 and take its line width.
+// flange band from y = 222, 36 under the tables' top, so that the statements under the fullest table end above
+// the top flange's restraint points. Both tables stand under the title block of page 2 and take its line width.
 TEST_F(BucklingTablesInReport, TypedLevelLeavesThePlotInItsPlace)
 {
     checked_beam();

@@ -72,9 +72,9 @@ protected:
 };
 }
 
-// Page 2: the plot with the underside of its beam at y = 222 (36 under the tables' top, one more than the
-// Part's 35, for the statements of the fullest buckling table above the restraint points) and the caption at
-// (80, 218) in "Ms Sans Serif" 8 (Liberation Sans), in either language.
+// Page 2: the plot with the underside of its beam at y = 222 (36 under the tables' top, for the statements of
+// the fullest buckling table above its restraint points) and the caption at (80, 218) in "Ms Sans Serif" 8
+// (Liberation Sans), in either language.
 TEST_F(PrintedBeamPdf, RestraintPlotAndCaptionOnPageTwo)
 {
     make_project();
