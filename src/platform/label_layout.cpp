@@ -842,8 +842,8 @@ Label_layout::Placement Label_layout::place_waiting()
         }
     }
     // A label left out as a list would name it; none is named whose group, span and text a label placed shows
-    // (a free end's value labelled by the end's rule and by the point beside it, which a load at the end
-    // makes an extreme): the reader finds it drawn.
+    // (a free end's moment labelled by the end's rule and again at the point a load at the end adds a
+    // millimetre before it, where the last digit of a single makes it an extreme): the reader finds it drawn.
     const auto as_left_out = [&](const Waiting& label) -> Left_out_label {
         if (label.listed)
             return {label.group, label.listed->text, label.span, label.listed->value};
