@@ -44,6 +44,29 @@ void expect_word_at(const std::vector<Pdf_word>& words, const std::string& text,
     })) << text << " at (" << x << ", " << y << "), found " << found.size() << " on the line";
 }
 
+// The statements' words under the buckling table: on page 2 between its bottom rule and the plot's caption at
+// 218, left of the load-level symbol; read top down and left to right.
+std::vector<Pdf_word> statement_words(const std::vector<Pdf_word>& words, double table_bottom)
+{
+    std::vector<Pdf_word> notes;
+    for (const Pdf_word& w : words)
+        if (w.page == 2 && w.x_min > A4_sheet_x(68) && w.x_max < A4_sheet_x(166) &&
+            w.y_min > A4_sheet_y(table_bottom) && w.y_max < A4_sheet_y(218))
+            notes.push_back(w);
+    std::sort(notes.begin(), notes.end(), [](const Pdf_word& a, const Pdf_word& b) {
+        return std::abs(a.y_min - b.y_min) > Points(0.2) ? a.y_min < b.y_min : a.x_min < b.x_min;
+    });
+    return notes;
+}
+
+std::string read_words(const std::vector<Pdf_word>& words)
+{
+    std::string read;
+    for (const Pdf_word& w : words)
+        read += (read.empty() ? "" : " ") + w.text;
+    return read;
+}
+
 class BucklingTablesPdf : public testing::Test {
 protected:
     void SetUp() override
@@ -203,19 +226,8 @@ TEST_P(CoupleStatementPdf, UnderTheTableAboveThePlot)
         for (const auto& [a, b] : Overlapping_words(words))
             ADD_FAILURE() << a.text << " overlaps " << b.text << " on page " << a.page;
 
-        // The words between the table's bottom rule and the plot's caption, read top down and left to right.
-        std::vector<Pdf_word> notes;
-        for (const Pdf_word& w : words)
-            if (w.page == 2 && w.x_min > A4_sheet_x(68) && w.x_max < A4_sheet_x(166) &&
-                w.y_min > A4_sheet_y(c.table_bottom) && w.y_max < A4_sheet_y(218))
-                notes.push_back(w);
-        std::sort(notes.begin(), notes.end(), [](const Pdf_word& a, const Pdf_word& b) {
-            return std::abs(a.y_min - b.y_min) > Points(0.2) ? a.y_min < b.y_min : a.x_min < b.x_min;
-        });
-        std::string read;
-        for (const Pdf_word& w : notes)
-            read += (read.empty() ? "" : " ") + w.text;
-        EXPECT_EQ(read, std::string(language) == "Eng" ? c.english : c.norwegian);
+        const std::vector<Pdf_word> notes = statement_words(words, c.table_bottom);
+        EXPECT_EQ(read_words(notes), std::string(language) == "Eng" ? c.english : c.norwegian);
         ASSERT_FALSE(notes.empty());
         EXPECT_NEAR(notes.front().x_min, A4_sheet_x(69), Points(placed_tolerance_mm));
         for (const Pdf_word& w : notes) {
@@ -277,22 +289,11 @@ TEST_F(BucklingTablesPdf, StatementsClearOfThePlotAndNoWordSmallerThanTheReports
             EXPECT_GE(w.y_max - w.y_min, smallest_points * serif_line_em - box_tolerance_points)
                 << "\"" << w.text << "\" on page " << w.page << " is smaller than 6.7 points";
 
-        // The statements' words: between the table's bottom rule (249 - 5 x 3.1242 - 1) and the plot's
-        // caption at 218, left of the load-level symbol.
-        std::vector<Pdf_word> notes;
-        for (const Pdf_word& w : words)
-            if (w.page == 2 && w.x_min > A4_sheet_x(68) && w.x_max < A4_sheet_x(166) &&
-                w.y_min > A4_sheet_y(249 - 5 * 3.1242 - 1) && w.y_max < A4_sheet_y(218))
-                notes.push_back(w);
-        std::sort(notes.begin(), notes.end(), [](const Pdf_word& a, const Pdf_word& b) {
-            return std::abs(a.y_min - b.y_min) > Points(0.2) ? a.y_min < b.y_min : a.x_min < b.x_min;
-        });
-        std::string read;
-        for (const Pdf_word& w : notes)
-            read += (read.empty() ? "" : " ") + w.text;
-        EXPECT_EQ(read, std::string(language) == "Eng"
-                            ? std::string(span_note_english) + ". " + couple_note_english
-                            : std::string(span_note_norwegian) + ". " + couple_note_norwegian);
+        // The table's bottom rule at 249 - 5 x 3.1242 - 1.
+        const std::vector<Pdf_word> notes = statement_words(words, 249 - 5 * 3.1242 - 1);
+        EXPECT_EQ(read_words(notes), std::string(language) == "Eng"
+                                         ? std::string(span_note_english) + ". " + couple_note_english
+                                         : std::string(span_note_norwegian) + ". " + couple_note_norwegian);
 
         // The plot's ink at the top flange's restraint points of spans 2, 3 and 4: from inside the flange up
         // to the first white, 0.1 mm at a time. The spans start at 15 + 170 x (0, 4, 9, 12) / 20.
