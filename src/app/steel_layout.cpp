@@ -81,8 +81,12 @@ void buckling_summary(const Form_placer& p)
     p.at("lbl_m_acc_na", 0.3 * we, 0.4 * he);
 
     p.place("Fra_beam_re_web", p.left("Fra_vipp_para"), p.bottom("Fra_vipp_para") + 20, 0.98 * ws, 0.21 * hs);
-    p.place("Picbuck", 0.02 * p.width("Fra_beam_re_web"), 0.19 * p.height("Fra_beam_re_web"),
-            0.96 * p.width("Fra_beam_re_web"), 0.72 * p.height("Fra_beam_re_web"));
+    // The buckling sketch 0.8 of its frame high, from just under the caption: over the band it holds a line of
+    // its k labels and one for the list of those left out (at 7.5 points, with a row of background between their
+    // figures, 21 pixels; at 0.72 of the frame the band's top edge stood 19.8 pixels down), under it the
+    // supports and the bottom flange's k.
+    p.place("Picbuck", 0.02 * p.width("Fra_beam_re_web"), 0.18 * p.height("Fra_beam_re_web"),
+            0.96 * p.width("Fra_beam_re_web"), 0.8 * p.height("Fra_beam_re_web"));
 }
 
 void utilisation_table(const Form_placer& p)

@@ -20,9 +20,9 @@ constexpr double twips_per_character_x = 120;
 constexpr double twips_per_character_y = 240;
 // The layout's columns were set for a proportional face whose blanks are narrow. The windows' sans serif
 // is drawn in Liberation Sans, whose blanks are wider, at whole pixels: at 9 points (12 pixels) the column
-// head "UF=My/Mdy(Mvdy)" at x 71 runs into "UF=Vz/Vdz" at 83, and at 8 points (10.67, drawn at 11 pixels) a
-// flange line with its segment still ends at x 67.6, inside the table at 67. At 7.5 points, exactly 10
-// pixels at 96 dots per inch, that line ends at 64.7 and every text keeps to its column.
+// head "UF=My/Mdy(Mvdy)" at x 71 runs into "UF=Vz/Vdz" at 83. At 7.5 points, exactly 10 pixels at 96 dots
+// per inch, every text keeps to its column; the widest, a flange line with its segment, ends at 64 (64.5
+// where its criterion reads ">= 1.0"), its glyphs drawn apart on whole pixels.
 constexpr double font_points = 7.5;
 constexpr const char* font_name = "MS Sans Serif";  // the windows' own face
 

@@ -45,7 +45,10 @@ constexpr Flange_literals bottom_flange_literals{
     {flange_restraints_heading, "      =    ", flange_restraints_clause}};
 
 constexpr const char* point_label = "  at   xl   =   ";
-constexpr const char* segment_label = "   at   segment    ";
+// One blank between the words: with the blanks of the section lines' position, a flange line with its
+// segment runs three character units over the table beside it, its number on the column of positions
+// ("at segment 43.100" for segment 4 beside the row of 3.100 m).
+constexpr const char* segment_label = "at segment ";
 
 // What a line shows of one check at its governing combination.
 struct Line_figures {

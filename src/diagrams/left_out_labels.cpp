@@ -312,7 +312,7 @@ bool place_together(Picture& picture, Label_layout& labels, const std::vector<st
                     double y, double right, double mirror_y, bool own_lines = true)
 {
     labels.set_group({});
-    Begin_label(picture, {.mirror_y = mirror_y, .left = x, .right = right, .own_lines = own_lines, .listing = true});
+    Begin_label(picture, {.mirror_y = mirror_y, .left = x, .right = right, .own_lines = own_lines});
     for (size_t i = 0; i < lines.size(); ++i)
         Label_text(picture, x, y + static_cast<double>(i) * line_step(picture), lines[i]);
     return labels.Place().empty();
@@ -461,14 +461,14 @@ bool Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& la
     return true;
 }
 
-void Place_labels_and_list_left_out_on_paper(Picture& picture, Label_layout& labels, double x, double top,
-                                             double right)
+size_t Place_labels_and_list_left_out_on_paper(Picture& picture, Label_layout& labels, double x, double top,
+                                               double right, Without_room without_room)
 {
     const double width = std::fabs(right - x);
     std::vector<std::string> lines = Left_out_lines(labels.Place_and_hold(), width, width_on(picture));
     if (lines.empty()) {
         labels.Print_held();
-        return;
+        return 0;
     }
     const double step = line_step(picture);
     // Rows down to the foot of the surface; those below the layout's frame find no place.
@@ -485,7 +485,11 @@ void Place_labels_and_list_left_out_on_paper(Picture& picture, Label_layout& lab
     };
     if (together_from(0, true)) {
         labels.Print_held();
-        return;
+        return 0;
+    }
+    if (without_room == Without_room::give_up) {
+        labels.Drop_held(0);
+        return lines.size();
     }
     // No rows hold the list alone: the labels are placed afresh clear of as many rows as the list has lines, the
     // first under the first row where no value that must be shown stands, where the list then stands.
@@ -498,7 +502,7 @@ void Place_labels_and_list_left_out_on_paper(Picture& picture, Label_layout& lab
     lines = Left_out_lines(again, width, width_on(picture));
     if (lines.empty() || together_from(first, true)) {
         labels.Print_held();
-        return;
+        return 0;
     }
     // The lines the diagram draws leave the list no place there either: the labels stand where they stood
     // first, and the list keeps clear of the texts near it at least, or is printed from the first row all the
@@ -507,7 +511,7 @@ void Place_labels_and_list_left_out_on_paper(Picture& picture, Label_layout& lab
     labels.Print_held();
     lines = Left_out_lines(last, width, width_on(picture));
     if (together_from(0, false))
-        return;
+        return 0;
     // Curves all across the diagram leave no place for the lines together: each stands in the first row after
     // the one before where it keeps clear of the texts and lines near it, or in that row all the same.
     int row = 0;
@@ -522,4 +526,5 @@ void Place_labels_and_list_left_out_on_paper(Picture& picture, Label_layout& lab
         }
         row = free_row + 1;
     }
+    return 0;
 }

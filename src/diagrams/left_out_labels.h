@@ -7,6 +7,7 @@
 //   V span 2: 12.5
 // ("Ikke vist: M felt 3: x = 0,180" in Norwegian).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -41,12 +42,13 @@ bool Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& la
                                               double top, double right,
                                               Without_room without_room = Without_room::make_room);
 // On paper: the list hangs from the height `top`, every line of it on a line of its own, its lines together at
-// the first free place from x in the first rows where they find one. Where the rows leave no room for the
-// list so, the labels are placed afresh clear of as many rows as the list has lines, from the first row under
-// the first where no value that must be shown stands, and the list stands there; where the lines of the
-// drawing leave it no place there either, the list takes the first rows where it keeps clear of the texts
-// near it, and only where curves leave no room for its lines together, each line the first row after the one
-// before where it keeps clear of them, one that finds none printed in the row after the one before all the
-// same.
-void Place_labels_and_list_left_out_on_paper(Picture& picture, Label_layout& labels, double x, double top,
-                                             double right);
+// the first free place from x in the first rows where they find one. With `Without_room::give_up`, where the
+// rows leave no room for the list so, nothing is printed and the count of its lines returned: the caller can
+// draw again with that many rows under `top` kept free for it. Else the labels are placed afresh clear of as
+// many rows as the list has lines, from the first row under the first where no value that must be shown
+// stands, and the list stands there; where the lines of the drawing leave it no place there either, the list
+// takes the first rows where it keeps clear of the texts near it, and only where curves leave no room for its
+// lines together, each line the first row after the one before where it keeps clear of them, one that finds
+// none printed in the row after the one before all the same. 0 where the labels were printed.
+size_t Place_labels_and_list_left_out_on_paper(Picture& picture, Label_layout& labels, double x, double top,
+                                               double right, Without_room without_room = Without_room::make_room);

@@ -11,8 +11,11 @@
 
 // The headings at (x, y) and the three diagrams below them: the moment axis at y - 13, the shear axis at
 // y - 31, "Deformations" at y - 43 and the deflection axis at y - 53; the curves keep within y - 5.5 and
-// y - 60.5. `size` is the heading's and the labels' font size. Sets x to 15; leaves the fore colour black, the
-// line width 1 and the font "Times New Roman" in `size`, not bold.
+// y - 60.5. The labels left out of a heading's diagrams are listed in 7 points under the heading's line, on
+// lines of their own: where no rows hold them so, as many rows as the list has lines are kept for it there and
+// the heading's diagrams squeezed towards the foot of the lowest (to half their height at most), each layout
+// tried on the page measuring only. `size` is the heading's and the labels' font size. Sets x to 15; leaves
+// the fore colour black, the line width 1 and the font "Times New Roman" in `size`, not bold.
 void Print_result_diagrams(Picture& printer, float& x, float& y, int16_t& size);
 // Bold "Times New Roman" in `size` with its top-left corner at (x, y), bold off afterwards; nothing under a
 // language other than "Eng" and "Nor".

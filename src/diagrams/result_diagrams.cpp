@@ -14,6 +14,10 @@ namespace {
 constexpr float moment_axis_y = 75;
 constexpr float shear_axis_y = 29;
 constexpr float deflection_axis_y = 60;
+// The moment's picture and the shear's below it share the picture box: they meet halfway between the ends of
+// their support ticks (55 and 49). A label stands inside its own diagram's picture, a curve on its edge with
+// the label on its inner side: read in the other picture, a moment would pass for a shear force.
+constexpr float moment_shear_border = 52;
 
 constexpr Bgr_color color_curve_green = 0x00C000;       // the moment and shear maxima
 constexpr Bgr_color color_deflection_green = 0x00FF00;  // the deflection maximum
@@ -73,6 +77,7 @@ void Draw_result_diagrams(Picture& moment_picture, Picture& deflection_picture)
     Set_picture_scale(deflection_picture, 0, 100, 100, 0);
 
     Label_layout moment_labels(moment_picture);
+    moment_labels.set_frame(0, 100, 100, moment_shear_border);
     moment_labels.set_group("M");
     float scale = Diagram_scale(env_moment_max, env_moment_min);
     result_base_y = moment_axis_y;
@@ -82,6 +87,7 @@ void Draw_result_diagrams(Picture& moment_picture, Picture& deflection_picture)
     Draw_moment_envelope(moment_picture, result_margin, result_base_y, env_moment_min, scale, false);
     Draw_result_axis(moment_picture, result_margin, result_base_y);
 
+    moment_labels.set_frame(0, moment_shear_border, 100, 0);
     moment_labels.set_group("V");
     scale = Diagram_scale(env_shear_max, env_shear_min);
     result_base_y = shear_axis_y;
@@ -91,6 +97,8 @@ void Draw_result_diagrams(Picture& moment_picture, Picture& deflection_picture)
     moment_labels.set_row(minimum_curve_row);
     Draw_shear_envelope(moment_picture, result_margin, result_base_y, env_shear_min, scale, false);
     Draw_result_axis(moment_picture, result_margin, result_base_y);
+    // The list of those left out names their diagrams: it may stand anywhere in the box.
+    moment_labels.set_frame(0, 100, 100, 0);
     place_labels(moment_picture, moment_labels);
 
     Label_layout deflection_labels(deflection_picture);

@@ -128,14 +128,13 @@ double distance(const Picture::Pixel_segment& s, const Pixel_box& b)
 // "3.0" reads as one figure); on a heading's row; crossed by a line where its figures are. A label on lines of
 // its own is tested in two parts: once for its row, against the texts anywhere across it (the rows kept for
 // it are its own), then at each place along the row against the lines. A label that must be shown does not
-// give way to the rows kept for the list, and a line of the list keeps clear of a heading's text only.
+// give way to the rows kept for the list.
 class Place_test final : public Obstacle_test {
 public:
     enum class Against { everything, texts_across, lines };
     struct Rules {
         Against against = Against::everything;
         bool kept_rows_block = true;
-        bool heading_rows_block = true;
     };
     Place_test(const Pixel_box& box, const Pixel_box& figures, double gap, double edge, bool whole_pixels, int symbol,
                Rules rules)
@@ -176,7 +175,7 @@ public:
         case Label_obstacle::Kind::kept_rows:
             return rules_.against == Against::everything && rules_.kept_rows_block && shares_row(o.bounds);
         case Label_obstacle::Kind::heading_row:
-            return rules_.against == Against::everything && rules_.heading_rows_block && shares_row(o.bounds);
+            return rules_.against == Against::everything && shares_row(o.bounds);
         case Label_obstacle::Kind::text: {
             if (rules_.against == Against::lines)
                 return false;
@@ -358,7 +357,7 @@ void Label_layout::begin(const Label_spot& spot)
         beyond_y = surface_.to_pixels(spot.left, *spot.beyond_y).y;
     waiting_.push_back({{}, m.y, std::min(m.x, r.x), std::max(m.x, r.x), frame_, group_, spot.span, row_, anchor,
                         spot.value, spot.first, beyond_y, spot.own_lines, spot.at_anchor && anchor.has_value(),
-                        spot.listed, spot.listing, false, false, symbol_, {}, {}});
+                        spot.listed, false, false, symbol_, {}, {}});
 }
 
 void Label_layout::piece(double x, double y, const std::string& text)
@@ -448,7 +447,7 @@ bool Label_layout::free_at(const Waiting& label, double dx, double dy, const Mar
     // was tried here only where its row is free of other texts. The pieces of a label on one row ("x =" and its
     // figures, a deflection and its ratio) are tested as one text: a line or a text between them parts them.
     const Place_test::Rules rules{label.own_lines ? Place_test::Against::lines : Place_test::Against::everything,
-                                  !label.must_show, !label.listing};
+                                  !label.must_show};
     if (label.one_row) {
         const Place_test test(whole,
                               {label.figures.left + dx, label.figures.top + dy, label.figures.right + dx,
@@ -842,18 +841,29 @@ Label_layout::Placement Label_layout::place_waiting()
             left_out_at[i] = true;
         }
     }
-    for (size_t i = 0; i < n; ++i) {
-        if (!left_out_at[i])
-            continue;
-        const Waiting& label = waiting_[i];
-        if (label.listed) {
-            placement.left_out.push_back({label.group, label.listed->text, label.span, label.listed->value});
-            continue;
-        }
+    // A label left out as a list would name it; none is named whose group, span and text a label placed shows
+    // (a free end's moment labelled by the end's rule and again at the point a load at the end adds a
+    // millimetre before it, where the last digit of a single makes it an extreme): the reader finds it drawn.
+    const auto as_left_out = [&](const Waiting& label) -> Left_out_label {
+        if (label.listed)
+            return {label.group, label.listed->text, label.span, label.listed->value};
         std::string text;
         for (const Piece& p : label.pieces)
             text += (text.empty() ? "" : " ") + p.text;
-        placement.left_out.push_back({label.group, text, label.span, label.value});
+        return {label.group, text, label.span, label.value};
+    };
+    std::vector<Left_out_label> shown;
+    for (size_t i = 0; i < n; ++i) {
+        if (!left_out_at[i])
+            continue;
+        if (shown.empty())
+            for (const auto& [j, at] : placement.placed)
+                shown.push_back(as_left_out(waiting_[j]));
+        Left_out_label label = as_left_out(waiting_[i]);
+        if (std::none_of(shown.begin(), shown.end(), [&](const Left_out_label& s) {
+                return s.group == label.group && s.span == label.span && s.text == label.text;
+            }))
+            placement.left_out.push_back(std::move(label));
     }
     placement.labels = std::move(waiting_);
     waiting_.clear();

@@ -16,7 +16,8 @@
 // it keeps the order of its row: where its figures begin stays right of where its left neighbour's begin
 // and left of its right neighbour's (their anchors while they wait or once left out, where their figures
 // begin once placed), so that the values read left to right in the order of what they label. A label with
-// no free place is not printed and is returned, so that the drawing can list it. Where nothing is in the way
+// no free place is not printed and is returned, so that the drawing can list it (unless a label placed shows
+// the same group, span and text). Where nothing is in the way
 // every label keeps its usual position. The obstacles are kept by place (label_obstacles.h), so that a place
 // is tested against those near it only.
 //
@@ -49,7 +50,7 @@
 // anywhere across the surface (the list of labels left out). `at_anchor`: the label stands at its anchor,
 // its nearer edge no farther from it than Label_layout::at_anchor_mm (a zero mark's label beside its tick).
 // `listed`: how a list of labels left out names it where its pieces do not (a load's value, drawn without
-// its sign beside its arrow). `listing`: a line of such a list, which a heading's row does not keep off.
+// its sign beside its arrow).
 struct Listed_as {
     std::string text;
     double value;
@@ -65,7 +66,6 @@ struct Label_spot {
     bool own_lines = false;
     bool at_anchor = false;
     std::optional<Listed_as> listed = std::nullopt;
-    bool listing = false;
 };
 
 // A label that found no free place: its pieces' texts joined by blanks (or its listed text), the group the
@@ -94,7 +94,7 @@ public:
     // the labels of one group and row keep the order of their anchors.
     void set_row(int row) { row_ = row; }
     // A text already on the surface (in the current font, its top-left corner at (x, y)) that labels keep
-    // clear of; of a heading (or a caption) its whole row across the surface, but for a line of the list.
+    // clear of; of a heading (or a caption) its whole row across the surface, a line of the list too.
     void keep_clear_of_text(double x, double y, const std::string& text);
     void keep_clear_of_heading(double x, double y, const std::string& text);
     // Whether a text placed or kept clear of shares the rows from y1 to y2 (heights of the current scale) as
@@ -106,7 +106,8 @@ public:
     void end_symbol();
 
     // Places and prints the waiting labels; the surface's font and fore colour are as before afterwards.
-    // The labels that found no place, in their order.
+    // The labels that found no place, in their order, but those whose group, span and text a label placed
+    // shows.
     std::vector<Left_out_label> Place();
     // Places the waiting labels but prints none; the labels placed later (the list of those left out) keep
     // clear of them as of printed ones. Print_held prints them. Or they are all taken back and placed afresh,
@@ -172,7 +173,6 @@ private:
         bool own_lines;
         bool at_anchor;
         std::optional<Listed_as> listed;
-        bool listing;
         bool must_show;  // placed first (set as the placement begins)
         bool one_row;    // of several pieces side by side, tested as one text (set as the placement begins)
         int symbol;    // 0 for none

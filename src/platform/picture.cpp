@@ -73,6 +73,11 @@ bool Picture::has_area() const
     return f.width > 0 && f.height > 0;
 }
 
+bool Picture::draws() const
+{
+    return !measuring_only_ && has_area();
+}
+
 Pixel_point Picture::to_pixels(double x, double y) const
 {
     const Scale s = current_scale();
@@ -200,7 +205,7 @@ void Picture::set_font(const std::string& name, double size, bool bold)
 void Picture::clear()
 {
     // A painted routine draws over the surface around it; it has nothing of its own to erase.
-    if (!state_.host_scale)
+    if (!state_.host_scale && !measuring_only_)
         clear_surface();
     state_.x = scale_left();
     state_.y = scale_top();
@@ -244,7 +249,7 @@ void Picture::line(double x1, double y1, double x2, double y2, Bgr_color color)
     sink_line(x1, y1, x2, y2);
     state_.x = x2;
     state_.y = y2;
-    if (has_area() && finite({from, to}))
+    if (draws() && finite({from, to}))
         draw_line(from, to, color);
 }
 
@@ -269,7 +274,7 @@ void Picture::box(double x1, double y1, double x2, double y2, Bgr_color color, b
     state_.x = x2;
     state_.y = y2;
     // A box of zero size is no shape; a wide pen would print it as a dot.
-    if (has_area() && !(x1 == x2 && y1 == y2) && finite({corner1, corner2}))
+    if (draws() && !(x1 == x2 && y1 == y2) && finite({corner1, corner2}))
         draw_box(corner1, corner2, color, fill);
 }
 
@@ -288,7 +293,7 @@ void Picture::circle(double x, double y, double radius, Bgr_color color)
     state_.y = y;
     if (radius != 0)
         sink_circle(x, y, radius, 0, 2 * 3.14159265358979);
-    if (has_area() && radius != 0 && finite({to_drawing(x, y), {radius, 0}}))
+    if (draws() && radius != 0 && finite({to_drawing(x, y), {radius, 0}}))
         draw_circle(to_drawing(x, y), to_drawing_length(radius), color, std::nullopt, fill);
 }
 
@@ -299,7 +304,7 @@ void Picture::circle(double x, double y, double radius, Bgr_color color, double 
     state_.y = y;
     if (radius != 0)
         sink_circle(x, y, radius, start_angle, end_angle);
-    if (has_area() && radius != 0 && finite({to_drawing(x, y), {radius, 0}}))
+    if (draws() && radius != 0 && finite({to_drawing(x, y), {radius, 0}}))
         draw_circle(to_drawing(x, y), to_drawing_length(radius), color, Arc_angles{start_angle, end_angle}, std::nullopt);
 }
 
@@ -316,7 +321,7 @@ void Picture::polygon(const std::vector<Point>& points, Bgr_color color, bool fi
         const Point& next = points[(i + 1) % points.size()];
         sink_line(points[i].first, points[i].second, next.first, next.second);
     }
-    if (std::all_of(drawn.begin(), drawn.end(), [](const Point& p) { return finite({p}); }))
+    if (draws() && std::all_of(drawn.begin(), drawn.end(), [](const Point& p) { return finite({p}); }))
         draw_polygon(drawn, color, filled ? std::optional<Bgr_color>(state_.fill) : std::nullopt);
 }
 
@@ -330,7 +335,7 @@ void Picture::print(const std::string& text, Print_end end)
         state_.x = scale_left();
         state_.y += (scale_height() < 0 ? -1 : 1) * text_height(text);
     }
-    if (has_area() && !text.empty() && finite({top_left}))
+    if (draws() && !text.empty() && finite({top_left}))
         draw_text(top_left, text);
 }
 
@@ -356,7 +361,7 @@ double Picture::text_height(const std::string&) const
 void Picture::paint_drawing(Picture_drawing drawing, double design_width_twips, double design_height_twips, double x,
                             double y, double width, double height)
 {
-    if (!drawing || !has_area() || design_width_twips <= 0 || design_height_twips <= 0)
+    if (!drawing || !draws() || design_width_twips <= 0 || design_height_twips <= 0)
         return;
     const Scale s = current_scale();
     const Pixel_rect f = frame();

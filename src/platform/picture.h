@@ -136,6 +136,11 @@ public:
     // printed page and the recording surface hold them where they were put.
     virtual bool text_on_pixels() const { return false; }
 
+    // While only measuring, nothing reaches the surface, but the line sink and a label layout meet every shape
+    // and text as drawn: a page cannot take back what it printed, and a drawing whose layout depends on what
+    // it would print (the room a list of labels left out needs) is tried so first.
+    void set_measuring_only(bool only) { measuring_only_ = only; }
+
     // While a sink is set, every line, box, circle, arc and polygon drawn is also added to it as straight
     // pieces in pixels of the surface (a circle or arc as chords of at most 15 degrees), each with the width
     // it is drawn with; a label layout keeps its labels clear of them.
@@ -218,6 +223,8 @@ private:
     Pixel_rect frame() const;
     Scale current_scale() const;
     bool has_area() const;
+    // Whether shapes reach the surface: it has an area, and the drawing is not only measured.
+    bool draws() const;
     Point from_pixels(Pixel_point p) const;
     Point to_drawing(double x, double y) const;
     // A length along x of the current scale in x units of drawing_scale().
@@ -232,4 +239,5 @@ private:
     State state_;
     std::vector<Pixel_segment>* line_sink_ = nullptr;
     Label_layout* label_layout_ = nullptr;
+    bool measuring_only_ = false;
 };

@@ -14,8 +14,9 @@
 constexpr double printed_area_width_mm = 200;
 constexpr double printed_area_height_mm = 290;
 constexpr double printer_pixels_per_inch = 600;
-// No text of the report is printed smaller (points): it is read on paper, often copied.
-constexpr double smallest_printed_size = 6;
+// No text of the report is printed smaller (points): it is read on paper, often copied. The smallest the
+// report's own texts take; a note fitted smaller (6.2 points) read smaller than every other word.
+constexpr double smallest_printed_size = 6.7;
 
 // Where the drawing area lies on a sheet: its top-left corner in mm from the sheet's top-left corner, and
 // the factor its 200 x 290 mm are drawn at (1 on A4). A sheet of another size takes the area scaled alike in

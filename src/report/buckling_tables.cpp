@@ -243,7 +243,7 @@ void Print_fitted_note(Printer_page& page, float x, float y, float width, const 
 }
 
 // The same within the height from y down to `floor`, in up to three lines: a full table leaves the last
-// statement little more than two lines at 6 points.
+// statement two lines of the smallest printed size.
 void Print_note_above(Printer_page& page, float x, float y, float width, float floor, const std::string& note)
 {
     page.set_font_italic(true);

@@ -46,11 +46,13 @@ constexpr float stiffener_heading_y = page_top - 28;
 constexpr float stiffener_table_y = page_top - 28 - 4;
 constexpr float ltb_x = 69;
 constexpr float load_level_x = 167;
-// The buckling tables end at their top; the plot stands 35 below it, for every load level (the symbol of
-// the typed load level would otherwise move it onto the 6.0 heading).
-constexpr float restraint_plot_y = stiffener_table_y - 35;
-static_assert(stiffener_table_y - ltb_statements_depth >= restraint_plot_y + restraint_plot_beam_top,
-              "the statements under the buckling table end above the restraint plot");
+// The buckling tables end at their top; the plot stands 36 below it, for every load level (the symbol of
+// the typed load level would otherwise move it onto the 6.0 heading): the statements under the fullest
+// buckling table, two lines of at least the smallest printed size, end above the top flange's restraint
+// points, with 0.4 to spare (at 35 below, fitted to the beam's top, their last line ran through the points).
+constexpr float restraint_plot_y = stiffener_table_y - 36;
+static_assert(stiffener_table_y - ltb_statements_depth >= restraint_plot_y + restraint_plot_ink_top,
+              "the statements under the buckling table end above the restraint plot's ink");
 constexpr float restraint_title_x = 80;
 constexpr float restraint_title_y = page_top - 72;
 constexpr float results_heading_y = page_top - 78;

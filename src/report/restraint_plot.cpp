@@ -25,6 +25,8 @@ constexpr float stiffener_bottom = 0.5f, stiffener_top = 3;
 // Centres of the dots on each flange.
 constexpr float top_dot_rise = 3.4f, bottom_dot_rise = 0.25f;
 constexpr double restraint_dot_radius = 0.7;
+static_assert(top_dot_rise + restraint_dot_radius - restraint_plot_ink_top < 1e-6 &&
+              restraint_plot_ink_top - top_dot_rise - restraint_dot_radius < 1e-6);
 constexpr double continuous_dot_radius = 0.3;
 constexpr int continuous_restraint_dots = 30;
 // The inner stiffener of a stiff support stands 1 inside the span.

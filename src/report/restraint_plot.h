@@ -14,8 +14,10 @@ void Print_restraint_plot(Printer_page& printer, float x, float y);
 // line; the font stays set.
 void Print_restraint_plot_title(Printer_page& printer, float x, float y);
 
-// The beam's top above y: what lies above the plot must end there.
+// The beam's top above y, and the top of its ink: the top flange's restraint points, dots of radius 0.7 on
+// it 3.4 above y, reach above the beam. What lies above the plot must end there.
 constexpr float restraint_plot_beam_top = 3.5f;
+constexpr float restraint_plot_ink_top = 4.1f;
 
 // The pieces, each over spans 1..span_count from x.
 // The web (button-face grey, y + 0.5 to y + 3.5) under the two flange bands (grey, 0.5 high at y and y + 3);

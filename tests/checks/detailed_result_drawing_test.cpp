@@ -143,7 +143,7 @@ TEST(DetailedResultDrawing, FlangeWithRestraintPointsEndsWithItsSegment)
     ltb_restraints_bot[1] = 3;
     Set_bottom_flange(1, 1, {75, 70, 1.0714f, 2});
     const std::vector<Drawn> texts = Drawn_detail(0);
-    const Drawn* line = Find(texts, "        >= 1.0 ( Ch 6.3.2.1 / 6.3.2.3 )    at   segment    2");
+    const Drawn* line = Find(texts, "        >= 1.0 ( Ch 6.3.2.1 / 6.3.2.3 ) at segment 2");
     ASSERT_NE(line, nullptr);
     EXPECT_NEAR(line->x, 36, position_tolerance);
     EXPECT_NEAR(line->y, 15.9, position_tolerance);

@@ -1,9 +1,8 @@
 // The detailed results drawn with the real fonts on a picture box of the results window's size (offscreen):
-// the ink of no text runs into another's, for the widest figures and texts a span can show, and span 1 of
-// the default project as a screenshot.
+// the ink of no text runs into another's, measured as the box draws its glyphs, for the widest figures and
+// texts a span can show, and span 1 of the default project as a screenshot.
 #include <gtest/gtest.h>
 
-#include <QFontMetricsF>
 #include <QRectF>
 #include <string>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "app/start_up.h"
 #include "checks/detailed_result_drawing.h"
 #include "checks/detailed_results_fixture.h"
+#include "checks/measured_picture.h"
 #include "model/model.h"
 #include "platform/qt/qt_painted_picture.h"
 #include "platform/qt/qt_picture.h"
@@ -23,32 +23,6 @@ namespace {
 // The picture of the results window: 0.96 x 0.75 of the main window's 1024 pixels across, 0.7 x 0.66 of
 // its 741.12 pixels down.
 const QSize results_picture_size(737, 342);
-
-// A picture box that keeps the ink rectangle of every text it draws, measured with the font it is drawn in.
-class Measured_picture : public Qt_picture {
-public:
-    struct Drawn {
-        std::string text;
-        QRectF ink;
-    };
-    std::vector<Drawn> drawn;
-
-protected:
-    void draw_text(Point top_left, const std::string& text) override
-    {
-        Qt_picture::draw_text(top_left, text);
-        const QFontMetricsF metrics(Picture_qfont(drawn_font()), &pixmap());
-        const Pixel_point at = drawing_to_pixels(top_left);
-        // Blanks have no ink: the rectangle runs from the first glyph drawn to the last.
-        const QString all = QString::fromStdString(text);
-        const QString inked = all.trimmed();
-        if (inked.isEmpty())
-            return;
-        const double leading = metrics.horizontalAdvance(all.left(all.indexOf(inked)));
-        const QRectF ink = metrics.tightBoundingRect(inked);
-        drawn.push_back({text, ink.translated(at.x + leading, at.y + metrics.ascent())});
-    }
-};
 
 void Draw_span(Measured_picture& picture, int s)
 {

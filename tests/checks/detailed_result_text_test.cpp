@@ -18,7 +18,8 @@ constexpr int32_t green = 32768;
 constexpr int32_t dark_red = 192;
 
 const char* const point_label = "  at   xl   =   ";    // 16 characters
-const char* const segment_label = "   at   segment    ";  // 19 characters
+// One blank between its words, so that a flange line with its segment keeps left of the table beside it.
+const char* const segment_label = "at segment ";  // 11 characters
 
 void Build_all(int s)
 {
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ResultLines, PositionLabelsHaveTheirLengths)
 {
     EXPECT_EQ(std::string(point_label).size(), 16u);
-    EXPECT_EQ(std::string(segment_label).size(), 19u);
+    EXPECT_EQ(std::string(segment_label).size(), 11u);
 }
 
 TEST(ResultLines, UtilisationColumnIsThirtyTwo)

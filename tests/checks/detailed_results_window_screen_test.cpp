@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <regex>
 #include <string>
 
 #include "analysis/recalculation.h"
@@ -21,6 +23,7 @@
 #include "checks/detailed_result_drawing.h"
 #include "checks/detailed_results_controls.h"
 #include "checks/detailed_results_window_on_screen.h"
+#include "checks/measured_picture.h"
 #include "dialogs/sections/profile_pictures.h"
 #include "dialogs/sections/table_pick_drawings.h"
 #include "dialogs/sections/table_pick_window.h"
@@ -33,6 +36,7 @@
 #include "platform/windows.h"
 #include "support/comma_system.h"
 #include "support/frame_caption.h"
+#include "support/legibility_projects.h"
 #include "support/main_window_fixture.h"
 #include "support/qt_test_windows.h"
 #include "support/shown_whole.h"
@@ -337,6 +341,70 @@ TEST_F(DetailedResultsCriteriaOnCommaSystem, FailingCriterionWithTheSystemsComma
 {
     expect_criteria_in_both_languages("Nor", ',');
 }
+
+namespace {
+class DetailedResultsSegments : public DetailedResultsScreen, public testing::WithParamInterface<const char*> {};
+}
+
+// Five spans of 4, 5, 3, 6 and 2 m with six restraint points on each flange of spans 2, 3 and 4: span 2's
+// flange lines end with their governing segments, drawn in the window as its span button draws them. Each
+// ends "at segment N", N one of the span's seven segments, its ink wholly left of the table's rules at x 66;
+// no text reaches over those rules, and the table's first column holds only positions within the 5 m span
+// (its segment number once stood on that column, reading "at segment 43.100" beside the row of 3.100 m).
+TEST_P(DetailedResultsSegments, SegmentNumbersStandApartFromTheTable)
+{
+    const std::string language = GetParam();
+    start_program_under("Euc");
+    const int passes_before = recalculation_pass_count;
+    Enter_afresh(Enter_five_spans_restrained_middle);
+    Recalculate_all();
+    if (language == "Nor")
+        Cmd_nor_Click();
+    ASSERT_EQ(language_code, language);
+    EXPECT_EQ(recalculation_pass_count - passes_before, language == "Nor" ? 2 : 1);
+    ASSERT_TRUE(with_window([&](Qt_form& f) {
+        click(f, "Optspandet_1");
+        Measured_picture picture;
+        Place_widget_twips(picture, 0, 0, f.width("Pic_detailed"), f.height("Pic_detailed"));
+        picture.set_background(color_white);
+        Show_usage_factor_table(picture, 2);
+        Show_detailed_result(picture, 1);
+        ASSERT_EQ(drawn(f), picture.pixmap().toImage()) << "the window shows span 2 as drawn here";
+        EXPECT_TRUE(drawn(f).save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-detailed-results-segments-" +
+                                  QString::fromStdString(language) + ".png"));
+
+        // The table's rules start at x 66 and its positions at 67, its utilisations at 76: in pixels.
+        const double per_unit = picture.width() / picture.scale_width();
+        const double rules = 66 * per_unit, positions_end = 76 * per_unit;
+        int segments = 0, positions = 0;
+        const std::regex segment_end("at segment ([0-9]+)$");
+        const std::regex position("[0-9]+[.,][0-9]{3}");
+        for (const Measured_picture::Drawn& d : picture.drawn) {
+            std::smatch m;
+            if (std::regex_search(d.text, m, segment_end)) {
+                ++segments;
+                const int n = std::stoi(m[1]);
+                EXPECT_TRUE(n >= 1 && n <= 7) << "\"" << d.text << "\" names no segment of span 2";
+                EXPECT_LT(d.ink.right(), rules) << "\"" << d.text << "\" reaches the table";
+            }
+            EXPECT_FALSE(d.ink.left() < rules && d.ink.right() > rules) << "\"" << d.text << "\" runs over the rules";
+            if (d.ink.left() >= rules && d.ink.right() <= positions_end && d.ink.top() > 2.1 * picture.height() /
+                                                                                           picture.scale_height()) {
+                ++positions;
+                EXPECT_TRUE(std::regex_match(d.text, position)) << "\"" << d.text << "\" in the column of positions";
+                std::string point = d.text;
+                std::replace(point.begin(), point.end(), ',', '.');
+                const double x = std::stod(point);
+                EXPECT_TRUE(x >= 0 && x <= 5) << "\"" << d.text << "\" lies outside the 5 m span";
+            }
+        }
+        EXPECT_EQ(segments, 2) << "both flanges' lines with their segments";
+        EXPECT_EQ(positions, 27) << "the table's rows";
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DetailedResultsSegments, testing::Values("Eng", "Nor"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(DetailedResultsScreen, ScreenshotOfSpanOneOfTheDefaultProject)
 {

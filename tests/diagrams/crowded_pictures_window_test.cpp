@@ -1,8 +1,9 @@
 // The main window's pictures of crowded projects entered afresh, drawn at the pictures' size in the screen's
-// own font as two layers (lines, texts) and whole into the build folder: a cantilever's tip deflection stands
-// over its own span, the lists of labels left out name each value with its kind and the sign the load tables
-// show, a count names the kinds it stands for, no label stands on the caption's row, and the figures of two
-// labels one over the other keep a row of background between them.
+// own font as two layers (lines, texts) and whole into the build folder: a label stands in its own diagram's
+// picture, a cantilever's tip deflection stands over its own span, the lists of labels left out name each value
+// with its kind and the sign the load tables show and none that is drawn, a count names the kinds it stands
+// for, no label stands on the caption's row, and the figures of two labels one over the other keep a row of
+// background between them.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -96,6 +97,19 @@ Picture_layers deflection_picture(QSize moment_size, QSize deflection_size, cons
     return {deflection_texts.texts, deflection_texts.pixmap().toImage(), deflection_lines.pixmap().toImage()};
 }
 
+// The main window's moment and shear picture drawn as its texts' layer, and whole into the build folder.
+Picture_layers moment_shear_picture(QSize moment_size, QSize deflection_size, const std::string& file)
+{
+    using Layer = Layer_picture::Layer;
+    Layer_picture moment_texts(moment_size, Layer::texts), deflection_texts(deflection_size, Layer::texts);
+    Draw_result_diagrams(moment_texts, deflection_texts);
+    Qt_pixmap_picture moment(moment_size, 1), deflection(deflection_size, 1);
+    Draw_result_diagrams(moment, deflection);
+    EXPECT_TRUE(
+        moment.pixmap().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-" + QString::fromStdString(file) + ".png"));
+    return {moment_texts.texts, moment_texts.pixmap().toImage(), {}};
+}
+
 // A text's box as measured, without the pixel the recording adds on every side.
 QRect measured(const Layer_picture::Text& t)
 {
@@ -126,6 +140,31 @@ TEST_F(CrowdedPictures, ATipDeflectionStandsOverItsOwnSpan)
     // A pixel either way for the text's rounding to whole pixels.
     EXPECT_GE(left, span_left - beyond - 1) << "the label begins " << span_left - left << " px inside span 4";
     EXPECT_LE(right, span_right + beyond + 1);
+    EXPECT_EQ(recalculation_pass_count - passes_before, 1);
+}
+
+// A 4 m span built in at its start under a couple of -50 kNm at its free end: the moment, -1.35 x 50 = -67.5
+// kNm all along the span, lies on the lower edge of its picture (its largest value 20 units under its axis at
+// 75, its support ticks ending there at 55), over the shear's picture (axis 29, ticks up to 49) in the same box;
+// the two meet halfway, at 52. The moment's value stands on the inner side of its curve, above it, inside the
+// moment's picture; the shear is zero, and nothing stands in its picture. In both languages.
+TEST_F(CrowdedPictures, ALabelStandsInsideItsOwnPicture)
+{
+    enter(Enter_cantilever_under_a_tip_couple);
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        language_code = language;
+        const QSize size = size_of("Picresult");
+        const Picture_layers picture =
+            moment_shear_picture(size, size_of("Picdisp"), std::string("Picresult-tip-couple-") + language);
+        const std::vector<Layer_picture::Text> value = picture.reading("-67.5");
+        ASSERT_EQ(value.size(), 1u) << "the moment is shown once";
+        const double curve = size.height() * (1 - 0.55), border = size.height() * (1 - 0.52);
+        EXPECT_LE(measured(value.front()).bottom() + 1, curve) << "above its curve";
+        EXPECT_GE(measured(value.front()).top(), 0) << "inside the picture";
+        for (const Layer_picture::Text& t : picture.texts)
+            EXPECT_LE(measured(t).bottom() + 1, border) << "\"" << t.text << "\" stands in the shear's picture";
+    }
     EXPECT_EQ(recalculation_pass_count - passes_before, 1);
 }
 
@@ -378,3 +417,107 @@ TEST_P(CrowdedGPicture, EveryLoadValueIsDrawnOrNamed)
 
 INSTANTIATE_TEST_SUITE_P(ThreeTwoMetreSpans, CrowdedGPicture, testing::ValuesIn(crowded_g),
                          [](const testing::TestParamInfo<Crowded_g>& info) { return std::string(info.param.name); });
+
+namespace {
+// An item of a list of labels left out: the diagram it names (M or V), its span and its value.
+struct Listed_item {
+    std::string kind;
+    int span;
+    std::string value;
+};
+
+// The items of a list's lines, "Not shown: M span 4: 2.5; span 5: x = 0.120": an item without a kind is of the
+// kind before it.
+std::vector<Listed_item> listed_items(const std::vector<std::string>& lines)
+{
+    static const std::regex item("^(?:Not shown: |Ikke vist: )?(.*?) ?(?:span|felt) ([1-5]): (.+)$");
+    std::vector<Listed_item> items;
+    std::string kind;
+    for (const std::string& line : lines)
+        for (size_t start = 0; start < line.size();) {
+            const size_t end = std::min(line.find("; ", start), line.size());
+            const std::string piece = line.substr(start, end - start);
+            std::smatch m;
+            if (std::regex_match(piece, m, item)) {
+                if (m[1].length() > 0)
+                    kind = m[1];
+                items.push_back({kind, std::stoi(m[2]), m[3]});
+            }
+            start = end + 2;
+        }
+    return items;
+}
+
+struct Crowded_project {
+    const char* name;
+    void (*enter)();
+};
+void PrintTo(const Crowded_project& project, std::ostream* out)
+{
+    *out << project.name;
+}
+class CrowdedMomentShear : public CrowdedPictures, public testing::WithParamInterface<Crowded_project> {};
+}
+
+// The moment and shear picture of crowded projects: no list of labels left out names a span and value whose
+// label stands drawn in that span of that diagram's picture (the moment's above 52, the shear's below; span i
+// between the margins of 2 % in proportion to the lengths). The beam free at both ends labels its tip's
+// moment, 1.05 x 7.5 - 1.35 x 4 = 2.475 kNm by hand, "2.5" over span 4 (there is no other 2.5 along the
+// overhang, whose moment runs from 7.0 down to 2.30 and up to the tip), and names no "2.5" of span 4. In both
+// languages.
+TEST_P(CrowdedMomentShear, NoListNamesAValueDrawnInItsPicture)
+{
+    const Crowded_project& project = GetParam();
+    enter(project.enter);
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        language_code = language;
+        const QSize size = size_of("Picresult");
+        const Picture_layers picture = moment_shear_picture(
+            size, size_of("Picdisp"), std::string("Picresult-") + project.name + "-" + language);
+        double total = 0;
+        for (int s = 1; s <= span_count; ++s)
+            total += span_length[s];
+        // Where a drawn text stands: its diagram and its span.
+        const auto diagram_of = [&](const QRect& box) {
+            return box.center().y() < size.height() * (1 - 0.52) ? std::string("M") : std::string("V");
+        };
+        const auto span_of = [&](const QRect& box) {
+            double right = 0.02 * size.width();
+            for (int s = 1; s <= span_count; ++s) {
+                right += 0.96 * size.width() * span_length[s] / total;
+                if (box.center().x() < right)
+                    return s;
+            }
+            return static_cast<int>(span_count);
+        };
+        const std::vector<Listed_item> items = listed_items(picture.list());
+        for (const Listed_item& item : items)
+            for (const Layer_picture::Text& t : picture.texts) {
+                const QRect box = measured(t);
+                EXPECT_FALSE(!In_left_out_list(t.text) && std::regex_replace(t.text, std::regex("^ +| +$"), "") ==
+                                                               item.value &&
+                             diagram_of(box) == item.kind && span_of(box) == item.span)
+                    << "the list names " << item.kind << " of span " << item.span << ", " << item.value
+                    << ", drawn there";
+            }
+        if (std::string(project.name) == "free_at_both_ends") {
+            int tips = 0;
+            for (const Layer_picture::Text& t : picture.reading("2.5"))
+                tips += diagram_of(measured(t)) == "M" && span_of(measured(t)) == 4;
+            EXPECT_EQ(tips, 1) << "the tip's moment over span 4";
+            for (const Listed_item& item : items)
+                EXPECT_FALSE(item.span == 4 && item.value == "2.5") << "a list names span 4's 2.5";
+        }
+    }
+    EXPECT_EQ(recalculation_pass_count - passes_before, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, CrowdedMomentShear,
+                         testing::Values(Crowded_project{"free_at_both_ends", Enter_cantilevers_at_both_ends},
+                                         Crowded_project{"five_spans_every_kind", Enter_five_spans_every_kind},
+                                         Crowded_project{"five_short_spans", Enter_five_short_spans},
+                                         Crowded_project{"five_spans_long_tip", Enter_five_spans_long_tip}),
+                         [](const testing::TestParamInfo<Crowded_project>& info) {
+                             return std::string(info.param.name);
+                         });

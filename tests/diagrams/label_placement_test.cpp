@@ -664,23 +664,24 @@ TEST_F(LabelLayout, ALineBetweenTheWordsOfALabelCrossesIt)
     EXPECT_NEAR(text("0.653")->coords[0], 31, 1e-9);
 }
 
-// No label stands on a heading's row, however far from the heading's words: "12.5" at 100 on the line of the
-// heading at 10 is mirrored across its axis at 100. A line of the list of labels left out keeps clear of the
-// heading's words only.
+// No label stands on a heading's row, however far from the heading's words, and no line of a list of labels
+// left out either (beside "Moment and Shear" it read as one line with it): "12.5" at 100 on the line of the
+// heading at 10 is mirrored across its axis at 100, the list's line at 140 across its own top.
 TEST_F(LabelLayout, NoLabelStandsOnAHeadingsRow)
 {
     Label_layout labels(page);
     labels.set_frame(0, 290, 200, 0);
     Heading_text(page, 10, 150, "Heading");
     Draw_label(page, {100, 10, 190}, 100, 150, "12.5");
-    Begin_label(page, {.mirror_y = 150, .left = 60, .right = 190, .listing = true});
+    Begin_label(page, {.mirror_y = 150, .left = 60, .right = 190});
     Label_text(page, 140, 150, "Not shown: M span 1: 2.0");
     EXPECT_TRUE(labels.Place().empty());
     ASSERT_NE(text("12.5"), nullptr);
     EXPECT_NEAR(text("12.5")->coords[0], 100, 1e-9);
     EXPECT_NEAR(text("12.5")->coords[1], 200 - (150 - line_mm), 1e-9);
     ASSERT_NE(text("Not shown: M span 1: 2.0"), nullptr);
-    EXPECT_NEAR(text("Not shown: M span 1: 2.0")->coords[1], 150, 1e-9);
+    EXPECT_NEAR(text("Not shown: M span 1: 2.0")->coords[0], 140, 1e-9);
+    EXPECT_NEAR(text("Not shown: M span 1: 2.0")->coords[1], 150 + line_mm, 1e-9);
 }
 
 namespace {

@@ -99,10 +99,14 @@ TEST_F(ResultDiagrams, SimpleSpanUnderUniformLoadIsLabelledWithItsClosedFormValu
     uniform_load_on_one_span();
     draw();
 
-    // Moment: qL^2/8 = 21.875 at x = 2 + 96 / 2 = 50, drawn 20 below the axis (55), labelled 2 below it.
-    // Shear: 17.5 at the left support on the maximum curve, at (2 + 1, 29 + 15 + 5); -17.5 at the right
-    // support on the minimum curve, at (98 - 5, 29 - 15 - 2).
-    expect_texts(moment, {{"-21.9", 50, 53}, {"17.5", 3, 49}, {"-17.5", 93, 12}});
+    // Moment: qL^2/8 = 21.875 at x = 2 + 96 / 2 = 50, drawn 20 below the axis (55), on the lower edge of the
+    // moment's picture: labelled 2 below it, its text would reach past 52 into the shear's picture, so it
+    // stands mirrored over the curve, its foot 2 above it. Shear: 17.5 at the left support on the maximum
+    // curve, at (2 + 1, 29 + 15 + 5); -17.5 at the right support on the minimum curve, at (98 - 5, 29 - 15 - 2).
+    moment.set_font("Arial", 7, false);
+    const double line = moment.text_height("-21.9");
+    ASSERT_GT(line, 53 - 52) << "below the curve the text would reach into the shear's picture";
+    expect_texts(moment, {{"-21.9", 50, 57 + line}, {"17.5", 3, 49}, {"-17.5", 93, 12}});
     EXPECT_NE(Find_line(moment, 50, 75, 50, 55), nullptr) << "the drop line to the mid-span moment";
     EXPECT_EQ(drop_lines(moment, 75).size(), 1u);
     // The shear's drop lines at both supports, on both curves: the jump of 17.5 at each end.

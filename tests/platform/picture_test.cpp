@@ -1,6 +1,7 @@
 // The drawing state every surface shares, seen through the recording surface: the mapping of a scale to
 // pixels, the pixel scale, the current position after a print, what each item records, the font-based text
-// metric, and the refusals (a scale of zero size, a surface of zero size, a colour number that is no colour).
+// metric, a drawing measured only, and the refusals (a scale of zero size, a surface of zero size, a colour
+// number that is no colour).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -250,6 +251,31 @@ TEST(RecordedPicture, SurfaceOfZeroSizeDrawsNothingButKeepsItsPosition)
     picture.line(0, 0, 50, 60, color_black);
     EXPECT_DOUBLE_EQ(picture.current_x(), 50);
     EXPECT_DOUBLE_EQ(picture.current_y(), 60);
+}
+
+// While only measuring, no shape, text or erasing reaches the surface, but the line sink meets every shape
+// (a box as its four sides, a polygon as its edges) and the position moves as drawn; afterwards the surface
+// draws again.
+TEST_F(DiagramPicture, MeasuringOnlyDrawsNothingButTheSinkMeetsEveryShape)
+{
+    picture.text(0, 100, "kept");
+    std::vector<Picture::Pixel_segment> sink;
+    picture.set_line_sink(&sink);
+    picture.set_measuring_only(true);
+    picture.line(0, 0, 50, 60, color_black);
+    picture.box(10, 10, 20, 20, color_black, true);
+    picture.circle(50, 50, 10, color_black);
+    picture.polygon({{0, 0}, {10, 0}, {10, 10}}, color_black, true);
+    picture.text(10, 20, "A");
+    picture.clear();
+    ASSERT_EQ(picture.items.size(), 1u) << "the text before, not erased";
+    EXPECT_EQ(picture.items[0].text, "kept");
+    // A line, four sides, a circle of chords of at most 15 degrees (24), three edges.
+    EXPECT_EQ(sink.size(), 1u + 4 + 24 + 3);
+    picture.set_measuring_only(false);
+    picture.line(0, 0, 50, 60, color_black);
+    EXPECT_EQ(picture.items.size(), 2u);
+    picture.set_line_sink(nullptr);
 }
 
 TEST(RecordedPictureDeathTest, ColourNumberThatIsNoColourIsAFault)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/recalculation.h"
 #include "checks/whole_beam_fixture.h"
 #include "dialogs/buckling/buckling_pictures.h"
 #include "model/model.h"
@@ -18,6 +19,7 @@
 #include "report/fixed_report_clock.h"
 #include "report/pdf_harness.h"
 #include "report/report_driver.h"
+#include "support/legibility_projects.h"
 
 namespace {
 // pdftotext places a word's left edge where it was drawn and its top within the ascent tables' difference.
@@ -40,6 +42,29 @@ void expect_word_at(const std::vector<Pdf_word>& words, const std::string& text,
     EXPECT_TRUE(std::any_of(found.begin(), found.end(), [x](const Pdf_word& w) {
         return std::abs(w.x_min - A4_sheet_x(x)) < Points(placed_tolerance_mm);
     })) << text << " at (" << x << ", " << y << "), found " << found.size() << " on the line";
+}
+
+// The statements' words under the buckling table: on page 2 between its bottom rule and the plot's caption at
+// 218, left of the load-level symbol; read top down and left to right.
+std::vector<Pdf_word> statement_words(const std::vector<Pdf_word>& words, double table_bottom)
+{
+    std::vector<Pdf_word> notes;
+    for (const Pdf_word& w : words)
+        if (w.page == 2 && w.x_min > A4_sheet_x(68) && w.x_max < A4_sheet_x(166) &&
+            w.y_min > A4_sheet_y(table_bottom) && w.y_max < A4_sheet_y(218))
+            notes.push_back(w);
+    std::sort(notes.begin(), notes.end(), [](const Pdf_word& a, const Pdf_word& b) {
+        return std::abs(a.y_min - b.y_min) > Points(0.2) ? a.y_min < b.y_min : a.x_min < b.x_min;
+    });
+    return notes;
+}
+
+std::string read_words(const std::vector<Pdf_word>& words)
+{
+    std::string read;
+    for (const Pdf_word& w : words)
+        read += (read.empty() ? "" : " ") + w.text;
+    return read;
 }
 
 class BucklingTablesPdf : public testing::Test {
@@ -119,7 +144,7 @@ TEST_F(BucklingTablesPdf, TablesAndTypedLoadLevelOnPageTwo)
 
 // A 2 m cantilever built in at its start, G 10 kN/m on the top flange: the statement of its root stands in
 // italics under the table's bottom rule, within the table's width, above the restraint plot (whose beam
-// reaches up to 226.5) and left of the load-level symbol (x from 167).
+// reaches up to 225.5, its restraint points to 226.1) and left of the load-level symbol (x from 167).
 TEST_F(BucklingTablesPdf, CantileverRootClearOfTheSymbolAndThePlot)
 {
     Built_in_cantilever();
@@ -185,8 +210,8 @@ class CoupleStatementPdf : public BucklingTablesPdf, public testing::WithParamIn
 
 // Where a moment load entered a buckling solution, the statement that the lower of its two forms was taken
 // stands under the table's other statements (with the spans' statement, where that is due, as one text),
-// at 6 points or more, within the table's width and above the restraint plot (whose beam reaches up to
-// 226.5), no word over another: the fullest table, five spans, leaves 5.4 mm under it.
+// at 6 points or more, within the table's width and above the restraint plot (whose restraint points reach up
+// to 226.1), no word over another: the fullest table, five spans, leaves 5.4 mm under it.
 TEST_P(CoupleStatementPdf, UnderTheTableAboveThePlot)
 {
     const Couple_report_case& c = GetParam();
@@ -201,19 +226,8 @@ TEST_P(CoupleStatementPdf, UnderTheTableAboveThePlot)
         for (const auto& [a, b] : Overlapping_words(words))
             ADD_FAILURE() << a.text << " overlaps " << b.text << " on page " << a.page;
 
-        // The words between the table's bottom rule and the plot's caption, read top down and left to right.
-        std::vector<Pdf_word> notes;
-        for (const Pdf_word& w : words)
-            if (w.page == 2 && w.x_min > A4_sheet_x(68) && w.x_max < A4_sheet_x(166) &&
-                w.y_min > A4_sheet_y(c.table_bottom) && w.y_max < A4_sheet_y(218))
-                notes.push_back(w);
-        std::sort(notes.begin(), notes.end(), [](const Pdf_word& a, const Pdf_word& b) {
-            return std::abs(a.y_min - b.y_min) > Points(0.2) ? a.y_min < b.y_min : a.x_min < b.x_min;
-        });
-        std::string read;
-        for (const Pdf_word& w : notes)
-            read += (read.empty() ? "" : " ") + w.text;
-        EXPECT_EQ(read, std::string(language) == "Eng" ? c.english : c.norwegian);
+        const std::vector<Pdf_word> notes = statement_words(words, c.table_bottom);
+        EXPECT_EQ(read_words(notes), std::string(language) == "Eng" ? c.english : c.norwegian);
         ASSERT_FALSE(notes.empty());
         EXPECT_NEAR(notes.front().x_min, A4_sheet_x(69), Points(placed_tolerance_mm));
         for (const Pdf_word& w : notes) {
@@ -248,3 +262,56 @@ INSTANTIATE_TEST_SUITE_P(
                            249 - 5 * 3.1242 - 1, std::string(span_note_english) + ". " + couple_note_english,
                            std::string(span_note_norwegian) + ". " + couple_note_norwegian}),
     [](const testing::TestParamInfo<Couple_report_case>& info) { return std::string(info.param.name); });
+
+// Spans of 4, 5, 3, 6 and 2 m free at the end, six restraint points on each flange of spans 2, 3 and 4, G
+// moment loads of 10 kNm at 2 m of span 1 and at the tip: under the five rows of the buckling table the
+// spans' statement and the moment loads' stand as one text, above the restraint plot. No word of it shares ink
+// with the plot: each ends above the plot's ink, read on the rendered page at the top flange's restraint
+// points, from the beam's top flange up to the first white. No word of the whole report is printed smaller
+// than 6.7 points as drawn, the scaled pictures included: its box is at least as high as a line of 6.7 points
+// of Liberation Serif (1.107 em; a sans line, 1.117 em, is higher still). In both languages.
+TEST_F(BucklingTablesPdf, StatementsClearOfThePlotAndNoWordSmallerThanTheReportsText)
+{
+    Enter_five_spans_restrained_middle_with_moments();
+    busy = false;
+    Recalculate_all();
+    ASSERT_TRUE(results_current);
+    constexpr double smallest_points = 6.7, serif_line_em = 1.107;
+    // pdftotext's boxes follow the embedded fonts' ascents, a few hundredths of a point off the page's.
+    constexpr double box_tolerance_points = 0.05;
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        language_code = language;
+        const QString pdf = print_report(QString("buckling-tables-statements-over-the-plot-%1").arg(language));
+        ASSERT_FALSE(pdf.isEmpty());
+        const std::vector<Pdf_word> words = Read_pdf_words(pdf);
+        for (const Pdf_word& w : words)
+            EXPECT_GE(w.y_max - w.y_min, smallest_points * serif_line_em - box_tolerance_points)
+                << "\"" << w.text << "\" on page " << w.page << " is smaller than 6.7 points";
+
+        // The table's bottom rule at 249 - 5 x 3.1242 - 1.
+        const std::vector<Pdf_word> notes = statement_words(words, 249 - 5 * 3.1242 - 1);
+        EXPECT_EQ(read_words(notes), std::string(language) == "Eng"
+                                         ? std::string(span_note_english) + ". " + couple_note_english
+                                         : std::string(span_note_norwegian) + ". " + couple_note_norwegian);
+
+        // The plot's ink at the top flange's restraint points of spans 2, 3 and 4: from inside the flange up
+        // to the first white, 0.1 mm at a time. The spans start at 15 + 170 x (0, 4, 9, 12) / 20.
+        const QImage sheet = Render_pdf_page(pdf, 2, fine_dots_per_inch);
+        ASSERT_FALSE(sheet.isNull());
+        double plot_top = 0;
+        const double starts[] = {15 + 170 * 4 / 20.0, 15 + 170 * 9 / 20.0, 15 + 170 * 12 / 20.0};
+        const double widths[] = {170 * 5 / 20.0, 170 * 3 / 20.0, 170 * 6 / 20.0};
+        for (int s = 0; s < 3; ++s)
+            for (int j = 1; j <= 6; ++j) {
+                const double x = starts[s] + widths[s] * j / 7;
+                double y = 224;
+                while (y < 240 && Grey_at(sheet, x, y) < 250)
+                    y += 0.1;
+                plot_top = std::max(plot_top, y);
+            }
+        ASSERT_GT(plot_top, 225) << "the restraint points stand on the top flange";
+        for (const Pdf_word& w : notes)
+            EXPECT_LT(w.y_max, A4_sheet_y(plot_top)) << "\"" << w.text << "\" reaches into the plot's ink";
+    }
+}

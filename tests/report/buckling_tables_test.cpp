@@ -700,7 +700,8 @@ protected:
 }
 
 // With the typed level the symbol reaches down to 243 - L; the restraint plot keeps its place: its lower
-// flange band from y = 223. Both tables stand under the title block of page 2 and take its line width.
+// flange band from y = 222, 36 under the tables' top, so that the statements under the fullest table end above
+// the top flange's restraint points. Both tables stand under the title block of page 2 and take its line width.
 TEST_F(BucklingTablesInReport, TypedLevelLeavesThePlotInItsPlace)
 {
     checked_beam();
@@ -712,7 +713,7 @@ TEST_F(BucklingTablesInReport, TypedLevelLeavesThePlotInItsPlace)
     EXPECT_TRUE(printed_on_page_2("Za="));
     const std::vector<Page_item> boxes = Items_of_kind(page, "box", 2);
     EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const Page_item& b) {
-        return std::abs(b.coords[0] - 15) < placed && std::abs(b.coords[1] - 223) < placed;
+        return std::abs(b.coords[0] - 15) < placed && std::abs(b.coords[1] - 222) < placed;
     }));
     EXPECT_TRUE(printed_on_page_2("C - values top"));
     EXPECT_FALSE(printed_on_page_2("************  No torsional buckling *********"));

@@ -1,8 +1,8 @@
 // Crowded projects' drawings printed alone on an A4 page on the report's scale into PDF files, read back with
 // pdftotext and rendered at 0.1 mm a pixel: the beam's largest moment labelled on its diagram (and on the
 // screen's), the moment's zero marks at their ticks with no line between their words, the lists of labels
-// left out naming each value with its sign on lines together under the first, and no value on a case's
-// heading row. The PDFs and their page images stay in the build folder's printed-pages folder.
+// left out naming each value with its sign on lines together under the first, beginning "Not shown" under
+// their heading's row, none naming a value that is drawn, and no value on a case's heading row. The PDFs and their page images stay in the build folder's printed-pages folder.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -27,6 +27,7 @@
 #include "report/report_driver.h"
 #include "support/governing_labels.h"
 #include "support/layer_picture.h"
+#include "support/left_out_list_lines.h"
 #include "support/legibility_projects.h"
 #include "support/main_window_fixture.h"
 #include "support/temp_config_folder.h"
@@ -249,3 +250,99 @@ TEST_F(CrowdedLabelsPdf, NoValueStandsOnACasesHeadingRow)
     }
     EXPECT_EQ(headings, 2) << "G and Q1";
 }
+
+// Spans of 1.5, 4, 4 and 1.2 m free at both ends: the tip's moment, 1.05 x 7.5 - 1.35 x 4 = 2.475 kNm by hand,
+// is printed "2.5" over the overhang in the moment's diagram (above the line halfway to the shear's axis), and
+// no list of labels left out names a "2.5" of span 4, where the overhang's moment has no other: it runs from
+// 7.0 down to 2.30 and up to the tip. In both languages.
+TEST_F(CrowdedLabelsPdf, NoListNamesTheTipsDrawnMoment)
+{
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        enter(Enter_cantilevers_at_both_ends);
+        language_code = language;
+        const std::vector<Pdf_word> words =
+            Read_pdf_words(print((std::string("free-at-both-ends-") + language).c_str(), print_envelopes));
+        const double span_4 = 15 + 170 * 9.5 / 10.7;
+        int tips = 0;
+        for (const Pdf_word& w : Words_with_text(words, "2.5"))
+            tips += A4_page_x(w.x_min) > span_4 && page_bottom(w) > 201.8 - 22 && !In_left_out_list(row_text(words, w));
+        EXPECT_EQ(tips, 1) << "the tip's moment printed over span 4";
+        for (const Pdf_word& w : words) {
+            if ((w.text == "span" || w.text == "felt") && In_left_out_list(row_text(words, w))) {
+                EXPECT_FALSE(std::regex_search(row_text(words, w), std::regex("(span|felt) 4: 2[.,]5(;|$)")))
+                    << row_text(words, w);
+            }
+        }
+    }
+}
+
+namespace {
+struct Listed_project {
+    const char* name;
+    void (*enter)();
+};
+void PrintTo(const Listed_project& project, std::ostream* out)
+{
+    *out << project.name;
+}
+class PrintedLists : public CrowdedLabelsPdf, public testing::WithParamInterface<Listed_project> {};
+}
+
+// Projects whose printed moment diagram leaves labels out: every list of them stands on rows of its own under
+// the headings' rows, none on the row of "Moment and Shear" or "Deformations" (where "Moment and Shear      Not
+// shown: ..." read as one line), each list begins "Not shown:" ("Ikke vist:"), and each of its lines begins
+// under the one before, one line pitch lower (the five short spans once printed their first line on the
+// heading's row and the next two 38 mm lower, under the shear diagram). In both languages.
+TEST_P(PrintedLists, ListsStandTogetherUnderTheirHeadingsRow)
+{
+    const Listed_project& project = GetParam();
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        enter(project.enter);
+        language_code = language;
+        const bool english = std::string(language) == "Eng";
+        const std::vector<Pdf_word> words =
+            Read_pdf_words(print((std::string(project.name) + "-" + language).c_str(), print_envelopes));
+        // The first word of every row of a list, top down.
+        std::vector<Pdf_word> firsts;
+        for (const Pdf_word& w : words) {
+            if (!In_left_out_list(row_text(words, w)))
+                continue;
+            const bool first_of_row = std::none_of(words.begin(), words.end(), [&](const Pdf_word& o) {
+                return same_row(o, w) && o.x_min < w.x_min;
+            });
+            if (first_of_row)
+                firsts.push_back(w);
+        }
+        ASSERT_FALSE(firsts.empty()) << "the project leaves labels out";
+        std::sort(firsts.begin(), firsts.end(), [](const Pdf_word& a, const Pdf_word& b) { return a.y_min < b.y_min; });
+        for (const char* heading :
+             {english ? "Moment and Shear" : "Moment og Skjær", english ? "Deformations" : "Deformasjoner"}) {
+            const std::string first_word = std::string(heading).substr(0, std::string(heading).find(' '));
+            for (const Pdf_word& h : Words_with_text(words, first_word)) {
+                if (row_text(words, h).rfind(heading, 0) != 0)
+                    continue;
+                for (const Pdf_word& line : firsts)
+                    EXPECT_FALSE(same_row(h, line)) << "\"" << row_text(words, line) << "\" on the row of " << heading;
+            }
+        }
+        for (size_t i = 0; i < firsts.size(); ++i) {
+            const std::string line = row_text(words, firsts[i]);
+            const bool begins_list = line.rfind(english ? "Not shown: " : "Ikke vist: ", 0) == 0;
+            const bool under_the_one_before =
+                i > 0 && std::abs(firsts[i].x_min - firsts[i - 1].x_min) < Points(0.1) &&
+                std::abs(firsts[i].y_min - firsts[i - 1].y_min - Points(list_pitch_mm)) < Points(0.1);
+            EXPECT_TRUE(begins_list || under_the_one_before) << "\"" << line << "\" stands apart from its list";
+            EXPECT_TRUE(Is_whole_left_out_line(line)) << "\"" << line << "\"";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, PrintedLists,
+                         testing::Values(Listed_project{"five_4_m_spans", Enter_five_equal_spans},
+                                         Listed_project{"four_short_spans", Enter_four_short_spans},
+                                         Listed_project{"five_short_spans", Enter_five_short_spans}),
+                         [](const testing::TestParamInfo<Listed_project>& info) {
+                             return std::string(info.param.name);
+                         });

@@ -168,12 +168,10 @@ TEST_P(LegibleReport, NoWordsOverlapAndNoneLeavesTheFrame)
 
 // The lists of labels left out stand on lines of their own, no other word on their baseline, and each line
 // names the kind of values it lists. The moment and shear diagrams of the five short spans hold no rows free
-// of their curves for the four lines of their list, under the heading or anywhere else in their 43 mm: there
-// the list keeps clear of the texts near it only, as before.
+// of their curves for the lines of their list in their 43 mm: they are squeezed under the rows kept for it
+// under their heading.
 TEST_P(LegibleReport, ListsOfLabelsLeftOutStandOnLinesOfTheirOwn)
 {
-    if (GetParam().project == Project::five_short_spans)
-        GTEST_SKIP() << "no room for the list on lines of its own";
     Expect_left_out_lines_of_their_own(Report_words(GetParam()));
 }
 

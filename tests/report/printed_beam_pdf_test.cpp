@@ -72,7 +72,8 @@ protected:
 };
 }
 
-// Page 2: the plot with the underside of its beam at y = 223 and the caption at (80, 218) in "Ms Sans Serif" 8
+// Page 2: the plot with the underside of its beam at y = 222 (36 under the tables' top, for the statements of
+// the fullest buckling table above its restraint points) and the caption at (80, 218) in "Ms Sans Serif" 8
 // (Liberation Sans), in either language.
 TEST_F(PrintedBeamPdf, RestraintPlotAndCaptionOnPageTwo)
 {
@@ -94,26 +95,27 @@ TEST_F(PrintedBeamPdf, RestraintPlotAndCaptionOnPageTwo)
 
         const QImage sheet = Render_pdf_page(pdf, 2, fine_dots_per_inch);
         ASSERT_FALSE(sheet.isNull());
+        constexpr double y = 222;
         // The body at x = 50 (no mark there): the grey flange bands round the light web, white above and below.
-        EXPECT_GT(Grey_at(sheet, 50, 222.6), 250);
-        EXPECT_NEAR(Grey_at(sheet, 50, 223.25), 128, 12);
-        EXPECT_NEAR(Grey_at(sheet, 50, 224.75), 240, 12);
-        EXPECT_NEAR(Grey_at(sheet, 50, 226.25), 128, 12);
-        EXPECT_GT(Grey_at(sheet, 50, 226.9), 250);
+        EXPECT_GT(Grey_at(sheet, 50, y - 0.4), 250);
+        EXPECT_NEAR(Grey_at(sheet, 50, y + 0.25), 128, 12);
+        EXPECT_NEAR(Grey_at(sheet, 50, y + 1.75), 240, 12);
+        EXPECT_NEAR(Grey_at(sheet, 50, y + 3.25), 128, 12);
+        EXPECT_GT(Grey_at(sheet, 50, y + 3.9), 250);
         // Web stiffeners in span 1, none in span 2 but the support pairs at 100 and 101, 184 and 185.
         for (double x : {36.25, 57.5, 78.75, 100.0, 101.0, 184.0})
-            EXPECT_LT(Grey_at(sheet, x, 224.75), 60) << x;
-        EXPECT_GT(Grey_at(sheet, 120, 224.75), 200);
+            EXPECT_LT(Grey_at(sheet, x, y + 1.75), 60) << x;
+        EXPECT_GT(Grey_at(sheet, 120, y + 1.75), 200);
         // Restraint points on the top flange of span 1, the continuous restraint's small dots on the bottom
         // flange of span 2 (the first at 100 + 85 / 31).
-        EXPECT_LT(Grey_at(sheet, 15 + 85.0 / 3, 226.4), 60);
-        EXPECT_LT(Grey_at(sheet, 15 + 85.0 * 2 / 3, 226.4), 60);
-        EXPECT_LT(Grey_at(sheet, 100 + 85.0 / 31, 223.25), 60);
+        EXPECT_LT(Grey_at(sheet, 15 + 85.0 / 3, y + 3.4), 60);
+        EXPECT_LT(Grey_at(sheet, 15 + 85.0 * 2 / 3, y + 3.4), 60);
+        EXPECT_LT(Grey_at(sheet, 100 + 85.0 / 31, y + 0.25), 60);
         // The fixed start's wall reaches 6 above the beam, the hatched triangle hangs under node 2 and the
         // free end has nothing under it.
-        EXPECT_LT(Grey_at(sheet, 15, 228.5), 60);
-        EXPECT_LT(Grey_at(sheet, 100, 222), 60);
-        EXPECT_GT(Grey_at(sheet, 185, 221.5), 250);
+        EXPECT_LT(Grey_at(sheet, 15, y + 5.5), 60);
+        EXPECT_LT(Grey_at(sheet, 100, y - 1), 60);
+        EXPECT_GT(Grey_at(sheet, 185, y - 1.5), 250);
     }
 }
 

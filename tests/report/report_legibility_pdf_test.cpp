@@ -1,8 +1,9 @@
-// The whole report printed as a user prints it, read back from the PDF: no text under 6 pt, none past the
-// printed area's edge or under a rule of the title block, every number value with the system's decimal mark
-// (chapter and clause numbers, "6.10a", the date and the version keep their points), and a failing
-// utilisation in dark red. Each project in English and Norwegian, on a point system and on a comma system.
-// The PDFs and their page images stay in the build folder's printed-pages folder for a person to look at.
+// The whole report printed as a user prints it, read back from the PDF: no text under 6.7 pt as drawn (a
+// scaled picture's letters included), none past the printed area's edge or under a rule of the title block,
+// every number value with the system's decimal mark (chapter and clause numbers, "6.10a", the date and the
+// version keep their points), and a failing utilisation in dark red. Each project in English and Norwegian,
+// on a point system and on a comma system. The PDFs and their page images stay in the build folder's
+// printed-pages folder for a person to look at.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -31,9 +32,10 @@
 #include "support/comma_system.h"
 
 namespace {
-// A word's box from pdftotext is its font's ascent plus descent high: about 1.11 em in the Liberation
-// fonts, so a 6 pt word is 6.66 pt high; 6.6 leaves room for the rounding of the tool's output.
-constexpr double smallest_word_height = 6.6;
+// A word's box from pdftotext is its font's ascent plus descent high: 1.107 em in Liberation Serif, 1.117 in
+// Liberation Sans, so a word of the smallest printed size, 6.7 pt, is at least 7.417 pt high; 0.05 pt less
+// leaves room for the rounding of the tool's output (a word of 6.65 pt is 7.36 pt high).
+constexpr double smallest_word_height = 6.7 * 1.107 - 0.05;
 // How far a word may stand past an edge: pdftotext adds up the embedded advances, the page measured with
 // the printer's metric.
 constexpr double edge_tolerance_points = 0.3;
@@ -152,7 +154,7 @@ std::vector<std::string> Numbers_with_mark(const std::vector<Pdf_word>& words, c
 }
 }
 
-TEST_P(ReportLegibilityPdf, NoWordUnderSixPointsOrPastTheEdge)
+TEST_P(ReportLegibilityPdf, NoWordUnderTheSmallestPrintedSizeOrPastTheEdge)
 {
     for (const char* language : {"Eng", "Nor"}) {
         SCOPED_TRACE(language);

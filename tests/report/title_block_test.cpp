@@ -289,17 +289,18 @@ TEST_F(TitleBlock, LongFilePathStaysInsideTheFrameWithItsEndsShown)
 
     print();
 
-    // 153 characters of 6 pt: 459 pt = 161.9 mm, wider than the 161.6 mm from 23 to the frame at 185 (less
-    // 0.4): the smallest size, with the middle of the path left out.
+    // 153 characters of 6.75 pt (the last quarter point from 8 down to the smallest printed size, 6.7): 516.4
+    // pt = 182.2 mm, wider than the 161.6 mm from 23 to the frame at 185 (less 0.4): the smallest size, with
+    // the middle of the path left out.
     const auto path = std::find_if(page.items.begin(), page.items.end(), [](const Page_item& item) {
         return item.kind == "text" && item.text.rfind("/home/engineer/ppp", 0) == 0;
     });
     ASSERT_NE(path, page.items.end());
     expect_at(&*path, 23, 269.3);
-    EXPECT_EQ(path->font.size, 6);
+    EXPECT_EQ(path->font.size, 6.75);
     EXPECT_NE(path->text.find("..."), std::string::npos) << path->text;
     EXPECT_EQ(path->text.substr(path->text.size() - 9), "pp/a.zec3");
-    EXPECT_LE(path->coords[0] + path->text.size() * 3 * 25.4 / 72, 185 - 0.127);
+    EXPECT_LE(path->coords[0] + path->text.size() * 0.5 * 6.75 * 25.4 / 72, 185 - 0.127);
 }
 
 TEST_F(TitleBlock, MiddleLongFilePathPrintsWholeAtASmallerSize)

@@ -3,8 +3,8 @@
 // "span 3: x = 0.180" joined by "; " (the first of another kind after its name), a count of the items not
 // shown naming their kinds ("+3 point loads, 1 moment load not shown") at most at its end; or that count
 // alone. The kinds are the diagrams' symbols on screen (M, V, w) and their names on paper, the span lengths
-// (L), and the load dialogs' frame captions without their units, after the load case on paper; a count
-// names them in small letters, one of a kind in the singular.
+// (L), the buckling sketch's factors (k-top, k-bot), and the load dialogs' frame captions without their
+// units, after the load case on paper; a count names them in small letters, one of a kind in the singular.
 #pragma once
 #include <cstddef>
 #include <regex>
@@ -22,12 +22,13 @@ inline bool In_left_out_list(const std::string& text)
 inline bool Is_whole_left_out_line(const std::string& line)
 {
     static const std::string kind =
-        "(M|V|w|L|Moment|Shear|Skjær|Deflection|Nedbøyning|((G|Q1|Q2) )?(Uniform loads|Trapezoidal loads|Point "
-        "loads|Moment loads|Jevn fordelte laster|Trapes laster|Punkt laster|Moment laster))";
+        "(M|V|w|L|k-top|k-bot|Moment|Shear|Skjær|Deflection|Nedbøyning|((G|Q1|Q2) )?(Uniform loads|Trapezoidal "
+        "loads|Point loads|Moment loads|Jevn fordelte laster|Trapes laster|Punkt laster|Moment laster))";
     static const std::string value = "(x = )?-?[0-9]+([.,][0-9]+)?( = L / [0-9]+)?";
     static const std::string item = "(span|felt) [1-5]: " + value;
     static const std::string counted_kind =
-        "(M|V|w|L|(uniform|trapezoidal|point|moment) loads?|(jevn fordelte|trapes|punkt|moment) last(er)?)";
+        "(M|V|w|L|k-top|k-bot|(uniform|trapezoidal|point|moment) loads?|(jevn fordelte|trapes|punkt|moment) "
+        "last(er)?)";
     static const std::string count = "\\+[1-9][0-9]* " + counted_kind + "(, [1-9][0-9]* " + counted_kind +
                                      ")* (not shown|ikke vist)";
     static const std::regex whole("^((Not shown|Ikke vist): )?" + kind + " " + item + "(; (" + kind + " )?" + item +

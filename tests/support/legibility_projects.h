@@ -307,3 +307,118 @@ inline void Enter_three_spans_both_signs()
     Type_row(Load_case::q2, Load_kind::point, 0, {"1", "2", "1"});
     Type_row(Load_case::q2, Load_kind::point, 1, {"3", "-2", "1"});
 }
+
+// The welded I 300 x 150 x 7.1 x 10.7 in S235 with the buckling check on.
+inline void Set_welded_i_300_in_s235()
+{
+    section_type = section_welded_i;
+    welded_i_h = 300;
+    welded_i_b = 150;
+    welded_i_tw = 7.1f;
+    welded_i_tf = 10.7f;
+    steel_grade_index = 0;  // S235
+    ltb_check_off = false;
+}
+
+// Spans of 4, 5, 3, 6 and 2 m, the last one free at its end, the welded I 300 x 150 x 7.1 x 10.7 in S235 with
+// the buckling check on and k 1.0 on both flanges of every span: G 6 kN/m on every span, Q1 4 kN/m on spans 2
+// and 4, six restraint points on each flange of spans 2, 3 and 4. The flange lines of span 2's detailed
+// results end with their governing segments.
+inline void Enter_five_spans_restrained_middle()
+{
+    Start_default_project();
+    Set_welded_i_300_in_s235();
+    Set_span_lengths({4.0f, 5.0f, 3.0f, 6.0f, 2.0f});
+    end_support_code = "F";
+    node_support_code[n_nodes] = "F";
+    for (int s = 1; s <= span_count; ++s) {
+        ltb_k_top[s] = ltb_k_bot[s] = 1.0f;
+        Type_row(Load_case::g, Load_kind::uniform, s - 1, {std::to_string(s), "6"});
+    }
+    Type_row(Load_case::q1, Load_kind::uniform, 0, {"2", "4"});
+    Type_row(Load_case::q1, Load_kind::uniform, 1, {"4", "4"});
+    for (int s = 2; s <= 4; ++s)
+        ltb_restraints_top[s] = ltb_restraints_bot[s] = 6;
+}
+
+// The same with G moment loads of 10 kNm at 2 m of span 1 and of span 5 (the overhang's tip): the buckling
+// table of the report states that their two forms were compared, with the spans' statement.
+inline void Enter_five_spans_restrained_middle_with_moments()
+{
+    Enter_five_spans_restrained_middle();
+    Type_row(Load_case::g, Load_kind::moment, 0, {"1", "10", "2"});
+    Type_row(Load_case::g, Load_kind::moment, 1, {"5", "10", "2"});
+}
+
+// One span of 4 m built in at its start and free at its end, the welded I in S235, a G moment
+// load of -50 kNm at the tip and no other load: the moment is -1.35 x 50 = -67.5 kNm all along the span, its
+// curve on the moment picture's lower edge; the shear is zero.
+inline void Enter_cantilever_under_a_tip_couple()
+{
+    Start_default_project();
+    Set_welded_i_300_in_s235();
+    Set_span_lengths({4.0f});
+    start_support_code = "I";
+    node_support_code[1] = "I";
+    end_support_code = "F";
+    node_support_code[n_nodes] = "F";
+    ltb_k_top[1] = ltb_k_bot[1] = 1.0f;
+    for (Load_case load_case : {Load_case::g, Load_case::q1})
+        for (int row = 0; row < 2; ++row)
+            Type_row(load_case, Load_kind::uniform, row, {"", ""});
+    Type_row(Load_case::g, Load_kind::moment, 0, {"1", "-50", "4"});
+}
+
+// Spans of 1.5, 4, 4 and 1.2 m, free at both ends, under the new project's section and annex, with loads of
+// every kind. G: 3 kN/m on every span; 10 kN and 5 kNm at the free start, 15 kN at 2 m of span 2, -6 kN at
+// 1 m of span 3, 8 kN and -4 kNm at the free end, 2.5 kNm at 3.9 m of span 2. Q1: trapezoids 0 -> 6 kN/m over
+// span 1, 6 -> 0 over the first metre of span 2, 2 -> 4 from 1 to 3 m of span 3, 5 kN/m over span 4; 12 kN
+// and -7.5 kNm at the free start, -12 kN and 7.5 kNm at the free end. Q2: -1.5 kN/m on span 2, 1.5 on span
+// 3, 20 kN at 3.8 m of span 2 and at 0.2 m of span 3. The end's couples leave 1.05 x 7.5 - 1.35 x 4 = 2.475
+// kNm at the tip, whose value stands there.
+inline void Enter_cantilevers_at_both_ends()
+{
+    Start_default_project();
+    Set_span_lengths({1.5f, 4.0f, 4.0f, 1.2f});
+    start_support_code = "F";
+    node_support_code[1] = "F";
+    end_support_code = "F";
+    node_support_code[n_nodes] = "F";
+    for (int row = 0; row < 4; ++row)
+        Type_row(Load_case::g, Load_kind::uniform, row, {std::to_string(row + 1), "3"});
+    Type_row(Load_case::q1, Load_kind::uniform, 0, {"", ""});
+    Type_row(Load_case::q1, Load_kind::uniform, 1, {"", ""});
+    Type_row(Load_case::g, Load_kind::point, 0, {"1", "10", "0"});
+    Type_row(Load_case::g, Load_kind::point, 1, {"2", "15", "2"});
+    Type_row(Load_case::g, Load_kind::point, 2, {"3", "-6", "1"});
+    Type_row(Load_case::g, Load_kind::point, 3, {"4", "8", "1.2"});
+    Type_row(Load_case::g, Load_kind::moment, 0, {"1", "5", "0"});
+    Type_row(Load_case::g, Load_kind::moment, 1, {"2", "2.5", "3.9"});
+    Type_row(Load_case::g, Load_kind::moment, 2, {"4", "-4", "1.2"});
+    Type_row(Load_case::q1, Load_kind::trapezoid, 0, {"1", "0", "6", "0", "1.5"});
+    Type_row(Load_case::q1, Load_kind::trapezoid, 1, {"2", "6", "0", "0", "1"});
+    Type_row(Load_case::q1, Load_kind::trapezoid, 2, {"3", "2", "4", "1", "3"});
+    Type_row(Load_case::q1, Load_kind::trapezoid, 3, {"4", "5", "5", "0", "1.2"});
+    Type_row(Load_case::q1, Load_kind::point, 0, {"1", "12", "0"});
+    Type_row(Load_case::q1, Load_kind::point, 1, {"4", "-12", "1.2"});
+    Type_row(Load_case::q1, Load_kind::moment, 0, {"1", "-7.5", "0"});
+    Type_row(Load_case::q1, Load_kind::moment, 1, {"4", "7.5", "1.2"});
+    Type_row(Load_case::q2, Load_kind::uniform, 0, {"2", "-1.5"});
+    Type_row(Load_case::q2, Load_kind::uniform, 1, {"3", "1.5"});
+    Type_row(Load_case::q2, Load_kind::point, 0, {"2", "20", "3.8"});
+    Type_row(Load_case::q2, Load_kind::point, 1, {"3", "20", "0.2"});
+}
+
+// Four short spans of 1.0, 1.2, 0.9 and 1.1 m, pattern loading: G 2 and Q1 3 kN/m on every span, a G point load
+// of 5 kN at 0.6 m of span 2. On paper some of the moment's labels find no place.
+inline void Enter_four_short_spans()
+{
+    Start_default_project();
+    Set_span_lengths({1.0f, 1.2f, 0.9f, 1.1f});
+    load_combination_type = 2;
+    for (int row = 0; row < 4; ++row) {
+        Type_row(Load_case::g, Load_kind::uniform, row, {std::to_string(row + 1), "2"});
+        Type_row(Load_case::q1, Load_kind::uniform, row, {std::to_string(row + 1), "3"});
+    }
+    Type_row(Load_case::g, Load_kind::point, 0, {"2", "5", "0.6"});
+}

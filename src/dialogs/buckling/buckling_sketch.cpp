@@ -299,6 +299,9 @@ struct Span_label {
     int span;
     double mirror_y, name_x, value_x, top;
     std::string name, value;
+    // The kind a list of those left out names it by ("k-bot span 4: 0.70"), the same in both languages as the
+    // label's own name; none for a label that is not listed by kind.
+    std::string kind;
 };
 
 double value_place(const Picture& picture, const Span_label& label)
@@ -322,7 +325,12 @@ void write_span_labels(Picture& picture, float x0, const std::vector<Span_label>
             if ((width > right - left) != short_span)
                 continue;
             const double room = short_span ? 2 * width : 0;
-            Begin_label(picture, {label.mirror_y, left - room, right + room});
+            if (Label_layout* layout = picture.label_layout())
+                layout->set_group(label.kind);
+            Label_spot spot{label.mirror_y, left - room, right + room, label.span};
+            if (!label.kind.empty())
+                spot.listed = Listed_as{label.value, 0};  // no value ranks before another: listed by span
+            Begin_label(picture, spot);
             Label_text(picture, label.name_x, label.top, label.name);
             Label_text(picture, value_place(picture, label), label.top, label.value);
         }
@@ -339,7 +347,7 @@ void Buck_sketch_stiffener_labels(Picture& picture, float x0, float y0)
         // On the web under the top flange or, where the stiffeners leave it no room (the band is no higher than
         // a line of text on the main window), mirrored above the top flange.
         labels.push_back({i, y0 + band_height, middle - 4, middle + 1, y0 + band_height, "aw =",
-                          Format_number(web_stiffener_spacing[i], " #00")});
+                          Format_number(web_stiffener_spacing[i], " #00"), ""});
     }
     write_span_labels(picture, x0, labels);
     picture.set_fore_color(color_black);
@@ -356,14 +364,21 @@ void Buck_sketch_k_labels(Picture& picture, float x0, float y0)
 {
     set_label_font(picture);
     const double foot = support_foot(picture, y0);
+    // The top flange's high above the band where a line of text is left above it; else standing on the band
+    // (the main window's sketch, where less than a line stands above y0 + 55), so that the line above it holds
+    // the list of those left out. The bottom flange's below the band, or below the
+    // supports' foot where a support stands in its way.
+    const double line = picture.text_height("k-top= ");
+    const bool line_above = 100 - (y0 + 55) >= line;
+    const double top_mirror = line_above ? y0 + 55 : y0 + band_height;
+    const double top_line = line_above ? y0 + 55 : y0 + band_height + line;
     std::vector<Span_label> labels;
     for (int i = 1; i <= spans(); ++i) {
         const double middle = span_middle(x0, i);
-        // The top flange's high above the band; the bottom flange's below it, or below the supports' foot
-        // where a support stands in its way.
+        labels.push_back({i, top_mirror, middle - 5, middle + 1, top_line, "k-top= ",
+                          Format_number(ltb_k_top[i], " #0.00"), "k-top"});
         labels.push_back(
-            {i, y0 + 55, middle - 5, middle + 1, y0 + 55, "k-top= ", Format_number(ltb_k_top[i], " #0.00")});
-        labels.push_back({i, foot, middle - 5, middle + 1, y0 - 5, "k-bot=", Format_number(ltb_k_bot[i], " #0.00")});
+            {i, foot, middle - 5, middle + 1, y0 - 5, "k-bot=", Format_number(ltb_k_bot[i], " #0.00"), "k-bot"});
     }
     write_span_labels(picture, x0, labels);
     picture.set_fore_color(color_black);

@@ -10,11 +10,14 @@
 #include <QLocale>
 #include <iterator>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "analysis/recalculation.h"
 #include "dialogs/buckling/buckling_dialog_fixture.h"
+#include "dialogs/buckling/buckling_sketch.h"
+#include "input/load_case_reading.h"
 #include "model/model.h"
 #include "model/section_types.h"
 #include "platform/colors.h"
@@ -22,6 +25,9 @@
 #include "app/main_window_menus.h"
 #include "platform/number_input.h"
 #include "support/comma_system.h"
+#include "support/layer_picture.h"
+#include "support/left_out_list_lines.h"
+#include "support/legibility_projects.h"
 
 namespace {
 constexpr const char* k_range = " 0.5 <= k  <= 2.0 ";
@@ -541,3 +547,62 @@ TEST_F(Buckling_dialog_fixture, ManualFactorsOfTheDefaultProjectAndAScreenshot)
     });
 }
 }
+
+namespace {
+class RestraintSketchKinds : public BucklingInputWindow, public testing::WithParamInterface<const char*> {};
+}
+
+// Five spans of 4, 5, 3, 6 and 2 m, six restraint points on each flange of spans 2, 3 and 4, and k-bot 0.70
+// typed for span 4 in the dialog: the main window's sketch shows 0.70, under span 4 or named in the list of
+// the labels left out with its kind and span ("k-bot span 4: 0.70"); every count of labels not shown names its
+// kind ("+2 k-bot not shown"), and every line of the list reads whole, on a line of its own. The top flange's
+// factors of all spans stand over the band. In both languages; a screenshot in the build folder.
+TEST_P(RestraintSketchKinds, ATypedFactorShowsAndACountNamesItsKind)
+{
+    const std::string language = GetParam();
+    const int passes_before = recalculation_pass_count;
+    Enter_afresh(Enter_five_spans_restrained_middle);
+    Recalculate_all();
+    if (language == "Nor")
+        Cmd_nor_Click();
+    EXPECT_EQ(recalculation_pass_count - passes_before, language == "Nor" ? 2 : 1);
+    open_dialog([&] {
+        click("Optspanbuck_3");
+        ASSERT_EQ(buck_input_span, 4);
+        click("latbuckl5_bot");
+        const int passes = recalculation_pass_count;
+        type("ik_bot", "0.70");
+        EXPECT_FLOAT_EQ(ltb_k_bot[4], 0.7f);
+        EXPECT_EQ(recalculation_pass_count, passes + 1);
+        click("Cmdok");
+    });
+
+    // The sketch at the size of the main window's picture, its texts on a layer of their own.
+    auto& sketch = *dynamic_cast<Qt_picture*>(main().widget("Picbuck"));
+    EXPECT_TRUE(sketch.pixmap().save(QString("%1/zolm-ec3-buckling-sketch-five-spans-k-bot-%2.png")
+                                         .arg(ZOLM_TEST_BUILD_DIR, QString::fromStdString(language))));
+    Layer_picture texts(sketch.size(), Layer_picture::Layer::texts);
+    Draw_buckling_sketch(texts, buck_sketch_x0, buck_sketch_y0);
+
+    int shown = 0, top_factors = 0;
+    for (const Layer_picture::Text& t : texts.texts) {
+        const bool listed = In_left_out_list(t.text);
+        shown += (listed ? t.text.find("k-bot") != std::string::npos &&
+                               std::regex_search(t.text, std::regex("(span|felt) 4: 0[.,]70"))
+                         : t.text == " 0.70");
+        top_factors += t.text == "k-top= ";
+        if (listed) {
+            EXPECT_TRUE(Is_whole_left_out_line(t.text)) << "\"" << t.text << "\"";
+            if (t.text.find(language == "Nor" ? "ikke vist" : "not shown") != std::string::npos) {
+                EXPECT_TRUE(std::regex_search(t.text, std::regex("\\+[1-9][0-9]* k-(top|bot) ")))
+                    << "\"" << t.text << "\" names no kind";
+            }
+        }
+    }
+    EXPECT_EQ(shown, 1) << "k-bot 0.70 of span 4";
+    EXPECT_EQ(top_factors, 5);
+    EXPECT_TRUE(Left_out_lines_not_on_their_own(texts.texts).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RestraintSketchKinds, testing::Values("Eng", "Nor"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
