@@ -5,9 +5,9 @@
 // both flanges take the same zg; a span whose resultant load acts upward takes -(z - z_sc) for both.
 #include "checks/ltb_loaded_span.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "analysis/extreme_values.h"
 #include "checks/loaded_span_factors.h"
 #include "checks/moment_factors_loaded.h"
 #include "checks/ltb_resistance.h"
@@ -46,11 +46,8 @@ void Ltb_loaded_flange(int span, int combination, int flange)
     const float k = bottom ? ltb_k_bot[span] : ltb_k_top[span];
     float length = k * span_length[span];
 
-    float med = 0;
-    if (ltb_max_abs_moment)
-        Max_abs_in_span(readback_moment, med, static_cast<int16_t>(span), n_calc_points[span]);
-    else
-        med = bottom ? Ltb_design_moment_bot(span) : Ltb_design_moment_top(span);
+    const float med = ltb_max_abs_moment ? Ltb_largest_design_moment(span)
+                                         : bottom ? Ltb_design_moment_bot(span) : Ltb_design_moment_top(span);
     if (std::fabs(med) <= negligible_design_moment)
         return;
 
@@ -88,17 +85,52 @@ void Ltb_loaded_top(int span, int combination, int flange)
     Ltb_loaded_flange(span, combination, flange);
 }
 
+namespace {
+
+// The analysis puts a concentrated load between a pair of points 1 mm apart; a stretch shorter than this (m)
+// is such a pair.
+constexpr double pair_stretch = 0.002;
+
+// Calls take(M) for every moment of the span that a flange is checked with (kNm): the moment at each point,
+// and at the first point of a pair also the moment carried on to the pair's second point, M - V dx (the stored
+// shear is -dM/dx, and the value just after the point). A couple between the two makes M jump there; the moment
+// on its near side stands at the couple's own position, not 1 mm before it, so that a beam and its mirror image
+// give the same design moment. Without a couple the value carried on is the moment at the second point.
+template <typename Take> void For_each_design_moment(int span, Take take)
+{
+    const int n = n_calc_points[span];
+    for (int k = 0; k < n; ++k) {
+        const int p = Point_in_order(span, k);
+        const float m = readback_moment[span][p];
+        take(m);
+        if (k + 1 == n)
+            continue;
+        const double dx = static_cast<double>(calc_point_x[span][Point_in_order(span, k + 1)]) - calc_point_x[span][p];
+        if (dx > 0 && dx < pair_stretch)
+            take(static_cast<float>(m - static_cast<double>(readback_shear[span][p]) * dx));
+    }
+}
+
+}
+
 float Ltb_design_moment_bot(int span)
 {
     float moment = 0;
-    Max_positive_in_span(readback_moment, moment, static_cast<int16_t>(span), readback_point_count[span]);
+    For_each_design_moment(span, [&](float m) { moment = std::max(moment, m); });
     return moment;
 }
 
 float Ltb_design_moment_top(int span)
 {
     float moment = 0;
-    Most_negative_in_span(readback_moment, moment, static_cast<int16_t>(span), readback_point_count[span]);
+    For_each_design_moment(span, [&](float m) { moment = std::min(moment, m); });
+    return moment;
+}
+
+float Ltb_largest_design_moment(int span)
+{
+    float moment = 0;
+    For_each_design_moment(span, [&](float m) { moment = std::max(moment, std::fabs(m)); });
     return moment;
 }
 

@@ -11,9 +11,12 @@ void Ltb_loaded_top(int span, int combination, int flange);
 
 // The design moment of the flange's own sign: the largest positive (bottom) or most negative (top) moment of
 // the span, a cantilever's included (a moment load can make its largest moment stand away from the
-// support); 0 when the flange is not compressed there.
+// support); 0 when the flange is not compressed there. Next to a couple, the moment at the couple's own
+// position on each side.
 float Ltb_design_moment_bot(int span);
 float Ltb_design_moment_top(int span);
+// The largest |M| of the span, read as the two above.
+float Ltb_largest_design_moment(int span);
 
 // Height z (mm above the centroid) of the load for the current load level and section. The typed z of the
 // model is used only for the typed level; for the general section the level becomes the centroid.

@@ -114,7 +114,7 @@ void Store_ltb_flange_result(int span, int combination, int flange, float med, f
     const bool bottom = flange == 1;
     (bottom ? ltb_med_bot : ltb_med_top)[span][combination] = med;
     (bottom ? ltb_mbrd_bot : ltb_mbrd_top)[span][combination] = mb_rd;
-    if (!formed || !(mb_rd > 0)) {
+    if (!formed || !(mb_rd > 0) || !std::isfinite(mb_rd)) {
         (bottom ? ltb_bot_not_verifiable : ltb_top_not_verifiable)[span] = true;
         return;
     }

@@ -34,5 +34,5 @@ float Chi_lt(float alpha, float lambda);
 inline constexpr float negligible_design_moment = 0.01f;
 
 // Stores a flange's design moment and Mb,Rd for the span and combination, then its utilisation |MEd| / Mb,Rd,
-// or, where Mb,Rd was not `formed` or is not positive, marks the flange not verifiable instead.
+// or, where Mb,Rd was not `formed` or is not positive and finite, marks the flange not verifiable instead.
 void Store_ltb_flange_result(int span, int combination, int flange, float med, float mb_rd, bool formed);

@@ -1,12 +1,14 @@
 // Lateral-torsional buckling of spans without transverse load. The moment factors are those of a linear
 // moment diagram between the end moments (psi = M_small / M_large) for the buckling-length factors k = 0.5
 // and 1.0; C3 depends on the flange ratio psi_f of the singly symmetric I and acts only through zj. The
-// singly symmetric I takes Mcr from the eigenvalue solution of the span instead, as a loaded span does.
+// singly symmetric I, and every flange with k above 1, take Mcr from the eigenvalue solution of the span
+// instead, as a loaded span does.
 #include "checks/ltb_unloaded_span.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "checks/cantilever_critical_moment.h"
 #include "checks/ltb_resistance.h"
 #include "checks/span_critical_moment.h"
 #include "model/model.h"
@@ -59,11 +61,12 @@ float Column_interpolation(float v05, float v10, float k)
     return v05 + (v10 - v05) * x;
 }
 
-// Mcr of a flange of the singly symmetric I from the eigenvalue solution of the span under its end moments
-// (a cantilever span as the loaded ones are modelled), referred to the flange's own design moment, shown as the C1 that gives it over the span length with the
-// table's C3 at k = 1. The table's C1 at psi holds one Mcr for both flanges; in reverse curvature the two
-// flanges of a singly symmetric I are compressed at different moments, and the table overstated the Mcr of
-// the one that governs (up to 9 % on Mb,Rd). False when no Mcr can be formed.
+// Mcr of a flange from the eigenvalue solution of the span under its end moments (a cantilever span as the
+// loaded ones are modelled), referred to the flange's own design moment, shown as the C1 that gives it over the
+// span length with the table's C3 at k = 1. The table's C1 at psi holds one Mcr for both flanges; in reverse
+// curvature the two flanges of a singly symmetric I are compressed at different moments, and the table
+// overstated the Mcr of the one that governs (up to 9 % on Mb,Rd). Over k L the table's C1 is not that of the
+// stretched span either (2.90 at psi = -1 where the solution gives 2.65). False when no Mcr can be formed.
 bool Solved_unloaded_factors(int span, int combination, int flange, float k, float med, float psi, float psi_f,
                              float& c1, float& c3)
 {
@@ -72,6 +75,34 @@ bool Solved_unloaded_factors(int span, int combination, int flange, float k, flo
     const Eigen_mcr solved = Flange_critical_moment(span, combination, k, c3, flange, med);
     (flange == 1 ? ltb_couple_forms_bot : ltb_couple_forms_top)[span][combination] = solved.couple_forms;
     return Equivalent_c1(solved, span_length[span], c3, flange, c1);
+}
+
+// C1 and C3 of a flange of a doubly symmetric section at k at or below 1 from the table, C1 for the flange's
+// own design moment; a span that buckles together with its overhang takes the pair's Mcr where it is lower.
+// False when no Mcr can be formed.
+bool Table_factors(int span, int combination, int flange, float k, float med, float psi, float psi_f, float& c1,
+                   float& c3)
+{
+    C1_c3_unloaded(k, psi, psi_f, c1, c3);
+    // The table's Mcr is that of the larger end moment. A flange compressed by the smaller one buckles at the
+    // same load factor, so its Mcr is the table's times its own moment over the larger: C1 scaled alike (with
+    // no load height and zj = 0, Mcr is proportional to C1).
+    const float m1 = readback_moment[span][1];
+    const float m2 = readback_moment[span][2];
+    const float larger = std::max(std::fabs(m1), std::fabs(m2));
+    if (larger > 0)
+        c1 = static_cast<float>(static_cast<double>(c1) * std::fabs(med) / larger);
+    if (k < 1.0f)
+        return true;
+    float table_mcr = 0;
+    if (!Ltb_critical_moment(span_length[span], c1, 0, c3, flange, 0, table_mcr))
+        return false;
+    const Eigen_mcr own{Ltb_eigen_status::found, table_mcr, false};
+    const Eigen_mcr lower = Lower_with_overhang(span, combination, med, own);
+    if (lower.status == Ltb_eigen_status::found && lower.mcr == own.mcr)
+        return true;
+    (flange == 1 ? ltb_couple_forms_bot : ltb_couple_forms_top)[span][combination] = lower.couple_forms;
+    return Equivalent_c1(lower, span_length[span], c3, flange, c1);
 }
 
 // Shared by both flanges: `flange` 1 bottom, 2 top.
@@ -88,30 +119,22 @@ void Ltb_unloaded_flange(int span, int combination, int flange)
     const float m1 = readback_moment[span][1];
     const float m2 = readback_moment[span][2];
     const float med = bottom ? Design_end_moment_bot(m1, m2) : Design_end_moment_top(m1, m2);
+    // The end moment at a simple end support comes back as a rounding remainder of either sign: a flange that
+    // only it compresses is not checked, or its Mcr, referred to next to nothing, gives a utilisation of its
+    // own.
+    if (std::fabs(med) <= negligible_design_moment)
+        return;
     const float psi = End_moment_ratio(m1, m2);
     const float psi_f = bottom ? ltb_psi_f_bot : ltb_psi_f_top;
     float c1 = 0;
     float c3 = 0;
+    // k at or below 1 keeps the span length in the table and acts through its moment factors only; above 1
+    // the solution is that of the span k times as long.
+    const bool solved = section_type == section_mono_i || k > 1.0f;
+    const bool factors = solved ? Solved_unloaded_factors(span, combination, flange, k, med, psi, psi_f, c1, c3)
+                                : Table_factors(span, combination, flange, k, med, psi, psi_f, c1, c3);
     float mb_rd = 0;
-    bool formed = false;
-    if (section_type == section_mono_i) {
-        if (std::fabs(med) <= negligible_design_moment)
-            return;
-        formed = Solved_unloaded_factors(span, combination, flange, k, med, psi, psi_f, c1, c3) &&
-                 Mb_rd_unloaded(flange, span_length[span], c1, c3, mb_rd);
-    } else {
-        // The buckling length is k L for k above 1, as for the loaded spans; k at or below 1 keeps the span
-        // length and acts through the moment factors only.
-        const float length = (k > 1 ? k : 1.0f) * span_length[span];
-        C1_c3_unloaded(k, psi, psi_f, c1, c3);
-        // The table's Mcr is that of the larger end moment. A flange compressed by the smaller one buckles
-        // at the same load factor, so its Mcr is the table's times its own moment over the larger: C1 scaled
-        // alike (with no load height and zj = 0, Mcr is proportional to C1).
-        const float larger = std::max(std::fabs(m1), std::fabs(m2));
-        if (larger > 0)
-            c1 = static_cast<float>(static_cast<double>(c1) * std::fabs(med) / larger);
-        formed = Mb_rd_unloaded(flange, length, c1, c3, mb_rd);
-    }
+    const bool formed = factors && Mb_rd_unloaded(flange, span_length[span], c1, c3, mb_rd);
     (bottom ? ltb_c1_bot : ltb_c1_top)[span][combination] = c1;
     (bottom ? ltb_c3_bot : ltb_c3_top)[span][combination] = c3;
     Store_ltb_flange_result(span, combination, flange, med, mb_rd, formed);

@@ -1,7 +1,8 @@
 // Lateral-torsional buckling of a flange of a span without transverse load, checked from its two end
 // moments: the diagram label, the design end moment, the end-moment ratio psi, C1 and C3 from the table of
-// moment factors by psi and the buckling-length factor k (the singly symmetric I: C1 equivalent to the Mcr of
-// the span's eigenvalue solution), and Mb,Rd. Moments in kNm, sign as read back.
+// moment factors by psi and the buckling-length factor k (the singly symmetric I, and a flange with k above
+// 1: C1 equivalent to the Mcr of the span's eigenvalue solution), and Mb,Rd. Moments in kNm, sign as read
+// back. A design moment of at most 0.01 kNm is not checked.
 #pragma once
 #include <string>
 

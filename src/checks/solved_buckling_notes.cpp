@@ -2,8 +2,12 @@
 // words that state them.
 #include "checks/solved_buckling_notes.h"
 
+#include <cmath>
+
 #include "checks/cantilever_critical_moment.h"
 #include "checks/ltb_check.h"
+#include "checks/ltb_resistance.h"
+#include "checks/ltb_unloaded_span.h"
 #include "model/language_text.h"
 #include "model/model.h"
 #include "model/section_types.h"
@@ -33,15 +37,19 @@ bool Flange_factors_typed(int span, bool bottom)
 
 namespace {
 // The flange took its Mcr from the solution for a span of this kind: unrestrained, and either under
-// transverse load with no factors typed for it, or a flange of the singly symmetric I that the span's end
-// moments compress.
+// transverse load with no factors typed for it, or, compressed by the span's end moments, a flange of the
+// singly symmetric I or one with k above 1, by more than the negligible moment.
 bool Solved_as(Cantilever_kind kind, int span, bool bottom)
 {
     if (Cantilever_kind_of(span) != kind || !Free_of_restraint(span, bottom))
         return false;
     if (Span_carries_transverse_load(span))
         return !Flange_factors_typed(span, bottom);
-    return section_type == section_mono_i && !(bottom ? span_no_positive_moment : span_no_negative_moment)[span];
+    const bool solved = section_type == section_mono_i || (bottom ? ltb_k_bot : ltb_k_top)[span] > 1.0f;
+    const float m1 = readback_moment[span][1];
+    const float m2 = readback_moment[span][2];
+    const float med = bottom ? Design_end_moment_bot(m1, m2) : Design_end_moment_top(m1, m2);
+    return solved && std::fabs(med) > negligible_design_moment;
 }
 }
 

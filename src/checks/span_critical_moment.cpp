@@ -118,7 +118,9 @@ Eigen_mcr Flange_critical_moment(int span, int combination, float k, float c3, i
 {
     if (Cantilever_kind_of(span) != Cantilever_kind::none)
         return Cantilever_critical_moment(span, combination, design_moment);
-    return Span_critical_moment(span, combination, k, c3, flange, design_moment);
+    const Eigen_mcr own = Span_critical_moment(span, combination, k, c3, flange, design_moment);
+    // Below 1 the flange is held against lateral bending at the supports, which the overhang's model is not.
+    return k >= 1.0f ? Lower_with_overhang(span, combination, design_moment, own) : own;
 }
 
 bool Equivalent_c1(const Eigen_mcr& solved, float length, float c3, int flange, float& c1)

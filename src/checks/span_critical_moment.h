@@ -21,7 +21,8 @@
 Eigen_mcr Span_critical_moment(int span, int combination, float k, float c3, int flange, float design_moment);
 
 // Mcr (N mm) of a flange of a span that takes its Mcr from the solver: a cantilever span as modelled for it
-// (k does not enter), any other span alone between its supports with the flange's k, as above.
+// (k does not enter), any other span alone between its supports with the flange's k, as above, and with k 1
+// or above at most the Mcr of the overhang's model that takes the span whole.
 Eigen_mcr Flange_critical_moment(int span, int combination, float k, float c3, int flange, float design_moment);
 
 // The C1 that gives `solved`'s Mcr by the three-factor formula over `length` m with C2 = 0 and C3 `c3` (the

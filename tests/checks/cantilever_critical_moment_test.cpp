@@ -22,31 +22,43 @@ double Shown_mcr_bottom(int span)
     return Welded_i_mcr(ltb_c1_bot[span][1], span_length[span]);
 }
 
-// A span of `neighbour` m on simple supports with a 2 m overhang beyond its end support, G 10 kN/m on both
-// spans on the top flange, self-weight off.
-double Overhang_mcr(float neighbour)
+// A span of `neighbour` m on simple supports with a 2 m overhang beyond its end support, G 10 kN/m on the top
+// flange of the overhang and, where `both`, of the span too; self-weight off.
+double Overhang_mcr(float neighbour, bool both = false)
 {
     Start_whole_beam({neighbour, 2}, "R", "F");
     load_level_option = 1;
-    Type_uniform_load(Load_case::g, 0, 1, "10");
-    Type_uniform_load(Load_case::g, 1, 2, "10");
+    Type_uniform_load(Load_case::g, 0, 2, "10");
+    if (both)
+        Type_uniform_load(Load_case::g, 1, 1, "10");
     Recalculate_whole_beam();
     return Shown_mcr_bottom(2);
 }
 
 TEST(CantileverSpan, OverhangBucklesWellBelowABuiltInCantilever)
 {
-    // Given the 2 m overhang beyond a 6 m span: its root turns and twists with the neighbouring span (held in
-    // forks at its supports), so an independent eigenvalue solution of this model gives Mcr 204.8 kNm, against
-    // 432 kNm for a built-in 2 m cantilever under the same load; with a 10 m neighbour about 199 kNm.
+    // Given the 2 m overhang beyond an unloaded 6 m span: its root turns and twists with the neighbouring span
+    // (held in forks at its supports), so an independent eigenvalue solution of the two spans gives Mcr 142.1
+    // kNm, against 432 kNm for a built-in 2 m cantilever under the same load; with a 10 m neighbour 82.8 kNm.
     const double six = Overhang_mcr(6);
-    EXPECT_NEAR(six, 204.8, 0.05 * 204.8);
+    EXPECT_NEAR(six, 142.1, 0.02 * 142.1);
     EXPECT_NEAR(ltb_med_bot[2][1], 20, 1e-3);  // q L^2 / 2 at the root
     EXPECT_NEAR(ltb_mbrd_bot[2][1], Welded_i_mb_rd(six), 2e-4 * ltb_mbrd_bot[2][1]);
     model_reset();
     const double ten = Overhang_mcr(10);
-    EXPECT_NEAR(ten, 199, 0.05 * 199);
+    EXPECT_NEAR(ten, 82.8, 0.02 * 82.8);
     EXPECT_LT(ten, six);
+}
+
+TEST(CantileverSpan, LoadedNeighbourBucklesWithTheOverhang)
+{
+    // The same with 10 kN/m on the neighbouring span as well: its sagging zone, which compresses the top
+    // flange under the load on it, buckles first, and the overhang with it, at the load factor of the two spans
+    // (2.067 with 6 m, 0.373 with 10 m by the independent eigenvalue solution): Mcr 41.3 and 7.46 kNm for the
+    // overhang's 20 kNm.
+    EXPECT_NEAR(Overhang_mcr(6, true), 41.34, 0.02 * 41.34);
+    model_reset();
+    EXPECT_NEAR(Overhang_mcr(10, true), 7.459, 0.02 * 7.459);
 }
 
 TEST(CantileverSpan, BuiltInCantileverUnderTheOverhangsLoad)

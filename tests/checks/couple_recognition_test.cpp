@@ -9,12 +9,14 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "checks/ritz_span_buckling.h"
 #include "checks/solved_buckling_notes.h"
 #include "checks/whole_beam_fixture.h"
 #include "model/model.h"
 #include "model/section_types.h"
+#include "platform/test_support.h"
 #include "sections/profile_table_readers.h"
 
 namespace {
@@ -139,9 +141,10 @@ TEST(CoupleAtAFreeStart, BuiltInCantileverTakesTheLowerForm)
 }
 
 // Overhangs at both ends of spans 1 / 6 / 1 m (S235), +100 kNm at the free start and -100 kNm at the free end:
-// each overhang is under uniform moment 100 kNm, and with its neighbour span (forks at both supports) it
-// buckles at 65.35 kNm as a moment on the section (an outside eigenvalue solution of the whole beam), Mb,Rd
-// = 45.8 kNm with the welded curve c: utilisation 2.182.
+// the whole beam is under uniform moment 100 kNm, and, held in forks at the two supports, it buckles at 57.02
+// kNm as a moment on the section (an outside eigenvalue solution of the whole beam; the overhang with its
+// neighbour alone gave 65.35). Mb,Rd by EN 1993-1-1 6.3.2.2, welded curve c: lambda = sqrt(141.49 / 57.02) =
+// 1.575, phi 2.078, chi 0.2913, 41.22 kNm: utilisation 2.426.
 TEST(CoupleAtAFreeStart, OverhangTakesTheLowerForm)
 {
     Start_whole_beam({1, 6, 1}, "F", "F");
@@ -153,8 +156,8 @@ TEST(CoupleAtAFreeStart, OverhangTakesTheLowerForm)
         SCOPED_TRACE(span);
         const bool bottom = ltb_med_bot[span][1] != 0;
         EXPECT_NEAR(std::fabs((bottom ? ltb_med_bot : ltb_med_top)[span][1]), 100, 0.1);
-        EXPECT_NEAR(Shown_mcr(span, bottom), 65.35, 0.01 * 65.35);
-        EXPECT_NEAR((bottom ? uf_ltb_bot : uf_ltb_top)[span][1], 2.182, 0.01 * 2.182);
+        EXPECT_NEAR(Shown_mcr(span, bottom), 57.02, 0.01 * 57.02);
+        EXPECT_NEAR((bottom ? uf_ltb_bot : uf_ltb_top)[span][1], 2.426, 0.01 * 2.426);
         EXPECT_TRUE(Couple_note_due(span));
     }
 }
@@ -256,4 +259,151 @@ TEST(CoupleStatement, CancellingCouplesAreNone)
     EXPECT_FALSE(ltb_couple_forms_top[1][1]);
     EXPECT_FALSE(Couple_note_due(1));
     EXPECT_NEAR(ltb_med_top[1][1], -45, 0.01);
+}
+
+namespace {
+
+// The IPE 300 span of the test above at k 2 with its couple of -50 kNm at 1.5 m entered in another load case.
+// Every factor is 1.0, so a couple of Q1 or Q2 that acts is the couple of G.
+struct Case_couple {
+    const char* name;
+    Load_case load_case;
+    int16_t combination_type;
+};
+
+void PrintTo(const Case_couple& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Couple_of_every_case : public testing::TestWithParam<Case_couple> {};
+
+TEST_P(Couple_of_every_case, GivesTheFiguresOfTheSameGCouple)
+{
+    const Case_couple& c = GetParam();
+    Ipe_300_span("-50", "1.5");
+    Recalculate_whole_beam();
+    ASSERT_TRUE(ltb_couple_forms_top[1][1]);
+    const double g_mcr = Shown_mcr(1, false, 1);
+    const float g_utilisation = uf_ltb_top[1][1];
+    model_reset();
+    platform_reset_recorded();
+
+    Start_whole_beam({6}, "R", "R");
+    ASSERT_TRUE(Read_profile_tables().empty());
+    section_type = section_ipe;
+    row_ipe = 10;
+    ltb_k_top[1] = ltb_k_bot[1] = 2.0f;
+    load_combination_type = c.combination_type;
+    Type_uniform_load(Load_case::g, 0, 1, "10");
+    Type_row(c.load_case, Load_kind::moment, 0, {"1", "-50", "1.5"});
+    Recalculate_whole_beam();
+    // The combinations that put the variable load on the span carry its couple, with G's figures; the others
+    // (G alone) carry none.
+    int with_couple = 0;
+    for (int combination = 1; combination <= combination_count; ++combination) {
+        if (std::fabs(ltb_med_top[1][combination] + 46.25f) > 0.05f)
+            continue;
+        SCOPED_TRACE(combination);
+        ++with_couple;
+        EXPECT_TRUE(ltb_couple_forms_top[1][combination]);
+        EXPECT_NEAR(Shown_mcr(1, false, combination), g_mcr, 1e-4 * g_mcr);
+        EXPECT_NEAR(uf_ltb_top[1][combination], g_utilisation, 1e-4 * g_utilisation);
+    }
+    EXPECT_GE(with_couple, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Couple_of_every_case,
+                         testing::Values(Case_couple{"q2", Load_case::q2, 1},
+                                         Case_couple{"q1_pattern_loading", Load_case::q1, 2},
+                                         Case_couple{"q1_all_spans", Load_case::q1, 1}),
+                         [](const testing::TestParamInfo<Case_couple>& info) { return std::string(info.param.name); });
+
+class Couple_of_a_stretched_span : public testing::TestWithParam<Node_case> {};
+
+// The UB 457x191x67 span of the test above at k 2: the 10 m span under the same moment diagram (the line load
+// 2 / 2^2 kN/m at the bottom flange, 226.7 mm below the shear centre), the couple at twice its position, on a
+// node of the stretched model. The references: an outside eigenvalue solution of that span (thin-walled beam
+// elements, published UB 457x191x67 values: Iz 1452 cm4, It 37.1 cm4, Iw 0.705 dm6, both forms of the couple,
+// the lower taken) times the top flange's design moment, the sagging moment just beyond the couple: 80 - 11 a -
+// a^2 by statics (R = 2 x 5 / 2 - 80 / 5 = -11 kN at the start).
+TEST_P(Couple_of_a_stretched_span, IsOnANodeOfTheStretchedModel)
+{
+    const Node_case& c = GetParam();
+    Start_whole_beam({5}, "R", "R");
+    ASSERT_TRUE(Read_profile_tables().empty());
+    section_type = section_british_u;
+    british_u_subtype = british_ub;
+    row_ub = -1;
+    for (int r = 0; r < static_cast<int>(std::size(profile_table_ub)); ++r)
+        if (profile_table_ub[r][1] == 457 && profile_table_ub[r][2] == 191 && profile_table_ub[r][3] == 67)
+            row_ub = static_cast<int16_t>(r);
+    ASSERT_GE(row_ub, 0);
+    load_level_option = 3;
+    ltb_k_top[1] = ltb_k_bot[1] = 2.0f;
+    Type_uniform_load(Load_case::g, 0, 1, "2");
+    Type_moment_load(0, 1, "80", c.x);
+    Recalculate_whole_beam();
+    const double a = std::stod(c.x);
+    ASSERT_NEAR(ltb_med_top[1][1], -(80 - 11 * a - a * a), 0.01);
+    EXPECT_NEAR(Shown_mcr(1, false), c.reference, 0.01 * c.reference);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, Couple_of_a_stretched_span,
+                         testing::Values(Node_case{"3.2", 142.38}, Node_case{"3.28", 134.47},
+                                         Node_case{"3.38", 124.46}),
+                         [](const testing::TestParamInfo<Node_case>& info) {
+                             std::string name = std::string("x_") + info.param.x;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
+
+// The singly symmetric I 500 (top flange 300 x 25, bottom flange 100 x 8, web 8) in S355 on one simple span
+// of 6 m, 20 kN/m at the centroid, k 2, and a couple of -100 kNm at 1.5 m or its mirror image, +100 kNm at
+// 4.5 m. By statics (-100 kNm at 1.5 m): R = 60 + 100 / 6 = 76.67 kN, so just beyond the couple M = 76.67 x
+// 1.5 - 10 x 1.5^2 - 100 = -7.5 kNm, hogging, rising from there: the bottom flange's design moment is 7.500
+// kNm, at the couple itself, on either side of it that the mirror puts it.
+TEST(DesignMomentAtTheCouple, MirrorImagesGiveTheSame)
+{
+    const auto bottom_flange = [](const char* m, const char* x) {
+        Start_whole_beam({6}, "R", "R");
+        section_type = section_mono_i;
+        mono_i_h = 500;
+        mono_i_b1 = 300;
+        mono_i_tf1 = 25;
+        mono_i_b2 = 100;
+        mono_i_tf2 = 8;
+        mono_i_tw = 8;
+        ltb_k_top[1] = ltb_k_bot[1] = 2.0f;
+        Type_uniform_load(Load_case::g, 0, 1, "20");
+        Type_moment_load(0, 1, m, x);
+        Recalculate_whole_beam();
+        const std::pair<float, float> figures{ltb_med_bot[1][1], ltb_mbrd_bot[1][1]};
+        const float c1 = ltb_c1_bot[1][1];
+        model_reset();
+        platform_reset_recorded();
+        return std::make_pair(figures, c1);
+    };
+    const auto near = bottom_flange("-100", "1.5");
+    const auto far = bottom_flange("100", "4.5");
+    EXPECT_NEAR(near.first.first, 7.5, 0.001);
+    EXPECT_NEAR(far.first.first, 7.5, 0.001);
+    // The same Mcr: C1 reproduces it over the same length with the same section values.
+    EXPECT_NEAR(far.second, near.second, 0.002 * near.second);
+    EXPECT_NEAR(far.first.second, near.first.second, 0.002 * near.first.second);
+}
+
+// An overhang of 2 m beyond a 6 m span, 40 kN/m on it and -80 kNm at 5 mm from the support: between the
+// support and the couple the overhang's own load, 40 x 1.995^2 / 2 = 79.60 kNm, less the couple leaves 0.40
+// kNm sagging at the couple (0.32 kNm 1 mm before it), which compresses the top flange.
+TEST(DesignMomentAtTheCouple, OverhangNextToItsSupport)
+{
+    Start_whole_beam({6, 2}, "R", "F");
+    steel_grade_index = 0;
+    Type_uniform_load(Load_case::g, 0, 2, "40");
+    Type_moment_load(0, 2, "-80", "0.005");
+    Recalculate_whole_beam();
+    EXPECT_NEAR(ltb_med_top[2][1], -0.3995, 0.002);
+}
+
 }

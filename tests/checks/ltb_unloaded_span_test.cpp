@@ -16,13 +16,7 @@ namespace {
 // Span 1 of 6 m, 51 points, moment linear from m1 to m2 (no transverse load).
 void Set_linear_span(float m1, float m2)
 {
-    span_length[1] = 6;
-    readback_span_count = 1;
-    readback_point_count[1] = 51;
-    for (int i = 1; i <= 51; ++i) {
-        const float t = i == 1 ? 0.0f : i == 2 ? 1.0f : static_cast<float>(i - 2) / 50;
-        readback_moment[1][i] = m1 + (m2 - m1) * t;
-    }
+    Set_span(1, 6, [m1, m2](float x) { return m1 + (m2 - m1) * x / 6; });
 }
 
 struct C_factor_case {
@@ -89,30 +83,33 @@ INSTANTIATE_TEST_SUITE_P(
 struct Length_case {
     const char* name;
     float k;
-    double expected_mb_rd;  // kNm, by hand
+    double c1;      // by hand, over
+    double length;  // m
 };
 
 class Unloaded_buckling_length : public testing::TestWithParam<Length_case> {};
 
 TEST_P(Unloaded_buckling_length, TopFlangeUnderEqualEndMoments)
 {
-    // Equal hogging end moments -50 kNm (psi 1). k 2: C1 0.90 at L = 2 x 6 = 12 m: Mcr = 35.66 kNm,
-    // lambda 2.035, chi 0.2159, Mb,Rd 31.88. k 0.7: C1 1.03 at L = 6 m: Mcr 93.09, Mb,Rd 72.90.
+    // Equal hogging end moments -50 kNm (psi 1). k 2: the span 12 m long under uniform moment, C1 1.00 (the
+    // table's column read at k 2 gave 0.90): Mcr = 39.62 kNm, lambda 1.931, chi 0.2379, Mb,Rd 35.13. k 0.7: C1
+    // 1.03 at L = 6 m: Mcr 93.09, Mb,Rd 72.90.
     const Length_case& c = GetParam();
     Set_ipe_300_section();
     Set_linear_span(-50, -50);
     ltb_k_top[1] = c.k;
     Ltb_unloaded_top(1, 3, 2);
-    EXPECT_NEAR(ltb_mbrd_top[1][3], c.expected_mb_rd, 0.01);
+    const double mb_rd = Ipe_300_mb_rd_by_hand(c.c1, c.length);
+    EXPECT_NEAR(ltb_mbrd_top[1][3], mb_rd, 2e-4 * mb_rd);
     EXPECT_EQ(ltb_med_top[1][3], -50);
-    EXPECT_NEAR(uf_ltb_top[1][3], 50 / c.expected_mb_rd, 1e-3);
+    EXPECT_NEAR(uf_ltb_top[1][3], 50 / mb_rd, 2e-4 * 50 / mb_rd);
     EXPECT_EQ(ltb_diagram_invalid[1], "False");
 }
 
 INSTANTIATE_TEST_SUITE_P(HandCalculations, Unloaded_buckling_length,
-                         testing::Values(Length_case{"k_2_doubles_the_length", 2.0f, 31.88},
-                                         Length_case{"k_0_7_keeps_the_span", 0.7f, 72.90},
-                                         Length_case{"k_1", 1.0f, 71.28}),
+                         testing::Values(Length_case{"k_2_doubles_the_length", 2.0f, 1.00, 12},
+                                         Length_case{"k_0_7_keeps_the_span", 0.7f, 1.03, 6},
+                                         Length_case{"k_1", 1.0f, 1.00, 6}),
                          [](const testing::TestParamInfo<Length_case>& info) { return std::string(info.param.name); });
 
 TEST(LtbUnloaded, BottomFlangeOfOppositeEndMomentsShowsItsLabel)

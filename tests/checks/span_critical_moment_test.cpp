@@ -518,16 +518,20 @@ TEST_P(Unloaded_singly_symmetric_span, EachFlangeTakesTheSpansLoadFactorTimesIts
     EXPECT_NEAR(loaded, governing, 0.005 * governing);
 }
 
-void Overhang_moments_100_and_100()
+// Side spans of 8 m on either side of the 8 m span, loaded in opposite directions: by Clapeyron's equation
+// (2 M2 16 + 8 M3 = -128 q1, 8 M2 + 2 M3 16 = -128 q3, sagging positive) 18.75 kN/m down on the first and up on
+// the last give 100 kNm hogging over the first interior support and 100 kNm sagging over the second; 20 kN/m
+// down and 13.75 kN/m up give 100 kNm hogging and 80 kNm sagging.
+void Side_spans_100_and_100()
 {
-    Type_row(Load_case::g, Load_kind::moment, 0, {"1", "-100", "0"});
-    Type_row(Load_case::g, Load_kind::moment, 1, {"3", "-100", "1"});
+    Type_uniform_load(Load_case::g, 0, 1, "18.75");
+    Type_uniform_load(Load_case::g, 1, 3, "-18.75");
 }
 
-void Overhang_moments_100_and_80()
+void Side_spans_100_and_80()
 {
-    Type_row(Load_case::g, Load_kind::moment, 0, {"1", "-100", "0"});
-    Type_row(Load_case::g, Load_kind::moment, 1, {"3", "-80", "1"});
+    Type_uniform_load(Load_case::g, 0, 1, "20");
+    Type_uniform_load(Load_case::g, 1, 3, "-13.75");
 }
 
 void First_span_under_40()
@@ -538,15 +542,14 @@ void First_span_under_40()
 INSTANTIATE_TEST_SUITE_P(
     ReverseCurvature, Unloaded_singly_symmetric_span,
     testing::Values(
-        // Overhangs of 1 m beyond an 8 m span, their tip moments carried unchanged to the supports: psi = -1,
-        // the small top flange governs (the table's C1 2.60 gave Mcr 613.5 kNm and 0.499; the eigenvalue
-        // solution Mcr 508.4 kNm for either flange).
-        Unloaded_mono_case{"overhang_moments_small_top_flange", 100, 8, 300, 25, {1, 8, 1}, "F",
-                           Overhang_moments_100_and_100, 0, 100, -100, 0.537},
+        // 100 kNm at either end in reverse curvature: psi = -1, the small top flange governs (the table's C1 2.60
+        // gave Mcr 613.5 kNm and 0.499; the eigenvalue solution Mcr 508.4 kNm for either flange).
+        Unloaded_mono_case{"reverse_curvature_small_top_flange", 100, 8, 300, 25, {8, 8, 8}, "R",
+                           Side_spans_100_and_100, 2, 100, -100, 0.537},
         // The larger flange on top, 100 and 80 kNm: the small bottom flange governs at 100 kNm (the table
         // gave Mcr 606.0 kNm and 0.501; the eigenvalue solution 488.1 kNm).
-        Unloaded_mono_case{"overhang_moments_small_bottom_flange", 300, 25, 100, 8, {1, 8, 1}, "F",
-                           Overhang_moments_100_and_80, 0, 100, -80, 0.546},
+        Unloaded_mono_case{"reverse_curvature_small_bottom_flange", 300, 25, 100, 8, {8, 8, 8}, "R",
+                           Side_spans_100_and_80, 2, 100, -80, 0.546},
         // Three 8 m spans, 40 kN/m on the first only: support moments -q L^2 / 15 = -170.67 kNm and q L^2 / 60
         // = 42.67 kNm by the three-moment equation; the small bottom flange governs over the first support (the
         // table gave Mcr 478.7 kNm and 0.940; the eigenvalue solution 427.4 kNm).

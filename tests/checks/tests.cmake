@@ -21,9 +21,11 @@ list(APPEND ZOLM_CORE_TESTS
   checks/ltb_unloaded_span_test.cpp
   checks/member_check_worked_examples_test.cpp
   checks/moment_diagram_test.cpp
+  checks/overhang_pair_buckling_test.cpp
   checks/section_check_test.cpp
   checks/shear_resistance_test.cpp
   checks/span_critical_moment_test.cpp
+  checks/unloaded_span_buckling_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
   checks/detailed_result_drawing_window_test.cpp
