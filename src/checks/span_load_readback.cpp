@@ -6,16 +6,6 @@
 
 #include "model/model.h"
 
-int Point_in_order(int span, int k)
-{
-    const int n = n_calc_points[span];
-    if (k == 0)
-        return 1;
-    if (k == n - 1)
-        return 2;
-    return k + 2;
-}
-
 namespace {
 
 // Linear interpolation of a read-back table at x, by bisection over the points in order of x. Of points at

@@ -4,6 +4,8 @@
 // from the span start.
 #pragma once
 
+#include "model/calc_points.h"
+
 // A change of shear up to this (kN) is rounding in the stored singles, not a load.
 constexpr float transverse_load_tolerance = 0.001f;
 
@@ -14,7 +16,15 @@ float Span_resultant_load(int span);
 bool Span_load_acts_upward(int span);
 
 // The calculation point that is k-th of the span in order of x, k = 0 .. n_calc_points - 1: 1, 3 .. n, 2.
-int Point_in_order(int span, int k);
+// Inline: the buckling checks walk every span this way in every combination.
+inline int Point_in_order(int span, int k)
+{
+    if (k == 0)
+        return 1;
+    if (k == n_calc_points[span] - 1)
+        return 2;
+    return k + 2;
+}
 
 // Moment and shear at x, linear between the calculation points around it; x outside the span takes the
 // value at the nearer end.
