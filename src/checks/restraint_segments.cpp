@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "checks/ltb_resistance.h"
 #include "checks/span_load_readback.h"
 #include "model/model.h"
 
@@ -75,7 +76,8 @@ void Segment_moments(int span, int j, int n_segments, bool bottom)
     float mb = 0;
     const std::vector<float> list = Segment_list(span, j, n_segments, bottom, ma, mb);
     const float m = bottom ? Segment_max_moment(list) : Segment_min_moment(list);
-    const bool checked = bottom ? m > 0 : m < 0;
+    // A segment that only the rounding of the analysis compresses is not checked, as in every other path.
+    const bool checked = std::fabs(m) > negligible_design_moment && (bottom ? m > 0 : m < 0);
     (bottom ? restr_seg_checked_bot : restr_seg_checked_top)[j] = checked;
     if (!checked)
         return;

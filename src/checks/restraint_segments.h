@@ -7,7 +7,8 @@
 #include "model/ltb_state.h"
 
 // Segment j of N: sets restr_seg_checked_bot(j) (top: restr_seg_checked_top(j)) and, for a checked
-// segment, restr_seg_m(j) (the largest positive, resp. most negative, moment) and restr_seg_psi(j).
+// segment, restr_seg_m(j) (the largest positive, resp. most negative, moment) and restr_seg_psi(j). A segment
+// whose moment compresses the flange by no more than the negligible design moment is not checked.
 void Segment_moments_bot(int span, int j, int n_segments);
 void Segment_moments_top(int span, int j, int n_segments);
 

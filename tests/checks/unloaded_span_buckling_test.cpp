@@ -18,6 +18,7 @@
 #include "model/model.h"
 #include "model/section_types.h"
 #include "platform/number_format.h"
+#include "platform/test_support.h"
 #include "platform/windows.h"
 #include "sections/profile_table_readers.h"
 #include "support/comma_locale.h"
@@ -40,6 +41,7 @@ struct Side_spans_case {
     const char* name;
     bool default_annex;  // the Eurocode annex with its own factors (1.35 on G); else every factor 1.0
     const char* g;       // kN/m on the middle span
+    int16_t restraint_points = 0;  // on both flanges of both side spans
 };
 
 void PrintTo(const Side_spans_case& c, std::ostream* os)
@@ -57,6 +59,8 @@ void Side_spans_beam(const Side_spans_case& c)
     steel_grade_index = 0;
     if (c.default_annex)
         annex_code = "Euc";
+    for (int span : {1, 3})
+        ltb_restraints_top[span] = ltb_restraints_bot[span] = c.restraint_points;
     Type_uniform_load(Load_case::g, 0, 2, c.g);
 }
 
@@ -117,6 +121,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<std::tuple<Side_spans_case, const char*>>& info) {
         return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_comma_locale" : "");
     });
+
+// With two restraint points on each flange of the side spans the top flanges are checked segment by segment:
+// none of their segments is compressed by more than the rounding either.
+TEST(SideSpans, RestrainedFlangeThatNothingCompressesIsNotChecked)
+{
+    for (const Side_spans_case& c : {Side_spans_case{"default_annex", true, "10", 2},
+                                     Side_spans_case{"factors_one", false, "35", 2}}) {
+        SCOPED_TRACE(c.name);
+        Side_spans_beam(c);
+        Recalculate_whole_beam();
+        for (int span : {1, 3}) {
+            SCOPED_TRACE(span);
+            for (int combination = 1; combination <= combination_count; ++combination)
+                EXPECT_EQ(uf_ltb_top[span][combination], 0);
+            EXPECT_FALSE(ltb_top_not_verifiable[span]);
+            EXPECT_GT(uf_ltb_max_bot[span], 0);
+        }
+        EXPECT_EQ(Shown(1, false).values, Shown(3, false).values);
+        model_reset();
+        platform_reset_recorded();
+    }
+}
 
 // The same beam with G 35 kN/m, load level top, k-top 2 and k-bot 0.5 on span 3. By Clapeyron's equation
 // (symmetric, 2 M (9 + 6) + 6 M = -35 x 6^3 / 4) the interior supports carry 52.5 kNm hogging, which
