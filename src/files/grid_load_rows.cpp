@@ -1,10 +1,10 @@
-// The grid rows Save writes, and the values the last Open gave the fields.
+// The grid rows Save writes.
 #include "files/grid_load_rows.h"
 
 #include "input/load_field_rules.h"
 #include "input/load_row_reading.h"
+#include "input/opened_load_values.h"
 #include "model/beam.h"
-#include "model/saved_project.h"
 #include "platform/number_input.h"
 
 namespace {
@@ -12,9 +12,8 @@ namespace {
 std::optional<float> kept_value(Load_case load_case, const std::string& field, const std::string& text,
                                 const std::optional<float>& typed)
 {
-    const auto opened = opened_load_fields.find({load_case, field});
-    if (opened != opened_load_fields.end() && opened->second.shown == text)
-        return opened->second.value;
+    if (const std::optional<float> opened = Opened_load_value(load_case, field, text))
+        return opened;
     return typed;
 }
 
@@ -54,9 +53,4 @@ std::optional<Record_load_rows> Grid_load_rows(Load_case load_case, Load_kind ki
     }
     rows.count = static_cast<int16_t>(rows.rows);
     return rows;
-}
-
-void Remember_opened_load_field(Load_case load_case, const std::string& field, const std::string& shown, float value)
-{
-    opened_load_fields[{load_case, field}] = {shown, value};
 }
