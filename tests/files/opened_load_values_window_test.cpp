@@ -345,9 +345,10 @@ protected:
         EXPECT_FALSE(Project_changed());
         click("mnufileitem_2");
         EXPECT_TRUE(shown().empty()) << testing::PrintToString(shown_texts());
-        EXPECT_EQ(bytes_of(path), file);
+        EXPECT_TRUE(bytes_of(path) == file) << "the file keeps every byte";
 
-        // Opened again and walked through again, Exit ends the program without a question.
+        // The file as it was opened again and walked through again: Exit ends the program without a question.
+        ASSERT_TRUE(Write_file_bytes_atomic(path, file));
         ASSERT_NO_FATAL_FAILURE(open(path));
         passes = recalculation_pass_count;
         walk_through_g_fields("walked-again");
@@ -355,7 +356,7 @@ protected:
         click("mnuexit");
         EXPECT_TRUE(shown().empty()) << testing::PrintToString(shown_texts());
         EXPECT_FALSE(Window_loaded(main_window_name));
-        EXPECT_EQ(bytes_of(path), file);
+        EXPECT_TRUE(bytes_of(path) == file) << "the file keeps every byte";
         EXPECT_EQ(recalculation_pass_count, passes + 1);
     }
 };
