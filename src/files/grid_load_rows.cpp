@@ -1,20 +1,25 @@
-// The grid rows Save writes, and the values the last Open gave the fields.
+// The grid rows Save writes, and the message of a row the file cannot keep.
 #include "files/grid_load_rows.h"
 
+#include <optional>
+
+#include "input/load_dialog_controls.h"
 #include "input/load_field_rules.h"
 #include "input/load_row_reading.h"
+#include "input/opened_load_values.h"
 #include "model/beam.h"
-#include "model/saved_project.h"
+#include "model/load_names.h"
+#include "model/program_state.h"
 #include "platform/number_input.h"
 
 namespace {
-// The value of a field as Save keeps it; nullopt for a text that is no number.
+// The value of a field as Save keeps it: Open's while the field holds it, else what the text reads as;
+// nullopt for a text the file cannot keep.
 std::optional<float> kept_value(Load_case load_case, const std::string& field, const std::string& text,
                                 const std::optional<float>& typed)
 {
-    const auto opened = opened_load_fields.find({load_case, field});
-    if (opened != opened_load_fields.end() && opened->second.shown == text)
-        return opened->second.value;
+    if (const std::optional<float> opened = Opened_load_value(load_case, field, text))
+        return opened;
     return typed;
 }
 
@@ -25,9 +30,19 @@ std::optional<float> span_number(const std::string& text)
         return std::nullopt;
     return static_cast<float>(*span);
 }
+
+// A column's heading as the dialog shows it, without the blanks that place it ("q ", " x1").
+std::string heading_of(Load_case load_case, Load_kind kind, int column)
+{
+    const std::string heading = Load_form(load_case).text(Load_grid_headings(kind).at(static_cast<size_t>(column + 1)));
+    const size_t first = heading.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return heading.substr(first, heading.find_last_not_of(' ') - first + 1);
+}
 }
 
-std::optional<Record_load_rows> Grid_load_rows(Load_case load_case, Load_kind kind)
+std::variant<Record_load_rows, Unkept_load_field> Grid_load_rows(Load_case load_case, Load_kind kind)
 {
     Form& form = Load_form(load_case);
     const Load_grid& grid = Load_grid_of(load_case, kind);
@@ -40,7 +55,7 @@ std::optional<Record_load_rows> Grid_load_rows(Load_case load_case, Load_kind ki
         const std::string span_text = form.text(span_field);
         const std::optional<float> span = kept_value(load_case, span_field, span_text, span_number(span_text));
         if (!span)
-            return std::nullopt;
+            return Unkept_load_field{load_case, kind, row, -1, span_text};
         rows.span[j] = *span;
         for (size_t column = 0; column < grid.value_columns.size(); ++column) {
             const std::string field = grid.value_field(static_cast<int>(column), row);
@@ -48,7 +63,7 @@ std::optional<Record_load_rows> Grid_load_rows(Load_case load_case, Load_kind ki
             std::string text = shown;
             const std::optional<float> value = kept_value(load_case, field, shown, Text_to_number(text));
             if (!value)
-                return std::nullopt;
+                return Unkept_load_field{load_case, kind, row, static_cast<int>(column), shown};
             rows.value[j][column] = *value;
         }
     }
@@ -56,7 +71,22 @@ std::optional<Record_load_rows> Grid_load_rows(Load_case load_case, Load_kind ki
     return rows;
 }
 
-void Remember_opened_load_field(Load_case load_case, const std::string& field, const std::string& shown, float value)
+std::string Unkept_load_field_text(const Unkept_load_field& field)
 {
-    opened_load_fields[{load_case, field}] = {shown, value};
+    const bool english = language_code == "Eng";
+    const std::string where = case_name(field.load_case) + ", " + Load_kind_name(field.kind) +
+                              (english ? ", row " : ", rad ") + std::to_string(field.row + 1) + ": ";
+    const std::string quoted = "\"" + field.text + "\"";
+    std::string wrong;
+    if (field.column < 0)
+        wrong = english ? "the span " + quoted + " is no span number from 1 to " + std::to_string(max_spans) + "."
+                        : "feltet " + quoted + " er ikke et feltnummer fra 1 til " + std::to_string(max_spans) + ".";
+    else
+        wrong = heading_of(field.load_case, field.kind, field.column) + " " + quoted +
+                (english ? " is no number." : " er ikke et tall.");
+    if (english)
+        return "The project was not saved. " + where + wrong +
+               " Correct the row in the load dialog, then save again. Nothing was written.";
+    return "Prosjektet ble ikke lagret. " + where + wrong +
+           " Rett raden i lastvinduet og lagre igjen. Ingenting ble skrevet.";
 }

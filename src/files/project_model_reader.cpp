@@ -6,16 +6,15 @@
 #include "analysis/calc_points.h"
 #include "app/main_window_captions.h"
 #include "diagrams/beam_sketch.h"
-#include "files/grid_load_rows.h"
 #include "files/record_loads.h"
 #include "input/beam_changes.h"
 #include "input/load_case_reading.h"
 #include "input/load_clearing.h"
 #include "input/load_grids.h"
 #include "input/load_row_reading.h"
+#include "input/opened_load_values.h"
 #include "input/support_placement.h"
 #include "model/model.h"
-#include "model/saved_project.h"
 #include "platform/invariant.h"
 #include "platform/number_format.h"
 #include "platform/record_codec.h"
@@ -132,7 +131,7 @@ void load_rows(const Project_record& r, Load_case load_case, Load_kind kind)
     // Each field is remembered with the file's value, which Save writes back while the field shows it.
     const auto show = [&](const std::string& field, const std::string& shown, float value) {
         dialog.set_text(field, shown);
-        Remember_opened_load_field(load_case, field, shown, value);
+        Remember_opened_load_value(load_case, field, shown, value);
     };
     for (int j = 1; j <= rows.rows; ++j) {
         const auto span = static_cast<int16_t>(Record_span_number(rows.span[j]));
@@ -165,10 +164,10 @@ bool q1_loaded()
 
 void loads(Form& main, const Project_record& r)
 {
+    // Each dialog forgets the values the previous Open read into it.
     Clear_loads_g();
     Clear_loads_q1();
     Clear_loads_q2();
-    opened_load_fields.clear();
     self_weight_on = r.self_weight_on != 0;
     main.set_value("Check_profilvekt", r.self_weight_on == -1 ? 1 : 0);
     load_factors(r);

@@ -4,7 +4,7 @@
 
 #include <cmath>
 #include <limits>
-#include <optional>
+#include <variant>
 
 #include "files/grid_load_rows.h"
 #include "files/section_slots.h"
@@ -30,16 +30,19 @@ int spans_written()
     return span_count;
 }
 
-// Every load row the grids hold, refused by the last reading or not; false when a row holds a text the
-// file cannot keep.
+// Every load row the grids hold, refused by the last reading or not; false, with the message that names
+// the row, when a row holds a text the file cannot keep. Retrying cannot help there: the user must mend
+// the row, so the writer's own "please retry" would only mislead.
 bool loads(Project_record& r)
 {
     for (Load_case load_case : {Load_case::g, Load_case::q1, Load_case::q2})
         for (Load_kind kind : {Load_kind::uniform, Load_kind::trapezoid, Load_kind::point, Load_kind::moment}) {
-            const std::optional<Record_load_rows> rows = Grid_load_rows(load_case, kind);
-            if (!rows)
+            const std::variant<Record_load_rows, Unkept_load_field> rows = Grid_load_rows(load_case, kind);
+            if (const auto* unkept = std::get_if<Unkept_load_field>(&rows)) {
+                Show_message(Unkept_load_field_text(*unkept), "", Msg_icon::warning);
                 return false;
-            Put_record_load_rows(r, load_case, kind, *rows);
+            }
+            Put_record_load_rows(r, load_case, kind, std::get<Record_load_rows>(rows));
         }
     return true;
 }
@@ -195,7 +198,9 @@ bool Write_project_model_part(Project_record& r, Save_command command)
     r.start_support_code = start_support_code;
     r.end_support_code = end_support_code;
     design_basis(r);
-    if (loads(r) && Project_part_singles_finite(r, Project_part::model))
+    if (!loads(r))
+        return false;
+    if (Project_part_singles_finite(r, Project_part::model))
         return true;
     return failed();
 }

@@ -14,11 +14,13 @@ enum class Save_command { save, save_as };
 // nodes' node_support_code becomes "R". The loads are the rows the load dialogs' grids hold (see
 // grid_load_rows.h), not the lists of the last reading, which end at a refused row. Per-span values and
 // load rows beyond span_count and the load counts stay 0.
-// A single that is not a number (an infinity or a NaN would make the file unreadable), a load row the file
-// cannot keep (a span text that is no span number from 1 to 5, a value text that is no number), and a
-// main window that is not loaded (the program is ending; a fresh one would hold no project), fail the
-// part: the writer's message is shown ("Error occurred trying to Use Save_bjelk  , please retry." or, for
-// Save As, "... SaveAs_bjelk ...") and false comes back; the caller then stores nothing.
+// A single that is not a number (an infinity or a NaN would make the file unreadable) and a main window
+// that is not loaded (the program is ending; a fresh one would hold no project) fail the part: the
+// writer's message is shown ("Error occurred trying to Use Save_bjelk  , please retry." or, for Save As,
+// "... SaveAs_bjelk ...") and false comes back; the caller then stores nothing. A load row the file cannot
+// keep (a span text that is no span number from 1 to 5, a value text that is no number) fails it as well,
+// with a message that names the row and what is wrong with it (Unkept_load_field_text), for Save and Save
+// As alike.
 [[nodiscard]] bool Write_project_model_part(Project_record& record, Save_command command);
 
 // Fills the steel part: the current section family's slots only, the manual C factors only of spans whose

@@ -4,6 +4,7 @@
 #include "input/load_field_rules.h"
 #include "input/load_grids.h"
 #include "input/load_row_reading.h"
+#include "input/opened_load_values.h"
 #include "model/loads.h"
 #include "platform/windows.h"
 
@@ -24,6 +25,7 @@ void clear_loads(Load_case load_case)
             }
         }
     }
+    Forget_opened_load_values(load_case);
     if (load_case == Load_case::g)
         load_input_error = true;
     Main_form().picture(Load_dialog_of(load_case).main_picture).clear();

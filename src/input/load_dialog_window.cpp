@@ -11,6 +11,7 @@
 #include "input/load_dialog_form.h"
 #include "input/load_field_rules.h"
 #include "input/load_key_navigation.h"
+#include "input/opened_load_values.h"
 #include "platform/control_table.h"
 #include "platform/invariant.h"
 #include "platform/qt/qt_colors.h"
@@ -84,6 +85,10 @@ void Load_dialog_window::wire_grid(const Load_grid& grid)
             Connect_key_press(*field, [load_case, kind, column, row](int16_t& key) {
                 Load_field_key_press(load_case, kind, column, row, key);
             });
+            // Only the user's own change of the text (a key, a paste, a cut) counts: moving through the
+            // field, selecting and copying leave the value Open read into it.
+            QObject::connect(field, &QLineEdit::textEdited, this,
+                             [load_case, name] { Forget_opened_load_value(load_case, name); });
             if (column < 0)
                 QObject::connect(field, &QLineEdit::textChanged, this,
                                  [load_case, kind, row] { Load_span_field_changed(load_case, kind, row); });

@@ -5,6 +5,7 @@
 
 #include "input/load_field_rules.h"
 #include "input/load_row_reading.h"
+#include "input/opened_load_values.h"
 
 namespace {
 void compact_columns(const std::vector<Text_column*>& columns, int16_t n)
@@ -37,6 +38,12 @@ void compact_grid(Load_case load_case, Load_kind kind)
         for (size_t c = 1; c < n_columns; ++c)
             columns[c][static_cast<size_t>(row)] = form.text(grid.value_field(static_cast<int>(c - 1), row - 1));
     }
+    // The rows the compaction keeps, in their order, take the values Open read into them along.
+    std::vector<int> moved_from;
+    for (int row = 0; row < grid.rows; ++row)
+        if (Load_row_filled(form, grid, row))
+            moved_from.push_back(row);
+    Move_opened_load_rows(load_case, grid, moved_from);
     const auto n = static_cast<int16_t>(grid.rows);
     switch (kind) {
     case Load_kind::uniform: Compact_rows_two_columns(columns[0], columns[1], n); break;

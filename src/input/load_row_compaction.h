@@ -18,7 +18,8 @@ void Compact_rows_five_columns(Text_column& span, Text_column& q1, Text_column& 
                                Text_column& x2, int16_t n);
 
 // Compacts the point, moment, uniform and trapezoidal grids of one dialog, in this order. The span fields
-// of the point and moment grids end white.
+// of the point and moment grids end white. A row that moves takes the values Open read into it along; a
+// row dropped forgets them.
 void Compact_load_rows_g();
 void Compact_load_rows_q1();
 void Compact_load_rows_q2();

@@ -15,6 +15,7 @@ list(APPEND ZOLM_CORE_SOURCES
   input/load_row_reading.cpp
   input/load_row_removal.cpp
   input/moment_loads.cpp
+  input/opened_load_values.cpp
   input/point_loads.cpp
   input/support_placement.cpp
   input/trapezoid_loads.cpp

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/settings_store.h"
 #include "support/fixture_folder.h"
 #include "support/main_window_fixture.h"
+#include "support/qt_test_windows.h"
 #include "support/temp_config_folder.h"
 
 class File_menu_fixture : public Main_window_fixture {
@@ -53,6 +55,19 @@ protected:
         action->trigger();
         QCoreApplication::processEvents();
     }
+    // The G load dialog opened from the main window; `inside` works in it and ends with OK.
+    void in_g_dialog(const std::function<void(Qt_form&)>& inside)
+    {
+        // The main window active before the dialog's wait starts: activating it runs pending timers.
+        Activate_by_user(*main().window());
+        EXPECT_TRUE(While_modal_up(
+            "frm_B_egenlast", [&] { Click_through_window(*main().widget("Cmdegenlast")); },
+            [&](Qt_form& g) {
+                inside(g);
+                Click_through_window(*g.widget("Cmdok_e"));
+            }));
+    }
+
     // What the user does in the next file dialog: a path chosen, or cancel (nullopt).
     void answer_dialog(const std::optional<std::string>& path) { Recorded_file_dialog_log().answers.push_back(path); }
     const std::vector<File_dialog_request>& dialogs_shown() const { return Recorded_file_dialog_log().shown; }

@@ -13,10 +13,12 @@
 #include "files/project_file_bytes.h"
 #include "files/project_record.h"
 #include "files/project_writers.h"
+#include "input/load_grids.h"
 #include "model/model.h"
 #include "platform/messages.h"
 #include "platform/number_format.h"
 #include "platform/number_input.h"
+#include "platform/test_support.h"
 #include "platform/windows.h"
 #include "support/comma_locale.h"
 #include "support/temp_config_folder.h"
@@ -555,7 +557,8 @@ TEST_F(ProjectWriters, EveryLoadRowGoesIntoItsRecordRow)
 // refuse but the file keeps is written as it stands (a span beyond the beam's two, a load of 0, an empty
 // load read as 0, a span number typed as 2.4 and read as span 2); a row the file cannot keep (a span text
 // that is no span number from 1 to 5, a load that is no number or beyond a single) fails the model part
-// with the writer's message, so that Save never drops it without a word.
+// with a message that names the row and what is wrong with it, so that Save never drops it without a word
+// and the user knows which row to mend (retrying cannot help).
 // On a point system and on a comma system whose C library reads numbers with a comma too.
 class GridRowOnSystem : public On_decimal_mark<ProjectWriters> {
 protected:
@@ -577,18 +580,19 @@ TEST_P(GridRowOnSystem, IsWrittenAsItStandsOrFailsTheModelPart)
         const char* p;
         bool written;
         float span_written;
-        float p_written;  // kN
+        float p_written;     // kN
+        const char* wrong;  // what the message says is wrong with a row not written
     } cases[] = {
-        {"beyond the beam", "5", "10.00", true, 5.0f, 10.0f},
-        {"load of 0", "1", "0.00", true, 1.0f, 0.0f},
-        {"empty load", "2", "", true, 2.0f, 0.0f},
-        {"span typed as 2.4", "2.4", "-3.5", true, 2.0f, -3.5f},
-        {"span 0", "0", "10.00", false, 0, 0},
-        {"span 6", "6", "10.00", false, 0, 0},
-        {"span no number", "abc", "10.00", false, 0, 0},
-        {"span of blanks", "   ", "10.00", false, 0, 0},
-        {"load no number", "1", "x", false, 0, 0},
-        {"load beyond a single", "1", "1e39", false, 0, 0},
+        {"beyond the beam", "5", "10.00", true, 5.0f, 10.0f, ""},
+        {"load of 0", "1", "0.00", true, 1.0f, 0.0f, ""},
+        {"empty load", "2", "", true, 2.0f, 0.0f, ""},
+        {"span typed as 2.4", "2.4", "-3.5", true, 2.0f, -3.5f, ""},
+        {"span 0", "0", "10.00", false, 0, 0, "the span \"0\" is no span number from 1 to 5."},
+        {"span 6", "6", "10.00", false, 0, 0, "the span \"6\" is no span number from 1 to 5."},
+        {"span no number", "abc", "10.00", false, 0, 0, "the span \"abc\" is no span number from 1 to 5."},
+        {"span of blanks", "   ", "10.00", false, 0, 0, "the span \"   \" is no span number from 1 to 5."},
+        {"load no number", "1", "x", false, 0, 0, "P \"x\" is no number."},
+        {"load beyond a single", "1", "1e39", false, 0, 0, "P \"1e39\" is no number."},
     };
     Form& g = Window("frm_B_egenlast");
     for (const auto& c : cases) {
@@ -601,7 +605,9 @@ TEST_P(GridRowOnSystem, IsWrittenAsItStandsOrFailsTheModelPart)
         const auto& shown = Recorded_message_log().shown;
         if (!c.written) {
             ASSERT_EQ(shown.size(), 1u) << c.label;
-            EXPECT_EQ(shown[0].text, "Error occurred trying to Use Save_bjelk  , please retry.") << c.label;
+            EXPECT_EQ(shown[0].text, std::string("The project was not saved. G, Point loads, row 1: ") + c.wrong +
+                                         " Correct the row in the load dialog, then save again. Nothing was written.")
+                << c.label;
             continue;
         }
         EXPECT_TRUE(shown.empty()) << c.label;
@@ -609,6 +615,64 @@ TEST_P(GridRowOnSystem, IsWrittenAsItStandsOrFailsTheModelPart)
         EXPECT_EQ(record.load_g_point(1, 0), c.span_written) << c.label;
         EXPECT_EQ(record.load_g_point(1, 1), c.p_written) << c.label;
         EXPECT_EQ(record.load_g_point(1, 2), 2.0f) << c.label;
+    }
+}
+
+// The message names the load case, the grid by its frame, the row as counted on screen (empty rows above it
+// included), the field by its column's heading and its text, in the program's language, for Save and Save
+// As alike; it stands alone, with no writer's "please retry" after it, and the part is not written.
+TEST_F(ProjectWriters, ARowTheFileCannotKeepIsNamedInTheProgramsLanguage)
+{
+    const struct {
+        const char* label;
+        const char* language;
+        Load_case load_case;
+        Load_kind kind;
+        int row;     // from 0
+        int column;  // -1 the span field
+        const char* text;
+        Save_command command;
+        const char* message;
+    } cases[] = {
+        {"span of a Q2 moment in the last row", "Eng", Load_case::q2, Load_kind::moment, 5, -1, "7", Save_command::save,
+         "The project was not saved. Q2, Moment loads, row 6: the span \"7\" is no span number from 1 to 5. "
+         "Correct the row in the load dialog, then save again. Nothing was written."},
+        {"x1 of a Q1 trapezoid, Save As", "Eng", Load_case::q1, Load_kind::trapezoid, 2, 2, "1-2",
+         Save_command::save_as,
+         "The project was not saved. Q1, Trapezoidal loads, row 3: x1 \"1-2\" is no number. "
+         "Correct the row in the load dialog, then save again. Nothing was written."},
+        {"q of a G uniform load, Norwegian", "Nor", Load_case::g, Load_kind::uniform, 1, 0, "1-2", Save_command::save,
+         "Prosjektet ble ikke lagret. G, Jevn fordelte laster, rad 2: q \"1-2\" er ikke et tall. "
+         "Rett raden i lastvinduet og lagre igjen. Ingenting ble skrevet."},
+        {"span of a Q1 point load, Norwegian, Save As", "Nor", Load_case::q1, Load_kind::point, 9, -1, "0",
+         Save_command::save_as,
+         "Prosjektet ble ikke lagret. Q1, Punkt laster, rad 10: feltet \"0\" er ikke et feltnummer fra 1 til 5. "
+         "Rett raden i lastvinduet og lagre igjen. Ingenting ble skrevet."},
+    };
+    for (const auto& c : cases) {
+        // A fresh start: no text of an earlier case stays in a dialog.
+        model_reset();
+        platform_reset_recorded();
+        Main_form_load();
+        language_code = c.language;
+        const Load_grid& grid = Load_grid_of(c.load_case, c.kind);
+        Form& dialog = Window(Load_dialog_of(c.load_case).window_name);
+        // The row filled with numbers, then the one field given the text.
+        dialog.set_text(grid.span_field(c.row), "1");
+        for (int column = 0; column < static_cast<int>(grid.value_columns.size()); ++column)
+            dialog.set_text(grid.value_field(column, c.row), "1");
+        dialog.set_text(c.column < 0 ? grid.span_field(c.row) : grid.value_field(c.column, c.row), c.text);
+        Recorded_message_log().shown.clear();
+
+        Project_record record;
+        EXPECT_FALSE(Write_project_model_part(record, c.command)) << c.label;
+
+        const auto& shown = Recorded_message_log().shown;
+        ASSERT_EQ(shown.size(), 1u) << c.label;
+        EXPECT_EQ(shown[0].text, c.message) << c.label;
+        EXPECT_EQ(shown[0].title, "") << c.label;
+        EXPECT_EQ(shown[0].icon, Msg_icon::warning) << c.label;
+        EXPECT_EQ(shown[0].buttons, Msg_buttons::ok) << c.label;
     }
 }
 

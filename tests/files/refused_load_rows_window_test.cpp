@@ -1,7 +1,8 @@
 // A project file whose first row of one load grid the readers refuse (a load of 0, as a file of an older
 // version, a damaged one or one made by hand can hold), opened through the real File menu (offscreen): the
 // refusal is told once, and Save unchanged writes the file again byte for byte, every load row included.
-// The main window and the dialog after opening go to PNG files in the build folder.
+// A row then typed into the dialog the refusal shows that the file cannot keep stops Save, and Exit's Yes,
+// with a message that names it. The main window and the dialog go to PNG files in the build folder.
 #include <gtest/gtest.h>
 
 #include <QWidget>
@@ -65,7 +66,7 @@ void PrintTo(const Refused_row_case& c, std::ostream* os)
     *os << c.label;
 }
 
-class RefusedLoadRow : public File_menu_fixture, public testing::WithParamInterface<Refused_row_case> {
+class Refused_row_fixture : public File_menu_fixture {
 protected:
     // The five-span project with every row filled, saved by the program, then its first row of the case's
     // grid changed in the file as a hand or an older version would.
@@ -92,6 +93,10 @@ protected:
         EXPECT_TRUE(bytes && Write_file_bytes_atomic(path, *bytes));
         return path;
     }
+};
+
+class RefusedLoadRow : public Refused_row_fixture, public testing::WithParamInterface<Refused_row_case> {
+protected:
 
     // Opened through the menu: the refusal told once (none for a load the readers take), the dialog on
     // screen with every row, one pass, the project unchanged; Save unchanged writes the file byte for byte,
@@ -189,3 +194,96 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused_row_case{"q1_trapezoid_zero_nor", "Nor", Load_case::q1, Load_kind::trapezoid, 0.0f,
                                      "Felt nr angitt men ingen laster"}),
     [](const testing::TestParamInfo<Refused_row_case>& info) { return std::string(info.param.label); });
+
+namespace {
+// Open of a file whose first G uniform row holds a load of 0: the reading refuses it and leaves the G
+// dialog on screen, the main window's menus usable. The user types into row 2 of that dialog what the file
+// cannot keep, leaves the field with Tab, and chooses File > Save by its keys: Save stops with a message
+// that names the case, the grid, the row and what is wrong, and the file keeps every byte. Exit by its
+// keys asks, Enter answers Yes, the Save that follows stops with the same message, and the program stays
+// open with the project as it was. Every box is the real one, answered by Enter.
+struct Unkept_row_case {
+    const char* label;
+    const char* annex;  // its language: "Euc" English, "Nor" Norwegian
+    int column;         // -1: row 2's span field, else its value column
+    const char* typed;
+    const char* save_keys;  // Alt held through the File menu's letter and Save's
+    const char* exit_keys;  // and Exit's
+    std::vector<std::string> told;  // Open's refusal, then the field's own message on leaving, if any
+    const char* save_message;
+    const char* question;  // before the file's name
+};
+void PrintTo(const Unkept_row_case& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class UnkeptRowTypedAfterOpen : public Refused_row_fixture, public testing::WithParamInterface<Unkept_row_case> {};
+}
+
+TEST_P(UnkeptRowTypedAfterOpen, StopsSaveAndExitWithItsRowNamed)
+{
+    const Unkept_row_case& c = GetParam();
+    start(c.annex);
+    const std::string path =
+        file_with_zero_row({c.label, c.annex, Load_case::g, Load_kind::uniform, 0.0f, nullptr});
+    const std::vector<uint8_t> file = Read_file_bytes(path).value_or(std::vector<uint8_t>{});
+    ASSERT_EQ(file.size(), project_record_length);
+    restart();
+    Activate_by_user(*main().window());
+    Answered_message_boxes boxes(Qt::Key_Return);
+    const int passes = recalculation_pass_count;
+
+    answer_dialog(path);
+    click("mnufileitem_1");
+    ASSERT_EQ(file_name, path);
+    Qt_form& g = Screen_form(Load_dialog_of(Load_case::g).window_name);
+    ASSERT_TRUE(g.window_visible());
+    const Load_grid& grid = Load_grid_of(Load_case::g, Load_kind::uniform);
+    const std::string field = c.column < 0 ? grid.span_field(1) : grid.value_field(c.column, 1);
+    Type_over(*g.widget(field), c.typed);
+    Key_into_window(*g.window(), Qt::Key_Tab);
+    EXPECT_EQ(boxes.texts, c.told);
+    ASSERT_TRUE(g.window()->grab().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-unkept-row-" + c.label +
+                                        "-dialog.png"));
+
+    // The boxes from here on.
+    const auto look_anew = [&boxes] {
+        boxes.texts.clear();
+        boxes.titles.clear();
+        boxes.icons.clear();
+    };
+    look_anew();
+    Activate_by_user(*main().window());
+    Keys_with_alt_held(*main().window(), c.save_keys);
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{c.save_message});
+    EXPECT_EQ(boxes.titles, std::vector<std::string>{""}) << "the program's title";
+    EXPECT_EQ(boxes.icons, std::vector<Msg_icon>{Msg_icon::warning});
+    EXPECT_EQ(Read_file_bytes(path).value_or(std::vector<uint8_t>{}), file);
+
+    look_anew();
+    Activate_by_user(*main().window());
+    Keys_with_alt_held(*main().window(), c.exit_keys);
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{c.question + path + "?", c.save_message}));
+    ASSERT_TRUE(Window_loaded(main_window_name));
+    EXPECT_TRUE(main().window()->isVisible());
+    EXPECT_EQ(file_name, path);
+    EXPECT_EQ(g.text(field), c.typed);
+    EXPECT_EQ(project_shown(), "Every row");
+    EXPECT_EQ(Read_file_bytes(path).value_or(std::vector<uint8_t>{}), file);
+    EXPECT_EQ(recalculation_pass_count, passes + 1) << "Open's pass alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, UnkeptRowTypedAfterOpen,
+    testing::Values(
+        Unkept_row_case{"span_7", "Euc", -1, "7", "fs", "fx", {"Span number given without loads"},
+                        "The project was not saved. G, Uniform loads, row 2: the span \"7\" is no span number from 1 "
+                        "to 5. Correct the row in the load dialog, then save again. Nothing was written.",
+                        "Save changes to "},
+        Unkept_row_case{"q_1-2_nor", "Nor", 0, "1-2", "fl", "fa",
+                        {"Felt nr. angitt men ingen laster", "Ikke akseptabel karakter "},
+                        "Prosjektet ble ikke lagret. G, Jevn fordelte laster, rad 2: q \"1-2\" er ikke et tall. Rett "
+                        "raden i lastvinduet og lagre igjen. Ingenting ble skrevet.",
+                        "Lagre endringer i "}),
+    [](const testing::TestParamInfo<Unkept_row_case>& info) { return Test_name_of_label(info.param.label); });

@@ -2,6 +2,7 @@
 list(APPEND ZOLM_CORE_TESTS
   files/defaults_file_mutation_test.cpp
   files/defaults_file_test.cpp
+  files/opened_load_values_test.cpp
   files/project_loads_reading_test.cpp
   files/project_reading_test.cpp
   files/project_record_check_test.cpp
@@ -12,6 +13,7 @@ list(APPEND ZOLM_CORE_TESTS
 )
 list(APPEND ZOLM_UI_TESTS
   files/file_commands_window_test.cpp
+  files/opened_load_values_window_test.cpp
   files/project_bounds_window_test.cpp
   files/project_reading_window_test.cpp
   files/recent_files_copies_test.cpp

@@ -69,26 +69,12 @@ protected:
 
     bool program_open() const { return Window_loaded(main_window_name); }
 
-    // The G load dialog opened from the main window; `inside` works in it and ends with OK.
-    void in_g_dialog(const std::function<void(Qt_form&)>& inside)
-    {
-        // The main window active before the dialog's wait starts: activating it runs pending timers.
-        Activate_by_user(*main().window());
-        EXPECT_TRUE(While_modal_up(
-            "frm_B_egenlast", [&] { Click_through_window(*main().widget("Cmdegenlast")); },
-            [&](Qt_form& g) {
-                inside(g);
-                Click_through_window(*g.widget("Cmdok_e"));
-            }));
-    }
     // The first uniform G load (2 kN/m at the start) typed over with 3 and taken with OK.
     void change_first_g_row()
     {
         in_g_dialog([](Qt_form& g) {
             const std::string q = Load_grid_of(Load_case::g, Load_kind::uniform).value_field(0, 0);
-            Click_through_window(*g.widget(q));
-            Key_into_window(*g.window(), Qt::Key_A, Qt::ControlModifier);
-            Type_into_window(*g.window(), "3");
+            Type_over(*g.widget(q), "3");
         });
     }
     // The questions asked since the last look (the question is the one Yes / No / Cancel box).

@@ -75,10 +75,7 @@ protected:
     // focused).
     static void type_into(Qt_form& form, const std::string& field, const std::string& text)
     {
-        Activate_by_user(*form.window());
-        Click_through_window(control(form, field));
-        Key_into_window(*form.window(), Qt::Key_A, Qt::ControlModifier);
-        Type_into_window(*form.window(), text);
+        Type_over(control(form, field), text);
     }
 
     bool opener_returned = true;

@@ -104,6 +104,18 @@ void Click_through_window(QWidget& control, QPoint at)
     QCoreApplication::processEvents();
 }
 
+void Type_over(QWidget& control, const std::string& text)
+{
+    QWidget& window = *control.window();
+    Activate_by_user(window);
+    Click_through_window(control);
+    Key_into_window(window, Qt::Key_A, Qt::ControlModifier);
+    if (text.empty())
+        Key_into_window(window, Qt::Key_Delete);
+    else
+        Type_into_window(window, text);
+}
+
 Answered_message_boxes::Answered_message_boxes(std::optional<Qt::Key> answer_key) : answer_key_(answer_key)
 {
     Set_message_service(this);

@@ -45,6 +45,10 @@ void Keys_with_alt_held(QWidget& window, const std::string& letters);
 bool While_modal_up(const std::string& window, const std::function<void()>& open,
                     const std::function<void(Qt_form&)>& inside);
 
+// The user activates the window of `control`, clicks into it, selects its whole text and types `text` over
+// it (an empty text: Delete); the control keeps the focus.
+void Type_over(QWidget& control, const std::string& text);
+
 // A left click at the centre of `control` (or at `at`, in the control's coordinates) through its window.
 void Click_through_window(QWidget& control);
 void Click_through_window(QWidget& control, QPoint at);
