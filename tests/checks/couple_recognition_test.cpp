@@ -172,15 +172,10 @@ void PrintTo(const Node_case& c, std::ostream* os)
     *os << c.x;
 }
 
-class Couple_between_nodes : public testing::TestWithParam<Node_case> {};
-
 // UB 457x191x67 of the shipped table in S355 on one simple span of 5 m, 2 kN/m at the bottom flange and
-// +80 kNm at x: the top flange's Mcr is the first form's, which a couple between two element nodes made
-// 2.3-3.5 % too high. The references: the first form converged (an outside eigenvalue solution, within
-// 0.2 % where the couple stands on a node of the program's mesh).
-TEST_P(Couple_between_nodes, IsAsExactAsOnANode)
+// +80 kNm at x, k on both flanges, recalculated.
+void Ub_457_span(const char* x, float k)
 {
-    const Node_case& c = GetParam();
     Start_whole_beam({5}, "R", "R");
     ASSERT_TRUE(Read_profile_tables().empty());
     section_type = section_british_u;
@@ -191,9 +186,22 @@ TEST_P(Couple_between_nodes, IsAsExactAsOnANode)
             row_ub = static_cast<int16_t>(r);
     ASSERT_GE(row_ub, 0);
     load_level_option = 3;
+    ltb_k_top[1] = ltb_k_bot[1] = k;
     Type_uniform_load(Load_case::g, 0, 1, "2");
-    Type_moment_load(0, 1, "80", c.x);
+    Type_moment_load(0, 1, "80", x);
     Recalculate_whole_beam();
+}
+
+class Couple_between_nodes : public testing::TestWithParam<Node_case> {};
+
+// UB 457x191x67 of the shipped table in S355 on one simple span of 5 m, 2 kN/m at the bottom flange and
+// +80 kNm at x: the top flange's Mcr is the first form's, which a couple between two element nodes made
+// 2.3-3.5 % too high. The references: the first form converged (an outside eigenvalue solution, within
+// 0.2 % where the couple stands on a node of the program's mesh).
+TEST_P(Couple_between_nodes, IsAsExactAsOnANode)
+{
+    const Node_case& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Ub_457_span(c.x, 1));
     EXPECT_NEAR(Shown_mcr(1, false), c.reference, 0.01 * c.reference);
 }
 
@@ -330,20 +338,7 @@ class Couple_of_a_stretched_span : public testing::TestWithParam<Node_case> {};
 TEST_P(Couple_of_a_stretched_span, IsOnANodeOfTheStretchedModel)
 {
     const Node_case& c = GetParam();
-    Start_whole_beam({5}, "R", "R");
-    ASSERT_TRUE(Read_profile_tables().empty());
-    section_type = section_british_u;
-    british_u_subtype = british_ub;
-    row_ub = -1;
-    for (int r = 0; r < static_cast<int>(std::size(profile_table_ub)); ++r)
-        if (profile_table_ub[r][1] == 457 && profile_table_ub[r][2] == 191 && profile_table_ub[r][3] == 67)
-            row_ub = static_cast<int16_t>(r);
-    ASSERT_GE(row_ub, 0);
-    load_level_option = 3;
-    ltb_k_top[1] = ltb_k_bot[1] = 2.0f;
-    Type_uniform_load(Load_case::g, 0, 1, "2");
-    Type_moment_load(0, 1, "80", c.x);
-    Recalculate_whole_beam();
+    ASSERT_NO_FATAL_FAILURE(Ub_457_span(c.x, 2));
     const double a = std::stod(c.x);
     ASSERT_NEAR(ltb_med_top[1][1], -(80 - 11 * a - a * a), 0.01);
     EXPECT_NEAR(Shown_mcr(1, false), c.reference, 0.01 * c.reference);
