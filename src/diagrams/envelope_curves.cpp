@@ -485,12 +485,12 @@ void Walk_deflection_envelope(Picture& surface, float x0, float y0, const Point_
         }
     });
     // Every span's extreme is labelled, where the rules above left it without one (a level top of two equal
-    // values), as an interior extreme is.
+    // values), as an interior extreme is; a support does not move, and a free end keeps its own rule.
     walk(x0, y0, table, scale, style.deflection_factor, style.span_width, [&](const Span_curve& c, int k) {
         if (k != c.p.n - 1)
             return;
         const int e = unlabelled_extreme(c, pen, shown);
-        if (e != 0 && c.a(e) > r.interior_threshold)
+        if (e > 1 && e < c.p.n && c.a(e) > r.interior_threshold)
             interior(c, e);
     });
 }
