@@ -369,6 +369,27 @@ inline void Enter_cantilever_under_a_tip_couple()
     Type_row(Load_case::g, Load_kind::moment, 0, {"1", "-50", "4"});
 }
 
+// One span of 2 m built in at its start and free at its end, the welded I in S235, a G point load of 10 kN
+// and a G moment load of -20 kNm at the tip and no other load: the shear is 1.35 x 10 = 13.5 kN all along the
+// span, its curve a level line near the shear picture's upper edge; the moment runs from -1.35 x (20 + 10 x 2)
+// = -54.0 kNm at the support to -27.0 kNm at the tip.
+inline void Enter_short_cantilever_under_a_tip_load_and_couple()
+{
+    Start_default_project();
+    Set_welded_i_300_in_s235();
+    Set_span_lengths({2.0f});
+    start_support_code = "I";
+    node_support_code[1] = "I";
+    end_support_code = "F";
+    node_support_code[n_nodes] = "F";
+    ltb_k_top[1] = ltb_k_bot[1] = 1.0f;
+    for (Load_case load_case : {Load_case::g, Load_case::q1})
+        for (int row = 0; row < 2; ++row)
+            Type_row(load_case, Load_kind::uniform, row, {"", ""});
+    Type_row(Load_case::g, Load_kind::point, 0, {"1", "10", "2"});
+    Type_row(Load_case::g, Load_kind::moment, 0, {"1", "-20", "2"});
+}
+
 // Spans of 1.5, 4, 4 and 1.2 m, free at both ends, under the new project's section and annex, with loads of
 // every kind. G: 3 kN/m on every span; 10 kN and 5 kNm at the free start, 15 kN at 2 m of span 2, -6 kN at
 // 1 m of span 3, 8 kN and -4 kNm at the free end, 2.5 kNm at 3.9 m of span 2. Q1: trapezoids 0 -> 6 kN/m over
