@@ -570,10 +570,14 @@ bool Screen_list::place(const std::vector<Left_out_label>& left_out, double bott
                 return true;
         return false;
     };
+    // Labels of no kind (a drawing's letters) may be only counted where that finds a place and their names do not.
     const std::vector<std::string> count = count_of(last);
-    const bool must_show = holds_must_show(last);
-    if (!near_texts(count) && (must_show || !near_texts({more_not_shown(last.size())})))
-        picture_.text(x_, row_top(0), must_show ? count.front() : more_not_shown(last.size()));
+    const bool of_kinds = holds_must_show(last) || std::any_of(last.begin(), last.end(), [](const Left_out_label& l) {
+                              return !l.group.empty();
+                          });
+    const std::string counted = more_not_shown(last.size());
+    if (!near_texts(count) && (of_kinds || !near_texts({counted})))
+        picture_.text(x_, row_top(0), of_kinds ? count.front() : counted);
     return true;
 }
 }
