@@ -371,8 +371,8 @@ inline void Enter_cantilever_under_a_tip_couple()
 
 // One span of 2 m built in at its start and free at its end, the welded I in S235, a G point load of 10 kN
 // and a G moment load of -20 kNm at the tip and no other load: the shear is 1.35 x 10 = 13.5 kN all along the
-// span, its curve a level line near the shear picture's upper edge; the moment runs from -1.35 x (20 + 10 x 2)
-// = -54.0 kNm at the support to -27.0 kNm at the tip.
+// span, its curve a level line near the shear picture's upper edge; the moment runs from 1.35 x (10 x 2 - 20)
+// = 0 at the support to -1.35 x 20 = -27.0 kNm at the tip.
 inline void Enter_short_cantilever_under_a_tip_load_and_couple()
 {
     Start_default_project();
