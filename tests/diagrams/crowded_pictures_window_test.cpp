@@ -1,9 +1,9 @@
 // The main window's pictures of crowded projects entered afresh, drawn at the pictures' size in the screen's
 // own font as two layers (lines, texts) and whole into the build folder: a label stands in its own diagram's
-// picture, a cantilever's tip deflection stands over its own span, the lists of labels left out name each value
-// with its kind and the sign the load tables show and none that is drawn, a count names the kinds it stands
-// for, no label stands on the caption's row, and the figures of two labels one over the other keep a row of
-// background between them.
+// picture, every span's extremes are drawn there or named, a cantilever's tip deflection stands over its own
+// span, the lists of labels left out name each value with its kind and the sign the load tables show and none
+// that is drawn, a count names the kinds it stands for, no label stands on the caption's row, and the figures
+// of two labels one over the other keep a row of background between them.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>

@@ -232,6 +232,28 @@ TEST_F(LabelLayout, ALabelOnLinesOfItsOwnLeavesAnotherTextsRow)
     EXPECT_NEAR(text("Not shown: M span 1: 2.0")->coords[1], 150 + line_mm, 1e-9);
 }
 
+// A printed list stands 0.3 mm clear of every line: "5.0", crossed wherever it may stand by the lines at 61 and
+// 63, is listed from x 15 under the height 200, where the list's 22 characters of 1.411 mm would end 0.2 mm
+// left of a line across its row; it stands beside the line 0.3 mm clear of it, or above or below it.
+TEST_F(LabelLayout, APrintedListKeepsClearOfTheLines)
+{
+    Label_layout labels(page);
+    labels.set_frame(0, 290, 200, 0);
+    page.line(61, 60, 61, 150);
+    page.line(63, 60, 63, 150);
+    Draw_label(page, {100, 60, 66, 1}, 60, 110, "5.0");
+    const std::string line = "Not shown: span 1: 5.0";
+    const double across = 15 + 22 * 1.411 + 0.2;
+    page.line(across, 190, across, 205);
+    EXPECT_EQ(Place_labels_and_list_left_out_on_paper(page, labels, 15, 200, 185), 0u);
+    ASSERT_NE(text(line), nullptr);
+    const double left = text(line)->coords[0], right = left + 22 * 1.411;
+    const double top = text(line)->coords[1], bottom = top - line_mm;
+    constexpr double clear = 0.3 - 1e-9;
+    EXPECT_TRUE(right <= across - clear || left >= across + clear || bottom >= 205 + clear || top <= 190 - clear)
+        << "the list from " << left << " to " << right << ", " << top << " to " << bottom;
+}
+
 namespace {
 // The list of labels left out, on a width of characters.
 struct Left_out_case {
@@ -248,6 +270,13 @@ const Left_out_case left_out_cases[] = {
      SIZE_MAX, {"Not shown: M span 1: x = 0.120; span 3: x = 0.180"}},
     {"each_group_starts_a_line", "Eng", {{"M", "x = 0.120", 1}, {"V", "12.5", 2}}, 80, SIZE_MAX,
      {"Not shown: M span 1: x = 0.120", "V span 2: 12.5"}},
+    // A value that must be shown (a span's extreme) is named before a larger one that need not be.
+    {"a_value_that_must_be_shown_is_named_first",
+     "Eng",
+     {{"M", "-20.0", 1, -20.0}, {"M", "-18.5", 2, -18.5, true}, {"M", "x = 0.130", 3}},
+     50,
+     1,
+     {"Not shown: M span 2: -18.5; +2 M not shown"}},
     // 30 + 2 + 17 characters are more than 40: the group goes on in the next line, which names it again.
     {"a_full_line_goes_on_in_the_next",
      "Eng",
