@@ -375,8 +375,10 @@ public:
     Screen_list& operator=(const Screen_list&) = delete;
 
     // The list where it finds a place between `bottom` and `top` (Place_labels_and_list_left_out_on_screen,
-    // after the labels were placed and held).
-    bool place(const std::vector<Left_out_label>& left_out, double bottom, double top, Without_room without_room);
+    // after the labels were placed and held). Without `last_resort`, where no row is left for the list, even
+    // with room made for it, nothing is printed, the labels are held where they stood first, and false returned.
+    bool place(const std::vector<Left_out_label>& left_out, double bottom, double top, Without_room without_room,
+               bool last_resort = true);
 
     // The list in the rows between `bottom` and `top` that no other text shares, in the first of its forms that
     // finds a place there.
@@ -516,7 +518,7 @@ bool holds_must_show(const std::vector<Left_out_label>& labels_left_out)
 }
 
 bool Screen_list::place(const std::vector<Left_out_label>& left_out, double bottom, double top,
-                        Without_room without_room)
+                        Without_room without_room, bool last_resort)
 {
     set_rows(bottom, top);
     const auto in_rows = [&](const std::vector<std::string>& lines) { return placed(lines); };
@@ -540,6 +542,8 @@ bool Screen_list::place(const std::vector<Left_out_label>& left_out, double bott
     int kept = 0;
     while (kept < rows_ && !has_room(kept, true))
         ++kept;
+    if (kept == rows_ && !last_resort)
+        return false;
     if (kept == rows_)
         for (kept = 0; kept + 1 < rows_ && !has_room(kept, false);)
             ++kept;
@@ -557,6 +561,10 @@ bool Screen_list::place(const std::vector<Left_out_label>& left_out, double bott
     if (named(again, on_kept_row, 1) || placed(count_of(again))) {
         labels_.Print_held();
         return true;
+    }
+    if (!last_resort) {
+        labels_.Place_held_again(std::nullopt);
+        return false;
     }
     // The lines the diagram draws leave the list no row of its own: the labels stand where they stood first,
     // and the count, naming its kinds (or the values that must be shown, which are never only counted), keeps
@@ -607,16 +615,30 @@ void Place_labels_and_lists_in_their_parts_on_screen(Picture& picture, Label_lay
         bottom = std::min(bottom, part.bottom);
         top = std::max(top, part.top);
     }
-    // Each group's list in its own part, where the reader looks for its values, or else anywhere in the picture:
-    // each of its lines names its group. The lists are held until every one has found its place.
+    const auto of_part = [&](const List_part& part) {
+        std::vector<Left_out_label> labels_of_part;
+        std::copy_if(left_out.begin(), left_out.end(), std::back_inserter(labels_of_part),
+                     [&](const Left_out_label& l) { return l.group == part.group; });
+        return labels_of_part;
+    };
+    // A single group's list stands in its own part, where the reader looks for its values, with room made for
+    // it there where no row is free; or else anywhere in the picture, as every line of it names its group.
+    const auto single = std::find_if(parts.begin(), parts.end(),
+                                     [&](const List_part& part) { return of_part(part).size() == left_out.size(); });
+    if (single != parts.end()) {
+        if (!list.place(left_out, single->bottom, single->top, Without_room::make_room, false))
+            list.place(left_out, bottom, top, Without_room::make_room);
+        return;
+    }
+    // Several groups' lists each in the free rows of its own part, or else of the picture, held until every one
+    // has found its place; where one finds none, one list of them all where it finds a place, room made for it
+    // as for any list.
     labels.Hold_labels(true);
     bool every_list = true;
     for (const List_part& part : parts) {
-        std::vector<Left_out_label> of_part;
-        std::copy_if(left_out.begin(), left_out.end(), std::back_inserter(of_part),
-                     [&](const Left_out_label& l) { return l.group == part.group; });
-        if (!of_part.empty() && !list.in_free_rows(of_part, part.bottom, part.top) &&
-            !list.in_free_rows(of_part, bottom, top)) {
+        const std::vector<Left_out_label> labels_of_part = of_part(part);
+        if (!labels_of_part.empty() && !list.in_free_rows(labels_of_part, part.bottom, part.top) &&
+            !list.in_free_rows(labels_of_part, bottom, top)) {
             every_list = false;
             break;
         }
@@ -626,8 +648,6 @@ void Place_labels_and_lists_in_their_parts_on_screen(Picture& picture, Label_lay
         labels.Print_held();
         return;
     }
-    // The lists find no free rows apart: one list of them all where it finds a place, room made for it as for
-    // any list.
     labels.Drop_held(1);
     list.place(left_out, bottom, top, Without_room::make_room);
 }

@@ -43,10 +43,12 @@ bool Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& la
                                               double top, double right,
                                               Without_room without_room = Without_room::make_room);
 // The same for a picture of several parts, each group's labels in its own (the moment's and the shear's
-// diagrams in one box): each group's list stands in the rows of its own part that no other text shares, or
-// else in such rows anywhere between the lowest part's bottom and the highest one's top, since each of its
-// lines names its group; where a list finds neither, all groups' labels left out are listed as one between
-// those heights as above. Every group of the layout's labels has a part.
+// diagrams in one box). The labels of a single group left out are listed in its own part as above, room made
+// there where no row is free; where no row there will hold the list, anywhere between the lowest part's bottom
+// and the highest one's top, since each of its lines names its group. Of several groups each list stands in
+// the rows of its own part that no other text shares, or else in such rows anywhere between those heights;
+// where a list finds neither, all groups' labels left out are listed as one between them as above. Every group
+// of the layout's labels has a part.
 struct List_part {
     std::string group;
     double bottom, top;
