@@ -558,6 +558,7 @@ struct Extreme_case {
     const char* name;
     void (*enter)();
     double height;  // the share of the main window's pictures' heights they are drawn at
+    bool list_at_home = false;  // the list of one diagram's labels finds room in its own picture
 };
 void PrintTo(const Extreme_case& c, std::ostream* out)
 {
@@ -569,12 +570,14 @@ class ExtremesOfEverySpan : public CrowdedPictures, public testing::WithParamInt
 // Every span's largest and smallest moment, shear and deflection is drawn in its own diagram's picture (the
 // moment's above 52 of 100, the shear's below; the deflection's picture of its own), or, only where no place
 // is left at all, named in a list with its kind, span and value: never only counted. Every line of a list names
-// its kind, and at the window's size stands on a line of its own. Drawn at the main window's size and shorter, where the border
-// between the moment's and the shear's pictures moves and each holds fewer rows. The figures of the detailed
-// results: the five 4 m spans' deepest moment -18.5 kNm under the point loads of spans 2 and 4, drawn over each
-// of those spans, the moment's list (or count) in the moment's picture at the window's size; the 2 m cantilever's shear 1.35 x 10
-// = 13.5 kN, a level line near the top of its picture; the five spans with a free end, the tip's upward 4.0 mm
-// over span 5, 0.2 and 0.9 mm of spans 1 and 3 beside it. In both languages.
+// its kind, and at the window's size stands on a line of its own. Drawn at the main window's size and shorter,
+// where the border between the moment's and the shear's pictures moves and each holds fewer rows. The figures
+// of the detailed results: the five 4 m spans' deepest moment -18.5 kNm under the point loads of spans 2 and 4,
+// drawn over each of those spans; the 2 m cantilever's shear 1.35 x 10 = 13.5 kN, a level line near the top of
+// its picture; the five spans with a free end, the tip's upward 4.0 mm over span 5, 0.2 and 0.9 mm of spans 1
+// and 3 beside it. At the window's size the five 4 m spans' list of moments (or its count) stands in the
+// moment's picture and lists moments alone, and so does that of three 2 m spans with loads of both signs,
+// whose shear's picture has a row such a list once took. In both languages.
 TEST_P(ExtremesOfEverySpan, AreDrawnInTheirOwnPictureOrNamed)
 {
     const Extreme_case& c = GetParam();
@@ -655,16 +658,18 @@ TEST_P(ExtremesOfEverySpan, AreDrawnInTheirOwnPictureOrNamed)
                             spans.push_back(s);
             return spans;
         };
+        // The moments left out, listed or counted in the moment's picture, where room is made for them there (in the
+        // shear's, room made for the list there left shears out too).
+        if (c.list_at_home) {
+            for (const auto& [t, at] : list) {
+                EXPECT_TRUE(std::regex_search(t.text, std::regex("(^|: |\\+[0-9]+ )M ")) &&
+                            !std::regex_search(t.text, std::regex("(^|: |, |\\+[0-9]+ )V ")))
+                    << "\"" << t.text << "\" lists no moments alone";
+                EXPECT_EQ(at, "M") << "\"" << t.text << "\" stands in the shear's picture";
+            }
+        }
         if (name == "five_4_m_spans") {
             EXPECT_EQ(over_spans("M", "-18.5"), (std::vector<int>{2, 4}));
-            // The moment's list stands in the moment's picture.
-            if (c.height == 1.0) {
-                for (const auto& [t, at] : list) {
-                    if (std::regex_search(t.text, std::regex("(^|: |\\+[0-9]+ )M "))) {
-                        EXPECT_EQ(at, "M") << "\"" << t.text << "\" stands in the shear's picture";
-                    }
-                }
-            }
         } else if (name == "short_cantilever") {
             EXPECT_EQ(over_spans("V", "13.5"), (std::vector<int>{1}));
         } else if (name == "five_spans_free_end") {
@@ -678,7 +683,7 @@ TEST_P(ExtremesOfEverySpan, AreDrawnInTheirOwnPictureOrNamed)
 
 INSTANTIATE_TEST_SUITE_P(
     Projects, ExtremesOfEverySpan,
-    testing::Values(Extreme_case{"five_4_m_spans", Enter_five_equal_spans, 1.0},
+    testing::Values(Extreme_case{"five_4_m_spans", Enter_five_equal_spans, 1.0, true},
                     Extreme_case{"five_4_m_spans", Enter_five_equal_spans, 0.8},
                     Extreme_case{"five_4_m_spans", Enter_five_equal_spans, 0.65},
                     Extreme_case{"short_cantilever", Enter_short_cantilever_under_a_tip_load_and_couple, 1.0},
@@ -686,7 +691,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Extreme_case{"short_cantilever", Enter_short_cantilever_under_a_tip_load_and_couple, 0.65},
                     Extreme_case{"five_spans_free_end", Enter_five_spans_restrained_middle, 1.0},
                     Extreme_case{"five_spans_free_end", Enter_five_spans_restrained_middle, 0.8},
-                    Extreme_case{"five_spans_free_end", Enter_five_spans_restrained_middle, 0.65}),
+                    Extreme_case{"five_spans_free_end", Enter_five_spans_restrained_middle, 0.65},
+                    Extreme_case{"three_spans_both_signs", Enter_three_spans_both_signs, 1.0, true}),
     [](const testing::TestParamInfo<Extreme_case>& info) {
         return std::string(info.param.name) + "_" + std::to_string(static_cast<int>(100 * info.param.height));
     });
