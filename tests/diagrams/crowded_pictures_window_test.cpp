@@ -9,10 +9,10 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <algorithm>
-#include <cmath>
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "analysis/recalculation.h"
@@ -21,7 +21,6 @@
 #include "input/load_case_reading.h"
 #include "model/load_names.h"
 #include "model/model.h"
-#include "platform/number_format.h"
 #include "support/governing_labels.h"
 #include "support/layer_picture.h"
 #include "support/legibility_projects.h"
@@ -525,34 +524,12 @@ INSTANTIATE_TEST_SUITE_P(Projects, CrowdedMomentShear,
                          });
 
 namespace {
-// A diagram's value that must be shown: the largest above 0 or the smallest below 0 of a span, as its label
-// prints it, with its diagram's symbol (M, V, w).
-struct Span_extreme {
+// A diagram's value that must be shown (Span_extremes) with its diagram's symbol (M, V, w).
+struct Diagram_extreme {
     std::string kind;
     int span;
     std::string text;
 };
-
-// Of every span the largest value above 0 of the maximum table and the smallest below 0 of the minimum table,
-// where its size passes `threshold` and it reads as no 0.
-std::vector<Span_extreme> span_extremes(const char* kind, const Point_table& maximum, const Point_table& minimum,
-                                        float threshold)
-{
-    std::vector<Span_extreme> found;
-    for (int s = 1; s <= span_count; ++s) {
-        float largest = 0, smallest = 0;
-        for (int k = 1; k <= n_calc_points[s]; ++k) {
-            largest = std::max(largest, maximum[s][k]);
-            smallest = std::min(smallest, minimum[s][k]);
-        }
-        for (const float v : {largest, smallest}) {
-            const std::string text = Format_number(v, "##0.0");
-            if (std::fabs(v) > threshold && text.find_first_of("123456789") != std::string::npos)
-                found.push_back({kind, s, text});
-        }
-    }
-    return found;
-}
 
 struct Extreme_case {
     const char* name;
@@ -583,14 +560,15 @@ TEST_P(ExtremesOfEverySpan, AreDrawnInTheirOwnPictureOrNamed)
     const Extreme_case& c = GetParam();
     enter(c.enter);
     const std::string name = c.name;
-    std::vector<Span_extreme> extremes = span_extremes("M", env_moment_max, env_moment_min, 0);
-    for (const Span_extreme& e : span_extremes("V", env_shear_max, env_shear_min, 0.099f))
-        extremes.push_back(e);
-    for (const Span_extreme& e : span_extremes("w", env_deflection_max, env_deflection_min, 0.1f))
-        extremes.push_back(e);
+    std::vector<Diagram_extreme> extremes;
+    for (const auto& [kind, maximum, minimum, threshold] :
+         {std::tuple{"M", &env_moment_max, &env_moment_min, 0.0f}, std::tuple{"V", &env_shear_max, &env_shear_min, 0.099f},
+          std::tuple{"w", &env_deflection_max, &env_deflection_min, 0.1f}})
+        for (const Span_extreme& e : Span_extremes(*maximum, *minimum, threshold))
+            extremes.push_back({kind, e.span, e.text});
     const auto has = [&](const char* kind, int span, const char* text) {
         return std::any_of(extremes.begin(), extremes.end(),
-                           [&](const Span_extreme& e) { return e.kind == kind && e.span == span && e.text == text; });
+                           [&](const Diagram_extreme& e) { return e.kind == kind && e.span == span && e.text == text; });
     };
     if (name == "five_4_m_spans") {
         ASSERT_TRUE(has("M", 2, "-18.5") && has("M", 4, "-18.5"));
@@ -637,7 +615,7 @@ TEST_P(ExtremesOfEverySpan, AreDrawnInTheirOwnPictureOrNamed)
         }
         const std::vector<Listed_item> items = listed_items(lines);
         const auto trimmed = [](const std::string& text) { return std::regex_replace(text, std::regex("^ +| +$"), ""); };
-        for (const Span_extreme& e : extremes) {
+        for (const Diagram_extreme& e : extremes) {
             const bool shown = std::any_of(drawn.begin(), drawn.end(), [&](const auto& d) {
                 return d.second == e.kind && trimmed(d.first.text) == e.text;
             });

@@ -22,11 +22,11 @@
 #include "diagrams/result_diagrams.h"
 #include "input/load_case_reading.h"
 #include "model/model.h"
-#include "platform/number_format.h"
 #include "platform/picture_scale.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_pixmap_picture.h"
 #include "report/pdf_harness.h"
+#include "support/governing_labels.h"
 #include "support/label_clearance.h"
 #include "support/layer_picture.h"
 #include "support/legibility_projects.h"
@@ -200,22 +200,12 @@ TEST_F(ResultDiagramsOnTheMainWindow, LabelsLeftOutAreListedWholeBesideEverySpan
         EXPECT_TRUE(std::regex_search(list.back(), std::regex(language_code == "Nor" ? "\\+[1-9][0-9]* M ikke vist$"
                                                                                      : "\\+[1-9][0-9]* M not shown$")))
             << list.back();
-        for (int s = 1; s <= span_count; ++s) {
-            float largest = 0, smallest = 0;
-            for (int k = 1; k <= n_calc_points[s]; ++k) {
-                largest = std::max(largest, env_moment_max[s][k]);
-                smallest = std::min(smallest, env_moment_min[s][k]);
-            }
-            for (const float extreme : {largest, smallest}) {
-                const std::string text = Format_number(extreme, "##0.0");
-                if (text.find_first_of("123456789") == std::string::npos)
-                    continue;
-                const bool drawn = std::any_of(moment.texts.begin(), moment.texts.end(), [&](const auto& t) {
-                    return std::regex_replace(t.text, std::regex("^ +| +$"), "") == text &&
-                           t.box.center().y() < moment_size.height() * (1 - 0.52);
-                });
-                EXPECT_TRUE(drawn) << "span " << s << "'s " << text;
-            }
+        for (const Span_extreme& e : Span_extremes(env_moment_max, env_moment_min, 0)) {
+            const bool drawn = std::any_of(moment.texts.begin(), moment.texts.end(), [&](const auto& t) {
+                return std::regex_replace(t.text, std::regex("^ +| +$"), "") == e.text &&
+                       t.box.center().y() < moment_size.height() * (1 - 0.52);
+            });
+            EXPECT_TRUE(drawn) << "span " << e.span << "'s " << e.text;
         }
     }
 }
