@@ -57,7 +57,7 @@ Envelope_pen pen(bool maximum, Bgr_color maximum_color)
     return maximum ? Envelope_pen{Curve_side::maximum, maximum_color} : Envelope_pen{Curve_side::minimum, color_blue};
 }
 
-// The labels' font and colour: "Arial" in the labels' size, red; black again afterwards.
+// The labels' font and colour: "Arial" in the labels' size, red.
 void labels_font(Picture& picture)
 {
     picture.set_font_name("Arial");
