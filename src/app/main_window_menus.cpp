@@ -5,6 +5,7 @@
 #include "app/about_box_texts.h"
 #include "app/help_contents.h"
 #include "app/main_window_captions.h"
+#include "dialogs/buckling/buckling_sketch.h"
 #include "files/file_commands.h"
 #include "files/recent_files.h"
 #include "files/unsaved_changes.h"
@@ -56,6 +57,14 @@ void mnuabout_Click()
     Show_about_box();
 }
 
+namespace {
+// The buckling sketch's list of labels left out reads in the language: it is drawn again where it stands.
+void redraw_sketch_in_language()
+{
+    Redraw_buckling_sketch(buck_sketch_y0);
+}
+}
+
 void Cmd_eng_Click()
 {
     if (busy)
@@ -63,6 +72,7 @@ void Cmd_eng_Click()
     language_code = "Eng";
     Set_captions_main_beam_eng();
     Set_captions_main_steel_eng();
+    redraw_sketch_in_language();
     Recalculate_all();
 }
 
@@ -73,6 +83,7 @@ void Cmd_nor_Click()
     language_code = "Nor";
     Set_captions_main_beam_nor();
     Set_captions_main_steel_nor();
+    redraw_sketch_in_language();
     Recalculate_all();
 }
 

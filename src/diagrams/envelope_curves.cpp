@@ -7,12 +7,13 @@
 #include "diagrams/envelope_curves.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "analysis/extreme_values.h"
 #include "model/analysis_results.h"
 #include "model/beam.h"
 #include "model/loads.h"
-#include "platform/invariant.h"
 #include "platform/label_layout.h"
 #include "platform/number_format.h"
 
@@ -38,36 +39,72 @@ bool has_sign(const Envelope_style& style, Envelope_pen pen, float v)
 {
     if (!style.sign_rule)
         return true;
-    switch (pen.side) {
-    case Curve_side::maximum:
-        return v > 0;
-    case Curve_side::minimum:
-        return v < 0;
-    case Curve_side::either:
-        return true;
-    }
-    return true;
+    return pen.side == Curve_side::maximum ? v > 0 : v < 0;
 }
 
 bool is_maximum(Envelope_pen pen)
 {
-    Zolm_check(pen.side != Curve_side::either, "a rule that tells the curves apart needs the curve's side");
     return pen.side == Curve_side::maximum;
 }
 
-// A value label of span c for the point at `anchor` along x, mirrored across the curve's height `curve_y`
-// where it must move. A free end's value is placed before the others, as the diagram's extremes are.
-void label(Picture& surface, const Span_curve& c, float anchor, float curve_y, float x, float y, float value,
-           bool tip = false)
+// A value as the labels show it.
+std::string value_text(float value)
 {
-    Draw_label(surface, {curve_y, c.x[1], c.x[c.p.n], c.i, anchor, value, tip}, x, y,
-               Format_number(value, "##0.0"));
+    return Format_number(value, "##0.0");
 }
 
-void label_at(Picture& surface, const Span_curve& c, float anchor, float x, float y, Label_offset offset, float value,
-              bool tip = false)
+// The labels a curve's walk wrote so far: where along x the point each labels stands, and the text it shows.
+struct Shown_value {
+    float anchor;
+    std::string text;
+};
+using Shown_values = std::vector<Shown_value>;
+
+// A value label of span c for the point at `anchor` along x, mirrored across the curve's height `curve_y`
+// where it must move. A free end's value is placed before the others, as the diagram's extremes are.
+void label(Picture& surface, Shown_values& shown, const Span_curve& c, float anchor, float curve_y, float x, float y,
+           float value, bool tip = false)
 {
-    label(surface, c, anchor, y, x + offset.dx, y + offset.dy, value, tip);
+    std::string text = value_text(value);
+    Draw_label(surface, {curve_y, c.x[1], c.x[c.p.n], c.i, anchor, value, tip}, x, y, text);
+    shown.push_back({anchor, std::move(text)});
+}
+
+void label_at(Picture& surface, Shown_values& shown, const Span_curve& c, float anchor, float x, float y,
+              Label_offset offset, float value, bool tip = false)
+{
+    label(surface, shown, c, anchor, y, x + offset.dx, y + offset.dy, value, tip);
+}
+
+// The point of span c that shows the span's extreme of the curve where no label of the curve shows it yet: the
+// largest value above 0 of the maximum curve, the smallest below 0 of the minimum one, the middle of its first
+// run of points (a level line's middle). 0 where a label at one of its points shows it already (an interior
+// support's value is labelled by the span to its right), and where it reads as 0.
+int unlabelled_extreme(const Span_curve& c, Envelope_pen pen, const Shown_values& shown)
+{
+    const bool maximum = is_maximum(pen);
+    const int n = c.p.n;
+    int extreme = 0;
+    for (int k = 1; k <= n; ++k)
+        if ((maximum ? c.v(k) > 0 : c.v(k) < 0) &&
+            (extreme == 0 || (maximum ? c.v(k) > c.v(extreme) : c.v(k) < c.v(extreme))))
+            extreme = k;
+    if (extreme == 0)
+        return 0;
+    const std::string text = value_text(c.v(extreme));
+    if (text.find_first_of("123456789") == std::string::npos)
+        return 0;
+    constexpr float same_place = 1e-3f;  // drawing units: a support reached from the spans on both its sides
+    // Only a value within a tenth of the extreme can read as it does: the others are not formatted.
+    for (int k = 1; k <= n; ++k)
+        if (std::fabs(c.v(k) - c.v(extreme)) < 0.1f && value_text(c.v(k)) == text)
+            for (const Shown_value& s : shown)
+                if (std::fabs(s.anchor - c.x[k]) < same_place && s.text == text)
+                    return 0;
+    int last = extreme;
+    while (last < n && c.v(last + 1) == c.v(extreme))
+        ++last;
+    return (extreme + last) / 2;
 }
 
 bool free_start(const Span_curve& c)
@@ -287,6 +324,13 @@ void Walk_moment_envelope(Picture& surface, float x0, float y0, const Point_tabl
                           Envelope_pen pen, const Envelope_style& style)
 {
     const Moment_rules& r = style.moment;
+    Shown_values shown;
+    // A value above its point, or below it for a negative one, with its drop line.
+    const auto interior = [&](const Span_curve& c, int k) {
+        label(surface, shown, c, c.x[k], c.y[k], c.x[k], c.v(k) > 0 ? c.y[k] + r.above : c.y[k] + r.interior_below,
+              c.v(k));
+        drop_line(surface, c.x[k], y0, c.y[k]);
+    };
     walk(x0, y0, table, scale, style.moment_factor, style.span_width, [&](const Span_curve& c, int k) {
         const int n = c.p.n;
         const float* x = c.x;
@@ -295,16 +339,14 @@ void Walk_moment_envelope(Picture& surface, float x0, float y0, const Point_tabl
         set_label_font(surface, style);
         // The span start; an interior support is labelled here, by the span to its right.
         if (k == 1 && has_sign(style, pen, c.v(1)) && c.a(2) < c.a(1)) {
-            label(surface, c, x[1], y[1], x[1], c.v(1) > 0 ? y[1] + r.above : y[2] + r.start_below, c.v(1),
+            label(surface, shown, c, x[1], y[1], x[1], c.v(1) > 0 ? y[1] + r.above : y[2] + r.start_below, c.v(1),
                   free_start(c));
             drop_line(surface, x[1], y0, y[1]);
         }
         if (k >= 2 && k <= n - 2) {
             const bool loaded = span_loaded[c.i] || (r.self_weight_counts && self_weight_on);
-            if (has_sign(style, pen, c.v(k)) && loaded && c.extreme(k)) {
-                label(surface, c, x[k], y[k], x[k], c.v(k) > 0 ? y[k] + r.above : y[k] + r.interior_below, c.v(k));
-                drop_line(surface, x[k], y0, y[k]);
-            }
+            if (has_sign(style, pen, c.v(k)) && loaded && c.extreme(k))
+                interior(c, k);
             if (span_loaded[c.i]) {
                 float mark_y0 = y0;
                 r.zero_marks(c.i, surface, static_cast<int16_t>(k), c.p, x[k], x[k + 1], mark_y0);
@@ -313,9 +355,19 @@ void Walk_moment_envelope(Picture& surface, float x0, float y0, const Point_tabl
         }
         if (k == n - 1 && c.i == span_count && has_sign(style, pen, c.v(n - 1)) &&
             c.a(n) > end_moment_threshold) {
-            label_at(surface, c, x[n], x[n], y[n], c.v(n) > 0 ? r.end_above : r.end_below, c.v(n), free_end(c));
+            label_at(surface, shown, c, x[n], x[n], y[n], c.v(n) > 0 ? r.end_above : r.end_below, c.v(n),
+                     free_end(c));
             drop_line(surface, x[n], y0, y[n]);
         }
+    });
+    // Every span's extreme is labelled, where the rules above left it without one (a level line, a support
+    // whose value is not the larger beside it).
+    walk(x0, y0, table, scale, style.moment_factor, style.span_width, [&](const Span_curve& c, int k) {
+        if (k == c.p.n - 1)
+            if (const int e = unlabelled_extreme(c, pen, shown)) {
+                set_label_font(surface, style);
+                interior(c, e);
+            }
     });
 }
 
@@ -323,6 +375,7 @@ void Walk_shear_envelope(Picture& surface, float x0, float y0, const Point_table
                          Envelope_pen pen, const Envelope_style& style)
 {
     const Shear_rules& r = style.shear;
+    Shown_values shown;
     walk(x0, y0, table, scale, style.shear_factor, style.span_width, [&](const Span_curve& c, int k) {
         const int n = c.p.n;
         const float* x = c.x;
@@ -338,9 +391,9 @@ void Walk_shear_envelope(Picture& surface, float x0, float y0, const Point_table
                 side_holds = is_maximum(pen) ? c.a(2) < c.a(1) : c.a(2) >= c.a(1);
             if (side_holds && c.a(1) > r.threshold) {
                 if (c.v(1) > 0)
-                    label_at(surface, c, x[1], x[1], y[1], r.start_above, c.v(1), free_start(c));
+                    label_at(surface, shown, c, x[1], x[1], y[1], r.start_above, c.v(1), free_start(c));
                 else
-                    label_at(surface, c, x[1], x[1], y[2], r.start_below, c.v(1), free_start(c));
+                    label_at(surface, shown, c, x[1], x[1], y[2], r.start_below, c.v(1), free_start(c));
             }
         }
         if (k == n - 1) {
@@ -352,13 +405,24 @@ void Walk_shear_envelope(Picture& surface, float x0, float y0, const Point_table
             if (side_holds && tested > r.threshold) {
                 // The side follows the last-but-one value; the text shows the last.
                 if (c.v(n - 1) > 0)
-                    label_at(surface, c, x[n], x[n], y[n - 1], r.end_above, c.v(n), free_end(c));
+                    label_at(surface, shown, c, x[n], x[n], y[n - 1], r.end_above, c.v(n), free_end(c));
                 else
-                    label_at(surface, c, x[n], x[n], y[n], r.end_below, c.v(n), free_end(c));
+                    label_at(surface, shown, c, x[n], x[n], y[n], r.end_below, c.v(n), free_end(c));
             }
         }
         if (r.line_after_labels)
             surface.line(x[k], y[k], x[k + 1], y[k + 1], pen.color);
+    });
+    // Every span's extreme is labelled, where the rules above left it without one (a level line, whose ends the
+    // rules do not take for extremes): at its point as a support's value stands at the span's start.
+    walk(x0, y0, table, scale, style.shear_factor, style.span_width, [&](const Span_curve& c, int k) {
+        if (k != c.p.n - 1)
+            return;
+        const int e = unlabelled_extreme(c, pen, shown);
+        if (e == 0 || !(c.a(e) > r.threshold))
+            return;
+        set_label_font(surface, style);
+        label_at(surface, shown, c, c.x[e], c.x[e], c.y[e], c.v(e) > 0 ? r.start_above : r.start_below, c.v(e));
     });
 }
 
@@ -366,6 +430,17 @@ void Walk_deflection_envelope(Picture& surface, float x0, float y0, const Point_
                               Envelope_pen pen, const Envelope_style& style)
 {
     const Deflection_rules& r = style.deflection;
+    Shown_values shown;
+    // An interior value above or below its point, a downward one with its ratio.
+    const auto interior = [&](const Span_curve& c, int k) {
+        const float* x = c.x;
+        const float* y = c.y;
+        label_at(surface, shown, c, x[k], x[k], y[k], c.v(k) > 0 ? r.interior_above : r.interior_below, c.v(k));
+        if (c.v(k) < 0) {
+            Label_text(surface, x[k] + r.interior_ratio_text.dx, y[k] + r.interior_ratio_text.dy, r.ratio_caption);
+            ratio(surface, x[k], y[k], r.interior_ratio, c.i, c.v(k), style);
+        }
+    };
     set_label_font(surface, style);
     walk(x0, y0, table, scale, style.deflection_factor, style.span_width, [&](const Span_curve& c, int k) {
         const int n = c.p.n;
@@ -377,9 +452,9 @@ void Walk_deflection_envelope(Picture& surface, float x0, float y0, const Point_
             drop_line(surface, x[1], y0, y[1]);
             if (has_sign(style, pen, c.v(1)) && c.a(1) > r.start_threshold) {
                 if (c.v(1) > 0)
-                    label_at(surface, c, x[1], x[1], y[1], r.start_above, c.v(1), true);
+                    label_at(surface, shown, c, x[1], x[1], y[1], r.start_above, c.v(1), true);
                 else
-                    label_at(surface, c, x[1], x[1], y[2], r.start_below, c.v(1), true);
+                    label_at(surface, shown, c, x[1], x[1], y[2], r.start_below, c.v(1), true);
                 if (c.v(1) < 0) {
                     const float text_y = r.start_ratio_text_from_tip ? y[1] : y[2];
                     Label_text(surface, x[1] + r.start_ratio_text.dx, text_y + r.start_ratio_text.dy, r.ratio_caption);
@@ -388,13 +463,8 @@ void Walk_deflection_envelope(Picture& surface, float x0, float y0, const Point_
             }
         }
         if (k >= 2 && k <= n - 2 && c.extreme(k)) {
-            if (has_sign(style, pen, c.v(k)) && c.a(k) > r.interior_threshold) {
-                label_at(surface, c, x[k], x[k], y[k], c.v(k) > 0 ? r.interior_above : r.interior_below, c.v(k));
-                if (c.v(k) < 0) {
-                    Label_text(surface, x[k] + r.interior_ratio_text.dx, y[k] + r.interior_ratio_text.dy, r.ratio_caption);
-                    ratio(surface, x[k], y[k], r.interior_ratio, c.i, c.v(k), style);
-                }
-            }
+            if (has_sign(style, pen, c.v(k)) && c.a(k) > r.interior_threshold)
+                interior(c, k);
             drop_line(surface, x[k], y0, y[k]);
         }
         if (end_support_code == "F" && c.i == span_count && k == n - 1) {
@@ -402,9 +472,10 @@ void Walk_deflection_envelope(Picture& surface, float x0, float y0, const Point_
             const float tested = r.end_tested == End_value::last ? c.v(n) : c.v(n - 1);
             if (has_sign(style, pen, c.v(n - 1)) && std::fabs(tested) > r.end_threshold) {
                 if (tested > 0)
-                    label(surface, c, x[n], y[n], x[n - 1] + r.end_above.dx, y[n - 1] + r.end_above.dy, c.v(n), true);
+                    label(surface, shown, c, x[n], y[n], x[n - 1] + r.end_above.dx, y[n - 1] + r.end_above.dy, c.v(n),
+                          true);
                 else
-                    label_at(surface, c, x[n], x[n - 1], y[n], r.end_below, c.v(n), true);
+                    label_at(surface, shown, c, x[n], x[n - 1], y[n], r.end_below, c.v(n), true);
                 // The ratio of the tip, the value its label shows; a tip that has not moved has none.
                 if (c.v(n - 1) < 0 && c.v(n) != 0) {
                     Label_text(surface, x[n - 1] + r.end_ratio_text.dx, y[n] + r.end_ratio_text.dy, r.end_ratio_caption);
@@ -412,5 +483,14 @@ void Walk_deflection_envelope(Picture& surface, float x0, float y0, const Point_
                 }
             }
         }
+    });
+    // Every span's extreme is labelled, where the rules above left it without one (a level top of two equal
+    // values), as an interior extreme is; a support does not move, and a free end keeps its own rule.
+    walk(x0, y0, table, scale, style.deflection_factor, style.span_width, [&](const Span_curve& c, int k) {
+        if (k != c.p.n - 1)
+            return;
+        const int e = unlabelled_extreme(c, pen, shown);
+        if (e > 1 && e < c.p.n && c.a(e) > r.interior_threshold)
+            interior(c, e);
     });
 }

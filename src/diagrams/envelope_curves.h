@@ -22,8 +22,9 @@ struct Span_points {
 void Copy_span_points(int span, const Point_table& table, Span_points& points);
 
 // Which envelope a curve draws. The screen's rules tell the maximum (values >= 0) from the minimum (<= 0);
-// the printed ones treat both tables alike.
-enum class Curve_side { maximum, minimum, either };
+// the printed ones treat both tables alike. Either way a span's largest value above 0 is the maximum's to
+// label, its smallest below 0 the minimum's.
+enum class Curve_side { maximum, minimum };
 
 struct Envelope_pen {
     Curve_side side;
@@ -132,7 +133,9 @@ constexpr int minimum_curve_row = 2;
 
 // Each walker draws one curve over every span from x0 at axis height y0, the largest absolute value of the
 // diagram (`scale`) at factor x 100 units from the axis. A scale of 0 (both tables all zero) draws nothing;
-// so does a span of length 0.
+// so does a span of length 0. Where its kind's rules leave a span's extreme of the curve (see Curve_side)
+// without a label, and it reads as no 0 (and passes the kind's threshold), it is labelled at its point as an
+// interior extreme is (the shear as a support's value): every span's extremes are shown.
 void Walk_moment_envelope(Picture& surface, float x0, float y0, const Point_table& table, float scale,
                           Envelope_pen pen, const Envelope_style& style);
 void Walk_shear_envelope(Picture& surface, float x0, float y0, const Point_table& table, float scale,

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -18,12 +19,14 @@ bool norwegian()
 }
 
 // An item's text, the name of its group that a line it begins starts with when the item does not carry it
-// already (the first of its group does), and its kind, which a count of the items not shown names.
+// already (the first of its group does), its kind, which a count of the items not shown names, and whether
+// it is a value that must be shown, which a list names and never only counts.
 struct Item {
     std::string text;
     bool starts_group;
     std::string group;
     std::string kind;
+    bool must_show;
 };
 
 // A label's words with one blank between them: its pieces carry blanks of their own (" 1.00 ", "= L /  ").
@@ -52,21 +55,28 @@ std::vector<Left_out_label> in_list_order(const std::vector<Left_out_label>& lef
     return labels;
 }
 
-// The labels in the order a list too short for all of them names them: the extremes of every group first (its
-// largest value, then its next largest, and so on, by size whatever the sign), then those without a value, each
-// group's in the order of the list.
+// The labels in the order a list too short for all of them names them: the values that must be shown first
+// (each span's extremes), then the other extremes of every group (its largest value, then its next largest,
+// and so on, by size whatever the sign), then those without a value, each group's in the order of the list.
 std::vector<Left_out_label> extremes_first(const std::vector<Left_out_label>& in_order)
 {
     std::vector<size_t> rank(in_order.size());
     std::vector<size_t> by_size(in_order.size());
     std::iota(by_size.begin(), by_size.end(), 0);
     std::stable_sort(by_size.begin(), by_size.end(), [&](size_t a, size_t b) {
-        const std::optional<double>&va = in_order[a].value, &vb = in_order[b].value;
+        const Left_out_label &la = in_order[a], &lb = in_order[b];
+        if (la.must_show != lb.must_show)
+            return la.must_show;
+        const std::optional<double>&va = la.value, &vb = lb.value;
         return va && (!vb || std::fabs(*va) > std::fabs(*vb));
     });
-    std::map<std::string, size_t> taken;  // per group: the items ranked so far
+    // Per group: the items ranked so far. Those that must be shown come before the others of every group.
+    std::map<std::string, size_t> taken;
+    size_t must_show = 0;
+    for (const Left_out_label& label : in_order)
+        must_show += label.must_show;
     for (const size_t i : by_size)
-        rank[i] = taken[in_order[i].group]++;
+        rank[i] = in_order[i].must_show ? taken[in_order[i].group]++ : must_show + taken[in_order[i].group]++;
     std::vector<size_t> order(in_order.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return rank[a] < rank[b]; });
@@ -90,7 +100,7 @@ Item item_of(const std::vector<Left_out_label>& labels, size_t i)
     if (labels[i].span > 0)
         text += (norwegian() ? "felt " : "span ") + std::to_string(labels[i].span) + ": ";
     const std::string group = starts_group || labels[i].group.empty() ? "" : labels[i].group + " ";
-    return {text + words_of(labels[i].text), starts_group, group, labels[i].group};
+    return {text + words_of(labels[i].text), starts_group, group, labels[i].group, labels[i].must_show};
 }
 
 // The items of the whole list.
@@ -224,10 +234,11 @@ std::vector<std::string> whole_lines(const std::vector<Item>& items, double widt
 }
 
 // The list on at most `most_lines` lines (at least 1) that cannot hold it whole: the extremes first, the last
-// line ending with the count of the rest after as many whole items as fit before it.
+// line ending with the count of the rest after as many whole items as fit before it. `named`, where given,
+// receives how many of the items the lines name: the first ones.
 std::vector<std::string> shortened_lines(const std::vector<Item>& items, double width,
                                          const std::function<double(const std::string&)>& width_of,
-                                         size_t most_lines)
+                                         size_t most_lines, size_t* named = nullptr)
 {
     most_lines = std::max<size_t>(most_lines, 1);
     Lines first(width, width_of);
@@ -236,6 +247,8 @@ std::vector<std::string> shortened_lines(const std::vector<Item>& items, double 
         if (first.lines.size() > most_lines)
             break;
     }
+    if (named)
+        *named = items.size();
     if (first.lines.size() <= most_lines)
         return first.lines;
     // The lines before the last one kept, then whole items while the count of the rest still fits after them.
@@ -255,6 +268,8 @@ std::vector<std::string> shortened_lines(const std::vector<Item>& items, double 
         kept.push_back(last);
     else
         kept.push_back(last.empty() ? more_not_shown(items, next) : last + "; " + more_not_shown(items, next));
+    if (named)
+        *named = next;
     return kept;
 }
 
@@ -273,9 +288,10 @@ bool on_one_line(const std::vector<Left_out_label>& left_out, double width,
     return true;
 }
 
-// The lines of the list of these items (Left_out_lines).
+// The lines of the list of these items (Left_out_lines); `named` as for shortened_lines.
 std::vector<std::string> lines_of(const List_items& list, double width,
-                                  const std::function<double(const std::string&)>& width_of, size_t most_lines)
+                                  const std::function<double(const std::string&)>& width_of, size_t most_lines,
+                                  size_t* named = nullptr)
 {
     most_lines = std::max<size_t>(most_lines, 1);
     // The lines up to one past the most kept: a list that needs more names the extremes first.
@@ -285,9 +301,19 @@ std::vector<std::string> lines_of(const List_items& list, double width,
         if (all.lines.size() > most_lines)
             break;
     }
-    if (all.lines.size() <= most_lines)
+    if (all.lines.size() <= most_lines) {
+        if (named)
+            *named = list.in_order.size();
         return all.lines;
-    return shortened_lines(list.extremes_first, width, width_of, most_lines);
+    }
+    return shortened_lines(list.extremes_first, width, width_of, most_lines, named);
+}
+
+// How many of the items must be shown: the first ones of the extremes first.
+size_t must_show_count(const List_items& list)
+{
+    return static_cast<size_t>(
+        std::count_if(list.in_order.begin(), list.in_order.end(), [](const Item& item) { return item.must_show; }));
 }
 }
 
@@ -307,20 +333,260 @@ double line_step(const Picture& picture)
 
 // Tries the lines as one label on lines of their own (or only clear of the texts near them), the first line's
 // top at y and each next one a line lower: mirrored across `mirror_y` or moved along from x to right where
-// that is taken. Whether they found a place.
+// that is taken; their boxes `clearance_mm` clear of every line. Whether they found a place.
 bool place_together(Picture& picture, Label_layout& labels, const std::vector<std::string>& lines, double x,
-                    double y, double right, double mirror_y, bool own_lines = true)
+                    double y, double right, double mirror_y, bool own_lines = true, double clearance_mm = 0)
 {
     labels.set_group({});
-    Begin_label(picture, {.mirror_y = mirror_y, .left = x, .right = right, .own_lines = own_lines});
+    Begin_label(picture, {.mirror_y = mirror_y, .left = x, .right = right, .own_lines = own_lines,
+                          .clearance_mm = clearance_mm});
     for (size_t i = 0; i < lines.size(); ++i)
         Label_text(picture, x, y + static_cast<double>(i) * line_step(picture), lines[i]);
-    return labels.Place().empty();
+    // While the layout holds what it places, a try that found no place is taken back: placed afresh, its lines
+    // would come back as labels.
+    const size_t held = labels.Held_count();
+    if (labels.Place().empty())
+        return true;
+    labels.Drop_held(held);
+    return false;
 }
+
+// On paper a list keeps this far from every curve, axis and tick: a line against its letters makes them read as
+// a value of the curve.
+constexpr double paper_list_clearance_mm = 0.3;
 
 std::function<double(const std::string&)> width_on(const Picture& picture)
 {
     return [&picture](const std::string& text) { return picture.text_width(text); };
+}
+}
+
+namespace {
+// The list of the labels a layout left out, placed on the screen between two heights: its forms, the rows
+// between the heights free of other texts, and the room made for it.
+class Screen_list {
+public:
+    Screen_list(Picture& picture, Label_layout& labels, double x, double right)
+        : picture_(picture), labels_(labels), x_(x), right_(right), width_(std::fabs(right - x)),
+          step_(line_step(picture)), measure_([this](const std::string& text) { return width_of(text); })
+    {
+    }
+    Screen_list(const Screen_list&) = delete;
+    Screen_list& operator=(const Screen_list&) = delete;
+
+    // The list where it finds a place between `bottom` and `top` (Place_labels_and_list_left_out_on_screen,
+    // after the labels were placed and held). Without `last_resort`, where no row is left for the list, even
+    // with room made for it, nothing is printed, the labels are held where they stood first, and false returned.
+    bool place(const std::vector<Left_out_label>& left_out, double bottom, double top, Without_room without_room,
+               bool last_resort = true);
+
+    // The list in the rows between `bottom` and `top` that no other text shares, in the first of its forms that
+    // finds a place there.
+    bool in_free_rows(const std::vector<Left_out_label>& left_out, double bottom, double top)
+    {
+        set_rows(bottom, top);
+        return named(left_out, [&](const std::vector<std::string>& lines) { return placed(lines); }, most_free_rows_);
+    }
+
+private:
+    // Each text measured once: the forms below measure the same lines again and again, and a screen measures
+    // a text by laying out its glyphs, which took most of a crowded pass's drawing.
+    double width_of(const std::string& text)
+    {
+        const auto [at, added] = measured_.try_emplace(text, 0.0);
+        if (added)
+            at->second = picture_.text_width(text);
+        return at->second;
+    }
+    const std::function<double(const std::string&)>& measure() const { return measure_; }
+
+    // The rows between the edges, counted from the bottom one up, and the height of a row's top.
+    void set_rows(double bottom, double top)
+    {
+        bottom_ = bottom;
+        top_ = top;
+        rows_ = step_ != 0 ? static_cast<int>(std::floor(std::fabs((top - bottom) / step_) + 1e-9)) : 0;
+        find_free_rows();
+        tried_.clear();
+    }
+    double row_top(int row) const { return bottom_ - (row + 1) * step_; }
+
+    // Which rows no other text shares, found once for every form of the list: most rows of a crowded
+    // picture are taken, and trying a form there measures its lines and searches along the row for nothing.
+    // The longest run of free rows, counted from the bottom edge or hanging from the top edge, is the most
+    // lines a form of the list may have.
+    void find_free_rows()
+    {
+        free_rows_.assign(static_cast<size_t>(std::max(rows_, 0)), false);
+        size_t run = 0, run_from_top = 0;
+        most_free_rows_ = 0;
+        for (int row = 0; row < rows_; ++row) {
+            const bool free = !labels_.Row_taken(row_top(row), bottom_ - row * step_);
+            free_rows_[static_cast<size_t>(row)] = free;
+            run = free ? run + 1 : 0;
+            run_from_top = labels_.Row_taken(top_ + row * step_, top_ + (row + 1) * step_) ? 0 : run_from_top + 1;
+            most_free_rows_ = std::max({most_free_rows_, run, run_from_top});
+        }
+    }
+    bool all_free(int first, int count) const
+    {
+        for (int row = first; row < first + count; ++row)
+            if (row >= rows_ || !free_rows_[static_cast<size_t>(row)])
+                return false;
+        return true;
+    }
+
+    bool placed(const std::vector<std::string>& lines)
+    {
+        if (std::find(tried_.begin(), tried_.end(), lines) != tried_.end())
+            return false;
+        tried_.push_back(lines);
+        const int count = static_cast<int>(lines.size());
+        const double height = count * step_;
+        // Standing on the bottom edge or mirrored over that, else hanging from the top edge or mirrored under
+        // that; else in the first free rows from the bottom up.
+        if ((all_free(0, count) || all_free(count, count)) &&
+            place_together(picture_, labels_, lines, x_, bottom_ - height, right_, bottom_ - height))
+            return true;
+        if (place_together(picture_, labels_, lines, x_, top_, right_, top_ + height))
+            return true;
+        for (int row = 1; row + count <= rows_; ++row)
+            if (all_free(row, count) && place_together(picture_, labels_, lines, x_, row_top(row + count - 1), right_,
+                                                       row_top(row + count - 1)))
+                return true;
+        return false;
+    }
+
+    // The list in its forms from the whole of it to a single line naming one item before the count of the rest,
+    // each made only when the one before found no place: on fewer lines, then on a single shorter one, which
+    // holds fewer items but finds room between the lines a diagram draws down to its edge. A form that would
+    // only count a value that must be shown is none.
+    bool named(const std::vector<Left_out_label>& labels_left_out,
+               const std::function<bool(const std::vector<std::string>&)>& place, size_t most_lines)
+    {
+        if (most_lines == 0)
+            return false;
+        // Its items made once for all the forms, and the whole list once.
+        const List_items items = list_items(labels_left_out);
+        const size_t must_show = must_show_count(items);
+        const std::vector<std::string> whole = whole_lines(items.in_order, width_, measure());
+        for (size_t most = std::min(most_lines, whole.size()); most >= 1; --most) {
+            size_t named_count = items.in_order.size();
+            const std::vector<std::string> form =
+                most == whole.size() ? whole
+                                     : shortened_lines(items.extremes_first, width_, measure(), most, &named_count);
+            if (named_count < must_show)
+                break;
+            if (place(form))
+                return true;
+        }
+        for (const double share : {0.75, 0.5, 0.25}) {
+            size_t named_count = 0;
+            const std::vector<std::string> line = lines_of(items, share * width_, measure(), 1, &named_count);
+            if (counts_alone(line.front()) || named_count < must_show)
+                break;
+            if (place(line))
+                return true;
+        }
+        return false;
+    }
+
+    // The count alone, naming its kinds (no item fits on a line of no width), or where values that must be shown
+    // are left out, a single line naming them before the count of the rest.
+    std::vector<std::string> count_of(const std::vector<Left_out_label>& labels_left_out)
+    {
+        const List_items items = list_items(labels_left_out);
+        return lines_of(items, must_show_count(items) > 0 ? width_ : 0, measure(), 1);
+    }
+
+    Picture& picture_;
+    Label_layout& labels_;
+    double x_, right_, width_, step_;
+    std::unordered_map<std::string, double> measured_;
+    std::function<double(const std::string&)> measure_;
+    double bottom_ = 0, top_ = 0;
+    int rows_ = 0;
+    std::vector<bool> free_rows_;
+    size_t most_free_rows_ = 0;
+    std::vector<std::vector<std::string>> tried_;
+};
+
+bool holds_must_show(const std::vector<Left_out_label>& labels_left_out)
+{
+    return std::any_of(labels_left_out.begin(), labels_left_out.end(),
+                       [](const Left_out_label& l) { return l.must_show; });
+}
+
+bool Screen_list::place(const std::vector<Left_out_label>& left_out, double bottom, double top,
+                        Without_room without_room, bool last_resort)
+{
+    set_rows(bottom, top);
+    const auto in_rows = [&](const std::vector<std::string>& lines) { return placed(lines); };
+    if (named(left_out, in_rows, most_free_rows_)) {
+        labels_.Print_held();
+        return true;
+    }
+    if (without_room == Without_room::give_up && on_one_line(left_out, width_, measure())) {
+        labels_.Drop_held(0);
+        return false;
+    }
+    // No row holds a line naming an item alone: the labels are placed afresh clear of the lowest row where no
+    // value that must be shown stands and the lines drawn leave room for the count (no axis runs across it),
+    // which the list then takes on a line of its own; or its count in the first row free for it, naming the
+    // kinds. Where no row leaves that room, the lowest row where no value that must be shown stands.
+    const double count_width = width_of(count_of(left_out).front());
+    const auto has_room = [&](int row, bool lines_too) {
+        return !labels_.Rows_hold_must_show(row_top(row), bottom_ - row * step_) &&
+               (!lines_too || labels_.Room_between_lines(row_top(row), bottom_ - row * step_) >= count_width);
+    };
+    int kept = 0;
+    while (kept < rows_ && !has_room(kept, true))
+        ++kept;
+    if (kept == rows_ && !last_resort)
+        return false;
+    if (kept == rows_)
+        for (kept = 0; kept + 1 < rows_ && !has_room(kept, false);)
+            ++kept;
+    const double kept_top = row_top(kept);
+    const std::vector<Left_out_label> again = labels_.Place_held_again(std::pair{kept_top + step_, kept_top});
+    if (again.empty()) {
+        labels_.Print_held();
+        return true;
+    }
+    const auto on_kept_row = [&](const std::vector<std::string>& lines) {
+        return place_together(picture_, labels_, lines, x_, kept_top, right_, kept_top);
+    };
+    find_free_rows();
+    tried_.clear();
+    if (named(again, on_kept_row, 1) || placed(count_of(again))) {
+        labels_.Print_held();
+        return true;
+    }
+    if (!last_resort) {
+        labels_.Place_held_again(std::nullopt);
+        return false;
+    }
+    // The lines the diagram draws leave the list no row of its own: the labels stand where they stood first,
+    // and the count, naming its kinds (or the values that must be shown, which are never only counted), keeps
+    // clear of the texts and lines near it in the lowest row where it finds a place, or stands in the lowest row
+    // all the same.
+    const std::vector<Left_out_label> last = labels_.Place_held_again(std::nullopt);
+    labels_.Print_held();
+    const auto near_texts = [&](const std::vector<std::string>& lines) {
+        for (int row = 0; row < rows_; ++row)
+            if (place_together(picture_, labels_, lines, x_, row_top(row), right_, row_top(row), false))
+                return true;
+        return false;
+    };
+    // Labels of no kind (a drawing's letters) may be only counted where that finds a place and their names do not.
+    const std::vector<std::string> count = count_of(last);
+    const bool of_kinds = holds_must_show(last) || std::any_of(last.begin(), last.end(), [](const Left_out_label& l) {
+                              return !l.group.empty();
+                          });
+    const std::string counted = more_not_shown(last.size());
+    if (!near_texts(count) && (of_kinds || !near_texts({counted})))
+        picture_.text(x_, row_top(0), of_kinds ? count.front() : counted);
+    return true;
 }
 }
 
@@ -332,133 +598,58 @@ bool Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& la
         labels.Print_held();
         return true;
     }
-    const double width = std::fabs(right - x);
-    // Each text measured once: the forms below measure the same lines again and again, and a screen measures
-    // a text by laying out its glyphs, which took most of a crowded pass's drawing.
-    std::unordered_map<std::string, double> measured;
-    const std::function<double(const std::string&)> width_of = [&](const std::string& text) {
-        const auto [at, added] = measured.try_emplace(text, 0.0);
-        if (added)
-            at->second = picture.text_width(text);
-        return at->second;
+    return Screen_list(picture, labels, x, right).place(left_out, bottom, top, without_room);
+}
+
+void Place_labels_and_lists_in_their_parts_on_screen(Picture& picture, Label_layout& labels, double x, double right,
+                                                    const std::vector<List_part>& parts)
+{
+    const std::vector<Left_out_label> left_out = labels.Place_and_hold();
+    if (left_out.empty()) {
+        labels.Print_held();
+        return;
+    }
+    Screen_list list(picture, labels, x, right);
+    double bottom = parts.empty() ? 0 : parts.front().bottom, top = parts.empty() ? 0 : parts.front().top;
+    for (const List_part& part : parts) {
+        bottom = std::min(bottom, part.bottom);
+        top = std::max(top, part.top);
+    }
+    const auto of_part = [&](const List_part& part) {
+        std::vector<Left_out_label> labels_of_part;
+        std::copy_if(left_out.begin(), left_out.end(), std::back_inserter(labels_of_part),
+                     [&](const Left_out_label& l) { return l.group == part.group; });
+        return labels_of_part;
     };
-    const double step = line_step(picture);
-    // The rows between the edges, counted from the bottom one up, and the height of a row's top.
-    const int rows = step != 0 ? static_cast<int>(std::floor(std::fabs((top - bottom) / step) + 1e-9)) : 0;
-    const auto row_top = [&](int row) { return bottom - (row + 1) * step; };
-    // Which rows no other text shares, found once for every form of the list: most rows of a crowded
-    // picture are taken, and trying a form there measures its lines and searches along the row for nothing.
-    // The longest run of free rows, counted from the bottom edge or hanging from the top edge, is the most
-    // lines a form of the list may have.
-    std::vector<bool> free_rows;
-    size_t most_free_rows = 0;
-    const auto find_free_rows = [&] {
-        free_rows.assign(static_cast<size_t>(std::max(rows, 0)), false);
-        size_t run = 0, run_from_top = 0;
-        most_free_rows = 0;
-        for (int row = 0; row < rows; ++row) {
-            const bool free = !labels.Row_taken(row_top(row), bottom - row * step);
-            free_rows[static_cast<size_t>(row)] = free;
-            run = free ? run + 1 : 0;
-            run_from_top = labels.Row_taken(top + row * step, top + (row + 1) * step) ? 0 : run_from_top + 1;
-            most_free_rows = std::max({most_free_rows, run, run_from_top});
+    // A single group's list stands in its own part, where the reader looks for its values, with room made for
+    // it there where no row is free; or else anywhere in the picture, as every line of it names its group.
+    const auto single = std::find_if(parts.begin(), parts.end(),
+                                     [&](const List_part& part) { return of_part(part).size() == left_out.size(); });
+    if (single != parts.end()) {
+        if (!list.place(left_out, single->bottom, single->top, Without_room::make_room, false))
+            list.place(left_out, bottom, top, Without_room::make_room);
+        return;
+    }
+    // Several groups' lists each in the free rows of its own part, or else of the picture, held until every one
+    // has found its place; where one finds none, one list of them all where it finds a place, room made for it
+    // as for any list.
+    labels.Hold_labels(true);
+    bool every_list = true;
+    for (const List_part& part : parts) {
+        const std::vector<Left_out_label> labels_of_part = of_part(part);
+        if (!labels_of_part.empty() && !list.in_free_rows(labels_of_part, part.bottom, part.top) &&
+            !list.in_free_rows(labels_of_part, bottom, top)) {
+            every_list = false;
+            break;
         }
-    };
-    const auto all_free = [&](int first, int count) {
-        for (int row = first; row < first + count; ++row)
-            if (row >= rows || !free_rows[static_cast<size_t>(row)])
-                return false;
-        return true;
-    };
-    std::vector<std::vector<std::string>> tried;
-    const auto placed = [&](const std::vector<std::string>& lines) {
-        if (std::find(tried.begin(), tried.end(), lines) != tried.end())
-            return false;
-        tried.push_back(lines);
-        const int count = static_cast<int>(lines.size());
-        const double height = count * step;
-        // Standing on the bottom edge or mirrored over that, else hanging from the top edge or mirrored under
-        // that; else in the first free rows from the bottom up.
-        if ((all_free(0, count) || all_free(count, count)) &&
-            place_together(picture, labels, lines, x, bottom - height, right, bottom - height))
-            return true;
-        if (place_together(picture, labels, lines, x, top, right, top + height))
-            return true;
-        for (int row = 1; row + count <= rows; ++row)
-            if (all_free(row, count) && place_together(picture, labels, lines, x, row_top(row + count - 1), right,
-                                                       row_top(row + count - 1)))
-                return true;
-        return false;
-    };
-    // The list in its forms from the whole of it to a single line naming one item before the count of the rest,
-    // each made only when the one before found no place: on fewer lines, then on a single shorter one, which
-    // holds fewer items but finds room between the lines a diagram draws down to its edge.
-    const auto named = [&](const std::vector<Left_out_label>& labels_left_out,
-                           const std::function<bool(const std::vector<std::string>&)>& place, size_t most_lines) {
-        if (most_lines == 0)
-            return false;
-        // Its items made once for all the forms, and the whole list once.
-        const List_items items = list_items(labels_left_out);
-        const std::vector<std::string> whole = whole_lines(items.in_order, width, width_of);
-        for (size_t most = std::min(most_lines, whole.size()); most >= 1; --most)
-            if (place(most == whole.size() ? whole : shortened_lines(items.extremes_first, width, width_of, most)))
-                return true;
-        for (const double share : {0.75, 0.5, 0.25}) {
-            const std::vector<std::string> line = lines_of(items, share * width, width_of, 1);
-            if (counts_alone(line.front()))
-                break;
-            if (place(line))
-                return true;
-        }
-        return false;
-    };
-    // The count alone (no item fits on a line of no width).
-    const auto count_of = [&](const std::vector<Left_out_label>& labels_left_out) {
-        return Left_out_lines(labels_left_out, 0, width_of, 1);
-    };
-    find_free_rows();
-    if (named(left_out, placed, most_free_rows)) {
+    }
+    labels.Hold_labels(false);
+    if (every_list) {
         labels.Print_held();
-        return true;
+        return;
     }
-    if (without_room == Without_room::give_up && on_one_line(left_out, width, width_of)) {
-        labels.Drop_held(0);
-        return false;
-    }
-    // No row holds a line naming an item alone: the labels are placed afresh clear of the lowest row where no
-    // value that must be shown stands, which the list then takes on a line of its own; or its count in the
-    // first row free for it, naming the kinds, or else the count alone.
-    int kept = 0;
-    while (kept + 1 < rows && labels.Rows_hold_must_show(row_top(kept), bottom - kept * step))
-        ++kept;
-    const std::vector<Left_out_label> again = labels.Place_held_again(std::pair{bottom - kept * step, row_top(kept)});
-    if (again.empty()) {
-        labels.Print_held();
-        return true;
-    }
-    const auto on_kept_row = [&](const std::vector<std::string>& lines) {
-        return place_together(picture, labels, lines, x, row_top(kept), right, row_top(kept));
-    };
-    find_free_rows();
-    tried.clear();
-    if (named(again, on_kept_row, 1) || placed(count_of(again)) || placed({more_not_shown(again.size())})) {
-        labels.Print_held();
-        return true;
-    }
-    // The lines the diagram draws leave the list no row of its own: the labels stand where they stood first,
-    // and the count keeps clear of the texts and lines near it in the lowest row where it finds a place, or
-    // stands in the lowest row all the same.
-    const std::vector<Left_out_label> last = labels.Place_held_again(std::nullopt);
-    labels.Print_held();
-    const auto near_texts = [&](const std::vector<std::string>& lines) {
-        for (int row = 0; row < rows; ++row)
-            if (place_together(picture, labels, lines, x, row_top(row), right, row_top(row), false))
-                return true;
-        return false;
-    };
-    if (!near_texts(count_of(last)) && !near_texts({more_not_shown(last.size())}))
-        picture.text(x, row_top(0), more_not_shown(last.size()));
-    return true;
+    labels.Drop_held(1);
+    list.place(left_out, bottom, top, Without_room::make_room);
 }
 
 size_t Place_labels_and_list_left_out_on_paper(Picture& picture, Label_layout& labels, double x, double top,
@@ -479,7 +670,8 @@ size_t Place_labels_and_list_left_out_on_paper(Picture& picture, Label_layout& l
     // list would stand in rows tried before: it is only moved along.
     const auto together_from = [&](int first, bool own_lines) {
         for (int row = first; on_surface(row + static_cast<int>(lines.size()) - 1); ++row)
-            if (place_together(picture, labels, lines, x, top + row * step, right, top + row * step, own_lines))
+            if (place_together(picture, labels, lines, x, top + row * step, right, top + row * step, own_lines,
+                               paper_list_clearance_mm))
                 return true;
         return false;
     };
@@ -518,7 +710,8 @@ size_t Place_labels_and_list_left_out_on_paper(Picture& picture, Label_layout& l
     for (const std::string& text : lines) {
         int free_row = row;
         while (on_surface(free_row) &&
-               !place_together(picture, labels, {text}, x, top + free_row * step, right, top + free_row * step, false))
+               !place_together(picture, labels, {text}, x, top + free_row * step, right, top + free_row * step, false,
+                               paper_list_clearance_mm))
             ++free_row;
         if (!on_surface(free_row)) {
             free_row = row;

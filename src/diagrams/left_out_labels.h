@@ -31,24 +31,40 @@ std::vector<std::string> Left_out_lines(const std::vector<Left_out_label>& label
 // goes where they are not, and the other labels make room for it.
 // On screen: the list stands on the height `bottom` (its last line's foot there) or else hangs from the height
 // `top`, or else stands in the first free rows from the bottom up, at the first free place from x; where the
-// whole list finds none, fewer lines, the last counting the items not shown, down to that count alone. Where
-// no row holds even the count alone, the labels are placed afresh clear of the lowest row where no value that
-// must be shown stands, and the list stands there on one line; the count all the same where the lines a
-// diagram draws down to its edge leave it no place. With `Without_room::give_up`, where the list finds no
+// whole list finds none, fewer lines, the last counting the items not shown, down to that count alone; never
+// a form that only counts a value that must be shown. Where no row holds even the count alone, the labels are
+// placed afresh clear of the lowest row where no value that must be shown stands and no line runs across the
+// count's width, and the list stands there on one line; the count naming its kinds (or a line naming the values
+// that must be shown) all the same where the lines a diagram draws down to its edge leave it no place (of
+// labels of no kind, the count alone). With `Without_room::give_up`, where the list finds no
 // place beside the labels as first placed though a single line would hold it whole, nothing is printed and
 // false returned: the caller can draw again with a line left free. True where the labels were printed.
 enum class Without_room { make_room, give_up };
 bool Place_labels_and_list_left_out_on_screen(Picture& picture, Label_layout& labels, double x, double bottom,
                                               double top, double right,
                                               Without_room without_room = Without_room::make_room);
-// On paper: the list hangs from the height `top`, every line of it on a line of its own, its lines together at
-// the first free place from x in the first rows where they find one. With `Without_room::give_up`, where the
-// rows leave no room for the list so, nothing is printed and the count of its lines returned: the caller can
-// draw again with that many rows under `top` kept free for it. Else the labels are placed afresh clear of as
-// many rows as the list has lines, from the first row under the first where no value that must be shown
-// stands, and the list stands there; where the lines of the drawing leave it no place there either, the list
-// takes the first rows where it keeps clear of the texts near it, and only where curves leave no room for its
-// lines together, each line the first row after the one before where it keeps clear of them, one that finds
-// none printed in the row after the one before all the same. 0 where the labels were printed.
+// The same for a picture of several parts, each group's labels in its own (the moment's and the shear's
+// diagrams in one box). The labels of a single group left out are listed in its own part as above, room made
+// there where no row is free; where no row there will hold the list, anywhere between the lowest part's bottom
+// and the highest one's top, since each of its lines names its group. Of several groups each list stands in
+// the rows of its own part that no other text shares, or else in such rows anywhere between those heights;
+// where a list finds neither, all groups' labels left out are listed as one between them as above. Every group
+// of the layout's labels has a part.
+struct List_part {
+    std::string group;
+    double bottom, top;
+};
+void Place_labels_and_lists_in_their_parts_on_screen(Picture& picture, Label_layout& labels, double x, double right,
+                                                    const std::vector<List_part>& parts);
+// On paper: the list hangs from the height `top`, every line of it on a line of its own and 0.3 mm clear of
+// every line drawn, its lines together at the first free place from x in the first rows where they find one.
+// With `Without_room::give_up`, where the rows leave no room for the list so, nothing is printed and the count
+// of its lines returned: the caller can draw again with that many rows under `top` kept free for it. Else the
+// labels are placed afresh clear of as many rows as the list has lines, from the first row under the first
+// where no value that must be shown stands, and the list stands there; where the lines of the drawing leave it
+// no place there either, the list takes the first rows where it keeps clear of the texts near it, and only
+// where curves leave no room for its lines together, each line the first row after the one before where it
+// keeps clear of them, one that finds none printed in the row after the one before all the same. 0 where the
+// labels were printed.
 size_t Place_labels_and_list_left_out_on_paper(Picture& picture, Label_layout& labels, double x, double top,
                                                double right, Without_room without_room = Without_room::make_room);

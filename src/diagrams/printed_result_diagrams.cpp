@@ -23,8 +23,8 @@ constexpr float deformation_heading_drop = 43;
 constexpr float deflection_axis_drop = 53;
 constexpr int axis_width = 3;
 // The labels' frames, below the caller's y: the moment and shear labels from the line of "Moment and
-// Shear" (clear of the heading itself) to the line of "Deformations", the deflection labels from there to
-// the member checks' heading, all over the beam from 15 to 185.
+// Shear" (clear of the heading itself) to the line of "Deformations", the moment's above the shear's, the
+// deflection labels from there to the member checks' heading, all over the beam from 15 to 185.
 constexpr float labels_bottom_drop = 66.6f;
 constexpr float printed_right = 185;
 // The labels left out are listed on lines of their own under their heading's line, never on it.
@@ -61,7 +61,13 @@ Envelope_style printed_style(int16_t size)
     };
 }
 
-constexpr Envelope_pen printed_pen{Curve_side::either, color_black};
+// Both tables are printed with the same rules; a span's largest value is the maximum table's, its smallest the
+// minimum table's.
+Envelope_pen printed_pen(const Point_table& table)
+{
+    const bool maximum = &table == &env_moment_max || &table == &env_shear_max || &table == &env_deflection_max;
+    return {maximum ? Curve_side::maximum : Curve_side::minimum, color_black};
+}
 
 void print_heading(Picture& printer, float x, float y, int16_t size, const char* english, const char* norwegian)
 {
@@ -84,12 +90,20 @@ struct Diagram_block {
     float first_axis, last_axis;
     float frame_drop;
     // Draws the curves, labels and axes with the highest axis at page height `first`, the lowest at `last`, the
-    // largest values `squeeze` times the usual distance from them.
-    void (*draw)(Picture& printer, Label_layout& labels, float first, float last, float squeeze, int16_t size);
+    // largest values `squeeze` times the usual distance from them, their labels between the heights `top` and
+    // `bottom`.
+    void (*draw)(Picture& printer, Label_layout& labels, float first, float last, float squeeze, int16_t size,
+                 float top, float bottom);
 };
 
-void draw_moment_shear(Picture& printer, Label_layout& labels, float first, float last, float squeeze, int16_t size)
+void draw_moment_shear(Picture& printer, Label_layout& labels, float first, float last, float squeeze, int16_t size,
+                       float top, float bottom)
 {
+    // Each diagram's labels stand in its own picture, the two meeting halfway between the axes, where the
+    // curves, 7.5 units (squeezed as they are) from their axes, leave a gap between them: a moment read in
+    // the shear's picture would pass for a shear force.
+    const float border = (first + last) / 2;
+    labels.set_frame(printed_left, top, printed_right, border);
     labels.set_group(In_language("Moment", "Moment"));
     float scale = Diagram_scale(env_moment_max, env_moment_min) / squeeze;
     float axis_x = printed_left;
@@ -101,6 +115,7 @@ void draw_moment_shear(Picture& printer, Label_layout& labels, float first, floa
     Print_moment_envelope(printer, x, first, env_moment_min, scale, size);
     Print_result_axis(printer, axis_x, first);
 
+    labels.set_frame(printed_left, border, printed_right, bottom);
     labels.set_group(In_language("Shear", "Skjær"));
     scale = Diagram_scale(env_shear_max, env_shear_min) / squeeze;
     x = printed_left;
@@ -111,7 +126,8 @@ void draw_moment_shear(Picture& printer, Label_layout& labels, float first, floa
     Print_result_axis(printer, axis_x, last);
 }
 
-void draw_deflection(Picture& printer, Label_layout& labels, float first, float, float squeeze, int16_t size)
+void draw_deflection(Picture& printer, Label_layout& labels, float first, float, float squeeze, int16_t size, float,
+                     float)
 {
     labels.set_group(In_language("Deflection", "Nedbøyning"));
     float scale = Diagram_scale(env_deflection_max, env_deflection_min) / squeeze;
@@ -166,13 +182,14 @@ size_t print_block(Picture& printer, const Diagram_block& block, float x, float 
     const float squeeze = squeeze_for(printer, block, size, kept);
     const float foot = block.last_axis + printed_reach;
     Label_layout labels(printer);
-    labels.set_frame(printed_left, kept > 0 ? under_heading - static_cast<float>(kept) * list_line(printer) : y,
-                     printed_right, y - block.frame_drop);
+    const float labels_top = kept > 0 ? under_heading - static_cast<float>(kept) * list_line(printer) : y;
+    const float labels_bottom = y - block.frame_drop;
+    labels.set_frame(printed_left, labels_top, printed_right, labels_bottom);
     printer.set_font(printed_font, size, true);
     labels.keep_clear_of_heading(x, y, In_language(block.english, block.norwegian));
     printer.set_font_bold(false);
     block.draw(printer, labels, y - (foot - (foot - block.first_axis) * squeeze),
-               y - (foot - (foot - block.last_axis) * squeeze), squeeze, size);
+               y - (foot - (foot - block.last_axis) * squeeze), squeeze, size, labels_top, labels_bottom);
     // The list stands anywhere in the block but on the heading's line.
     labels.set_frame(printed_left, y, printed_right, y - block.frame_drop);
     printer.set_font(printed_font, left_out_size, false);
@@ -237,19 +254,19 @@ void Print_result_axis(Picture& printer, float& x0, float& y0)
 void Print_moment_envelope(Picture& printer, float& x0, float& y0, const Point_table& table, float& scale,
                            int16_t& size)
 {
-    Walk_moment_envelope(printer, x0, y0, table, scale, printed_pen, printed_style(size));
+    Walk_moment_envelope(printer, x0, y0, table, scale, printed_pen(table), printed_style(size));
 }
 
 void Print_shear_envelope(Picture& printer, float& x0, float& y0, const Point_table& table, float& scale,
                           int16_t& size)
 {
-    Walk_shear_envelope(printer, x0, y0, table, scale, printed_pen, printed_style(size));
+    Walk_shear_envelope(printer, x0, y0, table, scale, printed_pen(table), printed_style(size));
 }
 
 void Print_deflection_envelope(Picture& printer, float& x0, float& y0, const Point_table& table, float& scale,
                                int16_t& size)
 {
-    Walk_deflection_envelope(printer, x0, y0, table, scale, printed_pen, printed_style(size));
+    Walk_deflection_envelope(printer, x0, y0, table, scale, printed_pen(table), printed_style(size));
 }
 
 void Label_printed_moment_zeros(int16_t i, Picture& printer, int16_t k, const Span_points& points, float xk,

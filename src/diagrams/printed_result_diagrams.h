@@ -11,8 +11,9 @@
 
 // The headings at (x, y) and the three diagrams below them: the moment axis at y - 13, the shear axis at
 // y - 31, "Deformations" at y - 43 and the deflection axis at y - 53; the curves keep within y - 5.5 and
-// y - 60.5. The labels left out of a heading's diagrams are listed in 7 points under the heading's line, on
-// lines of their own: where no rows hold them so, as many rows as the list has lines are kept for it there and
+// y - 60.5. Each diagram's labels stand in its own picture, the moment's and the shear's meeting halfway
+// between their axes. The labels left out of a heading's diagrams are listed in 7 points under the heading's
+// line, on lines of their own, 0.3 mm clear of every curve and axis: where no rows hold them so, as many rows as the list has lines are kept for it there and
 // the heading's diagrams squeezed towards the foot of the lowest (to half their height at most), each layout
 // tried on the page measuring only. `size` is the heading's and the labels' font size. Sets x to 15; leaves
 // the fore colour black, the line width 1 and the font "Times New Roman" in `size`, not bold.
@@ -24,8 +25,9 @@ void Print_deformation_heading(Picture& printer, float& x, float& y, int16_t& si
 // The axis at height y0 from x0 across every span at line width 3, no ticks; the line width ends at 1.
 void Print_result_axis(Picture& printer, float& x0, float& y0);
 
-// One curve with its labels; both tables are printed with the same rules. x0, y0, scale and size are not
-// changed.
+// One curve with its labels; both tables are printed with the same rules, every span's largest value above 0
+// labelled on the maximum table's curve and its smallest below 0 on the minimum's. x0, y0, scale and size are
+// not changed.
 void Print_moment_envelope(Picture& printer, float& x0, float& y0, const Point_table& table, float& scale,
                            int16_t& size);
 void Print_shear_envelope(Picture& printer, float& x0, float& y0, const Point_table& table, float& scale,

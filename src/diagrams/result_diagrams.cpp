@@ -57,15 +57,12 @@ Envelope_pen pen(bool maximum, Bgr_color maximum_color)
     return maximum ? Envelope_pen{Curve_side::maximum, maximum_color} : Envelope_pen{Curve_side::minimum, color_blue};
 }
 
-// Places a picture's labels inside the picture and lists those left out on its bottom edge, each group after
-// the symbol of its diagram (M, V or w, the same in both languages), in red.
-void place_labels(Picture& picture, Label_layout& labels)
+// The labels' font and colour: "Arial" in the labels' size, red.
+void labels_font(Picture& picture)
 {
     picture.set_font_name("Arial");
     picture.set_font_size(screen_style().label_size);
     picture.set_fore_color(color_red);
-    Place_labels_and_list_left_out_on_screen(picture, labels, 1, 0, 100, 100);
-    picture.set_fore_color(color_black);
 }
 }
 
@@ -76,6 +73,9 @@ void Draw_result_diagrams(Picture& moment_picture, Picture& deflection_picture)
     Set_picture_scale(moment_picture, 0, 100, 100, 0);
     Set_picture_scale(deflection_picture, 0, 100, 100, 0);
 
+    // Each diagram's labels, and their list where some are left out, stand in its own picture, where the
+    // reader takes them for that diagram's values; a list that finds no line of its own there names its
+    // diagram on every line (M, V or w, the same in both languages).
     Label_layout moment_labels(moment_picture);
     moment_labels.set_frame(0, 100, 100, moment_shear_border);
     moment_labels.set_group("M");
@@ -97,9 +97,11 @@ void Draw_result_diagrams(Picture& moment_picture, Picture& deflection_picture)
     moment_labels.set_row(minimum_curve_row);
     Draw_shear_envelope(moment_picture, result_margin, result_base_y, env_shear_min, scale, false);
     Draw_result_axis(moment_picture, result_margin, result_base_y);
-    // The list of those left out names their diagrams: it may stand anywhere in the box.
     moment_labels.set_frame(0, 100, 100, 0);
-    place_labels(moment_picture, moment_labels);
+    labels_font(moment_picture);
+    Place_labels_and_lists_in_their_parts_on_screen(moment_picture, moment_labels, 1, 100,
+                                                    {{"M", moment_shear_border, 100}, {"V", 0, moment_shear_border}});
+    moment_picture.set_fore_color(color_black);
 
     Label_layout deflection_labels(deflection_picture);
     deflection_labels.set_group("w");
@@ -110,7 +112,9 @@ void Draw_result_diagrams(Picture& moment_picture, Picture& deflection_picture)
     deflection_labels.set_row(minimum_curve_row);
     Draw_deflection_envelope(deflection_picture, result_margin, result_base_y, env_deflection_min, scale, false);
     Draw_result_axis(deflection_picture, result_margin, result_base_y);
-    place_labels(deflection_picture, deflection_labels);
+    labels_font(deflection_picture);
+    Place_labels_and_list_left_out_on_screen(deflection_picture, deflection_labels, 1, 0, 100, 100);
+    deflection_picture.set_fore_color(color_black);
 }
 
 void Result_span_widths(float& margin)

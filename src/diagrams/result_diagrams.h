@@ -1,7 +1,9 @@
 // The envelope diagrams of the main window: the moment and shear envelopes on one picture, the deflection
 // envelope on the other, each with the beam's axis, the maximum curve in green and the minimum in blue,
 // scaled to the diagram's largest absolute value, and labels at the supports, the interior extremes and the
-// free ends; the moment marks where it leaves zero, the deflection gives L / |V| beside downward extremes.
+// free ends, and at every span's extremes; the moment marks where it leaves zero, the deflection gives L / |V|
+// beside downward extremes. The moment's labels and their list stand above the shear's, each in its own part
+// of the picture.
 #pragma once
 #include <cstdint>
 

@@ -135,6 +135,7 @@ public:
     struct Rules {
         Against against = Against::everything;
         bool kept_rows_block = true;
+        double clearance = 0;  // pixels around the whole box that no line may enter; 0: lines only kept off the figures
     };
     Place_test(const Pixel_box& box, const Pixel_box& figures, double gap, double edge, bool whole_pixels, int symbol,
                Rules rules)
@@ -143,22 +144,27 @@ public:
         const double height = box.bottom - box.top;
         ink_ = {box.left + edge, box.top + Label_layout::ink_top * height, box.right - edge,
                 box.top + Label_layout::ink_bottom * height};
-    }
-    // Every obstacle the test can find meets this box: a text must share some height (or on a surface of
-    // pixels come within the row of background over or under the figures) and come within a gap across, a
-    // line must pass through the figures' band. A thousandth of a pixel around it covers the rounding of the
-    // differences the test takes.
-    Pixel_box near() const
-    {
+        // Every obstacle the test can find meets this box: a text must share some height (or on a surface of
+        // pixels come within the row of background over or under the figures) and come within a gap across, a
+        // line must pass through the figures' band, or the clearance around the box. A thousandth of a pixel
+        // around it covers the rounding of the differences the test takes.
         constexpr double rounding = 1e-3;
-        if (rules_.against == Against::texts_across) {
+        if (rules.against == Against::texts_across) {
             constexpr double across = std::numeric_limits<double>::infinity();
-            return {-across, box_.top - rounding, across, box_.bottom + rounding};
+            near_ = {-across, box.top - rounding, across, box.bottom + rounding};
+            return;
         }
-        const double apart = whole_pixels_ ? figures_apart_px : 0;
-        return {box_.left - gap_ - rounding, std::min(box_.top, figures_.top - apart) - rounding,
-                box_.right + gap_ + rounding, std::max(box_.bottom, figures_.bottom + apart) + rounding};
+        const double apart = whole_pixels ? figures_apart_px : 0;
+        near_ = {box.left - gap - rounding, std::min(box.top, figures.top - apart) - rounding,
+                 box.right + gap + rounding, std::max(box.bottom, figures.bottom + apart) + rounding};
+        if (rules.clearance > 0) {
+            ink_ = {box.left - rules.clearance, box.top - rules.clearance, box.right + rules.clearance,
+                    box.bottom + rules.clearance};
+            near_ = {std::min(near_.left, ink_.left), std::min(near_.top, ink_.top), std::max(near_.right, ink_.right),
+                     std::max(near_.bottom, ink_.bottom)};
+        }
     }
+    const Pixel_box& near() const { return near_; }
 
     bool lines_can_block() const override { return rules_.against != Against::texts_across; }
 
@@ -181,7 +187,7 @@ public:
                 return false;
             const Pixel_box& t = o.bounds;
             if (rules_.against == Against::texts_across)
-                return shares_row(t);
+                return shares_row(t, true);
             const double across = std::min(box_.right, t.right) - std::max(box_.left, t.left);
             if (across > -gap_ && shares_row(t))
                 return true;
@@ -197,15 +203,17 @@ public:
     }
 
 private:
-    // Rows shared by more than a quarter of the lower one's height.
-    bool shares_row(const Pixel_box& t) const
+    // Rows shared by more than a quarter of the lower one's height, or for a line of its own (a line of the list
+    // in a smaller font than the values) of the smaller one's, where a reader takes the two for one line.
+    bool shares_row(const Pixel_box& t, bool own_line = false) const
     {
         const double down = std::min(box_.bottom, t.bottom) - std::max(box_.top, t.top);
         const double lower_height = box_.bottom > t.bottom ? box_.bottom - box_.top : t.bottom - t.top;
-        return down > overlap_height_share * lower_height;
+        const double height = own_line ? std::min(box_.bottom - box_.top, t.bottom - t.top) : lower_height;
+        return down > overlap_height_share * height;
     }
 
-    Pixel_box box_, figures_, ink_;
+    Pixel_box box_, figures_, ink_, near_;
     double gap_;
     bool whole_pixels_;
     int symbol_;
@@ -315,6 +323,41 @@ bool Label_layout::Rows_hold_must_show(double y1, double y2) const
     return false;
 }
 
+double Label_layout::Room_between_lines(double y1, double y2)
+{
+    take_lines();
+    const double a = surface_.to_pixels(surface_.scale_left(), y1).y;
+    const double b = surface_.to_pixels(surface_.scale_left(), y2).y;
+    const double height = std::fabs(b - a);
+    const double band_top = std::min(a, b) + ink_top * height, band_bottom = std::min(a, b) + ink_bottom * height;
+    // The stretches along x the lines take in the band, each widened by how far a line keeps from figures.
+    std::vector<std::pair<double, double>> taken;
+    for (const Picture::Pixel_segment& s : lines_) {
+        const Reach beyond = line_reach(s, surface_.text_on_pixels(), false);
+        const double top = band_top - beyond.y, bottom = band_bottom + beyond.y;
+        const double low_y = std::min(s.from.y, s.to.y), high_y = std::max(s.from.y, s.to.y);
+        if (high_y <= top || low_y >= bottom)
+            continue;
+        const auto x_at = [&](double y) {
+            return s.to.y == s.from.y ? s.from.x : s.from.x + (s.to.x - s.from.x) * (y - s.from.y) / (s.to.y - s.from.y);
+        };
+        const double xa = x_at(std::clamp(s.from.y, top, bottom)), xb = x_at(std::clamp(s.to.y, top, bottom));
+        const double from = s.to.y == s.from.y ? std::min(s.from.x, s.to.x) : std::min(xa, xb);
+        const double to = s.to.y == s.from.y ? std::max(s.from.x, s.to.x) : std::max(xa, xb);
+        taken.emplace_back(from - beyond.x, to + beyond.x);
+    }
+    std::sort(taken.begin(), taken.end());
+    double widest = 0, free_from = frame_.left;
+    for (const auto& [from, to] : taken) {
+        widest = std::max(widest, std::min(from, frame_.right) - free_from);
+        free_from = std::max(free_from, to);
+    }
+    widest = std::max(widest, frame_.right - free_from);
+    const double per_unit = std::fabs(surface_.to_pixels(surface_.scale_left() + 1, y1).x -
+                                      surface_.to_pixels(surface_.scale_left(), y1).x);
+    return per_unit > 0 ? widest / per_unit : 0;
+}
+
 void Label_layout::begin_symbol()
 {
     symbol_ = static_cast<int>(symbol_lines_.size());
@@ -357,7 +400,8 @@ void Label_layout::begin(const Label_spot& spot)
         beyond_y = surface_.to_pixels(spot.left, *spot.beyond_y).y;
     waiting_.push_back({{}, m.y, std::min(m.x, r.x), std::max(m.x, r.x), frame_, group_, spot.span, row_, anchor,
                         spot.value, spot.first, beyond_y, spot.own_lines, spot.at_anchor && anchor.has_value(),
-                        spot.listed, false, false, symbol_, {}, {}});
+                        spot.listed, spot.within_span, spot.clearance_mm * surface_.pixels_per_millimetre(), false,
+                        false, symbol_, {}, {}});
 }
 
 void Label_layout::piece(double x, double y, const std::string& text)
@@ -433,7 +477,7 @@ bool Label_layout::free_at(const Waiting& label, double dx, double dy, const Mar
     } else if (ends - begins <= span + touch) {
         if (!(begins >= label.left - touch && ends <= label.right + touch))
             return false;
-    } else if (!(begins <= label.left + touch && ends >= label.right - touch)) {
+    } else if (label.within_span || !(begins <= label.left + touch && ends >= label.right - touch)) {
         return false;
     }
     // At its anchor.
@@ -447,7 +491,7 @@ bool Label_layout::free_at(const Waiting& label, double dx, double dy, const Mar
     // was tried here only where its row is free of other texts. The pieces of a label on one row ("x =" and its
     // figures, a deflection and its ratio) are tested as one text: a line or a text between them parts them.
     const Place_test::Rules rules{label.own_lines ? Place_test::Against::lines : Place_test::Against::everything,
-                                  !label.must_show};
+                                  !label.must_show, label.clearance};
     if (label.one_row) {
         const Place_test test(whole,
                               {label.figures.left + dx, label.figures.top + dy, label.figures.right + dx,
@@ -544,7 +588,7 @@ void Label_layout::print(const Placement& placement)
 }
 
 std::optional<Label_layout::Shift> Label_layout::place(const Waiting& label, const Margins& margins, double step,
-                                                      const Order_bounds& order, bool reaching) const
+                                                      const Order_bounds& order, bool reaching, double farthest) const
 {
     const double top = label.whole.top, bottom = label.whole.bottom;
     // The heights it is tried at: its own, then mirrored across its curve or axis (the box as far on the
@@ -595,7 +639,8 @@ std::optional<Label_layout::Shift> Label_layout::place(const Waiting& label, con
     // The steps along x that may be free: those that keep the label in its frame, its span and the order of
     // its row (free_at tests each again; a pixel's thousandth more either way covers its rounding). Steps as
     // far as the frame is wide: beyond that no place is inside it.
-    const auto [lowest, highest] = shift_range(label, margins, order, reaching);
+    const auto [range_low, range_high] = shift_range(label, margins, order, reaching);
+    const double lowest = std::max(range_low, -farthest), highest = std::min(range_high, farthest);
     constexpr double rounding = 1e-3;
     const auto free_at_height = [&](double dx) -> std::optional<Shift> {
         for (int h = 0; h < tried_count; ++h) {
@@ -626,6 +671,73 @@ std::optional<Label_layout::Shift> Label_layout::place(const Waiting& label, con
     return std::nullopt;
 }
 
+std::optional<Label_layout::Shift> Label_layout::place_nearest(const Waiting& label, const Margins& m, double step,
+                                                              const Order_bounds& order) const
+{
+    // The point it labels: its anchor on its curve, else the middle of its usual place, at the curve's height.
+    const double px = label.anchor ? *label.anchor : (label.whole.left + label.whole.right) / 2;
+    const double py = label.mirror_y;
+    // Every place in the frame a pixel apart on a surface of pixels, a quarter step apart on paper: the places
+    // left where a curve comes near the frame's edge (beside a peak, under a curve at the picture's top edge)
+    // are narrower than the steps above. On a surface of pixels each place is a whole pixel's row, where its
+    // text lands.
+    const double fine = m.whole_pixels ? 1.0 : step / 4;
+    double dy_low = label.frame.top - m.touch - label.whole.top;
+    double dy_high = label.frame.bottom + m.touch - label.whole.bottom;
+    if (m.whole_pixels) {
+        dy_low = std::ceil(label.frame.top) - label.whole.top;
+        dy_high = std::floor(label.frame.bottom - (label.whole.bottom - label.whole.top)) - label.whole.top;
+    }
+    if (!(fine > 0) || !(dy_low <= dy_high))
+        return std::nullopt;
+    const double farthest = std::hypot(label.frame.right - label.frame.left, label.frame.bottom - label.frame.top);
+    struct Candidate {
+        double distance;  // of the figures from the point
+        double dx, dy;
+    };
+    std::vector<Candidate> candidates;
+    for (const bool reaching : {false, true}) {
+        const auto [lowest, highest] = shift_range(label, m, order, reaching);
+        if (!(lowest <= highest))
+            continue;
+        // The places in rings of growing distance, each ring's tried nearest first: most labels find one
+        // within a few millimetres, and the frame holds thousands of places.
+        double tried_within = -1;
+        for (double within = 2 * step;; within *= 2) {
+            candidates.clear();
+            const auto index_range = [&](double from, double to, double low, double high) {
+                const double first = std::max(std::ceil((std::max(from, low) - low) / fine), 0.0);
+                const double last = std::floor((std::min(to, high) - low) / fine);
+                return std::pair{static_cast<int>(first), static_cast<int>(last)};
+            };
+            const auto [j_first, j_last] = index_range(py - label.figures.bottom - within,
+                                                       py - label.figures.top + within, dy_low, dy_high);
+            const auto [i_first, i_last] = index_range(px - label.figures.right - within,
+                                                       px - label.figures.left + within, lowest, highest);
+            for (int j = j_first; j <= j_last; ++j) {
+                const double dy = dy_low + j * fine;
+                const double down = std::max({label.figures.top + dy - py, 0.0, py - label.figures.bottom - dy});
+                for (int i = i_first; i <= i_last; ++i) {
+                    const double dx = lowest + i * fine;
+                    const double across = std::max({label.figures.left + dx - px, 0.0, px - label.figures.right - dx});
+                    const double distance = std::hypot(across, down);
+                    if (distance > tried_within && distance <= within)
+                        candidates.push_back({distance, dx, dy});
+                }
+            }
+            std::stable_sort(candidates.begin(), candidates.end(),
+                             [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+            for (const Candidate& c : candidates)
+                if (free_at(label, c.dx, c.dy, m, order, reaching))
+                    return Shift{c.dx, c.dy};
+            if (within > farthest)
+                break;
+            tried_within = within;
+        }
+    }
+    return std::nullopt;
+}
+
 std::pair<double, double> Label_layout::shift_range(const Waiting& label, const Margins& m, const Order_bounds& order,
                                                     bool reaching) const
 {
@@ -641,7 +753,7 @@ std::pair<double, double> Label_layout::shift_range(const Waiting& label, const 
         const double over = std::min((ends - begins) / 2, label.right - label.left);
         lowest = std::max(lowest, label.left + over - touch - ends);
         highest = std::min(highest, label.right - over + touch - begins);
-    } else if (ends - begins <= label.right - label.left + touch) {
+    } else if (ends - begins <= label.right - label.left + touch || label.within_span) {
         lowest = std::max(lowest, label.left - touch - begins);
         highest = std::min(highest, label.right + touch - ends);
     } else {
@@ -651,27 +763,25 @@ std::pair<double, double> Label_layout::shift_range(const Waiting& label, const 
     return {lowest, highest};
 }
 
-std::vector<bool> Label_layout::placed_first() const
+void Label_layout::mark_must_show()
 {
-    std::map<std::string, std::pair<double, double>> extremes;  // per group: the largest and the smallest value
+    // Per group and span: the largest and the smallest value.
+    std::map<std::pair<std::string, int>, std::pair<double, double>> extremes;
     for (const Waiting& label : waiting_) {
         if (!label.value)
             continue;
-        auto [at, added] = extremes.try_emplace(label.group, *label.value, *label.value);
+        auto [at, added] = extremes.try_emplace({label.group, label.span}, *label.value, *label.value);
         at->second.first = std::max(at->second.first, *label.value);
         at->second.second = std::min(at->second.second, *label.value);
     }
-    std::vector<bool> first(waiting_.size());
-    for (size_t i = 0; i < waiting_.size(); ++i) {
-        const Waiting& label = waiting_[i];
-        first[i] = label.first;
+    for (Waiting& label : waiting_) {
+        label.must_show = label.first;
         if (label.value) {
-            const auto& [largest, smallest] = extremes.at(label.group);
-            first[i] = first[i] || (*label.value > 0 && *label.value == largest) ||
-                       (*label.value < 0 && *label.value == smallest);
+            const auto& [largest, smallest] = extremes.at({label.group, label.span});
+            label.must_show = label.must_show || (*label.value > 0 && *label.value == largest) ||
+                              (*label.value < 0 && *label.value == smallest);
         }
     }
-    return first;
 }
 
 std::vector<Left_out_label> Label_layout::Place()
@@ -815,9 +925,10 @@ Label_layout::Placement Label_layout::place_waiting()
     // The labels that must be shown first, then the others, each in the order they were written.
     std::vector<size_t> order(n);
     std::iota(order.begin(), order.end(), 0);
-    const std::vector<bool> first = placed_first();
+    mark_must_show();
+    std::vector<bool> first(n);
     for (size_t i = 0; i < n; ++i)
-        waiting_[i].must_show = first[i];
+        first[i] = waiting_[i].must_show;
     std::stable_partition(order.begin(), order.end(), [&](size_t i) { return first[i]; });
     for (const size_t i : order) {
         Waiting& label = waiting_[i];
@@ -829,9 +940,25 @@ Label_layout::Placement Label_layout::place_waiting()
             bound_of(run_of[i], -1, bounds.low, bounds.low_inclusive);
             bound_of(run_of[i], 1, bounds.high, bounds.high_inclusive);
         }
-        std::optional<Shift> at = place(label, margins, step, bounds, false);
-        if (!at && first[i])
-            at = place(label, margins, step, bounds, true);
+        // A value that must be shown: where its usual place leaves its frame across the top or bottom edge (its
+        // curve on the picture's edge), it stands mirrored across its curve, on the inner side, no farther along
+        // than its own width, or else at the free place nearest its point (farther steps along a sloping curve
+        // carry it to where the curve shows another value); else it is tried as any label, then reaching past
+        // its span, then at that nearest place.
+        std::optional<Shift> at;
+        const bool past_edge = label.whole.top < label.frame.top - margins.touch ||
+                               label.whole.bottom > label.frame.bottom + margins.touch;
+        if (first[i] && past_edge) {
+            at = place(label, margins, step, bounds, false, label.figures.right - label.figures.left);
+            if (!at)
+                at = place_nearest(label, margins, step, bounds);
+        } else {
+            at = place(label, margins, step, bounds, false);
+            if (!at && first[i])
+                at = place(label, margins, step, bounds, true);
+            if (!at && first[i])
+                at = place_nearest(label, margins, step, bounds);
+        }
         if (at) {
             occupy(label, *at);
             placement.placed.emplace_back(i, *at);
@@ -846,11 +973,11 @@ Label_layout::Placement Label_layout::place_waiting()
     // millimetre before it, where the last digit of a single makes it an extreme): the reader finds it drawn.
     const auto as_left_out = [&](const Waiting& label) -> Left_out_label {
         if (label.listed)
-            return {label.group, label.listed->text, label.span, label.listed->value};
+            return {label.group, label.listed->text, label.span, label.listed->value, label.must_show};
         std::string text;
         for (const Piece& p : label.pieces)
             text += (text.empty() ? "" : " ") + p.text;
-        return {label.group, text, label.span, label.value};
+        return {label.group, text, label.span, label.value, label.must_show};
     };
     std::vector<Left_out_label> shown;
     for (size_t i = 0; i < n; ++i) {

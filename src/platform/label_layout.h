@@ -3,14 +3,17 @@
 //
 // While a Label_layout collects a surface, every line, box, circle, arc and polygon drawn on it is kept as
 // an obstacle, and every label the drawing writes through Begin_label / Label_text / End_label waits. Place()
-// then takes first the labels that must be shown (the extreme values of each diagram, see Label_spot), then
-// the others, each kind in the order they were written, each at the first free place of: its usual
+// then takes first the labels that must be shown (the extreme values of each diagram and span, see
+// Label_spot), then the others, each kind in the order they were written, each at the first free place of: its usual
 // position, that position mirrored across its curve or axis, standing beyond the symbol it labels (over a
 // load's box, arrow or arc), then 1 mm steps alternately right and left of them (a label whose own curve
 // runs through its box is also tried lifted clear of it on its own side, before the mirror); a place is
 // free when the label stays inside its frame and over its span or load (a label wider than its span covers
 // it, reaching into the neighbours only by the part that does not fit; one that must be shown and finds no
-// place there may reach past it, half of it still over its span), its text crosses no label placed
+// place there may reach past it, half of it still over its span, and one that finds none that way either takes
+// the free place inside its frame nearest the point it labels; one whose usual place leaves its frame across
+// the top or bottom edge, its curve on the picture's edge, is tried mirrored onto the curve's inner side no
+// farther along than its own width, then at that nearest place), its text crosses no label placed
 // before it, no heading's row and no line (a line between the pieces of a label crosses it too), a label of
 // a symbol (begun with Begin_symbol) stands no farther from its own symbol than from any other symbol, and
 // it keeps the order of its row: where its figures begin stays right of where its left neighbour's begin
@@ -28,6 +31,7 @@
 //
 // Without a layout the same calls print each piece at once, where the drawing wrote it.
 #pragma once
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,14 +47,17 @@
 // along x the thing it labels stands (a load, a point of a curve), in the current scale: the labels of a row
 // with an anchor keep the order of their anchors (those of one anchor, such as the end of a load and the
 // start of the next, in any order among themselves); a label without one keeps no order. `value`: the value a
-// diagram's label shows: of each group the labels of the largest value above 0 and of the smallest below 0
-// are placed first; so is a label `first` (a cantilever's tip). `beyond_y`: the far edge from `mirror_y` of
+// diagram's label shows: of each group and span the labels of the largest value above 0 and of the smallest
+// below 0 are placed first; so is a label `first` (a cantilever's tip). `beyond_y`: the far edge from `mirror_y` of
 // the symbol it labels (the top of a load's box, arrow or arc), where the label is also tried standing clear
 // of it on its far side. `own_lines`: the label stands on lines of its own, no other text at its height
 // anywhere across the surface (the list of labels left out). `at_anchor`: the label stands at its anchor,
 // its nearer edge no farther from it than Label_layout::at_anchor_mm (a zero mark's label beside its tick).
 // `listed`: how a list of labels left out names it where its pieces do not (a load's value, drawn without
-// its sign beside its arrow).
+// its sign beside its arrow). `within_span`: the label stands wholly between `left` and `right`, and one wider
+// than that is left out (a factor of a span, which beside a short span would read as its neighbour's).
+// `clearance_mm`: the label's whole box, not only its figures, keeps this far from every line (a list of
+// labels left out on paper, which read as a curve's value where it touched the curve).
 struct Listed_as {
     std::string text;
     double value;
@@ -66,16 +73,20 @@ struct Label_spot {
     bool own_lines = false;
     bool at_anchor = false;
     std::optional<Listed_as> listed = std::nullopt;
+    bool within_span = false;
+    double clearance_mm = 0;
 };
 
 // A label that found no free place: its pieces' texts joined by blanks (or its listed text), the group the
-// drawing gave it (which diagram or row it belongs to), its span (0 for none) and the value it shows where
-// the drawing gave one (by which a list too short for every item names the largest of each group first).
+// drawing gave it (which diagram or row it belongs to), its span (0 for none), the value it shows where
+// the drawing gave one (by which a list too short for every item names the largest of each group first), and
+// whether it was one that must be shown (which a list names before every other, never only counting it).
 struct Left_out_label {
     std::string group;
     std::string text;
     int span = 0;
     std::optional<double> value = std::nullopt;
+    bool must_show = false;
 };
 
 class Label_layout {
@@ -126,6 +137,9 @@ public:
     // Whether a label held that must be shown shares the rows from y1 to y2 (heights of the current scale):
     // rows kept for the list there would not be free for it.
     bool Rows_hold_must_show(double y1, double y2) const;
+    // The widest stretch along x inside the frame, in units of the current scale, that no line drawn crosses
+    // where a text in the rows from y1 to y2 would have its figures (an axis across the picture leaves none).
+    double Room_between_lines(double y1, double y2);
 
     // Used through Begin_label and Label_text.
     void begin(const Label_spot& spot);
@@ -173,6 +187,8 @@ private:
         bool own_lines;
         bool at_anchor;
         std::optional<Listed_as> listed;
+        bool within_span;
+        double clearance;  // pixels
         bool must_show;  // placed first (set as the placement begins)
         bool one_row;    // of several pieces side by side, tested as one text (set as the placement begins)
         int symbol;    // 0 for none
@@ -212,18 +228,24 @@ private:
     // Whether no other symbol's line lies nearer the label's figures, moved by (dx, dy), than its own
     // symbol's nearest line does.
     bool nearest_own_symbol(const Waiting& label, double dx, double dy, const Margins& m) const;
-    // The first free place of the search; none where there was no free place.
+    // The first free place of the search, no farther along x than `farthest` (pixels); none where there was no
+    // free place.
     std::optional<Shift> place(const Waiting& label, const Margins& m, double step, const Order_bounds& order,
-                               bool reaching) const;
+                               bool reaching,
+                               double farthest = std::numeric_limits<double>::infinity()) const;
+    // The free place inside the frame whose figures stand nearest the point the label labels (its anchor on
+    // its curve), over its span or reaching past it; none where the frame holds none.
+    std::optional<Shift> place_nearest(const Waiting& label, const Margins& m, double step,
+                                       const Order_bounds& order) const;
     // The shifts along x (lowest, highest) that keep a label in its frame, its span, at its anchor where it
     // stands there, and in the order of its row.
     std::pair<double, double> shift_range(const Waiting& label, const Margins& m, const Order_bounds& order,
                                           bool reaching) const;
     // The waiting labels placed, each taking its place as an obstacle, none printed.
     Placement place_waiting();
-    // Which labels are placed first: the first of their own, and of each group the largest value above 0 and
-    // the smallest below 0.
-    std::vector<bool> placed_first() const;
+    // Marks the labels that must be shown, which are placed first: the first of their own, and of each group and
+    // span the largest value above 0 and the smallest below 0.
+    void mark_must_show();
     // The label's texts at its place become obstacles.
     void occupy(const Waiting& label, const Shift& at);
     // Prints the labels placed; the surface's font, fore colour, scale and current position stay as they were.

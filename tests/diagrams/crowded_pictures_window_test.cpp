@@ -1,9 +1,9 @@
 // The main window's pictures of crowded projects entered afresh, drawn at the pictures' size in the screen's
 // own font as two layers (lines, texts) and whole into the build folder: a label stands in its own diagram's
-// picture, a cantilever's tip deflection stands over its own span, the lists of labels left out name each value
-// with its kind and the sign the load tables show and none that is drawn, a count names the kinds it stands
-// for, no label stands on the caption's row, and the figures of two labels one over the other keep a row of
-// background between them.
+// picture, every span's extremes are drawn there or named, a cantilever's tip deflection stands over its own
+// span, the lists of labels left out name each value with its kind and the sign the load tables show and none
+// that is drawn, a count names the kinds it stands for, no label stands on the caption's row, and the figures
+// of two labels one over the other keep a row of background between them.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -12,6 +12,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "analysis/recalculation.h"
@@ -521,3 +522,155 @@ INSTANTIATE_TEST_SUITE_P(Projects, CrowdedMomentShear,
                          [](const testing::TestParamInfo<Crowded_project>& info) {
                              return std::string(info.param.name);
                          });
+
+namespace {
+// A diagram's value that must be shown (Span_extremes) with its diagram's symbol (M, V, w).
+struct Diagram_extreme {
+    std::string kind;
+    int span;
+    std::string text;
+};
+
+struct Extreme_case {
+    const char* name;
+    void (*enter)();
+    double height;  // the share of the main window's pictures' heights they are drawn at
+    bool list_at_home = false;  // the list of one diagram's labels finds room in its own picture
+};
+void PrintTo(const Extreme_case& c, std::ostream* out)
+{
+    *out << c.name << " at " << c.height;
+}
+class ExtremesOfEverySpan : public CrowdedPictures, public testing::WithParamInterface<Extreme_case> {};
+}
+
+// Every span's largest and smallest moment, shear and deflection is drawn in its own diagram's picture (the
+// moment's above 52 of 100, the shear's below; the deflection's picture of its own), or, only where no place
+// is left at all, named in a list with its kind, span and value: never only counted. Every line of a list names
+// its kind, and at the window's size stands on a line of its own. Drawn at the main window's size and shorter,
+// where the border between the moment's and the shear's pictures moves and each holds fewer rows. The figures
+// of the detailed results: the five 4 m spans' deepest moment -18.5 kNm under the point loads of spans 2 and 4,
+// drawn over each of those spans; the 2 m cantilever's shear 1.35 x 10 = 13.5 kN, a level line near the top of
+// its picture; the five spans with a free end, the tip's upward 4.0 mm over span 5, 0.2 and 0.9 mm of spans 1
+// and 3 beside it. At the window's size the five 4 m spans' list of moments (or its count) stands in the
+// moment's picture and lists moments alone, and so does that of three 2 m spans with loads of both signs,
+// whose shear's picture has a row such a list once took. In both languages.
+TEST_P(ExtremesOfEverySpan, AreDrawnInTheirOwnPictureOrNamed)
+{
+    const Extreme_case& c = GetParam();
+    enter(c.enter);
+    const std::string name = c.name;
+    std::vector<Diagram_extreme> extremes;
+    for (const auto& [kind, maximum, minimum, threshold] :
+         {std::tuple{"M", &env_moment_max, &env_moment_min, 0.0f}, std::tuple{"V", &env_shear_max, &env_shear_min, 0.099f},
+          std::tuple{"w", &env_deflection_max, &env_deflection_min, 0.1f}})
+        for (const Span_extreme& e : Span_extremes(*maximum, *minimum, threshold))
+            extremes.push_back({kind, e.span, e.text});
+    const auto has = [&](const char* kind, int span, const char* text) {
+        return std::any_of(extremes.begin(), extremes.end(),
+                           [&](const Diagram_extreme& e) { return e.kind == kind && e.span == span && e.text == text; });
+    };
+    if (name == "five_4_m_spans") {
+        ASSERT_TRUE(has("M", 2, "-18.5") && has("M", 4, "-18.5"));
+    } else if (name == "short_cantilever") {
+        ASSERT_TRUE(has("V", 1, "13.5"));
+    } else if (name == "five_spans_free_end") {
+        ASSERT_TRUE(has("w", 5, "4.0") && has("w", 1, "0.2") && has("w", 3, "0.9"));
+    }
+    QSize moment_size = size_of("Picresult"), deflection_size = size_of("Picdisp");
+    moment_size.setHeight(static_cast<int>(moment_size.height() * c.height));
+    deflection_size.setHeight(static_cast<int>(deflection_size.height() * c.height));
+    double total = 0;
+    for (int s = 1; s <= span_count; ++s)
+        total += span_length[s];
+    // Span s from the pixel column span_x[s - 1] to span_x[s].
+    std::vector<double> span_x{0.02 * moment_size.width()};
+    for (int s = 1; s <= span_count; ++s)
+        span_x.push_back(span_x.back() + 0.96 * moment_size.width() * span_length[s] / total);
+    const double border = moment_size.height() * (1 - 0.52);
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        language_code = language;
+        const std::string file = name + "-" + std::to_string(static_cast<int>(100 * c.height)) + "-" + language;
+        const Picture_layers moment = moment_shear_picture(moment_size, deflection_size, "Picresult-extremes-" + file);
+        const Picture_layers deflection = deflection_picture(moment_size, deflection_size, "Picdisp-extremes-" + file);
+        // Where a text stands: its diagram's picture.
+        const auto kind_at = [&](const Layer_picture::Text& t, bool in_deflection) {
+            return in_deflection ? std::string("w") : measured(t).center().y() < border ? std::string("M") : std::string("V");
+        };
+        std::vector<std::pair<Layer_picture::Text, std::string>> drawn, list;
+        for (const bool in_deflection : {false, true})
+            for (const Layer_picture::Text& t : (in_deflection ? deflection : moment).texts)
+                (In_left_out_list(t.text) ? list : drawn).emplace_back(t, kind_at(t, in_deflection));
+        std::vector<std::string> lines;
+        for (const auto& [t, kind] : list) {
+            lines.push_back(t.text);
+            EXPECT_TRUE(Is_whole_left_out_line(t.text)) << "\"" << t.text << "\" names no kind";
+        }
+        // At the window's size every list finds lines of its own; in the shorter pictures a list may have to share
+        // its row with other texts.
+        if (c.height == 1.0) {
+            EXPECT_TRUE(Left_out_lines_not_on_their_own(moment.texts).empty());
+            EXPECT_TRUE(Left_out_lines_not_on_their_own(deflection.texts).empty());
+        }
+        const std::vector<Listed_item> items = listed_items(lines);
+        const auto trimmed = [](const std::string& text) { return std::regex_replace(text, std::regex("^ +| +$"), ""); };
+        for (const Diagram_extreme& e : extremes) {
+            const bool shown = std::any_of(drawn.begin(), drawn.end(), [&](const auto& d) {
+                return d.second == e.kind && trimmed(d.first.text) == e.text;
+            });
+            const bool named = std::any_of(items.begin(), items.end(), [&](const Listed_item& item) {
+                return item.kind == e.kind && item.span == e.span && item.value == e.text;
+            });
+            EXPECT_TRUE(shown || named) << e.kind << " of span " << e.span << ", " << e.text
+                                        << ", neither drawn in its picture nor named";
+        }
+        // The values of the detailed results, each over its own span.
+        const auto over_spans = [&](const std::string& kind, const std::string& text) {
+            std::vector<int> spans;
+            for (const auto& [t, at] : drawn)
+                if (at == kind && trimmed(t.text) == text)
+                    for (int s = 1; s <= span_count; ++s)
+                        if (measured(t).center().x() >= span_x[static_cast<size_t>(s) - 1] &&
+                            measured(t).center().x() < span_x[static_cast<size_t>(s)])
+                            spans.push_back(s);
+            return spans;
+        };
+        // The moments left out, listed or counted in the moment's picture, where room is made for them there (in the
+        // shear's, room made for the list there left shears out too).
+        if (c.list_at_home) {
+            for (const auto& [t, at] : list) {
+                EXPECT_TRUE(std::regex_search(t.text, std::regex("(^|: |\\+[0-9]+ )M ")) &&
+                            !std::regex_search(t.text, std::regex("(^|: |, |\\+[0-9]+ )V ")))
+                    << "\"" << t.text << "\" lists no moments alone";
+                EXPECT_EQ(at, "M") << "\"" << t.text << "\" stands in the shear's picture";
+            }
+        }
+        if (name == "five_4_m_spans") {
+            EXPECT_EQ(over_spans("M", "-18.5"), (std::vector<int>{2, 4}));
+        } else if (name == "short_cantilever") {
+            EXPECT_EQ(over_spans("V", "13.5"), (std::vector<int>{1}));
+        } else if (name == "five_spans_free_end") {
+            EXPECT_EQ(over_spans("w", "4.0"), (std::vector<int>{5}));
+            EXPECT_EQ(over_spans("w", "0.2"), (std::vector<int>{1}));
+            EXPECT_EQ(over_spans("w", "0.9"), (std::vector<int>{3}));
+        }
+    }
+    EXPECT_EQ(recalculation_pass_count - passes_before, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Projects, ExtremesOfEverySpan,
+    testing::Values(Extreme_case{"five_4_m_spans", Enter_five_equal_spans, 1.0, true},
+                    Extreme_case{"five_4_m_spans", Enter_five_equal_spans, 0.8},
+                    Extreme_case{"five_4_m_spans", Enter_five_equal_spans, 0.65},
+                    Extreme_case{"short_cantilever", Enter_short_cantilever_under_a_tip_load_and_couple, 1.0},
+                    Extreme_case{"short_cantilever", Enter_short_cantilever_under_a_tip_load_and_couple, 0.8},
+                    Extreme_case{"short_cantilever", Enter_short_cantilever_under_a_tip_load_and_couple, 0.65},
+                    Extreme_case{"five_spans_free_end", Enter_five_spans_restrained_middle, 1.0},
+                    Extreme_case{"five_spans_free_end", Enter_five_spans_restrained_middle, 0.8},
+                    Extreme_case{"five_spans_free_end", Enter_five_spans_restrained_middle, 0.65},
+                    Extreme_case{"three_spans_both_signs", Enter_three_spans_both_signs, 1.0, true}),
+    [](const testing::TestParamInfo<Extreme_case>& info) {
+        return std::string(info.param.name) + "_" + std::to_string(static_cast<int>(100 * info.param.height));
+    });

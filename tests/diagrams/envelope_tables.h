@@ -51,6 +51,16 @@ inline void Fill_uniform_load_tables(int span)
     });
 }
 
+// A sagging moment of two humps along a 5 m span, -10 at 1.2 m and -5 at 3.8 m, each a parabola reaching 0 1.2 m
+// either side of its depth, 0 between them: the smaller hump is an interior extreme but not the span's.
+inline double Two_sagging_humps(double x)
+{
+    const auto hump = [x](double depth, double at) {
+        return std::fabs(x - at) < 1.2 ? -depth * (1 - (x - at) * (x - at) / 1.44) : 0.0;
+    };
+    return hump(10, 1.2) + hump(5, 3.8);
+}
+
 // The deflection line of a cantilever under a uniform load, w = tip xi^2 (6 - 4 xi + xi^2) / 3 with xi the
 // distance from the fixed end over the length: `tip` at the free end, 0.97333 x tip at xi = 0.98.
 inline double Cantilever_deflection(double tip, double xi)

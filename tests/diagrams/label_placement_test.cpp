@@ -232,6 +232,28 @@ TEST_F(LabelLayout, ALabelOnLinesOfItsOwnLeavesAnotherTextsRow)
     EXPECT_NEAR(text("Not shown: M span 1: 2.0")->coords[1], 150 + line_mm, 1e-9);
 }
 
+// A printed list stands 0.3 mm clear of every line: "5.0", crossed wherever it may stand by the lines at 61 and
+// 63, is listed from x 15 under the height 200, where the list's 22 characters of 1.411 mm would end 0.2 mm
+// left of a line across its row; it stands beside the line 0.3 mm clear of it, or above or below it.
+TEST_F(LabelLayout, APrintedListKeepsClearOfTheLines)
+{
+    Label_layout labels(page);
+    labels.set_frame(0, 290, 200, 0);
+    page.line(61, 60, 61, 150);
+    page.line(63, 60, 63, 150);
+    Draw_label(page, {100, 60, 66, 1}, 60, 110, "5.0");
+    const std::string line = "Not shown: span 1: 5.0";
+    const double across = 15 + 22 * 1.411 + 0.2;
+    page.line(across, 190, across, 205);
+    EXPECT_EQ(Place_labels_and_list_left_out_on_paper(page, labels, 15, 200, 185), 0u);
+    ASSERT_NE(text(line), nullptr);
+    const double left = text(line)->coords[0], right = left + 22 * 1.411;
+    const double top = text(line)->coords[1], bottom = top - line_mm;
+    constexpr double clear = 0.3 - 1e-9;
+    EXPECT_TRUE(right <= across - clear || left >= across + clear || bottom >= 205 + clear || top <= 190 - clear)
+        << "the list from " << left << " to " << right << ", " << top << " to " << bottom;
+}
+
 namespace {
 // The list of labels left out, on a width of characters.
 struct Left_out_case {
@@ -248,6 +270,13 @@ const Left_out_case left_out_cases[] = {
      SIZE_MAX, {"Not shown: M span 1: x = 0.120; span 3: x = 0.180"}},
     {"each_group_starts_a_line", "Eng", {{"M", "x = 0.120", 1}, {"V", "12.5", 2}}, 80, SIZE_MAX,
      {"Not shown: M span 1: x = 0.120", "V span 2: 12.5"}},
+    // A value that must be shown (a span's extreme) is named before a larger one that need not be.
+    {"a_value_that_must_be_shown_is_named_first",
+     "Eng",
+     {{"M", "-20.0", 1, -20.0}, {"M", "-18.5", 2, -18.5, true}, {"M", "x = 0.130", 3}},
+     50,
+     1,
+     {"Not shown: M span 2: -18.5; +2 M not shown"}},
     // 30 + 2 + 17 characters are more than 40: the group goes on in the next line, which names it again.
     {"a_full_line_goes_on_in_the_next",
      "Eng",
@@ -545,7 +574,8 @@ TEST_F(LabelLayout, ALabelNoPlaceInOrderFitsIsLeftOut)
 // 0) takes its usual place and "-2.0", written first over the same place, makes way: it may not stand right
 // of "-9.5", whose anchor lies right of its own, so it steps 1 mm left and is mirrored. "3.5" (the largest
 // value above 0, 4.23 mm wide) finds no place clear of the line at 61.5 within its span from 60 to 66, and
-// reaches 0.23 mm into the next span at 62; "1.0", no extreme, in the same place of its span, is left out.
+// reaches 0.23 mm into the next span at 62; "1.0", no extreme (its span's largest is "4.0", written after it),
+// in the same place of its span, is left out: right of the line it would pass where "4.0" begins.
 TEST_F(LabelLayout, ExtremesArePlacedFirstAndMayReachPastTheirSpan)
 {
     Label_layout labels(page);
@@ -557,6 +587,7 @@ TEST_F(LabelLayout, ExtremesArePlacedFirstAndMayReachPastTheirSpan)
     Draw_label(page, {100, 10, 40, 1, 20.5, -9.5}, 20, 110, "-9.5");
     Draw_label(page, {150, 60, 66, 2, 61.0, 3.5}, 60, 160, "3.5");
     Draw_label(page, {150, 70, 76, 3, 71.0, 1.0}, 70, 160, "1.0");
+    Draw_label(page, {150, 70, 76, 3, 74.0, 4.0}, 71.7, 160, "4.0");
     const std::vector<Left_out_label> left_out = labels.Place();
     ASSERT_EQ(left_out.size(), 1u);
     EXPECT_EQ(left_out[0].text, "1.0");
@@ -568,30 +599,48 @@ TEST_F(LabelLayout, ExtremesArePlacedFirstAndMayReachPastTheirSpan)
     EXPECT_NEAR(text("-2.0")->coords[1], 200 - (110 - line_mm), 1e-9);
     ASSERT_NE(text("3.5"), nullptr);
     EXPECT_NEAR(text("3.5")->coords[0], 62, 1e-9);
+    ASSERT_NE(text("4.0"), nullptr);
+    EXPECT_NEAR(text("4.0")->coords[0], 71.7, 1e-9);
 }
 
 // A value that must be shown and finds no place over its span reaches past it with half of it still over the
-// span: "13.5" (5.64 mm) has no room within its span from 60 to 66 between the lines at 61.5 and 62.8 (or 64);
-// 3 mm right, from 63 to 68.64, 3 mm of it stand over the span, and it is shown there. With the second line at
-// 64 it would stand over the next span by more than half wherever it is free: it is left out.
+// span: "13.5" (5.64 mm) has no room within its span from 60 to 66 between the lines at 61.5 and 62.8 (or 64)
+// from 60 to 240; 3 mm right, from 63 to 68.64, 3 mm of it stand over the span, and it is shown there. With the
+// second line at 64 it would stand over the next span by more than half wherever it is free at its height: it
+// takes the free place nearest its point (150), over its span where its figures (0.15 to 0.82 of its line
+// under its top) clear the lines' ends, just above 240 or just below 60, 90 mm away either way, on the
+// quarter-millimetre grid. With lines across the whole frame no place is left at all: it is left out, as a
+// value that must be shown.
 TEST_F(LabelLayout, AnExtremeReachesPastItsSpanByLessThanHalf)
 {
-    for (const double second_line : {62.8, 64.0}) {
+    for (const double second_line : {62.8, 64.0, 0.0}) {
         SCOPED_TRACE(second_line);
         page.items.clear();
         Label_layout labels(page);
         labels.set_frame(0, 290, 200, 0);
         labels.set_group("M");
-        page.line(61.5, 60, 61.5, 240);
-        page.line(second_line, 60, second_line, 240);
+        const bool across = second_line == 0;
+        page.line(61.5, across ? 0 : 60, 61.5, across ? 290 : 240);
+        page.line(across ? 64 : second_line, across ? 0 : 60, across ? 64 : second_line, across ? 290 : 240);
         Draw_label(page, {150, 60, 66, 2, 61.0, 13.5}, 60, 160, "13.5");
         const std::vector<Left_out_label> left_out = labels.Place();
-        if (second_line < 64) {
+        if (second_line == 62.8) {
             EXPECT_TRUE(left_out.empty());
             ASSERT_NE(text("13.5"), nullptr);
             EXPECT_NEAR(text("13.5")->coords[0], 63, 1e-9);
+        } else if (second_line == 64) {
+            EXPECT_TRUE(left_out.empty());
+            ASSERT_NE(text("13.5"), nullptr);
+            constexpr double touch = 0.05, eps = 1e-9;
+            EXPECT_GE(text("13.5")->coords[0], 60 - touch - eps);
+            EXPECT_LE(text("13.5")->coords[0] + 4 * 1.411, 66 + touch + eps);
+            const double upper = text("13.5")->coords[1] - 0.15 * line_mm;
+            const double lower = text("13.5")->coords[1] - 0.82 * line_mm;
+            EXPECT_TRUE((lower >= 240 - eps && lower <= 240.25 + eps) || (upper <= 60 + eps && upper >= 59.75 - eps))
+                << "figures from " << lower << " to " << upper;
         } else {
             ASSERT_EQ(left_out.size(), 1u);
+            EXPECT_TRUE(left_out[0].must_show);
             EXPECT_EQ(text("13.5"), nullptr);
         }
     }

@@ -75,19 +75,29 @@ TEST_F(PrintedResultDiagrams, SimpleSpanUnderHeadingsWithTheClosedFormValues)
     uniform_load_on_one_span();
     print();
 
-    // Moment: -21.875 at x = 15 + 85 = 100, 7.5 below the axis at 187, labelled at the point. Shear: 17.5 at
-    // (15, 169 + 7.5 + 3); -17.5 at the right support, 7 left of it and 1 below (169 - 7.5 - 1), where its 5
-    // characters of 1.41 mm would end past the beam's end at 185: one 1 mm step to the left.
-    // Deflection: -12.5 at (100, 147 - 7.5 - 1), "= L /  " 8 right, L / |w| = 5000 / 12.5 = 400 15 right.
+    // Moment: -21.875 at x = 15 + 85 = 100, 7.5 below the axis at 187, labelled at the point; the moment's
+    // picture ends halfway between the axes, at 178, so its usual place, hanging from the curve, is mirrored
+    // onto the inner side, standing on the curve: its top a line of 8 points (3.1242) above 179.5. Shear: 17.5
+    // at (15, 169 + 7.5 + 3) would stand in the moment's picture: it stands on the inner side, under the curve
+    // at the support, at the free place nearest its point (on a quarter-millimetre grid). -17.5 at the right
+    // support, 7 left of it and 1 below (169 - 7.5 - 1), where its 5 characters of 1.41 mm would end past the
+    // beam's end at 185: one 1 mm step to the left. Deflection: -12.5 at (100, 147 - 7.5 - 1), "= L /  " 8
+    // right, L / |w| = 5000 / 12.5 = 400 15 right.
     const std::vector<Recorded_item> texts = Items_of(page, "text");
-    Expect_placed_texts(texts, {{"Moment and Shear", 15, 200},
-                         {"-21.9", 100, 179.5},
-                         {"17.5", 15, 179.5},
+    const double line = 1.107 * 8 * 25.4 / 72;
+    ASSERT_EQ(texts.size(), 8u);
+    Expect_placed_texts({texts[0], texts[1], texts[3], texts[4], texts[5], texts[6], texts[7]},
+                        {{"Moment and Shear", 15, 200},
+                         {"-21.9", 100, 179.5 + line},
                          {"-17.5", 177, 160.5},
                          {"Deformations", 15, 157},
                          {"-12.5", 100, 138.5},
                          {"= L /  ", 108, 138.5},
                          {"400", 115, 138.5}});
+    EXPECT_EQ(texts[2].text, "17.5");
+    EXPECT_NEAR(texts[2].coords[0], 15, 0.25) << "at its support";
+    EXPECT_LE(texts[2].coords[1], 176.5) << "under its curve";
+    EXPECT_GE(texts[2].coords[1], 176.5 - 0.5) << "next to its point";
     for (const auto& text : texts) {
         const bool heading = text.text == "Moment and Shear" || text.text == "Deformations";
         EXPECT_EQ(text.font.name, "Times New Roman") << text.text;
@@ -216,15 +226,21 @@ TEST_F(PrintedResultDiagrams, SmallTipIsLabelledOnTheScreenOnly)
     }
 }
 
-TEST_F(PrintedResultDiagrams, SelfWeightAloneGivesInteriorMomentLabelsOnTheScreenOnly)
+// A span whose only load is the self-weight, its moment of two humps: the screen labels both, -10.0 and -5.0,
+// the paper's interior rule neither; on paper the span's smallest moment, -10.0, is labelled all the same. No
+// zero mark on paper.
+TEST_F(PrintedResultDiagrams, SelfWeightAloneGivesInteriorMomentLabelsOnTheScreenOnlyButTheSpansExtreme)
 {
     uniform_load_on_one_span();
+    Fill_table(env_moment_min, 1, Two_sagging_humps);
     span_loaded[1] = false;
     self_weight_on = true;
     print();
     draw_screen();
-    EXPECT_EQ(Texts_reading(screen_moment, "-21.9").size(), 1u);
-    EXPECT_TRUE(Texts_reading(page, "-21.9").empty());
+    EXPECT_EQ(Texts_reading(screen_moment, "-10.0").size(), 1u);
+    EXPECT_EQ(Texts_reading(screen_moment, "-5.0").size(), 1u);
+    EXPECT_EQ(Texts_reading(page, "-10.0").size(), 1u);
+    EXPECT_TRUE(Texts_reading(page, "-5.0").empty());
     EXPECT_TRUE(Texts_reading(page, "x =").empty());
 }
 

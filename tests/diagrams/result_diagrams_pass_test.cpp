@@ -53,15 +53,15 @@ TEST_F(ResultDiagramsAfterAPass, ExampleProjectShowsTheTwoSpanBeamsClosedFormVal
     // 50 + 9.6 x 3.1; shear 12.9375 of 21.5625 9 units from the axis at 29 and the interior support's 15,
     // labelled 5 above or 2 below. On the main window's picture several of them lie on their curves (the
     // moment rises through the zero marks, the hogging label starts on its curve): those move, and
-    // every label is shown, clear of every line and inside the picture. The extremes of each diagram come
-    // first (the hogging 21.6, the sagging -12.1 of both spans, the shears 21.6 and -21.6), then the rest in
-    // the order they were written.
+    // every label is shown, clear of every line and inside the picture. The extremes of each diagram and span
+    // come first (the hogging 21.6, the sagging -12.1 of both spans, then every shear, each the largest or
+    // smallest of its span), then the rest in the order they were written.
     const Recorded_picture& moment = main_picture("Picresult");
     std::vector<std::string> texts;
     for (const Recorded_item& t : Items_of(moment, "text"))
         texts.push_back(t.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"21.6", "-12.1", "-12.1", "21.6", "-21.6", "x =", "3.750", "x =",
-                                               "1.250", "12.9", "-12.9"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"21.6", "-12.1", "-12.1", "12.9", "21.6", "-21.6", "-12.9", "x =",
+                                               "3.750", "x =", "1.250"}));
     EXPECT_TRUE(Texts_crossed_by_lines(moment.items).empty());
     const Pixel_point corner = moment.to_pixels(100, 0);
     EXPECT_TRUE(Texts_outside(moment.items, 0, 0, corner.x, corner.y).empty());

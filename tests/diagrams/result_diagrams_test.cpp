@@ -296,10 +296,12 @@ TEST_F(ResultDiagrams, SmallTipDeflectionIsStillLabelledOnTheScreen)
     expect_texts(deflection, {{"-0.1", 84.08 - shift, 24}, {"= L /  ", 90.08 - shift, 24}, {"33333", 95.08 - shift, 24}});
 }
 
-TEST_F(ResultDiagrams, LevelTopOfTwoEqualValuesGetsNoLabelAndNoDropLine)
+TEST_F(ResultDiagrams, LevelTopOfTwoEqualValuesIsLabelledOnceAsTheSpansExtreme)
 {
     // x (5 - x) with the value at 2.6 m raised to that at 2.5 m (6.25): neither point is above both of its
-    // neighbours.
+    // neighbours, so the interior rule labels neither; the span's smallest value is labelled all the same, once,
+    // at the first point of the level top (2.5 m, x = 2 + 96 x 2.5 / 5 = 50) with its drop line, and the
+    // deflection with its ratio 5000 / 6.25 = 800.
     Make_result_span(1, 5, 50);
     span_loaded[1] = true;
     auto level = [](double x) { return std::abs(x - 2.6) < 1e-6 ? -6.25 : -x * (5 - x); };
@@ -307,10 +309,14 @@ TEST_F(ResultDiagrams, LevelTopOfTwoEqualValuesGetsNoLabelAndNoDropLine)
     Fill_table(env_deflection_min, 1, level);
     draw();
 
-    EXPECT_TRUE(Items_of(moment, "text").empty());
-    EXPECT_TRUE(drop_lines(moment, 75).empty());
-    EXPECT_TRUE(Items_of(deflection, "text").empty());
-    EXPECT_TRUE(drop_lines(deflection, 60).empty());
+    const std::string value = Format_number(-6.25f, "##0.0");
+    EXPECT_EQ(Texts_reading(moment, value).size(), 1u);
+    EXPECT_EQ(Items_of(moment, "text").size(), 1u);
+    const std::vector<Recorded_item> moment_drops = drop_lines(moment, 75);
+    ASSERT_EQ(moment_drops.size(), 1u);
+    EXPECT_NEAR(moment_drops[0].coords[0], 50, tolerance);
+    EXPECT_EQ(Texts_reading(deflection, value).size(), 1u);
+    EXPECT_EQ(Texts_reading(deflection, "800").size(), 1u);
 }
 
 namespace {
@@ -330,14 +336,18 @@ const Load_row load_rows[] = {
 };
 }
 
+// The interior rule labels the smaller hump's -5.0 only on a span that carries a load or the self-weight; the
+// span's smallest value, -10.0, is labelled whatever the span carries.
 TEST_P(InteriorMomentLabels, NeedALoadOrTheSelfWeight)
 {
     const Load_row& row = GetParam();
     uniform_load_on_one_span();
+    Fill_table(env_moment_min, 1, Two_sagging_humps);
     span_loaded[1] = row.loaded;
     self_weight_on = row.self_weight;
     draw();
-    EXPECT_EQ(Texts_reading(moment, "-21.9").size(), row.labelled ? 1u : 0u);
+    EXPECT_EQ(Texts_reading(moment, "-10.0").size(), 1u);
+    EXPECT_EQ(Texts_reading(moment, "-5.0").size(), row.labelled ? 1u : 0u);
     // Shear and deflection are labelled as usual.
     EXPECT_EQ(Texts_reading(moment, "17.5").size(), 1u);
     EXPECT_EQ(Texts_reading(deflection, "400").size(), 1u);

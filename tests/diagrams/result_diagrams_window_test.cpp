@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <regex>
@@ -25,6 +26,7 @@
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_pixmap_picture.h"
 #include "report/pdf_harness.h"
+#include "support/governing_labels.h"
 #include "support/label_clearance.h"
 #include "support/layer_picture.h"
 #include "support/legibility_projects.h"
@@ -157,11 +159,12 @@ QRectF ink_of(const QRectF& box)
 }
 }
 
-// Five short spans crowd the moment's zero marks: those with no free place are listed on the picture's bottom
-// edge, each with its span, in whole lines inside the picture (of the main window's size), their figures
-// clear of every other text's; the list is longer than the room there, so its last line says how many more
-// moment values are not shown.
-TEST_F(ResultDiagramsOnTheMainWindow, LabelsLeftOutAreListedWholeWithTheirSpans)
+// Five short spans crowd the moment's zero marks: those with no free place are listed in whole lines inside the
+// picture (of the main window's size), their figures clear of every other text's, each line naming the kind of
+// the values it lists; the list is longer than the room there, so its last line says how many more moment values
+// are not shown. Every span's largest and smallest moment is drawn in the moment's picture (above 52 of 100):
+// with them all drawn no row is left for a line naming a zero mark, and the list counts them.
+TEST_F(ResultDiagramsOnTheMainWindow, LabelsLeftOutAreListedWholeBesideEverySpansExtremes)
 {
     Main_form_load();
     QCoreApplication::processEvents();
@@ -178,15 +181,11 @@ TEST_F(ResultDiagramsOnTheMainWindow, LabelsLeftOutAreListedWholeWithTheirSpans)
         EXPECT_TRUE(moment.pixmap().save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-Picresult-left-out-" + language + ".png"));
 
         const QRectF inside(0, 0, moment_size.width(), moment_size.height());
-        const std::regex span_named(language_code == "Nor" ? "felt [1-5]: " : "span [1-5]: ");
         std::vector<std::string> list;
-        int spans_named = 0;
         for (const Text_boxes_picture::Text& line : moment.texts) {
             if (!In_left_out_list(line.text))
                 continue;
             list.push_back(line.text);
-            spans_named += static_cast<int>(std::distance(
-                std::sregex_iterator(line.text.begin(), line.text.end(), span_named), std::sregex_iterator()));
             EXPECT_TRUE(inside.contains(line.box)) << "\"" << line.text << "\" runs out of the picture";
             for (const Text_boxes_picture::Text& other : moment.texts) {
                 if (&other == &line)
@@ -196,12 +195,18 @@ TEST_F(ResultDiagramsOnTheMainWindow, LabelsLeftOutAreListedWholeWithTheirSpans)
             }
         }
         ASSERT_FALSE(list.empty());
-        EXPECT_EQ(list.front().rfind(language_code == "Nor" ? "Ikke vist: M felt " : "Not shown: M span ", 0), 0u)
-            << list.front();
-        EXPECT_GE(spans_named, 2);
-        EXPECT_TRUE(std::regex_search(list.back(), std::regex(language_code == "Nor" ? "; \\+[1-9][0-9]* M ikke vist$"
-                                                                                     : "; \\+[1-9][0-9]* M not shown$")))
+        for (const std::string& line : list)
+            EXPECT_TRUE(Is_whole_left_out_line(line)) << line;
+        EXPECT_TRUE(std::regex_search(list.back(), std::regex(language_code == "Nor" ? "\\+[1-9][0-9]* M ikke vist$"
+                                                                                     : "\\+[1-9][0-9]* M not shown$")))
             << list.back();
+        for (const Span_extreme& e : Span_extremes(env_moment_max, env_moment_min, 0)) {
+            const bool drawn = std::any_of(moment.texts.begin(), moment.texts.end(), [&](const auto& t) {
+                return std::regex_replace(t.text, std::regex("^ +| +$"), "") == e.text &&
+                       t.box.center().y() < moment_size.height() * (1 - 0.52);
+            });
+            EXPECT_TRUE(drawn) << "span " << e.span << "'s " << e.text;
+        }
     }
 }
 

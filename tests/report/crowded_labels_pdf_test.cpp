@@ -2,7 +2,9 @@
 // pdftotext and rendered at 0.1 mm a pixel: the beam's largest moment labelled on its diagram (and on the
 // screen's), the moment's zero marks at their ticks with no line between their words, the lists of labels
 // left out naming each value with its sign on lines together under the first, beginning "Not shown" under
-// their heading's row, none naming a value that is drawn, and no value on a case's heading row. The PDFs and their page images stay in the build folder's printed-pages folder.
+// their heading's row, 0.3 mm clear of every line, none naming a value that is drawn, no value on a case's
+// heading row, and every span's extremes printed in their own diagram's picture. The PDFs and their page
+// images stay in the build folder's printed-pages folder.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -293,7 +295,9 @@ class PrintedLists : public CrowdedLabelsPdf, public testing::WithParamInterface
 // the headings' rows, none on the row of "Moment and Shear" or "Deformations" (where "Moment and Shear      Not
 // shown: ..." read as one line), each list begins "Not shown:" ("Ikke vist:"), and each of its lines begins
 // under the one before, one line pitch lower (the five short spans once printed their first line on the
-// heading's row and the next two 38 mm lower, under the shear diagram). In both languages.
+// heading's row and the next two 38 mm lower, under the shear diagram). Every line of a list stands 0.3 mm
+// clear of every curve, axis and tick: on the sheet rendered at 0.1 mm a pixel no dark pixel but the words'
+// own lies within 0.25 mm of its words (the rest for the rendering's rounding). In both languages.
 TEST_P(PrintedLists, ListsStandTogetherUnderTheirHeadingsRow)
 {
     const Listed_project& project = GetParam();
@@ -302,8 +306,8 @@ TEST_P(PrintedLists, ListsStandTogetherUnderTheirHeadingsRow)
         enter(project.enter);
         language_code = language;
         const bool english = std::string(language) == "Eng";
-        const std::vector<Pdf_word> words =
-            Read_pdf_words(print((std::string(project.name) + "-" + language).c_str(), print_envelopes));
+        const QString pdf = print((std::string(project.name) + "-" + language).c_str(), print_envelopes);
+        const std::vector<Pdf_word> words = Read_pdf_words(pdf);
         // The first word of every row of a list, top down.
         std::vector<Pdf_word> firsts;
         for (const Pdf_word& w : words) {
@@ -336,13 +340,149 @@ TEST_P(PrintedLists, ListsStandTogetherUnderTheirHeadingsRow)
             EXPECT_TRUE(begins_list || under_the_one_before) << "\"" << line << "\" stands apart from its list";
             EXPECT_TRUE(Is_whole_left_out_line(line)) << "\"" << line << "\"";
         }
+        const QImage sheet = Render_pdf_page(pdf, 1, fine_dots_per_inch);
+        ASSERT_FALSE(sheet.isNull());
+        const auto in_a_word = [&](int column, int row) {
+            return std::any_of(words.begin(), words.end(), [&](const Pdf_word& w) {
+                return column >= Fine_column(A4_page_x(w.x_min)) - 1 && column <= Fine_column(A4_page_x(w.x_max)) + 1 &&
+                       row >= Fine_row(page_top(w)) - 1 && row <= Fine_row(page_bottom(w)) + 1;
+            });
+        };
+        for (const Pdf_word& first : firsts) {
+            double left = HUGE_VAL, right = -HUGE_VAL, top = -HUGE_VAL, bottom = HUGE_VAL;
+            for (const Pdf_word& w : words)
+                if (same_row(w, first)) {
+                    left = std::min(left, A4_page_x(w.x_min));
+                    right = std::max(right, A4_page_x(w.x_max));
+                    top = std::max(top, page_top(w));
+                    bottom = std::min(bottom, page_bottom(w));
+                }
+            constexpr double clear_mm = 0.25;
+            int dark = 0;
+            for (int row = Fine_row(top + clear_mm); row <= Fine_row(bottom - clear_mm); ++row)
+                for (int column = Fine_column(left - clear_mm); column <= Fine_column(right + clear_mm); ++column)
+                    dark += Grey(sheet, column, row) < 128 && !in_a_word(column, row);
+            EXPECT_EQ(dark, 0) << "a line within 0.25 mm of \"" << row_text(words, first) << "\"";
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, PrintedLists,
                          testing::Values(Listed_project{"five_4_m_spans", Enter_five_equal_spans},
                                          Listed_project{"four_short_spans", Enter_four_short_spans},
-                                         Listed_project{"five_short_spans", Enter_five_short_spans}),
+                                         Listed_project{"five_short_spans", Enter_five_short_spans},
+                                         Listed_project{"five_spans_restrained_middle_with_moments",
+                                                        Enter_five_spans_restrained_middle_with_moments}),
                          [](const testing::TestParamInfo<Listed_project>& info) {
+                             return std::string(info.param.name);
+                         });
+
+namespace {
+// The heights on the page of the printed axes, top down (the moment's, the shear's, the deflection's): the rows
+// of the sheet rendered at 0.1 mm a pixel where a dark line runs across the beam from 15 to 185, each the middle
+// of its run of rows. A curve level all along the beam runs across it too: where there are more than three
+// such lines, the axes are those at their usual heights, 13, 31 and 53 under the heading's 201.8 (the diagrams
+// of such a project are not squeezed under rows kept for a list).
+std::vector<double> printed_axes(const QImage& sheet)
+{
+    std::vector<double> across_the_beam;
+    const int from = Fine_column(15), to = Fine_column(185);
+    int first_row = -1;
+    for (int row = 0; row <= sheet.height(); ++row) {
+        int dark = 0;
+        for (int column = from; row < sheet.height() && column <= to; ++column)
+            dark += Grey(sheet, column, row) < 128;
+        const bool across = dark > 0.98 * (to - from);
+        if (across && first_row < 0)
+            first_row = row;
+        if (!across && first_row >= 0) {
+            across_the_beam.push_back(a4_area_top_mm + 290 - (first_row + row - 1) / 20.0);
+            first_row = -1;
+        }
+    }
+    if (across_the_beam.size() <= 3)
+        return across_the_beam;
+    constexpr double usual_drops[] = {13, 31, 53};
+    std::vector<double> axes;
+    for (const double y : across_the_beam)
+        if (std::any_of(std::begin(usual_drops), std::end(usual_drops),
+                        [&](double drop) { return std::abs(y - (201.8 - drop)) < 0.2; }))
+            axes.push_back(y);
+    return axes;
+}
+
+struct Printed_extremes {
+    const char* name;
+    void (*enter)();
+};
+void PrintTo(const Printed_extremes& project, std::ostream* out)
+{
+    *out << project.name;
+}
+class PrintedExtremes : public CrowdedLabelsPdf, public testing::WithParamInterface<Printed_extremes> {};
+}
+
+// On paper, as on screen, each diagram's labels stand in its own picture, the moment's and the shear's meeting
+// halfway between their axes, and every span's extremes are printed there: the five 4 m spans' -18.5 kNm over
+// spans 2 and 4 in the moment's picture; the 2 m cantilever's shear 1.35 x 10 = 13.5 kN in the shear's; the 4 m
+// cantilever's moment 1.35 x 50 = -67.5 kNm all along the span, 7.5 mm under its axis, printed between the axis
+// and its curve (under the curve it once stood 1.9 mm below it, in the shear's picture); the five spans with a
+// free end, the tip's 4.0 mm over span 5 with 0.2 and 0.9 mm beside it. In both languages.
+TEST_P(PrintedExtremes, StandInTheirOwnPicture)
+{
+    const Printed_extremes& project = GetParam();
+    const std::string name = project.name;
+    for (const char* language : {"Eng", "Nor"}) {
+        SCOPED_TRACE(language);
+        enter(project.enter);
+        language_code = language;
+        const QString pdf = print((name + "-" + language).c_str(), print_envelopes);
+        const std::vector<Pdf_word> words = Read_pdf_words(pdf);
+        const QImage sheet = Render_pdf_page(pdf, 1, fine_dots_per_inch);
+        ASSERT_FALSE(sheet.isNull());
+        const std::vector<double> axes = printed_axes(sheet);
+        ASSERT_EQ(axes.size(), 3u) << "the moment's, the shear's and the deflection's axes";
+        const double border = (axes[0] + axes[1]) / 2;
+        // The spans a value is printed over, and in which picture: M above the border, V under it and above
+        // "Deformations" (201.8 - 43), w under that.
+        const std::vector<double> starts = span_starts();
+        const auto printed = [&](const std::string& text, const std::string& kind) {
+            std::vector<int> spans;
+            for (const Pdf_word& w : Words_with_text(words, text)) {
+                const double middle = (page_top(w) + page_bottom(w)) / 2;
+                const std::string at = middle > border ? "M" : middle > 201.8 - 43 ? "V" : "w";
+                const double x = (A4_page_x(w.x_min) + A4_page_x(w.x_max)) / 2;
+                if (at != kind || In_left_out_list(row_text(words, w)))
+                    continue;
+                for (int s = 1; s <= span_count; ++s)
+                    if (x >= starts[static_cast<size_t>(s)] && x < starts[static_cast<size_t>(s)] + print_span_width[s])
+                        spans.push_back(s);
+            }
+            return spans;
+        };
+        if (name == "five_4_m_spans") {
+            EXPECT_EQ(printed("-18.5", "M"), (std::vector<int>{2, 4}));
+        } else if (name == "short_cantilever") {
+            EXPECT_EQ(printed("13.5", "V"), (std::vector<int>{1}));
+        } else if (name == "tip_couple") {
+            EXPECT_NEAR(axes[0], 201.8 - 13, 0.2) << "the diagrams are not squeezed";
+            const std::optional<Pdf_word> value = Single_word(words, "-67.5");
+            ASSERT_TRUE(value);
+            EXPECT_LE(page_top(*value), axes[0]) << "under the axis";
+            EXPECT_GE(page_bottom(*value), axes[0] - 7.5) << "over the curve";
+        } else if (name == "five_spans_free_end") {
+            EXPECT_EQ(printed("4.0", "w"), (std::vector<int>{5}));
+            EXPECT_EQ(printed("0.2", "w"), (std::vector<int>{1}));
+            EXPECT_EQ(printed("0.9", "w"), (std::vector<int>{3}));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, PrintedExtremes,
+                         testing::Values(Printed_extremes{"five_4_m_spans", Enter_five_equal_spans},
+                                         Printed_extremes{"short_cantilever", Enter_short_cantilever_under_a_tip_load_and_couple},
+                                         Printed_extremes{"tip_couple", Enter_cantilever_under_a_tip_couple},
+                                         Printed_extremes{"five_spans_free_end", Enter_five_spans_restrained_middle}),
+                         [](const testing::TestParamInfo<Printed_extremes>& info) {
                              return std::string(info.param.name);
                          });

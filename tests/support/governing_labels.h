@@ -5,6 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -65,6 +66,31 @@ inline Table_extreme Extreme_of(const Point_table& table, bool largest)
             if (e.span == 0 || (largest ? table[s][k] > e.value : table[s][k] < e.value))
                 e = {table[s][k], s};
     return e;
+}
+
+// A value every span's labels show: of a span the largest value above 0 of the maximum table or the smallest
+// below 0 of the minimum table, as the diagrams print it.
+struct Span_extreme {
+    int span;
+    std::string text;
+};
+// Those of every span whose size passes `threshold` and that read as no 0.
+inline std::vector<Span_extreme> Span_extremes(const Point_table& maximum, const Point_table& minimum, float threshold)
+{
+    std::vector<Span_extreme> found;
+    for (int s = 1; s <= span_count; ++s) {
+        float largest = 0, smallest = 0;
+        for (int k = 1; k <= n_calc_points[s]; ++k) {
+            largest = std::max(largest, maximum[s][k]);
+            smallest = std::min(smallest, minimum[s][k]);
+        }
+        for (const float v : {largest, smallest}) {
+            const std::string text = Format_number(v, "##0.0");
+            if (std::fabs(v) > threshold && text.find_first_of("123456789") != std::string::npos)
+                found.push_back({s, text});
+        }
+    }
+    return found;
 }
 
 // The ratio L / |w| of a deflection of w mm on a span of L m, rounded to a whole number.

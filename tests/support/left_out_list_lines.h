@@ -51,3 +51,27 @@ inline size_t Counted_not_shown(const std::string& list)
         counted += static_cast<size_t>(std::stoi(n->str()));
     return counted;
 }
+
+// Whether the lines of a list (each ended by a line break) name an item of `kind` on span `span` ("k-bot span 4:
+// 0.70", or "span 4: 0.70" after an item of that kind; "felt" in Norwegian), or count one of that kind ("+2
+// k-bot", ", 1 k-bot").
+inline bool Names_or_counts(const std::string& list, const std::string& kind, int span)
+{
+    static const std::regex item("^(?:Not shown: |Ikke vist: )?(.*?) ?(?:span|felt) ([1-5]): ");
+    std::string current;
+    for (size_t start = 0; start < list.size();) {
+        const size_t end = std::min(list.find_first_of(";\n", start), list.size());
+        std::string piece = list.substr(start, end - start);
+        piece.erase(0, piece.find_first_not_of(' '));
+        std::smatch m;
+        if (std::regex_search(piece, m, item)) {
+            if (m[1].length() > 0)
+                current = m[1];
+            if (current == kind && std::stoi(m[2]) == span)
+                return true;
+        }
+        start = end + 1;
+    }
+    return std::regex_search(list, std::regex("(\\+|, )[1-9][0-9]* " + kind + "( |,)"));
+}
+

@@ -350,14 +350,13 @@ inline void Enter_five_spans_restrained_middle_with_moments()
     Type_row(Load_case::g, Load_kind::moment, 1, {"5", "10", "2"});
 }
 
-// One span of 4 m built in at its start and free at its end, the welded I in S235, a G moment
-// load of -50 kNm at the tip and no other load: the moment is -1.35 x 50 = -67.5 kNm all along the span, its
-// curve on the moment picture's lower edge; the shear is zero.
-inline void Enter_cantilever_under_a_tip_couple()
+// One span of `length` m built in at its start and free at its end, the welded I in S235 with k 1.0 on both
+// flanges, and no load of the new project's left.
+inline void Start_welded_cantilever(float length)
 {
     Start_default_project();
     Set_welded_i_300_in_s235();
-    Set_span_lengths({4.0f});
+    Set_span_lengths({length});
     start_support_code = "I";
     node_support_code[1] = "I";
     end_support_code = "F";
@@ -366,7 +365,26 @@ inline void Enter_cantilever_under_a_tip_couple()
     for (Load_case load_case : {Load_case::g, Load_case::q1})
         for (int row = 0; row < 2; ++row)
             Type_row(load_case, Load_kind::uniform, row, {"", ""});
+}
+
+// One span of 4 m built in at its start and free at its end, the welded I in S235, a G moment
+// load of -50 kNm at the tip and no other load: the moment is -1.35 x 50 = -67.5 kNm all along the span, its
+// curve on the moment picture's lower edge; the shear is zero.
+inline void Enter_cantilever_under_a_tip_couple()
+{
+    Start_welded_cantilever(4.0f);
     Type_row(Load_case::g, Load_kind::moment, 0, {"1", "-50", "4"});
+}
+
+// One span of 2 m built in at its start and free at its end, the welded I in S235, a G point load of 10 kN
+// and a G moment load of -20 kNm at the tip and no other load: the shear is 1.35 x 10 = 13.5 kN all along the
+// span, its curve a level line near the shear picture's upper edge; the moment runs from 1.35 x (10 x 2 - 20)
+// = 0 at the support to -1.35 x 20 = -27.0 kNm at the tip.
+inline void Enter_short_cantilever_under_a_tip_load_and_couple()
+{
+    Start_welded_cantilever(2.0f);
+    Type_row(Load_case::g, Load_kind::point, 0, {"1", "10", "2"});
+    Type_row(Load_case::g, Load_kind::moment, 0, {"1", "-20", "2"});
 }
 
 // Spans of 1.5, 4, 4 and 1.2 m, free at both ends, under the new project's section and annex, with loads of

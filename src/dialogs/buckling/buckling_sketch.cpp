@@ -294,7 +294,9 @@ void Buck_sketch_end_stiffeners(Picture& picture, float x0, float y0)
 // A label is a name at name_x and a value at value_x, both with their top at `top`; the value follows right
 // behind a name wider than the room the sketch leaves it. It stays over its span. A span too short for it
 // lends it room on either side, twice the label's width, so that it may stand wholly beside the span, past
-// the support symbol at its end: covering the span would put it over the supports at both of its ends.
+// the support symbol at its end: covering the span would put it over the supports at both of its ends. A
+// label listed by kind (a buckling-length factor) stands wholly between its span's supports, or is listed:
+// beside its span it reads as the neighbour's.
 struct Span_label {
     int span;
     double mirror_y, name_x, value_x, top;
@@ -324,12 +326,15 @@ void write_span_labels(Picture& picture, float x0, const std::vector<Span_label>
             const double left = span_left(x0, label.span), right = left + buck_sketch_span_width[label.span];
             if ((width > right - left) != short_span)
                 continue;
-            const double room = short_span ? 2 * width : 0;
+            const bool by_kind = !label.kind.empty();
+            const double room = short_span && !by_kind ? 2 * width : 0;
             if (Label_layout* layout = picture.label_layout())
                 layout->set_group(label.kind);
             Label_spot spot{label.mirror_y, left - room, right + room, label.span};
-            if (!label.kind.empty())
+            if (by_kind) {
                 spot.listed = Listed_as{label.value, 0};  // no value ranks before another: listed by span
+                spot.within_span = true;
+            }
             Begin_label(picture, spot);
             Label_text(picture, label.name_x, label.top, label.name);
             Label_text(picture, value_place(picture, label), label.top, label.value);

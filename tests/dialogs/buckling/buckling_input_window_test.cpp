@@ -552,16 +552,20 @@ namespace {
 class RestraintSketchKinds : public BucklingInputWindow, public testing::WithParamInterface<const char*> {};
 }
 
-// Five spans of 4, 5, 3, 6 and 2 m, six restraint points on each flange of spans 2, 3 and 4, and k-bot 0.70
-// typed for span 4 in the dialog: the main window's sketch shows 0.70, under span 4 or named in the list of
-// the labels left out with its kind and span ("k-bot span 4: 0.70"); every count of labels not shown names its
-// kind ("+2 k-bot not shown"), and every line of the list reads whole, on a line of its own. The top flange's
-// factors of all spans stand over the band. In both languages; a screenshot in the build folder.
-TEST_P(RestraintSketchKinds, ATypedFactorShowsAndACountNamesItsKind)
+// Five spans of 4, 5, 3, 6 and 2 m (the last free at its end), G moment loads of 10 kNm at 2 m of spans 1 and 5,
+// six restraint points on each flange of spans 2, 3 and 4, and k-bot 0.70 typed for span 4 in the dialog: the
+// main window's sketch shows 0.70, under span 4 or named in the list of the labels left out with its kind and
+// span ("k-bot span 4: 0.70"). Every k label stands between its own span's supports, one of each kind to a span:
+// between supports 4 and 5 no label but span 4's own (span 5's, beside its short span, read as span 4's), span
+// 5's between support 5 and the free end; a label that does not fit there is named or counted by its kind
+// ("+2 k-bot not shown"), and every line of the list reads whole, on a line of its own. The language button of
+// the other language draws the sketch again: its list reads in that language. In both languages; a
+// screenshot in the build folder.
+TEST_P(RestraintSketchKinds, ATypedFactorShowsUnderItsOwnSpanAndTheListFollowsTheLanguage)
 {
     const std::string language = GetParam();
     const int passes_before = recalculation_pass_count;
-    Enter_afresh(Enter_five_spans_restrained_middle);
+    Enter_afresh(Enter_five_spans_restrained_middle_with_moments);
     Recalculate_all();
     if (language == "Nor")
         Cmd_nor_Click();
@@ -584,14 +588,15 @@ TEST_P(RestraintSketchKinds, ATypedFactorShowsAndACountNamesItsKind)
     Layer_picture texts(sketch.size(), Layer_picture::Layer::texts);
     Draw_buckling_sketch(texts, buck_sketch_x0, buck_sketch_y0);
 
-    int shown = 0, top_factors = 0;
+    std::string list;
+    int shown = 0;
     for (const Layer_picture::Text& t : texts.texts) {
         const bool listed = In_left_out_list(t.text);
         shown += (listed ? t.text.find("k-bot") != std::string::npos &&
                                std::regex_search(t.text, std::regex("(span|felt) 4: 0[.,]70"))
                          : t.text == " 0.70");
-        top_factors += t.text == "k-top= ";
         if (listed) {
+            list += t.text + "\n";
             EXPECT_TRUE(Is_whole_left_out_line(t.text)) << "\"" << t.text << "\"";
             if (t.text.find(language == "Nor" ? "ikke vist" : "not shown") != std::string::npos) {
                 EXPECT_TRUE(std::regex_search(t.text, std::regex("\\+[1-9][0-9]* k-(top|bot) ")))
@@ -600,8 +605,55 @@ TEST_P(RestraintSketchKinds, ATypedFactorShowsAndACountNamesItsKind)
         }
     }
     EXPECT_EQ(shown, 1) << "k-bot 0.70 of span 4";
-    EXPECT_EQ(top_factors, 5);
     EXPECT_TRUE(Left_out_lines_not_on_their_own(texts.texts).empty());
+
+    // The supports in pixels: span s from support s to support s + 1 (the free end after span 5).
+    const double per_unit = sketch.width() / 100.0;
+    std::vector<double> supports{0, buck_sketch_x0 * per_unit};
+    for (int s = 1; s <= span_count; ++s)
+        supports.push_back(supports.back() + buck_sketch_span_width[s] * per_unit);
+    for (const char* kind : {"k-top", "k-bot"}) {
+        SCOPED_TRACE(kind);
+        const std::string name = std::string(kind) == "k-top" ? "k-top= " : "k-bot=";
+        std::vector<std::vector<std::string>> under(static_cast<size_t>(span_count) + 1);
+        for (size_t i = 0; i + 1 < texts.texts.size(); ++i) {
+            if (texts.texts[i].text != name)
+                continue;
+            // The name's and the value's ink, without the pixel the recording adds on every side.
+            const double left = texts.texts[i].box.left() + 1, right = texts.texts[i + 1].box.right() - 1;
+            for (int s = 1; s <= span_count; ++s)
+                if (left >= supports[static_cast<size_t>(s)] && left < supports[static_cast<size_t>(s) + 1]) {
+                    under[static_cast<size_t>(s)].push_back(texts.texts[i + 1].text);
+                    EXPECT_LE(right, supports[static_cast<size_t>(s) + 1] + 1)
+                        << "the label begun over span " << s << " ends past support " << s + 1;
+                }
+        }
+        for (int s = 1; s <= span_count; ++s) {
+            const std::vector<std::string>& labels = under[static_cast<size_t>(s)];
+            EXPECT_LE(labels.size(), 1u) << "span " << s;
+            if (labels.empty()) {
+                EXPECT_TRUE(Names_or_counts(list, kind, s)) << "span " << s << " neither drawn nor listed:\n" << list;
+            } else if (s == 4 && std::string(kind) == "k-bot") {
+                EXPECT_EQ(labels.front(), " 0.70");
+            }
+        }
+    }
+
+    // The other language's button: the sketch on the window is the one drawn in that language, whose list reads
+    // differently; one pass runs.
+    const std::string other = language == "Eng" ? "Nor" : "Eng";
+    const int passes = recalculation_pass_count;
+    Activate_by_user(*main().window());
+    QTest::mouseClick(main().widget(other == "Nor" ? "Cmd_nor" : "Cmd_eng"), Qt::LeftButton);
+    ASSERT_EQ(language_code, other);
+    EXPECT_EQ(recalculation_pass_count, passes + 1);
+    ASSERT_FALSE(list.empty()) << "the sketch lists labels";
+    const QImage after_click = sketch.pixmap().toImage();
+    Redraw_buckling_sketch(buck_sketch_y0);
+    EXPECT_EQ(after_click, sketch.pixmap().toImage()) << "the sketch is drawn again in the new language";
+    language_code = language;
+    Redraw_buckling_sketch(buck_sketch_y0);
+    EXPECT_NE(after_click, sketch.pixmap().toImage()) << "the two languages' lists read alike";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RestraintSketchKinds, testing::Values("Eng", "Nor"),

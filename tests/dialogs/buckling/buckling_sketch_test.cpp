@@ -22,6 +22,7 @@
 #include "platform/recorded_picture.h"
 #include "platform/windows.h"
 #include "support/label_clearance.h"
+#include "support/left_out_list_lines.h"
 #include "support/temp_config_folder.h"
 
 namespace {
@@ -642,9 +643,11 @@ protected:
 }
 
 // Stiffener lines crossed "aw = 1250" (two 5 m spans) and "aw = 1500" (a 9 m span); on short spans among
-// long ones the k labels were cut at the picture's edge or covered by the support triangles. Every label is
-// shown, none over another (wider than a pixel and taller than a third of the smaller), none crossed by a
-// line, a dot or a support symbol, none past the picture's edge.
+// long ones the k labels were cut at the picture's edge or covered by the support triangles. Every stiffener
+// label is shown; every k label stands between its own span's supports (one of each kind to a span), or the
+// list names or counts it by its kind (beside a short span it read as the neighbour's). None stands over
+// another (wider than a pixel and taller than a third of the smaller), none is crossed by a line, a dot or a
+// support symbol, none past the picture's edge.
 TEST_P(CrowdedSketch, EveryLabelShowsClearOfTheDrawingAndTheOtherLabels)
 {
     Redraw_buckling_sketch(30);
@@ -656,13 +659,48 @@ TEST_P(CrowdedSketch, EveryLabelShowsClearOfTheDrawingAndTheOtherLabels)
     for (const Item& t : items_of("text"))
         texts.push_back(t.text);
     const auto count = [&](const std::string& text) { return std::count(texts.begin(), texts.end(), text); };
-    EXPECT_EQ(count("k-top= "), span_count);
-    EXPECT_EQ(count("k-bot="), span_count);
     EXPECT_EQ(count("aw ="), GetParam().stiffener_spacing > 0 ? span_count : 0);
+    std::string list;
     for (const std::string& t : texts)
-        EXPECT_EQ(t.find("Not shown"), std::string::npos) << t;
-
+        if (In_left_out_list(t)) {
+            list += t + "\n";
+            EXPECT_TRUE(Is_whole_left_out_line(t)) << t;
+            EXPECT_EQ(t.find("aw"), std::string::npos) << t;
+        }
+    // Each k label's span: the one its name begins over; its value must end over it too.
     const std::vector<Item> items = picture.items;
+    for (const char* kind : {"k-top", "k-bot"}) {
+        SCOPED_TRACE(kind);
+        const std::string name = std::string(kind) == "k-top" ? "k-top= " : "k-bot=";
+        std::vector<int> drawn(static_cast<size_t>(span_count) + 1, 0);
+        for (size_t i = 0; i + 1 < items.size(); ++i) {
+            if (items[i].kind != "text" || items[i].text != name)
+                continue;
+            const Item& value = items[i + 1];
+            sketch().set_font(value.font.name, value.font.size, value.font.bold);
+            const double left = items[i].coords[0], right = value.coords[0] + sketch().text_width(value.text);
+            double span_start = buck_sketch_x0;
+            for (int s = 1; s <= span_count; ++s) {
+                const double span_end = span_start + buck_sketch_span_width[s];
+                if (left >= span_start - tolerance && left < span_end) {
+                    ++drawn[static_cast<size_t>(s)];
+                    EXPECT_LE(right, span_end + tolerance) << "the label begun over span " << s << " ends past it";
+                }
+                span_start = span_end;
+            }
+        }
+        int shown = 0;
+        for (int s = 1; s <= span_count; ++s) {
+            EXPECT_LE(drawn[static_cast<size_t>(s)], 1) << "span " << s;
+            shown += drawn[static_cast<size_t>(s)];
+            if (drawn[static_cast<size_t>(s)] == 0) {
+                EXPECT_TRUE(Names_or_counts(list, kind, s)) << "span " << s << ":\n" << list;
+                ++shown;
+            }
+        }
+        EXPECT_EQ(shown, span_count);
+    }
+
     for (const auto& [a, b] : Overlapping_texts(items, 1))
         ADD_FAILURE() << "\"" << a << "\" over \"" << b << "\"";
     for (const Crossed_text& c : Texts_crossed_by_lines(items))
