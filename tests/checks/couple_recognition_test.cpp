@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "checks/ritz_span_buckling.h"
 #include "checks/solved_buckling_notes.h"
@@ -354,11 +355,26 @@ INSTANTIATE_TEST_SUITE_P(Positions, Couple_of_a_stretched_span,
                          });
 
 // The singly symmetric I 500 (top flange 300 x 25, bottom flange 100 x 8, web 8) in S355 on one simple span
-// of 6 m, 20 kN/m at the centroid, k 2, and a couple of -100 kNm at 1.5 m or its mirror image, +100 kNm at
-// 4.5 m. By statics (-100 kNm at 1.5 m): R = 60 + 100 / 6 = 76.67 kN, so just beyond the couple M = 76.67 x
-// 1.5 - 10 x 1.5^2 - 100 = -7.5 kNm, hogging, rising from there: the bottom flange's design moment is 7.500
-// kNm, at the couple itself, on either side of it that the mirror puts it.
-TEST(DesignMomentAtTheCouple, MirrorImagesGiveTheSame)
+// of 6 m, 20 kN/m at the centroid, k 2, and a couple of -100 kNm at a or its mirror image, +100 kNm at 6 - a.
+// By statics (-100 kNm at a): R = 60 + 100 / 6 = 76.667 kN, so just beyond the couple M = 76.667 a - 10 a^2 -
+// 100, hogging for a below 1.67 m, and rising from there (its slope 76.667 - 20 x stays positive to 3.83 m):
+// the bottom flange's design moment is 100 - 76.667 a + 10 a^2, at the couple itself, on whichever side of it
+// the mirror puts it. At a = 1.23 m the couple stands between the span's tenths.
+struct Couple_position {
+    const char* name;
+    const char* a;         // m from the start of the couple of -100 kNm
+    const char* mirrored;  // 6 - a
+    double design_moment;  // kNm, by statics as above
+};
+
+void PrintTo(const Couple_position& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Design_moment_at_the_couple : public testing::TestWithParam<Couple_position> {};
+
+TEST_P(Design_moment_at_the_couple, MirrorImagesGiveTheSame)
 {
     const auto bottom_flange = [](const char* m, const char* x) {
         Start_whole_beam({6}, "R", "R");
@@ -379,26 +395,63 @@ TEST(DesignMomentAtTheCouple, MirrorImagesGiveTheSame)
         platform_reset_recorded();
         return std::make_pair(figures, c1);
     };
-    const auto near = bottom_flange("-100", "1.5");
-    const auto far = bottom_flange("100", "4.5");
-    EXPECT_NEAR(near.first.first, 7.5, 0.001);
-    EXPECT_NEAR(far.first.first, 7.5, 0.001);
+    const Couple_position& c = GetParam();
+    const auto near = bottom_flange("-100", c.a);
+    const auto far = bottom_flange("100", c.mirrored);
+    EXPECT_NEAR(near.first.first, c.design_moment, 0.005);
+    EXPECT_NEAR(far.first.first, c.design_moment, 0.005);
     // The same Mcr: C1 reproduces it over the same length with the same section values.
     EXPECT_NEAR(far.second, near.second, 0.002 * near.second);
     EXPECT_NEAR(far.first.second, near.first.second, 0.002 * near.first.second);
 }
 
-// An overhang of 2 m beyond a 6 m span, 40 kN/m on it and -80 kNm at 5 mm from the support: between the
-// support and the couple the overhang's own load, 40 x 1.995^2 / 2 = 79.60 kNm, less the couple leaves 0.40
-// kNm sagging at the couple (0.32 kNm 1 mm before it), which compresses the top flange.
-TEST(DesignMomentAtTheCouple, OverhangNextToItsSupport)
+INSTANTIATE_TEST_SUITE_P(Positions, Design_moment_at_the_couple,
+                         testing::Values(Couple_position{"at_0_50_m", "0.5", "5.5", 64.167},
+                                         Couple_position{"at_1_00_m", "1.0", "5.0", 33.333},
+                                         Couple_position{"at_1_23_m", "1.23", "4.77", 20.829},
+                                         Couple_position{"at_1_50_m", "1.5", "4.5", 7.500}),
+                         [](const testing::TestParamInfo<Couple_position>& info) { return std::string(info.param.name); });
+
+// An overhang of 2 m beside a 6 m span, 40 kN/m on it and a couple of 80 kNm at d from the shared support,
+// turning against the overhang's own load: between the support and the couple the load gives 40 (2 - d)^2 / 2,
+// less the couple's 80 that leaves sagging at the couple, which compresses the top flange (1 mm before it, 40
+// x 0.001 x (2 - d) less). The overhang at the end of the beam and its mirror image at the start.
+struct Overhang_couple {
+    const char* name;
+    std::vector<float> spans;
+    const char *start, *end;
+    int overhang;
+    const char *m, *x;
+    double design_moment;  // kNm, by statics as above
+};
+
+void PrintTo(const Overhang_couple& c, std::ostream* os)
 {
-    Start_whole_beam({6, 2}, "R", "F");
-    steel_grade_index = 0;
-    Type_uniform_load(Load_case::g, 0, 2, "40");
-    Type_moment_load(0, 2, "-80", "0.005");
-    Recalculate_whole_beam();
-    EXPECT_NEAR(ltb_med_top[2][1], -0.3995, 0.002);
+    *os << c.name;
 }
+
+class Overhang_couple_near_its_support : public testing::TestWithParam<Overhang_couple> {};
+
+TEST_P(Overhang_couple_near_its_support, IsReadAtTheCouple)
+{
+    const Overhang_couple& c = GetParam();
+    Start_whole_beam(c.spans, c.start, c.end);
+    steel_grade_index = 0;
+    Type_uniform_load(Load_case::g, 0, c.overhang, "40");
+    Type_moment_load(0, c.overhang, c.m, c.x);
+    Recalculate_whole_beam();
+    EXPECT_NEAR(ltb_med_top[c.overhang][1], -c.design_moment, 0.002);
+}
+
+// 40 x 1.995^2 / 2 - 80 = -0.3995, 40 x 1.99^2 / 2 - 80 = -0.798, 40 x 1.98^2 / 2 - 80 = -1.592 kNm.
+INSTANTIATE_TEST_SUITE_P(
+    Sides, Overhang_couple_near_its_support,
+    testing::Values(Overhang_couple{"end_5_mm", {6, 2}, "R", "F", 2, "-80", "0.005", 0.3995},
+                    Overhang_couple{"start_5_mm", {2, 6}, "F", "R", 1, "80", "1.995", 0.3995},
+                    Overhang_couple{"end_10_mm", {6, 2}, "R", "F", 2, "-80", "0.010", 0.798},
+                    Overhang_couple{"start_10_mm", {2, 6}, "F", "R", 1, "80", "1.990", 0.798},
+                    Overhang_couple{"end_20_mm", {6, 2}, "R", "F", 2, "-80", "0.020", 1.592},
+                    Overhang_couple{"start_20_mm", {2, 6}, "F", "R", 1, "80", "1.980", 1.592}),
+    [](const testing::TestParamInfo<Overhang_couple>& info) { return std::string(info.param.name); });
 
 }
