@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -340,7 +342,8 @@ TEST_P(Couple_of_a_stretched_span, IsOnANodeOfTheStretchedModel)
 {
     const Node_case& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Ub_457_span(c.x, 2));
-    const double a = std::stod(c.x);
+    double a = 0;
+    ASSERT_EQ(std::from_chars(c.x, c.x + std::strlen(c.x), a).ec, std::errc{});
     ASSERT_NEAR(ltb_med_top[1][1], -(80 - 11 * a - a * a), 0.01);
     EXPECT_NEAR(Shown_mcr(1, false), c.reference, 0.01 * c.reference);
 }

@@ -14,6 +14,7 @@
 #include "checks/solved_buckling_notes.h"
 #include "checks/whole_beam_fixture.h"
 #include "model/model.h"
+#include "platform/number_format.h"
 #include "platform/test_support.h"
 
 namespace {
@@ -30,7 +31,8 @@ void Couple_beam(double factor, bool span_one_loaded = true)
     Start_whole_beam({6, 2}, "R", "F");
     steel_grade_index = 0;
     load_level_option = 1;
-    const auto times = [factor](double value) { return std::to_string(value * factor); };
+    // Typed as the system writes numbers, as a user types them.
+    const auto times = [factor](double value) { return Format_number(value * factor, "0.000"); };
     if (span_one_loaded)
         Type_uniform_load(Load_case::g, 0, 1, times(10));
     Type_uniform_load(Load_case::g, span_one_loaded ? 1 : 0, 2, times(20));
