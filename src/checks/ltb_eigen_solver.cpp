@@ -325,9 +325,17 @@ void Geometric_element(const Element_integrals& in, double h, Couple_form form, 
     }
 }
 
-void Add_element(Band& k, const std::vector<int>& free_index, int node, const Element_matrix& e)
+// Where each freedom of the model stands in the band: its row (-1 when held) and the factor it enters that
+// row with. A freedom that a held line makes follow another (v = -a phi) shares the other's row.
+struct Freedom_map {
+    std::vector<int> row;
+    std::vector<double> factor;
+};
+
+void Add_element(Band& k, const Freedom_map& map, int node, const Element_matrix& e)
 {
-    const int* index = &free_index[static_cast<size_t>(node * freedoms_per_node)];
+    const size_t first = static_cast<size_t>(node * freedoms_per_node);
+    const int* index = &map.row[first];
     // Between two free nodes (most elements) its eight freedoms are eight rows in a row.
     bool in_a_row = index[0] >= 0;
     for (int p = 1; p < 8 && in_a_row; ++p)
@@ -342,6 +350,9 @@ void Add_element(Band& k, const std::vector<int>& free_index, int node, const El
         }
         return;
     }
+    // Otherwise T^T E T, T the map of the element's freedoms onto the rows: two freedoms of one row both add
+    // to its diagonal.
+    const double* factor = &map.factor[first];
     for (int p = 0; p < 8; ++p) {
         const int i = index[p];
         if (i < 0)
@@ -349,7 +360,7 @@ void Add_element(Band& k, const std::vector<int>& free_index, int node, const El
         for (int q = 0; q < 8; ++q) {
             const int j = index[q];
             if (j >= 0 && j <= i)
-                k.at(i, j) += e[p][q];
+                k.at(i, j) += factor[p] * factor[q] * e[p][q];
         }
     }
 }
@@ -360,11 +371,44 @@ struct Elastic_stiffness {
     Ltb_beam_section section;
     std::vector<double> node_x;
     std::vector<Ltb_node_hold> hold;
-    std::vector<int> free_index;  // per freedom of the model: its row, or -1 when held
+    Freedom_map freedoms;
     int n_free = 0;
     Band ke;
     bool positive_definite = false;
 };
+
+// The lateral displacement v and the twist phi of a node under its holds: each held, both free, or v
+// following the twist along the one line held there, v = -a phi.
+struct Node_v_phi {
+    bool v_held = false;
+    bool phi_held = false;
+    bool v_follows = false;
+    double a = 0;
+};
+
+Node_v_phi V_and_phi(const Ltb_node_hold& held)
+{
+    Node_v_phi n{held.v, held.twist, false, 0};
+    for (int line = 0; line < held.held_lines; ++line) {
+        const double a = held.line_height[line];
+        if (n.v_held && n.phi_held)
+            break;
+        if (n.v_held) {
+            // v = 0 leaves a phi = 0: the twist is held unless the line runs through the shear centre.
+            n.phi_held = a != 0;
+        } else if (n.phi_held) {
+            n.v_held = true;
+        } else if (n.v_follows) {
+            // A second line at another height: the section can neither move nor turn there.
+            if (a != n.a)
+                n = {true, true, false, 0};
+        } else {
+            n.v_follows = true;
+            n.a = a;
+        }
+    }
+    return n;
+}
 
 void Assemble_elastic(const Ltb_beam_model& model, Elastic_stiffness& k)
 {
@@ -372,21 +416,29 @@ void Assemble_elastic(const Ltb_beam_model& model, Elastic_stiffness& k)
     k.node_x = model.node_x;
     k.hold = model.hold;
     const int nodes = static_cast<int>(model.node_x.size());
-    k.free_index.assign(static_cast<size_t>(nodes * freedoms_per_node), -1);
+    Freedom_map& map = k.freedoms;
+    map.row.assign(static_cast<size_t>(nodes * freedoms_per_node), -1);
+    map.factor.assign(map.row.size(), 1.0);
     k.n_free = 0;
     for (int node = 0; node < nodes; ++node) {
         const Ltb_node_hold& held = model.hold[static_cast<size_t>(node)];
-        const bool fixed[freedoms_per_node] = {held.v, held.slope, held.twist, held.twist_rate};
-        for (int d = 0; d < freedoms_per_node; ++d)
+        const Node_v_phi n = V_and_phi(held);
+        const bool fixed[freedoms_per_node] = {n.v_held || n.v_follows, held.slope, n.phi_held, held.twist_rate};
+        const size_t first = static_cast<size_t>(node * freedoms_per_node);
+        for (size_t d = 0; d < freedoms_per_node; ++d)
             if (!fixed[d])
-                k.free_index[static_cast<size_t>(node * freedoms_per_node + d)] = k.n_free++;
+                map.row[first + d] = k.n_free++;
+        if (n.v_follows) {
+            map.row[first] = map.row[first + 2];
+            map.factor[first] = -n.a;
+        }
     }
     k.ke.resize(k.n_free);
     for (int el = 0; el + 1 < nodes; ++el) {
         const size_t i = static_cast<size_t>(el);
         Element_matrix e;
         Elastic_element(model.section, model.node_x[i + 1] - model.node_x[i], e);
-        Add_element(k.ke, k.free_index, el, e);
+        Add_element(k.ke, map, el, e);
     }
 }
 
@@ -462,7 +514,7 @@ void Assemble_geometric(const Elastic_stiffness& elastic, const Geometric_elemen
     kg.resize(elastic.n_free);
     for (size_t el = 0; el < made.loaded.size(); ++el)
         if (made.loaded[el])
-            Add_element(kg, elastic.free_index, static_cast<int>(el), matrices[el].e);
+            Add_element(kg, elastic.freedoms, static_cast<int>(el), matrices[el].e);
 }
 
 // LDL^T factors of Ke - sigma Kg: L below the diagonal, D on it.
@@ -587,6 +639,13 @@ bool Model_is_complete(const Ltb_beam_model& m)
     for (size_t i = 1; i < m.load_x.size(); ++i)
         if (!(m.load_x[i] >= m.load_x[i - 1]))
             return false;
+    for (const Ltb_node_hold& h : m.hold) {
+        if (h.held_lines < 0 || h.held_lines > max_held_lines)
+            return false;
+        for (int line = 0; line < h.held_lines; ++line)
+            if (!std::isfinite(h.line_height[line]))
+                return false;
+    }
     const Ltb_beam_section& s = m.section;
     return s.ei_z > 0 && s.gi_t >= 0 && s.ei_w >= 0 && std::isfinite(s.zj_top_compressed) &&
            std::isfinite(s.zj_bottom_compressed);
@@ -602,7 +661,13 @@ bool operator==(const Ltb_beam_section& a, const Ltb_beam_section& b)
 
 bool operator==(const Ltb_node_hold& a, const Ltb_node_hold& b)
 {
-    return a.v == b.v && a.slope == b.slope && a.twist == b.twist && a.twist_rate == b.twist_rate;
+    if (!(a.v == b.v && a.slope == b.slope && a.twist == b.twist && a.twist_rate == b.twist_rate &&
+          a.held_lines == b.held_lines))
+        return false;
+    for (int line = 0; line < a.held_lines && line < max_held_lines; ++line)
+        if (a.line_height[line] != b.line_height[line])
+            return false;
+    return true;
 }
 
 // The moments first: the models of one span in one pass share their section, nodes and points and differ

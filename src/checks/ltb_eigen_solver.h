@@ -16,12 +16,17 @@ struct Ltb_beam_section {
 };
 
 // Freedoms held at a node: the lateral displacement v, its slope v', the twist phi and the twist rate phi'
-// (warping).
+// (warping). A flange held laterally at the node holds the lateral displacement of its line, v + a phi, a
+// (mm) the line's height above the shear centre, and leaves the twist free: a hold is not a fork. Two lines
+// of different heights held at one node hold v and phi both.
+constexpr int max_held_lines = 2;
 struct Ltb_node_hold {
     bool v = false;
     bool slope = false;
     bool twist = false;
     bool twist_rate = false;
+    int held_lines = 0;
+    double line_height[max_held_lines] = {0, 0};
 };
 
 // The beam at load factor 1. Nodes at increasing x (mm), one element between neighbours, each with its

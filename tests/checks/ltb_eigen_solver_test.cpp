@@ -139,6 +139,54 @@ INSTANTIATE_TEST_SUITE_P(Cases, Solver_against_closed_form, testing::ValuesIn(cl
                              return std::string(info.param.name);
                          });
 
+// A flange held laterally at mid-span of the 6 m span between forks under uniform moment. Its line is the
+// flange's outer face, 150 mm above or below the shear centre of the welded I, and the twist stays free.
+// Holding the compressed flange leaves only the mode of two half-waves, which does not move the mid-span
+// section at all: the 3 m span between forks, 240.2 kNm. Holding the tension flange only raises 82.95 kNm to
+// 91.8 kNm (an independent eigenvalue solution of thin-walled beam elements with a stiff spring at that
+// face): the compressed flange swings about the held one. A hold at the shear centre stops the mode as a fork
+// does (240.2); one at the tension flange's mid-thickness, 144.65 mm, would give 93.2. Mirror images: the
+// moment of the other sign with the hold at the other flange gives the same.
+struct Held_flange_case {
+    const char* name;
+    double moment;       // N mm, uniform; negative compresses the top flange
+    int lines;           // lines held at the mid-span node
+    double heights[2];   // mm above the shear centre
+    double expected;     // Mcr, N mm
+};
+
+void PrintTo(const Held_flange_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Flange_held_at_mid_span : public testing::TestWithParam<Held_flange_case> {};
+
+TEST_P(Flange_held_at_mid_span, CriticalMoment)
+{
+    const Held_flange_case& c = GetParam();
+    Ltb_beam_model m = Beam(6000, 16, fork, fork, [&](double) { return c.moment; }, [](double) { return 0.0; });
+    Ltb_node_hold& mid = m.hold[8];
+    ASSERT_EQ(m.node_x[8], 3000);
+    mid.held_lines = c.lines;
+    for (int line = 0; line < c.lines; ++line)
+        mid.line_height[line] = c.heights[line];
+    const Ltb_eigen_result r = Smallest_buckling_load_factor(m, 1e6, 1.0);
+    ASSERT_EQ(r.status, Ltb_eigen_status::found);
+    EXPECT_NEAR(r.load_factor * std::fabs(c.moment), c.expected, 0.005 * c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, Flange_held_at_mid_span,
+    testing::Values(Held_flange_case{"nothing_held", -1e6, 0, {0, 0}, Uniform_moment_mcr(6000)},
+                    Held_flange_case{"compressed_top_flange", -1e6, 1, {150, 0}, Uniform_moment_mcr(3000)},
+                    Held_flange_case{"compressed_bottom_flange", 1e6, 1, {-150, 0}, Uniform_moment_mcr(3000)},
+                    Held_flange_case{"tension_bottom_flange", -1e6, 1, {-150, 0}, 91.8e6},
+                    Held_flange_case{"tension_top_flange", 1e6, 1, {150, 0}, 91.8e6},
+                    Held_flange_case{"at_the_shear_centre", -1e6, 1, {0, 0}, Uniform_moment_mcr(3000)},
+                    Held_flange_case{"both_flanges", -1e6, 2, {150, -150}, Uniform_moment_mcr(3000)}),
+    [](const testing::TestParamInfo<Held_flange_case>& info) { return std::string(info.param.name); });
+
 TEST(LtbEigenSolver, TopFlangeLoadBucklesBelowTheShearCentreLoad)
 {
     const auto m = [](double x) { return -x * (6000 - x) / 2; };
