@@ -194,21 +194,30 @@ void case_forces(const Case_load_lists& loads, int16_t only_span, Self_weight se
 void Point_load_forces(int16_t span, float length, float x, int16_t j, float& p, float& a, Case_force_table& table)
 {
     const double l = length;
+    // The gap keeps a load off a support; a free end has none, and a load there acts at the end itself: its
+    // node takes it whole, as statics do, where a load 1 mm inside left P x 1 mm at the support.
+    const bool free_start = span == 1 && node_support_code[1] == "F";
+    const bool free_end = span == span_count && node_support_code[n_nodes] == "F";
     if (l < 2 * point_load_support_gap) {
         // The two limits overlap on a span this short; the middle keeps a and b positive.
         a = single(l / 2);
-    } else if (static_cast<double>(a) - point_load_support_gap < 0) {
+    } else if (static_cast<double>(a) - point_load_support_gap < 0 && !free_start) {
         a = single(point_load_support_gap);
-    } else if (std::fabs(l - a) - point_load_support_gap < 0) {
+    } else if (std::fabs(l - a) - point_load_support_gap < 0 && !free_end) {
         a = single(l - point_load_support_gap);
     }
     const float b = single(l - a);
     const float m1 = single(static_cast<double>(p) * a * b * b / (l * l));
-    const float m2 = single(static_cast<double>(m1) * a / b);
+    // At the span end (b = 0) both fixed-end moments vanish.
+    const float m2 = b > 0 ? single(static_cast<double>(m1) * a / b) : 0.0f;
     const float m_end = single(-(m1 + (static_cast<double>(m2) - m1) * x / l));
     const float v_end = single((static_cast<double>(m1) - m2) / l);
     float v = 0, m = 0;
-    if (single(static_cast<double>(x) - a) < -side_tolerance) {
+    // A point counts as after the load from the load's own position on, except the start of the span under a
+    // load at a free start: there the span's first point is its node's, before the load, and the fixed-end
+    // shear hands the load to the node (as the end point after a load at a free end does).
+    const bool before_load = single(static_cast<double>(x) - a) < -side_tolerance || (a == 0 && x == 0);
+    if (before_load) {
         m = single(static_cast<double>(b) * p / l * x + m_end);
         v = single(static_cast<double>(b) * p / l + v_end);
     } else {

@@ -1,6 +1,7 @@
 // The moment-factor frame of the buckling dialog.
 #include "checks/c_factor_frame.h"
 
+#include "checks/ltb_check.h"
 #include "dialogs/buckling/buckling_dialog_controls.h"
 #include "model/model.h"
 #include "model/section_types.h"
@@ -44,7 +45,7 @@ const Frame_texts norwegian = {
 struct Flange {
     const char* c_boxes[3];
     const char* mb_rd_box;
-    const int16_t* restraint_points;  // per span
+    bool bottom;
     const int16_t* governing_combination;
     const Span_comb_table* c1;
     const Span_comb_table* c2;
@@ -58,27 +59,27 @@ struct Flange {
 
 Flange top_flange()
 {
-    return {{"Txt_c1_top", "Txt_c2_top", "Txt_c3_top"}, "Txt_mrycd_top", ltb_restraints_top, uf_ltb_max_top_comb,
+    return {{"Txt_c1_top", "Txt_c2_top", "Txt_c3_top"}, "Txt_mrycd_top", false, uf_ltb_max_top_comb,
             &ltb_c1_top, &ltb_c2_top, &ltb_c3_top, &ltb_c1_seg_top, &ltb_c2_seg_top, &ltb_c3_seg_top,
             &ltb_mbrd_top, ltb_top_not_verifiable};
 }
 
 Flange bottom_flange()
 {
-    return {{"Txt_c1_bot", "Txt_c2_bot", "Txt_c3_bot"}, "Txt_mrycd_bot", ltb_restraints_bot, uf_ltb_max_bot_comb,
+    return {{"Txt_c1_bot", "Txt_c2_bot", "Txt_c3_bot"}, "Txt_mrycd_bot", true, uf_ltb_max_bot_comb,
             &ltb_c1_bot, &ltb_c2_bot, &ltb_c3_bot, &ltb_c1_seg_bot, &ltb_c2_seg_bot, &ltb_c3_seg_bot,
             &ltb_mbrd_bot, ltb_bot_not_verifiable};
 }
 
-// The restraints of both flanges of the span. A continuously restrained flange is not checked at all, so
-// its continuous restraint stands over any restraint points it may also hold.
+// The restraints of both flanges of the span as its check takes them. A continuously restrained flange of a
+// span between supports is not checked at all, so its continuous restraint stands over any restraint points
+// it may also hold; a cantilever's flanges are checked whole, held or not.
 struct Span_restraints {
     bool top_continuous, bot_continuous, top_points, bot_points;
 
     explicit Span_restraints(int span)
-        : top_continuous(top_flange_restrained[span] != 0), bot_continuous(bot_flange_restrained[span] != 0),
-          top_points(!top_continuous && ltb_restraints_top[span] > 0),
-          bot_points(!bot_continuous && ltb_restraints_bot[span] > 0)
+        : top_continuous(Flange_held_unchecked(span, false)), bot_continuous(Flange_held_unchecked(span, true)),
+          top_points(Flange_checked_in_segments(span, false)), bot_points(Flange_checked_in_segments(span, true))
     {
     }
     bool top_free() const { return !top_continuous && !top_points; }
@@ -132,7 +133,7 @@ void Show_flange_factors(Form& dialog, const Flange& flange, int span)
     const int c = flange.governing_combination[span];
     Zolm_check(c >= 0 && c <= max_combinations, "a governing combination of the check's tables");
     // A flange held at points was checked segment by segment: the governing segment's factors.
-    const bool points = flange.restraint_points[span] > 0;
+    const bool points = Flange_checked_in_segments(span, flange.bottom);
     const Span_comb_table& c1 = points ? *flange.c1_segment : *flange.c1;
     const Span_comb_table& c2 = points ? *flange.c2_segment : *flange.c2;
     const Span_comb_table& c3 = points ? *flange.c3_segment : *flange.c3;

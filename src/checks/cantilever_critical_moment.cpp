@@ -1,10 +1,10 @@
 // Cantilever spans for the buckling solver: a built-in cantilever alone, an overhang with its neighbouring
-// span whole (with the other overhang too where both share that neighbour), or, where the neighbour has a
-// flange held, with the part of it next to the shared support where the moment has the cantilever's sign.
-// Units and notation as in span_buckling_model.cpp.
+// span whole (with the other overhang too where both share that neighbour), every flange the input holds
+// held in the model. Units and notation as in span_buckling_model.cpp.
 #include "checks/cantilever_critical_moment.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -16,62 +16,6 @@
 namespace {
 
 constexpr double mm_per_m = 1000;
-
-// The part of a neighbouring span's run next to the shared support (its end, or its start) where the moment
-// has the sign `sign`, cut at the point where the moment passes through zero; empty when the moment at the
-// support has the other sign.
-Span_run Zone_next_to_support(const Span_run& run, bool support_at_end, double sign)
-{
-    const int n = static_cast<int>(run.x.size());
-    const auto has_sign = [&](int k) { return run.m[static_cast<size_t>(k)] * sign > 0; };
-    Span_run zone;
-    if (support_at_end) {
-        int k = n - 1;
-        while (k >= 0 && has_sign(k))
-            --k;
-        if (k == n - 1)
-            return zone;
-        if (k >= 0) {
-            // Zero between k (not of the sign) and k + 1.
-            const size_t i = static_cast<size_t>(k);
-            const double t = run.m[i] / (run.m[i] - run.m[i + 1]);
-            zone.x.push_back(run.x[i] + t * (run.x[i + 1] - run.x[i]));
-            zone.m.push_back(0);
-            zone.q.push_back(run.q[i]);
-            zone.v.push_back(run.v[i]);
-        }
-        for (int j = k + 1; j < n; ++j) {
-            zone.x.push_back(run.x[static_cast<size_t>(j)]);
-            zone.m.push_back(run.m[static_cast<size_t>(j)]);
-            if (j + 1 < n) {
-                zone.q.push_back(run.q[static_cast<size_t>(j)]);
-                zone.v.push_back(run.v[static_cast<size_t>(j)]);
-            }
-        }
-        return zone;
-    }
-    int k = 0;
-    while (k < n && has_sign(k))
-        ++k;
-    if (k == 0)
-        return zone;
-    for (int j = 0; j < k; ++j) {
-        zone.x.push_back(run.x[static_cast<size_t>(j)]);
-        zone.m.push_back(run.m[static_cast<size_t>(j)]);
-        if (j + 1 < n) {
-            zone.q.push_back(run.q[static_cast<size_t>(j)]);
-            zone.v.push_back(run.v[static_cast<size_t>(j)]);
-        }
-    }
-    if (k < n) {
-        // Zero between k - 1 (of the sign) and k.
-        const size_t i = static_cast<size_t>(k) - 1;
-        const double t = run.m[i] / (run.m[i] - run.m[i + 1]);
-        zone.x.push_back(run.x[i] + t * (run.x[i + 1] - run.x[i]));
-        zone.m.push_back(0);
-    }
-    return zone;
-}
 
 struct Cantilever_model {
     Ltb_beam_model beam;
@@ -89,16 +33,21 @@ Cantilever_model Built_in_model(int span, int combination, const Ltb_section& bo
     Append_run(beam, Run_of_span(span, 0), Heights_of_loads(), Factored_self_weight(span));
     const bool root_first = node_support_code[1] == "I";
     (root_first ? beam.hold.front() : beam.hold.back()) = Held_end(bottom);
+    const Flange_lines lines = Lines_of_flanges();
+    Hold_flanges_at_points(beam, span, 0, lines);
     Model_couples couples;
     Add_couples(couples, {span, 0, 1, root_first, !root_first}, combination);
     Put_couples(beam, couples, pair_of_points);
+    Hold_flanges_all_along(beam, span, 0, lines);
     c.max_moment = Largest_span_moment(span);
     return c;
 }
 
 // The overhang's model of spans first to last of the beam, whole: every load of each with its geometric
-// stiffness, forks at every support among them, the free end free. The neighbour's sagging zone and a
-// zone of the overhang that a couple compresses buckle as one, whatever the sign of the moment between them.
+// stiffness, forks at every support among them, the free end free, and every flange the input holds held in
+// it. The neighbour's sagging zone and a zone of the overhang that a couple compresses buckle as one,
+// whatever the sign of the moment between them; holding the flange that this mode stretches does not stop
+// it.
 Cantilever_model Part_model(int span, int first, int last, int combination, const Ltb_section& bottom,
                             const Ltb_section& top)
 {
@@ -108,84 +57,35 @@ Cantilever_model Part_model(int span, int first, int last, int combination, cons
     const Load_heights heights = Heights_of_loads();
     c.length = mm_per_m * span_length[span];
     Model_couples couples;
-    double x0 = 0;
+    std::array<double, max_spans + 1> x0{};
+    double x = 0;
     for (int s = first; s <= last; ++s) {
         const double length = mm_per_m * span_length[s];
-        Append_nodes(beam, x0, length, s == first);
-        Append_run(beam, Run_of_span(s, x0), heights, Factored_self_weight(s));
-        Add_couples(couples, {s, x0, 1, node_support_code[s] != "F", node_support_code[s + 1] != "F"}, combination);
+        x0[static_cast<size_t>(s)] = x;
+        Append_nodes(beam, x, length, s == first);
+        Append_run(beam, Run_of_span(s, x), heights, Factored_self_weight(s));
+        Add_couples(couples, {s, x, 1, node_support_code[s] != "F", node_support_code[s + 1] != "F"}, combination);
         c.max_moment = std::max(c.max_moment, Largest_span_moment(s));
-        x0 += length;
+        x += length;
     }
     for (int node = first; node <= last + 1; ++node)
         if (node_support_code[node] != "F")
             beam.hold[static_cast<size_t>((node - first) * elements_per_span)] = fork_support;
+    const Flange_lines lines = Lines_of_flanges();
+    for (int s = first; s <= last; ++s)
+        Hold_flanges_at_points(beam, s, x0[static_cast<size_t>(s)], lines);
     Put_couples(beam, couples, pair_of_points);
+    for (int s = first; s <= last; ++s)
+        Hold_flanges_all_along(beam, s, x0[static_cast<size_t>(s)], lines);
     return c;
-}
-
-// The overhang with the part of its neighbouring span next to the shared support where the moment has the
-// sign of the overhang's largest moment, for a neighbour whose flange is held.
-Cantilever_model Zone_model(int span, int combination, const Ltb_section& bottom, const Ltb_section& top)
-{
-    Cantilever_model c;
-    Ltb_beam_model& beam = c.beam;
-    beam.section = Beam_section(bottom, top);
-    const Load_heights heights = Heights_of_loads();
-    c.length = mm_per_m * span_length[span];
-    const bool neighbour_first = span == span_count;
-    const int neighbour = neighbour_first ? span - 1 : span + 1;
-    const double neighbour_length = mm_per_m * span_length[neighbour];
-    const double cantilever_x0 = neighbour_first ? neighbour_length : 0;
-    const Span_run run = Run_of_span(span, cantilever_x0);
-    double peak = 0;
-    for (double m : run.m)
-        if (std::fabs(m) > std::fabs(peak))
-            peak = m;
-    const Span_run zone = Zone_next_to_support(Run_of_span(neighbour, neighbour_first ? 0 : c.length),
-                                               neighbour_first, peak < 0 ? -1.0 : 1.0);
-    if (neighbour_first) {
-        Append_nodes(beam, 0, neighbour_length, true);
-        Append_nodes(beam, neighbour_length, c.length, false);
-        beam.hold[0] = fork_support;
-        beam.hold[elements_per_span] = fork_support;
-        Append_run(beam, zone, heights, Factored_self_weight(neighbour));
-        Append_run(beam, run, heights, Factored_self_weight(span));
-    } else {
-        Append_nodes(beam, 0, c.length, true);
-        Append_nodes(beam, c.length, neighbour_length, false);
-        beam.hold[elements_per_span] = fork_support;
-        beam.hold[2 * elements_per_span] = fork_support;
-        Append_run(beam, run, heights, Factored_self_weight(span));
-        Append_run(beam, zone, heights, Factored_self_weight(neighbour));
-    }
-    // The overhang is held at its support, free at its tip; the neighbour held at both its supports, and
-    // loaded in the model only next to the overhang.
-    Model_couples couples;
-    Add_couples(couples, {span, cantilever_x0, 1, neighbour_first, !neighbour_first}, combination);
-    if (!zone.x.empty())
-        Add_couples(couples, {neighbour, neighbour_first ? 0 : c.length, 1, true, true, zone.x.front(), zone.x.back()},
-                    combination);
-    Put_couples(beam, couples, pair_of_points);
-    c.max_moment = Largest_span_moment(span);
-    return c;
-}
-
-// A flange of the span is held laterally, at restraint points or all along.
-bool Flange_held(int span)
-{
-    return top_flange_restrained[span] != 0 || bot_flange_restrained[span] != 0 || ltb_restraints_top[span] > 0 ||
-           ltb_restraints_bot[span] > 0;
 }
 
 // The spans that the overhang's model takes whole: the overhang and its neighbour, and the other overhang too
-// where the neighbour is that one's as well (three spans free at both ends: the whole beam). False where a
-// flange of the neighbour is held: the solver holds a section at its shear centre, not a flange, and a pair
-// held nowhere along the neighbour would buckle in a mode the held flange prevents.
+// where the neighbour is that one's as well (three spans free at both ends: the whole beam).
 bool Overhang_part(int span, int& first, int& last)
 {
     const int neighbour = span == span_count ? span - 1 : span + 1;
-    if (neighbour < 1 || neighbour > span_count || Flange_held(neighbour))
+    if (neighbour < 1 || neighbour > span_count)
         return false;
     first = std::min(span, neighbour);
     last = std::max(span, neighbour);
@@ -198,15 +98,18 @@ bool Overhang_part(int span, int& first, int& last)
     return true;
 }
 
-Cantilever_model Model_of(int span, int combination, Cantilever_kind kind, const Ltb_section& bottom,
-                          const Ltb_section& top)
+bool Model_of(int span, int combination, Cantilever_kind kind, const Ltb_section& bottom, const Ltb_section& top,
+              Cantilever_model& model)
 {
-    if (kind == Cantilever_kind::built_in)
-        return Built_in_model(span, combination, bottom, top);
+    if (kind == Cantilever_kind::built_in) {
+        model = Built_in_model(span, combination, bottom, top);
+        return true;
+    }
     int first = 0, last = 0;
-    if (Overhang_part(span, first, last))
-        return Part_model(span, first, last, combination, bottom, top);
-    return Zone_model(span, combination, bottom, top);
+    if (!Overhang_part(span, first, last))
+        return false;
+    model = Part_model(span, first, last, combination, bottom, top);
+    return true;
 }
 
 // The overhang whose model takes `span` whole as its neighbour; 0 where none does.
@@ -232,7 +135,9 @@ Eigen_mcr Solve_cantilever(int span, int combination, float design_moment)
     Ltb_section bottom{}, top{};
     if (kind == Cantilever_kind::none || !Ltb_section_values(1, bottom) || !Ltb_section_values(2, top))
         return {};
-    Cantilever_model c = Model_of(span, combination, kind, bottom, top);
+    Cantilever_model c;
+    if (!Model_of(span, combination, kind, bottom, top, c))
+        return {};
     // The search starts from uniform moment over twice the cantilever's length.
     return Solve_flange_mcr(solved_cantilevers, std::move(c.beam), c.max_moment, 2 * c.length, design_moment,
                             bottom, top);

@@ -18,10 +18,10 @@ Cantilever_kind Cantilever_kind_of(int span);
 // design moment (kNm, the moment it is checked with). A built-in cantilever has lateral displacement, lateral
 // bending, twist and (when Iw > 0) warping held at its root. An overhang is modelled with its neighbouring
 // span whole, with all of its loads, held in forks at both its supports (three spans free at both ends: the
-// whole beam), so that the two buckle as one; where a flange of the neighbour is held, the neighbour's moments
-// and loads count only next to the shared support, where its moment has the overhang's sign. Loads act at the
-// load level of the span, the self-weight at the centroid. `status` failed: no Mcr can be formed (the span
-// cannot be verified).
+// whole beam), so that the two buckle as one. Every flange the input holds, in the cantilever and in the spans
+// its model takes, is held in the model: laterally at the flange, the twist left free. Loads act at the load
+// level of the span, the self-weight at the centroid. `status` failed: no Mcr can be formed (the span cannot
+// be verified).
 Eigen_mcr Cantilever_critical_moment(int span, int combination, float design_moment);
 
 // A span that an overhang's model takes whole buckles together with the overhang: the lower of `own` (its

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "checks/check_criterion.h"
+#include "checks/ltb_check.h"
 #include "model/model.h"
 #include "platform/number_format.h"
 #include "platform/windows.h"
@@ -86,8 +87,8 @@ void Show_check_results()
     for (int s = 1; s <= readback_span_count && s <= max_spans; ++s) {
         const int k = s - 1;
         form.set_text(Control_name("Lbl_bj", k), Format_number(s, "0"));
-        const bool show_top = Buckling_check_on() && top_flange_restrained[s] == 0;
-        const bool show_bot = Buckling_check_on() && bot_flange_restrained[s] == 0;
+        const bool show_top = Buckling_check_on() && !Flange_held_unchecked(s, false);
+        const bool show_bot = Buckling_check_on() && !Flange_held_unchecked(s, true);
         if (span_not_verifiable[s]) {
             Show_not_verifiable(Control_name("Lbl_mom", k));
             Show_not_verifiable(Control_name("Lbl_tau", k));

@@ -140,9 +140,9 @@ void keep_governing_values(int spans, int16_t combinations, bool buckling_on)
     for (int s = 1; s <= spans; ++s) {
         uf_m_max_point[s] = uf_m_point[s][uf_m_max_comb[s]];
         uf_v_max_point[s] = uf_v_point[s][uf_v_max_comb[s]];
-        if (buckling_on && ltb_restraints_top[s] > 0)
+        if (buckling_on && Flange_checked_in_segments(s, false))
             ltb_seg_max_top[s] = ltb_seg_top[s][uf_ltb_max_top_comb[s]];
-        if (buckling_on && ltb_restraints_bot[s] > 0)
+        if (buckling_on && Flange_checked_in_segments(s, true))
             ltb_seg_max_bot[s] = ltb_seg_bot[s][uf_ltb_max_bot_comb[s]];
     }
 }

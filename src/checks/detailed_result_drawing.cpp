@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "checks/detailed_result_text.h"
+#include "checks/ltb_check.h"
 #include "checks/not_verifiable_reason.h"
 #include "checks/solved_buckling_notes.h"
 #include "model/model.h"
@@ -80,7 +81,7 @@ struct Section_block {
 // The part of the top or the bottom flange.
 void Print_flange(Picture& picture, int s, bool bottom)
 {
-    if ((bottom ? bot_flange_restrained : top_flange_restrained)[s] != 0) {
+    if (Flange_held_unchecked(s, bottom)) {
         detres_line_y += 1.2f;
         picture.set_font_bold(false);
         if (bottom)
@@ -100,8 +101,8 @@ void Print_flange(Picture& picture, int s, bool bottom)
     else
         Print_fixed(picture, detres_left_margin, detres_line_y, "Top flange: ", "Top flens: ");
     detres_line_y += 1.2f;
-    const bool restraint_points = (bottom ? ltb_restraints_bot : ltb_restraints_top)[s] > 0;
-    Print_result_line(picture, bottom ? detres_ltb_bot_line : detres_ltb_top_line, restraint_points);
+    Print_result_line(picture, bottom ? detres_ltb_bot_line : detres_ltb_top_line,
+                      Flange_checked_in_segments(s, bottom));
 }
 
 // A note below the line before it, broken at blanks into lines that end left of the table (a note can be
@@ -227,6 +228,8 @@ void Print_ltb_result_text(Picture& picture, int s)
         Print_statement(picture, Cantilever_root_note());
     else if (Span_solution_note_due(s))
         Print_statement(picture, Span_solution_note());
+    if (Held_flange_note_due(s))
+        Print_statement(picture, Held_flange_note());
     if (Couple_note_due(s))
         Print_statement(picture, Couple_note());
 }

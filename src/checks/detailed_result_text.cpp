@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "checks/check_criterion.h"
+#include "checks/ltb_check.h"
 #include "checks/not_verifiable_reason.h"
 #include "model/model.h"
 #include "platform/colors.h"
@@ -132,10 +133,10 @@ float Point_at(int s, int c, const Span_comb_table& points)
 // The line of the top or the bottom flange.
 void Build_flange_line(int s, bool bottom)
 {
-    if ((bottom ? bot_flange_restrained : top_flange_restrained)[s] != 0)
+    if (Flange_held_unchecked(s, bottom))
         return;
     const int restraint_points = (bottom ? ltb_restraints_bot : ltb_restraints_top)[s];
-    const bool with_restraints = restraint_points > 0;
+    const bool with_restraints = Flange_checked_in_segments(s, bottom);
     const Flange_literals& flange_literals = bottom ? bottom_flange_literals : top_flange_literals;
     const Line_literals& literals = with_restraints ? flange_literals.restraints : flange_literals.free;
     const int c = (bottom ? uf_ltb_max_bot_comb : uf_ltb_max_top_comb)[s];

@@ -30,9 +30,10 @@ const char* Level_button(int option)
 void Enable_load_level_input(int span)
 {
     // A flange held at restraint points is checked segment by segment with C2 zg for a segment under
-    // load, so the load level counts for every flange that is not continuously restrained.
-    const bool top_checked = top_flange_restrained[span] == 0;
-    const bool bot_checked = bot_flange_restrained[span] == 0;
+    // load, and a cantilever's flange is checked whole, held or not: the load level counts for every flange
+    // that is checked.
+    const bool top_checked = !Flange_held_unchecked(span, false);
+    const bool bot_checked = !Flange_held_unchecked(span, true);
     if (!Span_carries_transverse_load(span) || !(top_checked || bot_checked))
         return;
 

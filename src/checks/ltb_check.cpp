@@ -2,6 +2,7 @@
 // restraints and loading.
 #include "checks/ltb_check.h"
 
+#include "checks/cantilever_critical_moment.h"
 #include "checks/ltb_loaded_span.h"
 #include "checks/ltb_restrained_flange.h"
 #include "checks/ltb_unloaded_span.h"
@@ -9,18 +10,30 @@
 
 namespace {
 
-// True when no calculation point of the span compresses the flange of the pass (a zero moment compresses
-// neither flange).
+// True when nothing along the span compresses the flange of the pass (a zero moment compresses neither
+// flange): read as its design moment is, so that the near side of a couple next to a support counts as it
+// does in the mirror image of the beam.
 bool Flange_never_compressed(int span, int pass)
 {
-    for (int j = 1; j <= readback_point_count[span]; ++j) {
-        const float m = readback_moment[span][j];
-        if (pass == 1 ? m > 0 : m < 0)
-            return false;
-    }
-    return true;
+    return pass == 1 ? !(Ltb_design_moment_bot(span) > 0) : !(Ltb_design_moment_top(span) < 0);
 }
 
+bool Cantilever(int span)
+{
+    return Cantilever_kind_of(span) != Cantilever_kind::none;
+}
+
+}
+
+bool Flange_checked_in_segments(int span, bool bottom)
+{
+    return !Cantilever(span) && !Flange_held_unchecked(span, bottom) &&
+           (bottom ? ltb_restraints_bot : ltb_restraints_top)[span] > 0;
+}
+
+bool Flange_held_unchecked(int span, bool bottom)
+{
+    return !Cantilever(span) && (bottom ? bot_flange_restrained : top_flange_restrained)[span] != 0;
 }
 
 // The self-weight is a uniform transverse load too: a span carrying only its self-weight is a loaded span,
@@ -37,11 +50,9 @@ void Ltb_check_span(int span, int combination)
         const bool bottom = pass == 1;
         const bool never_compressed = Flange_never_compressed(span, pass);
         (bottom ? span_no_positive_moment : span_no_negative_moment)[span] = never_compressed;
-        const bool restrained = (bottom ? bot_flange_restrained : top_flange_restrained)[span] != 0;
-        if (restrained || never_compressed)
+        if (never_compressed || Flange_held_unchecked(span, bottom))
             continue;
-        const int restraint_points = (bottom ? ltb_restraints_bot : ltb_restraints_top)[span];
-        if (restraint_points > 0) {
+        if (Flange_checked_in_segments(span, bottom)) {
             if (bottom)
                 Ltb_restrained_bot(span, combination, ltb_pass);
             else

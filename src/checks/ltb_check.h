@@ -8,3 +8,11 @@ void Ltb_check_span(int span, int combination);
 
 // The span carries a load of G, Q1 or Q2, or its self-weight: its buckling check is that of a loaded span.
 bool Span_carries_transverse_load(int span);
+
+// How the input's holds of a flange enter its check. A span between two supports checks a flange held at
+// restraint points segment by segment, each segment between forks, and leaves a flange held all along
+// unchecked. A cantilever or an overhang buckles turning about a held flange, its free end swinging: a hold
+// of one flange does not stop the twist, so each of its flanges is checked with the load factor of its model,
+// the holds held in the model, held or not.
+bool Flange_checked_in_segments(int span, bool bottom);
+bool Flange_held_unchecked(int span, bool bottom);

@@ -140,16 +140,22 @@ float Load_level_z_in_effect()
         load_level_option = 2;
         return 0;
     }
-    const bool singly_symmetric = section_type == section_mono_i;
     switch (load_level_option) {
     case 1:
-        return singly_symmetric ? sec_h - sec_z_elastic : sec_h / 2;
+        return Flange_face_z(true);
     case 2:
         return 0;
     case 3:
-        return singly_symmetric ? -sec_z_elastic : -sec_h / 2;
+        return Flange_face_z(false);
     }
     return load_level_z;
+}
+
+float Flange_face_z(bool top)
+{
+    if (section_type == section_mono_i)
+        return top ? sec_h - sec_z_elastic : -sec_z_elastic;
+    return top ? sec_h / 2 : -sec_h / 2;
 }
 
 float Load_level_zg(int span, float reference_moment)

@@ -18,6 +18,9 @@ float Ltb_design_moment_top(int span);
 // The largest |M| of the span, read as the two above.
 float Ltb_largest_design_moment(int span);
 
+// Height z (mm above the centroid) of the outer face of the top or the bottom flange of the current section:
+// where a load on that flange acts.
+float Flange_face_z(bool top);
 // Height z (mm above the centroid) of the load for the current load level and section. The typed z of the
 // model is used only for the typed level; for the general section the level becomes the centroid.
 float Load_level_z_in_effect();

@@ -8,15 +8,16 @@
 #include "checks/ltb_check.h"
 #include "checks/ltb_resistance.h"
 #include "checks/ltb_unloaded_span.h"
+#include "checks/span_buckling_model.h"
 #include "model/language_text.h"
 #include "model/model.h"
 #include "model/section_types.h"
 
 namespace {
-bool Free_of_restraint(int span, bool bottom)
+// The flange is checked over the span whole: not in restraint segments, not left unchecked as held.
+bool Checked_whole(int span, bool bottom)
 {
-    return (bottom ? bot_flange_restrained : top_flange_restrained)[span] == 0 &&
-           (bottom ? ltb_restraints_bot : ltb_restraints_top)[span] <= 0;
+    return !Flange_checked_in_segments(span, bottom) && !Flange_held_unchecked(span, bottom);
 }
 
 // A statement is due where a flange of the span that could be verified took its figures that way.
@@ -31,17 +32,18 @@ bool Note_due(int span, bool (*flange_took_figures)(int span, bool bottom))
 
 bool Flange_factors_typed(int span, bool bottom)
 {
-    return Free_of_restraint(span, bottom) && Span_carries_transverse_load(span) && c_manual_on[span] &&
+    return Checked_whole(span, bottom) && Span_carries_transverse_load(span) && c_manual_on[span] &&
            (bottom ? c_typed_bot : c_typed_top)[span];
 }
 
 namespace {
-// The flange took its Mcr from the solution for a span of this kind: unrestrained, and either under
-// transverse load with no factors typed for it, or, compressed by the span's end moments, a flange of the
-// singly symmetric I or one with k above 1, by more than the negligible moment.
+// The flange took its Mcr from the solution for a span of this kind: checked whole (a cantilever's flange
+// whether or not the input holds it), and either under transverse load with no factors typed for it, or,
+// compressed by the span's end moments, a flange of the singly symmetric I or one with k above 1, by more than
+// the negligible moment.
 bool Solved_as(Cantilever_kind kind, int span, bool bottom)
 {
-    if (Cantilever_kind_of(span) != kind || !Free_of_restraint(span, bottom))
+    if (Cantilever_kind_of(span) != kind || !Checked_whole(span, bottom))
         return false;
     if (Span_carries_transverse_load(span))
         return !Flange_factors_typed(span, bottom);
@@ -104,4 +106,24 @@ std::string Span_solution_note()
 {
     return In_language("Mcr from an elastic eigenvalue solution of the span between its supports",
                        "Mcr fra elastisk egenverdiløsning av feltet mellom oppleggene");
+}
+
+namespace {
+bool Flange_of_held_cantilever(int span, bool bottom)
+{
+    return Cantilever_kind_of(span) != Cantilever_kind::none && Flanges_held(span) && Checked_whole(span, bottom) &&
+           (bottom ? ltb_med_bot : ltb_med_top)[span][(bottom ? uf_ltb_max_bot_comb : uf_ltb_max_top_comb)[span]] != 0;
+}
+}
+
+bool Held_flange_note_due(int span)
+{
+    return Note_due(span, Flange_of_held_cantilever);
+}
+
+std::string Held_flange_note()
+{
+    // Short, so that it still fits beside the other statements under the fullest table of the report: a held
+    // flange of a cantilever is checked all the same, since a hold does not stop its free end twisting.
+    return In_language("Held cantilever flanges: twist free", "Stagede flenser på utkrager: vridning fri");
 }

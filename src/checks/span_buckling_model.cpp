@@ -36,8 +36,8 @@ constexpr double pi = 3.14159265358979;
 
 // A stretch shorter than this (mm) is the pair of points 1 mm apart at a concentrated load.
 constexpr double pair_length = 2;
-// The analysis moves a concentrated load within this distance (mm) of a span end to this distance inside.
-constexpr double support_gap = 1;
+// A concentrated load at a free start is put on the first this many mm of the span.
+constexpr double free_start_stretch = 1;
 // A couple this near (m, along the span as entered) a section whose twist the model holds acts there.
 constexpr double held_reach = 0.003;
 // Positions (m) this close are one place: the analysis takes them for one point.
@@ -48,30 +48,24 @@ constexpr double same_place = 0.0001;
 constexpr double cancelled_share = 1e-6;
 constexpr double negligible_couple = 0.001;
 
-// A concentrated load at a span end acts 1 mm inside it. At the span end that is the first point of the
-// pair (L - 1 mm, L), so its jump falls into the stretch before the pair; at the span start no point lies
-// there, so it falls into the first stretch. Either way it shares that stretch with the distributed load,
-// which is taken at the rate of the next stretch inward; the rest is the concentrated load, put on the
-// 1 mm at the span end. Spread over the whole stretch it would act up to L / 100 inward, and a tip load on
-// the top flange of a cantilever would show a Mcr 2 % too high.
-void Concentrated_loads_at_span_ends(Span_run& run)
+// A concentrated load at a free start is carried by the start's node: the span's first point holds the value
+// before it, so its jump falls into the first stretch, which it shares with the distributed load. That load is
+// taken at the rate of the next stretch; the rest is the concentrated load, put on the first 1 mm. Spread over
+// the whole stretch it would act up to L / 100 inward, and a tip load on the top flange of a cantilever would
+// show a Mcr 2 % too high. At a free end the end point holds the value after the load, and its jump falls
+// into the stretch of its pair of points, as anywhere else.
+void Concentrated_load_at_free_start(Span_run& run)
 {
     const size_t n = run.x.size();
     const auto length = [&](size_t k) { return run.x[k + 1] - run.x[k]; };
-    if (n >= 4 && length(n - 2) < pair_length && length(n - 3) >= pair_length && length(n - 4) >= pair_length) {
-        const size_t k = n - 3;
-        const double p = (run.q[k] - run.q[k - 1]) * length(k);
-        run.q[k] = run.q[k - 1];
-        run.q[n - 2] += p / length(n - 2);
-    }
-    if (n >= 3 && length(0) > pair_length + support_gap && length(1) >= pair_length) {
+    if (n >= 3 && length(0) > pair_length + free_start_stretch && length(1) >= pair_length) {
         const double p = (run.q[0] - run.q[1]) * length(0);
-        const double x = run.x[0] + support_gap;
-        const double m = run.m[0] + (run.m[1] - run.m[0]) * support_gap / length(0);
+        const double x = run.x[0] + free_start_stretch;
+        const double m = run.m[0] + (run.m[1] - run.m[0]) * free_start_stretch / length(0);
         run.q[0] = run.q[1];
         run.x.insert(run.x.begin() + 1, x);
         run.m.insert(run.m.begin() + 1, m);
-        run.q.insert(run.q.begin(), run.q[1] + p / support_gap);
+        run.q.insert(run.q.begin(), run.q[1] + p / free_start_stretch);
         // M is linear over the stretch split: both parts keep its slope.
         run.v.insert(run.v.begin(), run.v[0]);
     }
@@ -113,7 +107,7 @@ Span_run Run_of_span(int span, double x0)
         else
             run.v.push_back((run.m[i + 1] - run.m[i]) / length);
     }
-    Concentrated_loads_at_span_ends(run);
+    Concentrated_load_at_free_start(run);
     return run;
 }
 
@@ -210,13 +204,35 @@ void Add_couples(Model_couples& couples, const Span_in_model& place, int combina
             continue;
         // The middle of the couple's pair of points (x - 1 mm, x), within the span.
         const double along = std::clamp(mm_per_m * x - pair_of_points / 2, 0.0, mm_per_m * length);
-        const double model_x = place.x0 + place.stretch * along;
-        const double pair = place.stretch * pair_of_points;
-        if (model_x < place.from - pair || model_x > place.to + pair || couples.count == std::ssize(couples.at))
+        if (couples.count == std::ssize(couples.at))
             continue;
-        couples.at[static_cast<size_t>(couples.count++)] = model_x;
+        couples.at[static_cast<size_t>(couples.count++)] = place.x0 + place.stretch * along;
         couples.acting = couples.acting || load.acts;
     }
+}
+
+size_t Node_at(Ltb_beam_model& model, double x, double reach, size_t taken)
+{
+    std::vector<double>& nodes = model.node_x;
+    const Ltb_node_hold free_node{};
+    const size_t above = static_cast<size_t>(std::lower_bound(nodes.begin(), nodes.end(), x) - nodes.begin());
+    size_t i = above;
+    if (above == nodes.size() || (above > 0 && x - nodes[above - 1] < nodes[above] - x))
+        i = above - 1;
+    if (std::fabs(nodes[i] - x) <= reach)
+        return i;
+    // The nearest node lies within half an element of x, so moving it keeps the nodes in order.
+    if (i > 0 && i + 1 < nodes.size() && model.hold[i] == free_node && i != taken) {
+        const double shortest = std::min(nodes[i] - nodes[i - 1], nodes[i + 1] - nodes[i]);
+        if (std::min(x - nodes[i - 1], nodes[i + 1] - x) >= shortest / 2) {
+            nodes[i] = x;
+            return i;
+        }
+    }
+    const auto offset = static_cast<std::ptrdiff_t>(above);
+    nodes.insert(nodes.begin() + offset, x);
+    model.hold.insert(model.hold.begin() + offset, free_node);
+    return above;
 }
 
 void Put_couples(Ltb_beam_model& model, const Model_couples& couples, double pair)
@@ -225,35 +241,71 @@ void Put_couples(Ltb_beam_model& model, const Model_couples& couples, double pai
         model.shear.clear();
     std::array<double, std::tuple_size_v<decltype(couples.at)>> at = couples.at;
     std::sort(at.begin(), at.begin() + couples.count);
-    std::vector<double>& nodes = model.node_x;
-    const Ltb_node_hold free_node{};
     // Couples in order of x: a node that an earlier couple took is the only one a later couple may find
     // nearest and must not move.
-    size_t taken = nodes.size();
-    for (int c = 0; c < couples.count; ++c) {
-        const double x = at[static_cast<size_t>(c)];
-        const size_t above = static_cast<size_t>(std::lower_bound(nodes.begin(), nodes.end(), x) - nodes.begin());
-        size_t i = above;
-        if (above == nodes.size() || (above > 0 && x - nodes[above - 1] < nodes[above] - x))
-            i = above - 1;
-        if (std::fabs(nodes[i] - x) <= pair) {
-            taken = i;
-            continue;
+    size_t taken = model.node_x.size();
+    for (int c = 0; c < couples.count; ++c)
+        taken = Node_at(model, at[static_cast<size_t>(c)], pair, taken);
+}
+
+Flange_lines Lines_of_flanges()
+{
+    const double z_sc = section_type == section_mono_i ? sec_z_shear_centre : 0.0;
+    return {Flange_face_z(true) - z_sc, Flange_face_z(false) - z_sc};
+}
+
+namespace {
+
+void Hold_line(Ltb_node_hold& hold, double height)
+{
+    for (int line = 0; line < hold.held_lines; ++line)
+        if (hold.line_height[line] == height)
+            return;
+    if (hold.held_lines < max_held_lines)
+        hold.line_height[hold.held_lines++] = height;
+}
+
+// The restraint points of a flange, at most as many as the buckling input offers.
+int Restraint_points(int span, bool bottom)
+{
+    return std::clamp<int>((bottom ? ltb_restraints_bot : ltb_restraints_top)[span], 0, max_restraint_segments - 1);
+}
+
+bool Held_all_along(int span, bool bottom)
+{
+    return (bottom ? bot_flange_restrained : top_flange_restrained)[span] != 0;
+}
+
+}
+
+void Hold_flanges_at_points(Ltb_beam_model& model, int span, double x0, const Flange_lines& lines)
+{
+    const double length = mm_per_m * span_length[span];
+    for (const bool bottom : {false, true}) {
+        const int n = Restraint_points(span, bottom);
+        for (int j = 1; j <= n; ++j) {
+            const size_t i = Node_at(model, x0 + length * j / (n + 1), pair_of_points, model.node_x.size());
+            Hold_line(model.hold[i], bottom ? lines.bottom : lines.top);
         }
-        // The nearest node lies within half an element of the couple, so moving it keeps the nodes in order.
-        if (i > 0 && i + 1 < nodes.size() && model.hold[i] == free_node && i != taken) {
-            const double shortest = std::min(nodes[i] - nodes[i - 1], nodes[i + 1] - nodes[i]);
-            if (std::min(x - nodes[i - 1], nodes[i + 1] - x) >= shortest / 2) {
-                nodes[i] = x;
-                taken = i;
-                continue;
-            }
-        }
-        const auto offset = static_cast<std::ptrdiff_t>(above);
-        nodes.insert(nodes.begin() + offset, x);
-        model.hold.insert(model.hold.begin() + offset, free_node);
-        taken = above;
     }
+}
+
+void Hold_flanges_all_along(Ltb_beam_model& model, int span, double x0, const Flange_lines& lines)
+{
+    const double length = mm_per_m * span_length[span];
+    for (const bool bottom : {false, true}) {
+        if (!Held_all_along(span, bottom))
+            continue;
+        for (size_t i = 0; i < model.node_x.size(); ++i)
+            if (model.node_x[i] >= x0 - pair_of_points && model.node_x[i] <= x0 + length + pair_of_points)
+                Hold_line(model.hold[i], bottom ? lines.bottom : lines.top);
+    }
+}
+
+bool Flanges_held(int span)
+{
+    return Held_all_along(span, false) || Held_all_along(span, true) || Restraint_points(span, false) > 0 ||
+           Restraint_points(span, true) > 0;
 }
 
 Ltb_node_hold Held_end(const Ltb_section& bottom)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "checks/ltb_eigen_solver.h"
@@ -34,7 +35,7 @@ struct Span_run {
 };
 
 // The run of `span` with x measured from x0 (mm). Concentrated loads are jumps of the read-back shear over
-// the 1 mm between their pair of points; one at a span end acts 1 mm inside it.
+// the 1 mm between their pair of points; one at a free start over the span's first 1 mm.
 Span_run Run_of_span(int span, double x0);
 
 // Heights of the loads above the shear centre (mm): the loads of the load dialogs at the load level, the
@@ -72,16 +73,13 @@ struct Span_moment_loads {
 Span_moment_loads Moment_load_places(int span, int combination);
 
 // A span's place in a model, for its couples: its start at x0 (mm) of the model, stretched `stretch` times,
-// and the ends of it at which the model holds the twist. The model's loading may cover only [from, to] of it
-// (an overhang's neighbouring span).
+// and the ends of it at which the model holds the twist.
 struct Span_in_model {
     int span = 0;
     double x0 = 0;
     double stretch = 1;
     bool start_held = true;
     bool end_held = true;
-    double from = -HUGE_VAL;
-    double to = HUGE_VAL;
 };
 // The moment loads of a model away from its held points: their model positions (mm), and whether a couple
 // acts at one of them in the combination.
@@ -90,11 +88,13 @@ struct Model_couples {
     int count = 0;
     bool acting = false;
 };
-// Adds the moment loads of the span within the model's loading and away from its held ends. A couple at a
-// held twist acts on a section that does not turn, where both forms of it agree; whether it stands there is
-// measured along the span as entered, before any stretch, so that the rounding of stretched positions never
-// decides it.
+// Adds the moment loads of the span away from its held ends. A couple at a held twist acts on a section that
+// does not turn, where both forms of it agree; whether it stands there is measured along the span as
+// entered, before any stretch, so that the rounding of stretched positions never decides it.
 void Add_couples(Model_couples& couples, const Span_in_model& place, int combination);
+// The node of the model at x (mm): one within `reach` of it; else the nearest free node moved there, where
+// that leaves no element much shorter than it was and it is not node `taken`; else one added.
+size_t Node_at(Ltb_beam_model& model, double x, double reach, size_t taken);
 // A model with a couple acting keeps its shear, and the solver takes the lower of the two forms of the
 // couples; without one the shear goes and the model is solved in the first form alone. Each moment load gets
 // an element node, acting or not, so that the models of one span share their nodes in every combination:
@@ -104,6 +104,23 @@ void Add_couples(Model_couples& couples, const Span_in_model& place, int combina
 void Put_couples(Ltb_beam_model& model, const Model_couples& couples, double pair);
 // The analysis puts a concentrated load or moment between a pair of points this far apart (mm).
 constexpr double pair_of_points = 1;
+
+// The heights (mm above the shear centre) of the lines that a hold of each flange holds: the flange's outer
+// face, where a load on that flange acts.
+struct Flange_lines {
+    double top = 0;
+    double bottom = 0;
+};
+Flange_lines Lines_of_flanges();
+// The flanges of `span` that the input holds, in a model where the span starts at x0 (mm): a node at each
+// restraint point, L / (n + 1) apart, its flange's line held there. Before the couples are put, so that no
+// couple moves a held node.
+void Hold_flanges_at_points(Ltb_beam_model& model, int span, double x0, const Flange_lines& lines);
+// A flange held all along: its line held at every node of the span, its ends included. After the couples are
+// put, so that their nodes are held too.
+void Hold_flanges_all_along(Ltb_beam_model& model, int span, double x0, const Flange_lines& lines);
+// The input holds a flange of the span, at restraint points or all along.
+bool Flanges_held(int span);
 
 // A fork support: lateral displacement and twist held, lateral bending and warping free.
 inline constexpr Ltb_node_hold fork_support{true, false, true, false};

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "checks/ltb_check.h"
 #include "checks/solved_buckling_notes.h"
@@ -199,11 +200,11 @@ Flange_cells Flange_factors(int span, bool bottom)
     // A continuously restrained flange has no buckling check, so no factors belong to it; nor has a span or a
     // flange that could not be verified (its lines say "not verifiable"; its factors would print as 0, or as
     // the table's factors of a check that was never made).
-    if ((bottom ? bot_flange_restrained : top_flange_restrained)[span] != 0 || span_not_verifiable[span] ||
+    if (Flange_held_unchecked(span, bottom) || span_not_verifiable[span] ||
         (bottom ? ltb_bot_not_verifiable : ltb_top_not_verifiable)[span])
         return {not_available, not_available, not_available, false};
     const bool c3_applies = section_type == section_mono_i;
-    if ((bottom ? ltb_restraints_bot : ltb_restraints_top)[span] > 0) {
+    if (Flange_checked_in_segments(span, bottom)) {
         const float c2 = (bottom ? ltb_c2_seg_bot : ltb_c2_seg_top)[span][c];
         return {Factor((bottom ? ltb_c1_seg_bot : ltb_c1_seg_top)[span][c]), c2 > 0 ? Factor(c2) : not_available,
                 c3_applies ? Factor((bottom ? ltb_c3_seg_bot : ltb_c3_seg_top)[span][c]) : not_available, false};
@@ -290,21 +291,25 @@ void Print_ltb_table(Printer_page& page, float x, float y, int16_t size)
     page.line(x, ye, x + ltb_width, ye);
     // The factors of the spans with figures from the eigenvalue solution are its equivalents: the table
     // says so under its bottom rule, the root's statement first, the spans' one line under it. Where a
-    // moment load entered a solution, how it was taken follows, with the spans' statement where both are
-    // due, in the room left above the restraint plot.
+    // moment load entered a solution, or a cantilever's model held a flange, how follows, with the spans'
+    // statement where it is due too, in the room left above the restraint plot.
     float note_y = ye - note_drop;
     if (Statement_due(Cantilever_root_note_due)) {
         Print_fitted_note(page, x, note_y, ltb_width, Cantilever_root_note());
         note_y = Current_y(page);
     }
     const bool span_solution = Statement_due(Span_solution_note_due);
-    if (!Statement_due(Couple_note_due)) {
+    std::string last;
+    for (const auto& [due, note] : {std::pair{Statement_due(Couple_note_due), &Couple_note},
+                                    std::pair{Statement_due(Held_flange_note_due), &Held_flange_note}})
+        if (due)
+            last += (last.empty() ? "" : ". ") + note();
+    if (last.empty()) {
         if (span_solution)
             Print_fitted_note(page, x, note_y, ltb_width, Span_solution_note());
     } else {
-        const std::string couple = Couple_note();
         Print_note_above(page, x, note_y, ltb_width, y - ltb_statements_depth,
-                         span_solution ? Span_solution_note() + ". " + couple : couple);
+                         span_solution ? Span_solution_note() + ". " + last : last);
     }
     Print_ltb_rules(page, x, y, ye, true);
 }

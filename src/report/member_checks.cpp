@@ -8,6 +8,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "checks/ltb_check.h"
 #include "model/model.h"
 #include "model/section_types.h"
 #include "platform/invariant.h"
@@ -210,7 +211,7 @@ bool Ltb_lines_printed()
 
 bool Flange_restrained(int s, bool bottom)
 {
-    return (bottom ? bot_flange_restrained : top_flange_restrained)[s] != 0;
+    return Flange_held_unchecked(s, bottom);
 }
 
 Ltb_line_texts Flange_line(int s, bool bottom)
@@ -218,7 +219,7 @@ Ltb_line_texts Flange_line(int s, bool bottom)
     Ltb_line_texts line;
     if (Flange_restrained(s, bottom))
         return line;
-    const bool segments = (bottom ? ltb_restraints_bot : ltb_restraints_top)[s] > 0;
+    const bool segments = Flange_checked_in_segments(s, bottom);
     const Flange_literals& literals =
         bottom ? (segments ? bottom_segments : bottom_free) : (segments ? top_segments : top_free);
     line.flange_label = literals.label;

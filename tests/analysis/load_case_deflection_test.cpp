@@ -473,10 +473,9 @@ TEST(LoadCaseDeflectionWithTheLoadVector, TwoSpanBeamIsExactlyZeroAtTheInteriorS
 
 TEST(LoadCaseDeflectionWithTheLoadVector, PointLoadAtTheFreeTipReachesTheTipThroughTheNode)
 {
-    // I/F, 2 m, P = 10 kN typed at the tip: the force routines apply it 1 mm inside the span (a = 1.999 m)
-    // and the deflection adds no load part, so the tip moves by the exact nodal value
-    // -P a^2 (3 L - a) / (6 E I) = -1.268889 mm, within 1e-3 of the tip-load figure -P L^3 / (3 E I).
-    const double L = 2, P = 10, a = 1.999, EI = 21000;
+    // I/F, 2 m, P = 10 kN typed at the tip: it acts on the tip's node, and the deflection adds no load part,
+    // so the tip moves by the tip-load figure -P L^3 / (3 E I) = -1.269841 mm.
+    const double L = 2, P = 10, EI = 21000;
     make_beam({2}, "I", "F", steel_e, EI / steel_e);
     n_load_g_point = 1;
     load_g_point_span[1] = 1;
@@ -485,8 +484,7 @@ TEST(LoadCaseDeflectionWithTheLoadVector, PointLoadAtTheFreeTipReachesTheTipThro
 
     run_permanent_case();
 
-    EXPECT_NEAR(case_deflection[1][2], -P * a * a * (3 * L - a) / (6 * EI) * 1000, 1e-6);
-    EXPECT_NEAR(case_deflection[1][2], -P * L * L * L / (3 * EI) * 1000, 1e-3 * 1.27);
+    EXPECT_NEAR(case_deflection[1][2], -P * L * L * L / (3 * EI) * 1000, 1e-5);
     EXPECT_EQ(case_deflection[1][1], 0.0);
 }
 

@@ -316,19 +316,6 @@ TEST(LoadCaseForces, MomentOnASimpleSupportIsALoadNotASupportMoment)
     EXPECT_NEAR(case_support_moment[3], -12.0 / 7, 6 * tolerance);
 }
 
-TEST(LoadCaseForces, PointLoadAtFreeTipActsOneMillimetreInside)
-{
-    // Cantilever fixed at the start, P = 10 at the tip x = L = 2: applied at 1.999 m, so the fixed end
-    // takes R = P and a counterclockwise moment P x 1.999.
-    make_beam({2.0f}, "I", "F");
-    add_g_point_load(1, 10.0f, 2.0f);
-    solve_case_g();
-    EXPECT_EQ(load_g_point_x[1], 2.0f);  // the list keeps the value typed
-    EXPECT_NEAR(case_support_force[1], 10.0, 20 * tolerance);
-    EXPECT_NEAR(case_support_moment[1], 19.99, 20 * tolerance);
-    EXPECT_NEAR(moment(1, 1), -19.99, 20 * tolerance);
-}
-
 TEST(LoadCaseForces, PointLoadOnSpanShorterThanTwoMillimetresStaysFinite)
 {
     // Regression: both support gaps overlap on a 1 mm span; b became 0 and M2 = M1 a / b was 0/0.
@@ -391,19 +378,56 @@ TEST(LoadCaseForces, ProppedCantileverUnderUniformLoad)
     EXPECT_NEAR(moment(1, 2), 0.0, 20 * tolerance);
 }
 
-TEST(LoadCaseForces, PointLoadAtFreeStartActsOneMillimetreInside)
+// A point load at a free end has no support to keep off: it acts at the end, and the supports take what
+// statics give. P = 10 at the tip of a 2 m cantilever or overhang, and the mirror image of each.
+struct Free_end_load_case {
+    const char* name;
+    std::vector<float> lengths;
+    const char* start;
+    const char* end;
+    int16_t span;
+    float x;                  // of the load, m
+    int16_t supported_span;   // the span whose end at the root is read
+    bool root_at_span_end;    // the root is the end of that span (else its start)
+    double support_moment;    // |M| at the root, kNm
+    std::vector<double> reactions;  // kN, in order of the supports
+};
+
+void PrintTo(const Free_end_load_case& c, std::ostream* os)
 {
-    // Free start, fixed end, L = 2, P = 10 at x = 0: applied at 0.001 m, so the fixed end takes R = P and
-    // a clockwise moment P x 1.999 (negative, counterclockwise positive).
-    make_beam({2.0f}, "F", "I");
-    add_g_point_load(1, 10.0f, 0.0f);
-    solve_case_g();
-    ASSERT_EQ(n_supported_nodes, 1);
-    EXPECT_NEAR(case_support_force[1], 10.0, 20 * tolerance);
-    EXPECT_NEAR(case_support_moment[1], -19.99, 20 * tolerance);
-    EXPECT_NEAR(moment(1, 2), -19.99, 20 * tolerance);
-    EXPECT_NEAR(moment(1, 1), 0.0, 20 * tolerance);
+    *os << c.name;
 }
+
+class Point_load_at_a_free_end : public testing::TestWithParam<Free_end_load_case> {};
+
+TEST_P(Point_load_at_a_free_end, ActsAtTheEnd)
+{
+    const Free_end_load_case& c = GetParam();
+    make_beam(c.lengths, c.start, c.end);
+    add_g_point_load(c.span, 10.0f, c.x);
+    solve_case_g();
+    EXPECT_EQ(load_g_point_x[1], c.x);  // the list keeps the value typed
+    ASSERT_EQ(n_supported_nodes, static_cast<int>(c.reactions.size()));
+    for (size_t k = 0; k < c.reactions.size(); ++k)
+        EXPECT_NEAR(case_support_force[k + 1], c.reactions[k], 20 * tolerance) << k;
+    EXPECT_NEAR(std::fabs(moment(c.supported_span, c.root_at_span_end ? 2 : 1)), c.support_moment, 20 * tolerance);
+    // Nothing acts beyond the tip: no moment at the free end.
+    const int16_t tip = c.span;
+    EXPECT_NEAR(moment(tip, c.x == 0 ? 1 : 2), 0.0, 20 * tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Beams, Point_load_at_a_free_end,
+    testing::Values(
+        // Fixed start, the load at the tip x = L = 2: R = P, M = P L = 20 at the clamp.
+        Free_end_load_case{"built_in_tip_at_the_end", {2.0f}, "I", "F", 1, 2.0f, 1, false, 20.0, {10.0}},
+        Free_end_load_case{"built_in_tip_at_the_start", {2.0f}, "F", "I", 1, 0.0f, 1, true, 20.0, {10.0}},
+        // 6 m span and a 2 m overhang: R1 = -P 2 / 6 = -3.3333, R2 = P 8 / 6 = 13.3333, M = 20 at the support.
+        Free_end_load_case{"overhang_at_the_end", {6.0f, 2.0f}, "R", "F", 2, 2.0f, 2, false, 20.0,
+                           {-10.0 / 3, 40.0 / 3}},
+        Free_end_load_case{"overhang_at_the_start", {2.0f, 6.0f}, "F", "R", 1, 0.0f, 1, true, 20.0,
+                           {40.0 / 3, -10.0 / 3}}),
+    [](const testing::TestParamInfo<Free_end_load_case>& info) { return std::string(info.param.name); });
 
 TEST(LoadCaseForces, PointLoadNextToTheClampOfACantileverMovesIntoTheSpan)
 {

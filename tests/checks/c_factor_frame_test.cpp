@@ -323,3 +323,43 @@ TEST_F(CFactorValues, OtherLanguageCodeLeavesTheTexts)
     EXPECT_FALSE(d.visible("Cfactor"));
     EXPECT_FALSE(d.enabled("Txt_c1_bot"));
 }
+
+// A cantilever's flanges are checked whole, held or not (a hold of one flange does not stop its free end
+// twisting): the frame offers both for typing as free flanges, says nothing of restraints, and shows the
+// factors of the whole flange's check, not a segment's.
+TEST(CFactorFrameOfACantilever, HeldFlangesAreCheckedWhole)
+{
+    span_count = 1;
+    n_nodes = 2;
+    node_support_code[1] = "I";
+    node_support_code[2] = "F";
+    const int span = 1;
+    language_code = "Eng";
+    section_type = section_ipe;
+    span_loaded[span] = true;
+    ltb_restraints_top[span] = 2;
+    bot_flange_restrained[span] = -1;
+    uf_ltb_max_top_comb[span] = uf_ltb_max_bot_comb[span] = 1;
+    ltb_c1_top[span][1] = 1.25f;
+    ltb_c1_seg_top[span][1] = 1.77f;
+    ltb_mbrd_top[span][1] = 80.0f;
+    ltb_c1_bot[span][1] = 2.5f;
+    ltb_mbrd_bot[span][1] = 60.0f;
+    Recorded_form& d = dialog();
+    d.set_value("Cfactor", 1);
+
+    Show_c_factor_frame(span);
+
+    EXPECT_EQ(d.text("Lbl_cfactors"), eng_scope);
+    EXPECT_TRUE(d.visible("Cfactor"));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(d.enabled(top_boxes[i])) << top_boxes[i];
+        EXPECT_TRUE(d.enabled(bottom_boxes[i])) << bottom_boxes[i];
+    }
+    EXPECT_EQ(d.text("Lbl_nobuck_bot"), "");
+    EXPECT_EQ(d.text("Txt_c1_top"), "1.250");
+    EXPECT_EQ(d.text("Txt_mrycd_top"), "80.0");
+    EXPECT_EQ(d.text("Txt_c1_bot"), "2.500");
+    EXPECT_EQ(d.text("Txt_mrycd_bot"), "60.0");
+}
+

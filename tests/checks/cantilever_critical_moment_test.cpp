@@ -76,8 +76,7 @@ TEST(CantileverSpan, TipLoadOnTheTopFlangeActsAtTheTip)
     // A built-in 2 m cantilever of the welded I in S235 with 20 kN at its tip on the top flange, 150 mm above
     // the shear centre: Mcr 217.6 kNm by an independent eigenvalue solution, and the Ritz solution of the
     // cantilever (ritz_span_buckling.h) with the hand section values agrees. The load put on the element
-    // before the tip would give a Mcr 2.5 % off. The analysis puts a load at a span end 1 mm inside it: the
-    // root moment is 20 x 1.999 = 39.98 kNm.
+    // before the tip would give a Mcr 2.5 % off. The load acts at the tip: the root moment is 20 x 2 = 40 kNm.
     Start_whole_beam({2}, "I", "F");
     steel_grade_index = 0;
     load_level_option = 1;
@@ -87,7 +86,7 @@ TEST(CantileverSpan, TipLoadOnTheTopFlangeActsAtTheTip)
     const ritz::Section section{e * welded_i_iz, e / 2.6 * welded_i_it, e * welded_i_iw};
     const double ritz_mcr = ritz::Built_in_cantilever_mcr(section, 2, 20, 150);
     EXPECT_NEAR(ritz_mcr, 217.6, 0.005 * 217.6);
-    EXPECT_NEAR(ltb_med_bot[1][1], 39.98, 1e-3);
+    EXPECT_NEAR(ltb_med_bot[1][1], 40, 1e-3);
     EXPECT_NEAR(Shown_mcr_bottom(1), 217.6, 0.005 * 217.6);
 }
 
@@ -118,8 +117,9 @@ TEST_P(Cantilever_setting, WhatTheCriticalMomentDependsOn)
 {
     // The 3 m cantilever with 20 kN at its tip on the top flange: Mcr 142.5 kNm by the eigenvalue solution,
     // whatever k (the buckling length does not enter); the user's typed factors hold over it (the
-    // three-factor formula over k L, here 3 m: C1 = 1 gives 1.38798e6 x 173.08 = 240.2 kNm); restraint
-    // points keep the segment check (no loaded-span factors).
+    // three-factor formula over k L, here 3 m: C1 = 1 gives 1.38798e6 x 173.08 = 240.2 kNm). A restraint point
+    // on the compressed flange is held in the model, the cantilever turning about it with its tip swinging:
+    // 2.9367 x 60 = 176.2 kNm by an independent eigenvalue solution, and no segment checked.
     const Setting_case& c = GetParam();
     Start_whole_beam({3}, "I", "F");
     load_level_option = 1;
@@ -132,13 +132,8 @@ TEST_P(Cantilever_setting, WhatTheCriticalMomentDependsOn)
     ltb_restraints_bot[1] = static_cast<int16_t>(c.restraints);
     Type_point_load(Load_case::g, 0, 1, "20", "3");
     Recalculate_whole_beam();
-    if (c.restraints > 0) {
-        EXPECT_EQ(ltb_c1_bot[1][1], 0);
-        EXPECT_EQ(ltb_seg_bot[1][1], 1);
-        EXPECT_GT(uf_ltb_bot[1][1], 0);
-        return;
-    }
-    const double mcr = c.typed ? Welded_i_mcr(1.0, 3) : 142.5;
+    EXPECT_EQ(ltb_seg_bot[1][1], 0);
+    const double mcr = c.typed ? Welded_i_mcr(1.0, 3) : c.restraints > 0 ? 2.9367 * 60 : 142.5;
     EXPECT_NEAR(ltb_mbrd_bot[1][1], Welded_i_mb_rd(mcr), 0.02 * Welded_i_mb_rd(mcr));
     if (c.typed) {
         EXPECT_EQ(ltb_c1_bot[1][1], 1.0f);

@@ -543,7 +543,7 @@ void PrintTo(const Couple_note_case& c, std::ostream* os)
     *os << c.name;
 }
 
-class DetailedCoupleNote : public testing::TestWithParam<Couple_note_case> {};
+class DetailedStatements : public testing::TestWithParam<Couple_note_case> {};
 
 void Type_couple(int span, const char* m, const char* x)
 {
@@ -564,7 +564,7 @@ void Trapezoid_over_a_point_load()
 // two forms: the detailed results say so under the statement of the solution (an overhang, which has none of
 // its own, under its flange lines), in the language of the window. A couple at a fork changes nothing and
 // adds nothing.
-TEST_P(DetailedCoupleNote, BelowTheSolutionsStatement)
+TEST_P(DetailedStatements, BelowTheSolutionsStatement)
 {
     const Couple_note_case& c = GetParam();
     Recorded_picture picture;
@@ -577,7 +577,7 @@ TEST_P(DetailedCoupleNote, BelowTheSolutionsStatement)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Beams, DetailedCoupleNote,
+    Beams, DetailedStatements,
     testing::Values(
         Couple_note_case{"built_in_with_a_tip_couple",
                          [] {
@@ -617,6 +617,46 @@ INSTANTIATE_TEST_SUITE_P(
                              Type_couple(1, "-50", "0");
                          },
                          "Eng", {span_note_english}}),
+    [](const testing::TestParamInfo<Couple_note_case>& info) { return std::string(info.param.name); });
+
+// A cantilever or an overhang whose flange the input holds says so after the other statements: its flanges
+// are checked whole all the same, even one held all along, and a reader must not take that for an error. A
+// span between supports checks its held flanges in segments, or not at all, and says nothing of it.
+INSTANTIATE_TEST_SUITE_P(
+    HeldFlanges, DetailedStatements,
+    testing::Values(Couple_note_case{"built_in_with_restraint_points", Built_in_cantilever_with_restraint_points, "Eng",
+                                     {cantilever_note_english, held_note_english}},
+                    Couple_note_case{"built_in_held_all_along_norwegian",
+                                     [] {
+                                         Built_in_cantilever();
+                                         bot_flange_restrained[1] = -1;
+                                     },
+                                     "Nor", {cantilever_note_norwegian, held_note_norwegian}},
+                    Couple_note_case{"held_overhang",
+                                     [] {
+                                         Start_whole_beam({6, 2}, "R", "F");
+                                         Type_uniform_load(Load_case::g, 0, 1, "10");
+                                         Type_uniform_load(Load_case::g, 1, 2, "10");
+                                         ltb_restraints_bot[2] = 2;
+                                     },
+                                     "Eng", {held_note_english}},
+                    // The neighbour's held flange is checked in its segments, and the overhang's own flanges
+                    // are not held: nothing to say.
+                    Couple_note_case{"overhang_with_a_held_neighbour",
+                                     [] {
+                                         Start_whole_beam({6, 2}, "R", "F");
+                                         Type_uniform_load(Load_case::g, 0, 1, "10");
+                                         Type_uniform_load(Load_case::g, 1, 2, "10");
+                                         ltb_restraints_bot[1] = 2;
+                                     },
+                                     "Eng", {}},
+                    Couple_note_case{"span_with_restraint_points",
+                                     [] {
+                                         Start_whole_beam({6}, "R", "R");
+                                         Type_uniform_load(Load_case::g, 0, 1, "10");
+                                         ltb_restraints_top[1] = ltb_restraints_bot[1] = 2;
+                                     },
+                                     "Eng", {}}),
     [](const testing::TestParamInfo<Couple_note_case>& info) { return std::string(info.param.name); });
 
 namespace {

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "checks/overhang_pair_fixture.h"
 #include "checks/solved_buckling_notes.h"
 #include "checks/whole_beam_fixture.h"
 #include "model/model.h"
@@ -18,36 +19,6 @@
 #include "platform/test_support.h"
 
 namespace {
-
-// Spans 6 / 2 m, simple, simple, free; 10 kN/m on span 1, 20 kN/m on the overhang and -30 kNm at 1.5 m of
-// it, every load times `factor`. By statics (factor 1): beyond the couple the overhang's load gives 20 x
-// 0.5^2 / 2 = 2.5 kNm hogging, the couple turns that into 27.5 kNm sagging just before it, which compresses
-// the top flange, and the support carries 40 - 30 = 10 kNm hogging (the bottom flange); span 1 then peaks at
-// 28.33 x 2.833 - 5 x 2.833^2 = 40.14 kNm sagging (the top flange). Both sagging zones buckle as one at a
-// load factor of 1.448, where the span alone gives 1.722 and the overhang with the span's hogging zone alone
-// 2.327.
-void Couple_beam(double factor, bool span_one_loaded = true)
-{
-    Start_whole_beam({6, 2}, "R", "F");
-    steel_grade_index = 0;
-    load_level_option = 1;
-    // Typed as the system writes numbers, as a user types them.
-    const auto times = [factor](double value) { return Format_number(value * factor, "0.000"); };
-    if (span_one_loaded)
-        Type_uniform_load(Load_case::g, 0, 1, times(10));
-    Type_uniform_load(Load_case::g, span_one_loaded ? 1 : 0, 2, times(20));
-    Type_moment_load(0, 2, times(-30), "1.5");
-}
-
-// The welded I 500 x 200 x 8 x 16 in S355 in place of the fixture's section.
-void Welded_i_500()
-{
-    steel_grade_index = 2;
-    welded_i_h = 500;
-    welded_i_b = 200;
-    welded_i_tw = 8;
-    welded_i_tf = 16;
-}
 
 // Mcr (kNm) of a checked flange as its C1 shows it.
 double Mcr_of(int span, bool bottom)

@@ -11,6 +11,7 @@ list(APPEND ZOLM_CORE_TESTS
   checks/detailed_result_drawing_test.cpp
   checks/detailed_result_text_test.cpp
   checks/detailed_results_window_test.cpp
+  checks/held_flange_cantilever_test.cpp
   checks/load_level_input_test.cpp
   checks/loaded_span_factors_test.cpp
   checks/ltb_eigen_solver_test.cpp

@@ -27,16 +27,6 @@ namespace {
 
 constexpr double pi = 3.14159265358979;
 
-// Mb,Rd (kNm) of the welded I 300 in S235 from its Mcr (kNm): Wpl fy = 602 098 x 235 = 141.49 kNm, welded
-// curve c (alpha 0.49, h / b = 2), chi = 1 / (phi + sqrt(phi^2 - lambda^2)) at most 1.
-double Welded_i_s235_mb_rd(double mcr)
-{
-    const double my_rd = 602098.0 * 235 / 1e6;
-    const double lambda = std::sqrt(my_rd / mcr);
-    const double phi = 0.5 * (1 + 0.49 * (lambda - 0.2) + lambda * lambda);
-    return std::min(1.0, 1 / (phi + std::sqrt(phi * phi - lambda * lambda))) * my_rd;
-}
-
 struct Side_spans_case {
     const char* name;
     bool default_annex;  // the Eurocode annex with its own factors (1.35 on G); else every factor 1.0
@@ -191,15 +181,15 @@ TEST(StretchedUnloadedSpan, TakesTheMcrOfTheStretchedSpan)
 {
     Ipe_300_between_tip_loads(2);
     Recalculate_whole_beam();
-    // The point loads act 1 mm inside the free ends: 99.9 kNm.
-    ASSERT_NEAR(ltb_med_top[2][1], -99.9, 0.01);
+    // The point loads act at the free ends: 100 kNm.
+    ASSERT_NEAR(ltb_med_top[2][1], -100, 0.01);
 
     constexpr double e = 210000, stretch = 2;
     ritz::Span span;
     span.section = {e * 6.038e6, e / 2.6 * 2.012e5, e * 1.259e11};
     span.length = 6000 * stretch;
-    span.moment = [](double x_mm) { return 1e6 * (99.9 - 199.8 * x_mm / 12000); };
-    const double reference = ritz::Smallest_load_factor(span) * 99.9;
+    span.moment = [](double x_mm) { return 1e6 * (100 - 200 * x_mm / 12000); };
+    const double reference = ritz::Smallest_load_factor(span) * 100;
     ASSERT_NEAR(reference, 105.0, 0.01 * 105.0);
     const double shown = Shown_mcr(2, false);
     EXPECT_GT(shown, 0.98 * reference);
@@ -234,5 +224,108 @@ INSTANTIATE_TEST_SUITE_P(LoadLevels, Unloaded_span_at_k_one,
                          testing::Values(K_one_case{"top_flange_whole_beam", 1, 197.98, 0.002},
                                          K_one_case{"centroid_table", 2, 234.99, 5e-5}),
                          [](const testing::TestParamInfo<K_one_case>& info) { return std::string(info.param.name); });
+
+// A span that carries nothing of its own beside an overhang buckles together with it: each of its flanges that
+// takes the eigenvalue solution (the singly symmetric I, or k above 1) takes the pair's load factor where it is
+// lower than its own, as a flange that takes the table does.
+
+// Spans 6 / 2 m, simple, simple, free, the singly symmetric I 600 x 200 / 400 x 12 x 20 / 20 in S235, 120 kN/m
+// on the overhang: span 1's bottom flange, compressed from nothing to 240 kNm over the support, takes the
+// pair's Mcr, Mb,Rd 681.3 kNm by an outside eigenvalue solution of the pair (its own solution alone would give
+// 861.5, 26 % more).
+TEST(UnloadedNeighbour, SinglySymmetricFlangeTakesThePairsFactor)
+{
+    Start_whole_beam({6, 2}, "R", "F");
+    Set_mono_i_600();
+    steel_grade_index = 0;
+    load_level_option = 1;
+    Type_uniform_load(Load_case::g, 0, 2, "120");
+    Recalculate_whole_beam();
+    EXPECT_NEAR(ltb_med_bot[1][1], 240, 0.01);
+    EXPECT_NEAR(ltb_mbrd_bot[1][1], 681.3, 0.005 * 681.3);
+}
+
+// Spans 1.5 / 3 m, simple, simple, free, 20 kN/m on the overhang: 90 kNm over the support. Span 1's bottom
+// flange with k 2 has its own Mcr from the span 3 m long between forks under 0 to 90 kNm (the tests' Ritz
+// solution); the pair buckles at 2.2174 (an independent eigenvalue solution of the two spans), 199.6 kNm, well
+// below it, and the flange takes that, with the statement of the span's solution.
+TEST(UnloadedNeighbour, FlangeWithKTwoTakesThePairsFactor)
+{
+    Start_whole_beam({1.5f, 3}, "R", "F");
+    steel_grade_index = 0;
+    load_level_option = 1;
+    ltb_k_bot[1] = 2;
+    Type_uniform_load(Load_case::g, 0, 2, "20");
+    Recalculate_whole_beam();
+    ASSERT_NEAR(ltb_med_bot[1][1], 90, 0.01);
+    constexpr double e = 210000;
+    ritz::Span own;
+    own.section = {e * welded_i_iz, e / 2.6 * welded_i_it, e * welded_i_iw};
+    own.length = 3000;
+    own.moment = [](double x_mm) { return 90e6 * x_mm / 3000; };
+    const double own_mcr = ritz::Smallest_load_factor(own) * 90;
+    const double pair_mcr = 2.2174 * 90;
+    ASSERT_LT(pair_mcr, 0.6 * own_mcr);
+    EXPECT_NEAR(Shown_mcr(1, true), pair_mcr, 0.02 * pair_mcr);
+    EXPECT_NEAR(Shown_mcr(2, true), pair_mcr, 0.02 * pair_mcr);
+    EXPECT_TRUE(Span_solution_note_due(1));
+}
+
+// The couple beam of the overhang tests with span 1 unloaded (20 kN/m and -30 kNm at 1.5 m of the 2 m
+// overhang): span 1 is bent from nothing to 10 kNm over the support, and its bottom flange, at k 1 with the
+// table, would have C1 1.77 over 6 m, 146.8 kNm. The pair buckles at 2.4317 (an independent eigenvalue
+// solution, the couple in both of its forms): 24.3 kNm, and the flange takes that, from a model that carries a
+// couple, which its figures say.
+TEST(UnloadedNeighbour, TableFlangeTakingThePairsFactorStatesTheCouple)
+{
+    Start_whole_beam({6, 2}, "R", "F");
+    steel_grade_index = 0;
+    load_level_option = 1;
+    Type_uniform_load(Load_case::g, 0, 2, "20");
+    Type_moment_load(0, 2, "-30", "1.5");
+    Recalculate_whole_beam();
+    ASSERT_NEAR(ltb_med_bot[1][1], 10, 0.01);
+    EXPECT_NEAR(Shown_mcr(1, true), 2.4317 * 10, 0.02 * 2.4317 * 10);
+    EXPECT_LT(Shown_mcr(1, true), 0.5 * 1.77 * Uniform_moment_mcr(6));
+    EXPECT_TRUE(Couple_note_due(1));
+}
+
+// The statement of the span's solution stands for a flange that was checked with it, and for no other. Spans
+// 6 / 6 / 6 m with 10 kN/m on the side spans: the middle span carries nothing and hogs all along, 18 kNm at
+// both supports by the three-moment equations (2 M (6 + 6) + M 6 = 10 x 6^3 / 4), so only its bottom flange is
+// checked. With k 2 on the top flange alone nothing takes the solution (the bottom flange takes the table at
+// k 1); with k 2 on the bottom flange it does.
+struct Statement_case {
+    const char* name;
+    float k_top, k_bot;
+    bool due;
+};
+
+void PrintTo(const Statement_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Span_solution_statement : public testing::TestWithParam<Statement_case> {};
+
+TEST_P(Span_solution_statement, OnlyForACheckedFlange)
+{
+    const Statement_case& c = GetParam();
+    Start_whole_beam({6, 6, 6}, "R", "R");
+    steel_grade_index = 0;
+    ltb_k_top[2] = c.k_top;
+    ltb_k_bot[2] = c.k_bot;
+    Type_uniform_load(Load_case::g, 0, 1, "10");
+    Type_uniform_load(Load_case::g, 1, 3, "10");
+    Recalculate_whole_beam();
+    EXPECT_NEAR(ltb_med_bot[2][1], 18, 0.01);
+    EXPECT_EQ(uf_ltb_max_top[2], 0);
+    EXPECT_EQ(Span_solution_note_due(2), c.due);
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, Span_solution_statement,
+                         testing::Values(Statement_case{"k_two_on_the_unchecked_top_flange", 2, 1, false},
+                                         Statement_case{"k_two_on_the_checked_bottom_flange", 1, 2, true}),
+                         [](const testing::TestParamInfo<Statement_case>& info) { return std::string(info.param.name); });
 
 }

@@ -150,11 +150,17 @@ inline double Shown_mcr(int span, bool bottom, int combination = 1)
 
 // Mb,Rd (kNm) of the welded I from its Mcr (kNm): lambda = sqrt(Wpl fy / Mcr), welded curve c (alpha 0.49,
 // h / b = 2), phi = 0.5 (1 + alpha (lambda - 0.2) + lambda^2), chi = 1 / (phi + sqrt(phi^2 - lambda^2)) at
-// most 1, Mb,Rd = chi My,Rd.
-inline double Welded_i_mb_rd(double mcr)
+// most 1, Mb,Rd = chi My,Rd (S355 unless `my_rd` says otherwise).
+inline double Welded_i_mb_rd(double mcr, double my_rd = welded_i_my_rd)
 {
-    const double lambda = std::sqrt(welded_i_my_rd / mcr);
+    const double lambda = std::sqrt(my_rd / mcr);
     const double phi = 0.5 * (1 + 0.49 * (lambda - 0.2) + lambda * lambda);
     const double chi = std::min(1.0, 1 / (phi + std::sqrt(phi * phi - lambda * lambda)));
-    return chi * welded_i_my_rd;
+    return chi * my_rd;
+}
+
+// The same in S235: Wpl fy = 602 098 x 235 = 141.49 kNm.
+inline double Welded_i_s235_mb_rd(double mcr)
+{
+    return Welded_i_mb_rd(mcr, 602098.0 * 235 / 1e6);
 }

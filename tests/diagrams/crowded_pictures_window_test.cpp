@@ -127,7 +127,7 @@ TEST_F(CrowdedPictures, ATipDeflectionStandsOverItsOwnSpan)
     enter(Enter_five_spans_long_tip);
     const Governing_texts governing = Governing_texts_of_envelopes();
     const std::string tip = governing.deflection[2], ratio = governing.deflection[3];
-    ASSERT_EQ(tip, "-68.2");
+    ASSERT_EQ(tip, "-68.3");
     ASSERT_EQ(ratio, "37");
     const Picture_layers picture =
         deflection_picture(size_of("Picresult"), size_of("Picdisp"), "Picdisp-five-long-tip");

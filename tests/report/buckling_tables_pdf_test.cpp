@@ -260,7 +260,22 @@ INSTANTIATE_TEST_SUITE_P(
                                Type_row(Load_case::g, Load_kind::moment, 1, {"5", "10", "2"});
                            },
                            249 - 5 * 3.1242 - 1, std::string(span_note_english) + ". " + couple_note_english,
-                           std::string(span_note_norwegian) + ". " + couple_note_norwegian}),
+                           std::string(span_note_norwegian) + ". " + couple_note_norwegian},
+        // The same with the overhang's bottom flange held at 2 points: the held flanges' statement last, all
+        // three as one text in the room the fullest table leaves.
+        Couple_report_case{"five_spans_held_overhang",
+                           [] {
+                               Start_whole_beam({4, 5, 3, 6, 2}, "R", "F");
+                               for (int s = 1; s <= 5; ++s)
+                                   Type_uniform_load(Load_case::g, s - 1, s, "6");
+                               Type_row(Load_case::g, Load_kind::moment, 0, {"1", "10", "2"});
+                               Type_row(Load_case::g, Load_kind::moment, 1, {"5", "10", "2"});
+                               ltb_restraints_bot[5] = 2;
+                           },
+                           249 - 5 * 3.1242 - 1,
+                           std::string(span_note_english) + ". " + couple_note_english + ". " + held_note_english,
+                           std::string(span_note_norwegian) + ". " + couple_note_norwegian + ". " +
+                               held_note_norwegian}),
     [](const testing::TestParamInfo<Couple_report_case>& info) { return std::string(info.param.name); });
 
 // Spans of 4, 5, 3, 6 and 2 m free at the end, six restraint points on each flange of spans 2, 3 and 4, G

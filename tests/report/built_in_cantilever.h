@@ -1,8 +1,8 @@
 // The built-in cantilever in the tests: the welded I of the whole-beam fixture as a 2 m span built in at its
 // start and free at its end, G 10 kN/m on the top flange; the words in which the report and the detailed
 // results state the root assumption of its buckling figures, those that say a span's figures come from its
-// solution between its supports, and those that say a couple took the lower of its two forms; and the beams
-// on which each statement is due and none is.
+// solution between its supports, those that say a couple took the lower of its two forms, and those that
+// say a cantilever's model held a flange; and the beams on which each statement is due and none is.
 #pragma once
 #include <ostream>
 #include <string>
@@ -23,6 +23,9 @@ constexpr const char* couple_note_english =
     "Moment loads: Mcr the lower of a vertical force pair and a moment on the section";
 constexpr const char* couple_note_norwegian =
     "Momentlaster: Mcr den laveste av vertikalt kraftpar og moment på tverrsnittet";
+
+constexpr const char* held_note_english = "Held cantilever flanges: twist free";
+constexpr const char* held_note_norwegian = "Stagede flenser på utkrager: vridning fri";
 
 // Before the recalculation.
 inline void Built_in_cantilever()
@@ -62,13 +65,6 @@ inline std::vector<Cantilever_case> Cantilever_note_cases()
                             Type_uniform_load(Load_case::g, 0, 1, "10");
                         },
                         "Eng", cantilever_note_english},
-        // Restraint points on both flanges: the segments are checked, not the cantilever.
-        Cantilever_case{"built_in_with_restraint_points",
-                        [] {
-                            Built_in_cantilever();
-                            ltb_restraints_top[1] = ltb_restraints_bot[1] = 1;
-                        },
-                        "Eng", nullptr},
         Cantilever_case{"built_in_with_typed_factors",
                         [] {
                             Built_in_cantilever();
@@ -118,4 +114,12 @@ inline std::vector<Cantilever_case> Cantilever_note_cases()
                         },
                         "Eng", nullptr},
     };
+}
+
+// Restraint points on both flanges of the built-in cantilever: it is checked whole all the same, on its
+// built-in root, with its flanges held in the model.
+inline void Built_in_cantilever_with_restraint_points()
+{
+    Built_in_cantilever();
+    ltb_restraints_top[1] = ltb_restraints_bot[1] = 1;
 }

@@ -646,6 +646,9 @@ std::vector<Cantilever_case> Member_note_cases()
         // By the words: the same literal need not have one address in every file.
         if (c.note && (std::string(c.note) == span_note_english || std::string(c.note) == span_note_norwegian))
             c.note = nullptr;
+    // The held flanges are stated under the table of buckling factors, the root in the block.
+    cases.push_back({"built_in_with_restraint_points", Built_in_cantilever_with_restraint_points, "Eng",
+                     cantilever_note_english});
     return cases;
 }
 INSTANTIATE_TEST_SUITE_P(Beams, MemberCantileverNote, testing::ValuesIn(Member_note_cases()), Cantilever_case_name);
