@@ -444,17 +444,63 @@ TEST_P(Overhang_couple_near_its_support, IsReadAtTheCouple)
     Type_moment_load(0, c.overhang, c.m, c.x);
     Recalculate_whole_beam();
     EXPECT_NEAR(ltb_med_top[c.overhang][1], -c.design_moment, 0.002);
+    EXPECT_GT(uf_ltb_top[c.overhang][1], 0);
 }
 
-// 40 x 1.995^2 / 2 - 80 = -0.3995, 40 x 1.99^2 / 2 - 80 = -0.798, 40 x 1.98^2 / 2 - 80 = -1.592 kNm.
+// 40 x 1.999^2 / 2 - 80 = -0.0800, 40 x 1.995^2 / 2 - 80 = -0.3995, 40 x 1.99^2 / 2 - 80 = -0.798, 40 x
+// 1.98^2 / 2 - 80 = -1.592 kNm. At 1 mm the couple's near side is the support's own point.
 INSTANTIATE_TEST_SUITE_P(
     Sides, Overhang_couple_near_its_support,
-    testing::Values(Overhang_couple{"end_5_mm", {6, 2}, "R", "F", 2, "-80", "0.005", 0.3995},
+    testing::Values(Overhang_couple{"end_1_mm", {6, 2}, "R", "F", 2, "-80", "0.001", 0.0800},
+                    Overhang_couple{"start_1_mm", {2, 6}, "F", "R", 1, "80", "1.999", 0.0800},
+                    Overhang_couple{"end_5_mm", {6, 2}, "R", "F", 2, "-80", "0.005", 0.3995},
                     Overhang_couple{"start_5_mm", {2, 6}, "F", "R", 1, "80", "1.995", 0.3995},
                     Overhang_couple{"end_10_mm", {6, 2}, "R", "F", 2, "-80", "0.010", 0.798},
                     Overhang_couple{"start_10_mm", {2, 6}, "F", "R", 1, "80", "1.990", 0.798},
                     Overhang_couple{"end_20_mm", {6, 2}, "R", "F", 2, "-80", "0.020", 1.592},
                     Overhang_couple{"start_20_mm", {2, 6}, "F", "R", 1, "80", "1.980", 1.592}),
     [](const testing::TestParamInfo<Overhang_couple>& info) { return std::string(info.param.name); });
+
+// A 2 m overhang beside a 6 m span with 10 kN at its tip and a couple at the tip that takes the tip load's
+// moment back (-20 kNm; +20 kNm in the mirror image, the overhang at the start): by statics the support
+// carries nothing and span 1 no moment, so neither of its flanges is checked (a tip load acting 1 mm inside
+// left 0.01 kNm there, and span 1's top flange showed 0.40 with the overhang's factor).
+struct Cancelled_tip {
+    const char* name;
+    std::vector<float> spans;
+    const char *start, *end;
+    int overhang, neighbour;
+    const char *m, *x;
+};
+
+void PrintTo(const Cancelled_tip& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Tip_load_and_its_couple : public testing::TestWithParam<Cancelled_tip> {};
+
+TEST_P(Tip_load_and_its_couple, LeaveTheNeighbourUnchecked)
+{
+    const Cancelled_tip& c = GetParam();
+    Start_whole_beam(c.spans, c.start, c.end);
+    steel_grade_index = 0;
+    load_level_option = 1;
+    Type_point_load(Load_case::g, 0, c.overhang, "10", c.x);
+    Type_moment_load(0, c.overhang, c.m, c.x);
+    Recalculate_whole_beam();
+    for (int p = 1; p <= n_calc_points[c.neighbour]; ++p)
+        EXPECT_LE(std::fabs(readback_moment[c.neighbour][p]), 0.001f) << p;
+    EXPECT_EQ(uf_ltb_max_top[c.neighbour], 0);
+    EXPECT_EQ(uf_ltb_max_bot[c.neighbour], 0);
+    EXPECT_FALSE(ltb_top_not_verifiable[c.neighbour]);
+    EXPECT_FALSE(ltb_bot_not_verifiable[c.neighbour]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, Tip_load_and_its_couple,
+    testing::Values(Cancelled_tip{"overhang_at_the_end", {6, 2}, "R", "F", 2, 1, "-20", "2"},
+                    Cancelled_tip{"overhang_at_the_start", {2, 6}, "F", "R", 1, 2, "20", "0"}),
+    [](const testing::TestParamInfo<Cancelled_tip>& info) { return std::string(info.param.name); });
 
 }
