@@ -53,6 +53,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -377,33 +378,38 @@ struct Elastic_stiffness {
     bool positive_definite = false;
 };
 
-// The lateral displacement v and the twist phi of a node under its holds: each held, both free, or v
-// following the twist along the one line held there, v = -a phi.
-struct Node_v_phi {
-    bool v_held = false;
-    bool phi_held = false;
-    bool v_follows = false;
+// A displacement and a rotation of a node under its holds, v and phi or their slopes v' and phi' alike: each
+// held, both free, or the displacement following the rotation along the one line held there (v = -a phi,
+// v' = -a phi').
+struct Node_pair {
+    bool displacement_held = false;
+    bool rotation_held = false;
+    bool follows = false;
     double a = 0;
 };
 
-Node_v_phi V_and_phi(const Ltb_node_hold& held)
+// `slopes`: the pair v', phi', which only the lines held along the beam through the node hold.
+Node_pair Pair_under_holds(const Ltb_node_hold& held, bool slopes)
 {
-    Node_v_phi n{held.v, held.twist, false, 0};
+    Node_pair n{slopes ? held.slope : held.v, slopes ? held.twist_rate : held.twist, false, 0};
     for (int line = 0; line < held.held_lines; ++line) {
+        if (slopes && !held.line_along[line])
+            continue;
         const double a = held.line_height[line];
-        if (n.v_held && n.phi_held)
+        if (n.displacement_held && n.rotation_held)
             break;
-        if (n.v_held) {
-            // v = 0 leaves a phi = 0: the twist is held unless the line runs through the shear centre.
-            n.phi_held = a != 0;
-        } else if (n.phi_held) {
-            n.v_held = true;
-        } else if (n.v_follows) {
+        if (n.displacement_held) {
+            // A line that cannot move leaves a phi = 0: the twist is held unless it runs through the shear
+            // centre.
+            n.rotation_held = a != 0;
+        } else if (n.rotation_held) {
+            n.displacement_held = true;
+        } else if (n.follows) {
             // A second line at another height: the section can neither move nor turn there.
             if (a != n.a)
                 n = {true, true, false, 0};
         } else {
-            n.v_follows = true;
+            n.follows = true;
             n.a = a;
         }
     }
@@ -422,16 +428,20 @@ void Assemble_elastic(const Ltb_beam_model& model, Elastic_stiffness& k)
     k.n_free = 0;
     for (int node = 0; node < nodes; ++node) {
         const Ltb_node_hold& held = model.hold[static_cast<size_t>(node)];
-        const Node_v_phi n = V_and_phi(held);
-        const bool fixed[freedoms_per_node] = {n.v_held || n.v_follows, held.slope, n.phi_held, held.twist_rate};
+        // Freedoms v, v', phi, phi': the pair of v and phi, and that of their slopes.
+        const Node_pair values = Pair_under_holds(held, false), slopes = Pair_under_holds(held, true);
+        const bool fixed[freedoms_per_node] = {values.displacement_held || values.follows,
+                                               slopes.displacement_held || slopes.follows, values.rotation_held,
+                                               slopes.rotation_held};
         const size_t first = static_cast<size_t>(node * freedoms_per_node);
         for (size_t d = 0; d < freedoms_per_node; ++d)
             if (!fixed[d])
                 map.row[first + d] = k.n_free++;
-        if (n.v_follows) {
-            map.row[first] = map.row[first + 2];
-            map.factor[first] = -n.a;
-        }
+        for (const auto& [pair, d] : {std::pair{values, size_t{0}}, std::pair{slopes, size_t{1}}})
+            if (pair.follows) {
+                map.row[first + d] = map.row[first + d + 2];
+                map.factor[first + d] = -pair.a;
+            }
     }
     k.ke.resize(k.n_free);
     for (int el = 0; el + 1 < nodes; ++el) {
@@ -665,7 +675,7 @@ bool operator==(const Ltb_node_hold& a, const Ltb_node_hold& b)
           a.held_lines == b.held_lines))
         return false;
     for (int line = 0; line < a.held_lines && line < max_held_lines; ++line)
-        if (a.line_height[line] != b.line_height[line])
+        if (a.line_height[line] != b.line_height[line] || a.line_along[line] != b.line_along[line])
             return false;
     return true;
 }
@@ -842,6 +852,9 @@ Ltb_eigen_result Smallest_buckling_load_factor(const Ltb_beam_model& model, doub
         found->positive_definite = found->n_free > 0 && !buffers.f.singular && buffers.f.negative_pivots == 0;
     }
     const Elastic_stiffness& elastic = *found;
+    // Held in every freedom (both flanges held all along): nothing can buckle.
+    if (elastic.n_free == 0)
+        return {Ltb_eigen_status::none_below_limit, 0};
     // A model held too little (a mechanism) has no positive definite Ke to measure buckling against.
     if (!elastic.positive_definite)
         return failed;

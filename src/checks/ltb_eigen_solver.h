@@ -18,7 +18,9 @@ struct Ltb_beam_section {
 // Freedoms held at a node: the lateral displacement v, its slope v', the twist phi and the twist rate phi'
 // (warping). A flange held laterally at the node holds the lateral displacement of its line, v + a phi, a
 // (mm) the line's height above the shear centre, and leaves the twist free: a hold is not a fork. Two lines
-// of different heights held at one node hold v and phi both.
+// of different heights held at one node hold v and phi both. A line held along the beam through the node
+// (a flange held all along) holds its slope v' + a phi' as well: between two such nodes the line then stays
+// put along the whole element, since v and phi are interpolated alike.
 constexpr int max_held_lines = 2;
 struct Ltb_node_hold {
     bool v = false;
@@ -27,6 +29,7 @@ struct Ltb_node_hold {
     bool twist_rate = false;
     int held_lines = 0;
     double line_height[max_held_lines] = {0, 0};
+    bool line_along[max_held_lines] = {false, false};
 };
 
 // The beam at load factor 1. Nodes at increasing x (mm), one element between neighbours, each with its

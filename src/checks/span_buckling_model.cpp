@@ -256,13 +256,17 @@ Flange_lines Lines_of_flanges()
 
 namespace {
 
-void Hold_line(Ltb_node_hold& hold, double height)
+void Hold_line(Ltb_node_hold& hold, double height, bool along)
 {
     for (int line = 0; line < hold.held_lines; ++line)
-        if (hold.line_height[line] == height)
+        if (hold.line_height[line] == height) {
+            hold.line_along[line] = hold.line_along[line] || along;
             return;
-    if (hold.held_lines < max_held_lines)
-        hold.line_height[hold.held_lines++] = height;
+        }
+    if (hold.held_lines < max_held_lines) {
+        hold.line_height[hold.held_lines] = height;
+        hold.line_along[hold.held_lines++] = along;
+    }
 }
 
 // The restraint points of a flange, at most as many as the buckling input offers.
@@ -285,7 +289,7 @@ void Hold_flanges_at_points(Ltb_beam_model& model, int span, double x0, const Fl
         const int n = Restraint_points(span, bottom);
         for (int j = 1; j <= n; ++j) {
             const size_t i = Node_at(model, x0 + length * j / (n + 1), pair_of_points, model.node_x.size());
-            Hold_line(model.hold[i], bottom ? lines.bottom : lines.top);
+            Hold_line(model.hold[i], bottom ? lines.bottom : lines.top, false);
         }
     }
 }
@@ -298,7 +302,7 @@ void Hold_flanges_all_along(Ltb_beam_model& model, int span, double x0, const Fl
             continue;
         for (size_t i = 0; i < model.node_x.size(); ++i)
             if (model.node_x[i] >= x0 - pair_of_points && model.node_x[i] <= x0 + length + pair_of_points)
-                Hold_line(model.hold[i], bottom ? lines.bottom : lines.top);
+                Hold_line(model.hold[i], bottom ? lines.bottom : lines.top, true);
     }
 }
 

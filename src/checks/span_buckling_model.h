@@ -116,8 +116,8 @@ Flange_lines Lines_of_flanges();
 // restraint point, L / (n + 1) apart, its flange's line held there. Before the couples are put, so that no
 // couple moves a held node.
 void Hold_flanges_at_points(Ltb_beam_model& model, int span, double x0, const Flange_lines& lines);
-// A flange held all along: its line held at every node of the span, its ends included. After the couples are
-// put, so that their nodes are held too.
+// A flange held all along: its line held along the span, at every node and over every element between (its
+// ends included). After the couples are put, so that their nodes are held too.
 void Hold_flanges_all_along(Ltb_beam_model& model, int span, double x0, const Flange_lines& lines);
 // The input holds a flange of the span, at restraint points or all along.
 bool Flanges_held(int span);

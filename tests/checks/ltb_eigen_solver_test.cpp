@@ -187,6 +187,68 @@ INSTANTIATE_TEST_SUITE_P(
                     Held_flange_case{"both_flanges", -1e6, 2, {150, -150}, Uniform_moment_mcr(3000)}),
     [](const testing::TestParamInfo<Held_flange_case>& info) { return std::string(info.param.name); });
 
+// A flange held all along the 6 m span between forks under uniform moment: its line cannot move anywhere, so
+// v = -a phi along the span. Held at the tension flange, a = 150 mm from the shear centre, the beam still
+// buckles, turning about that flange: with phi = sin(pi x / L), Mcr = (pi^2 / L^2 (E Iz a^2 + E Iw) + G It) /
+// (2 a) = 92.1 kNm (restrained-axis buckling, Trahair). Held at the compressed flange it cannot buckle at all.
+struct Held_along_case {
+    const char* name;
+    double moment;  // N mm, uniform
+    double height;  // mm, of the line held along the span
+    bool buckles;
+};
+
+void PrintTo(const Held_along_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Flange_held_all_along : public testing::TestWithParam<Held_along_case> {};
+
+TEST_P(Flange_held_all_along, TurnsAboutTheHeldFlangeOrNotAtAll)
+{
+    const Held_along_case& c = GetParam();
+    Ltb_beam_model m = Beam(6000, 16, fork, fork, [&](double) { return c.moment; }, [](double) { return 0.0; });
+    for (Ltb_node_hold& hold : m.hold) {
+        hold.held_lines = 1;
+        hold.line_height[0] = c.height;
+        hold.line_along[0] = true;
+    }
+    const Ltb_eigen_result r = Smallest_buckling_load_factor(m, 1e6, 1.0);
+    if (!c.buckles) {
+        EXPECT_EQ(r.status, Ltb_eigen_status::none_below_limit);
+        return;
+    }
+    const double a = 150, l = 6000;
+    const double expected = (pi * pi / (l * l) * (e_modulus * iz * a * a + e_modulus * iw) + e_modulus / 2.6 * it) /
+                            (2 * a);
+    ASSERT_NEAR(expected, 92.1e6, 0.05e6);
+    ASSERT_EQ(r.status, Ltb_eigen_status::found);
+    EXPECT_NEAR(r.load_factor * std::fabs(c.moment), expected, 0.002 * expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, Flange_held_all_along,
+    testing::Values(Held_along_case{"tension_bottom_flange", -1e6, -150, true},
+                    Held_along_case{"tension_top_flange", 1e6, 150, true},
+                    Held_along_case{"compressed_top_flange", -1e6, 150, false},
+                    Held_along_case{"compressed_bottom_flange", 1e6, -150, false}),
+    [](const testing::TestParamInfo<Held_along_case>& info) { return std::string(info.param.name); });
+
+// Both flanges held all along: the beam is held in every freedom and cannot buckle.
+TEST(LtbEigenSolver, BothFlangesHeldAllAlongCannotBuckle)
+{
+    Ltb_beam_model m = Beam(3000, 16, built_in, free_end, [](double x) { return 3000 - x; },
+                            [](double) { return 150.0; });
+    for (Ltb_node_hold& hold : m.hold) {
+        hold.held_lines = 2;
+        hold.line_height[0] = 150;
+        hold.line_height[1] = -150;
+        hold.line_along[0] = hold.line_along[1] = true;
+    }
+    EXPECT_EQ(Smallest_buckling_load_factor(m, 1e6, 1.0).status, Ltb_eigen_status::none_below_limit);
+}
+
 TEST(LtbEigenSolver, TopFlangeLoadBucklesBelowTheShearCentreLoad)
 {
     const auto m = [](double x) { return -x * (6000 - x) / 2; };
