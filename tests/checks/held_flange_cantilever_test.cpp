@@ -155,6 +155,7 @@ struct Built_in_case {
     int points;        // 0 with all_along false: nothing held
     bool all_along;
     double load_factor;
+    bool mirror = false;  // free at its start, built in at its end
 };
 
 void PrintTo(const Built_in_case& c, std::ostream* os)
@@ -168,15 +169,15 @@ class Held_built_in_cantilever : public testing::TestWithParam<Built_in_case> {}
 // bottom flange compressed. Held at 1, 2 or 3 points of that flange it buckles at 2.9367, 2.9339 and 2.9383
 // (nothing held: 2.3768), turning about the held flange with its tip swinging, where restraint segments
 // between forks gave 18.46 to 61.53; held all along, 2.9527, and checked all the same. Here the tension
-// flange held at 3 points holds it more: 4.1545.
+// flange held at 3 points holds it more: 4.1545. Its mirror image, free at its start, gives the same.
 TEST_P(Held_built_in_cantilever, CompressedFlangeAtTheCantileversFactor)
 {
     const Built_in_case& c = GetParam();
-    Start_whole_beam({3}, "I", "F");
+    Start_whole_beam({3}, c.mirror ? "F" : "I", c.mirror ? "I" : "F");
     steel_grade_index = 0;
     load_level_option = 1;
     Hold(1, c.bottom_held, c.points, c.all_along);
-    Type_point_load(Load_case::g, 0, 1, "20", "3");
+    Type_point_load(Load_case::g, 0, 1, "20", c.mirror ? "0" : "3");
     Recalculate_whole_beam();
     Expect_load_factor(c.load_factor, {{1, true, 60}});
     EXPECT_EQ(uf_ltb_max_top[1], 0);
@@ -191,7 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Built_in_case{"two_points", true, 2, false, 2.9339},
                     Built_in_case{"three_points", true, 3, false, 2.9383},
                     Built_in_case{"all_along", true, 0, true, 2.9527},
-                    Built_in_case{"tension_flange_at_three_points", false, 3, false, 4.1545}),
+                    Built_in_case{"tension_flange_at_three_points", false, 3, false, 4.1545},
+                    Built_in_case{"two_points_mirror", true, 2, false, 2.9339, true},
+                    Built_in_case{"all_along_mirror", true, 0, true, 2.9527, true},
+                    Built_in_case{"tension_flange_at_three_points_mirror", false, 3, false, 4.1545, true}),
     [](const testing::TestParamInfo<Built_in_case>& info) { return std::string(info.param.name); });
 
 // The same cantilever under -30 kNm at its tip alone, its top flange compressed all along and held at 2
