@@ -10,6 +10,7 @@
 #include "analysis/recalculation.h"
 #include "checks/c_factor_frame.h"
 #include "checks/load_level_input.h"
+#include "checks/ltb_check.h"
 #include "checks/ltb_loaded_span.h"
 #include "dialogs/buckling/buckling_dialog_controls.h"
 #include "dialogs/buckling/buckling_dialog_form.h"
@@ -39,6 +40,7 @@ constexpr const char* mismatch_message = "Input string mismatch ";
 // The model behind one flange's controls.
 struct Flange_input {
     const Buckling_flange_controls& controls;
+    bool bottom;
     int16_t* restraint_points;
     int16_t* restrained;
     bool* c_typed;
@@ -50,13 +52,13 @@ struct Flange_input {
 
 Flange_input bottom()
 {
-    return {bottom_flange_controls, ltb_restraints_bot, bot_flange_restrained, c_typed_bot, ltb_k_option_bot,
+    return {bottom_flange_controls, true, ltb_restraints_bot, bot_flange_restrained, c_typed_bot, ltb_k_option_bot,
             ltb_k_bot, cbo_bot_locked, {c1_manual_bot, c2_manual_bot, c3_manual_bot}};
 }
 
 Flange_input top()
 {
-    return {top_flange_controls, ltb_restraints_top, top_flange_restrained, c_typed_top, ltb_k_option_top,
+    return {top_flange_controls, false, ltb_restraints_top, top_flange_restrained, c_typed_top, ltb_k_option_top,
             ltb_k_top, cbo_top_locked, {c1_manual_top, c2_manual_top, c3_manual_top}};
 }
 
@@ -109,7 +111,8 @@ void continuous_restraint_click(const Flange_input& flange)
     flange.lock = true;
     form.set_list_index(flange.controls.restraint_list, 0);
     flange.lock = false;
-    Show_flange_factor_rows(form, flange.controls, false);
+    // A cantilever's flange held all along is checked all the same: its rows stay.
+    Show_flange_factor_rows(form, flange.controls, !Flange_held_unchecked(s, flange.bottom));
     Refresh_buckling_sketch(Sketch_scale::set_first);
     check_span_again_unless_busy(s);
 }

@@ -10,6 +10,7 @@
 #include "analysis/recalculation.h"
 #include "checks/c_factor_frame.h"
 #include "checks/load_level_input.h"
+#include "checks/ltb_check.h"
 #include "dialogs/buckling/buckling_dialog_captions.h"
 #include "dialogs/buckling/buckling_dialog_controls.h"
 #include "dialogs/buckling/buckling_dialog_form.h"
@@ -73,6 +74,7 @@ struct Flange_restraints {
     int count;
     bool& lock;
     bool list_before_button;
+    bool checked;  // its factor rows shown: a cantilever's flange held all along is checked all the same
 };
 
 void show_restraints(Form& form, const Flange& f, const Flange_restraints& r)
@@ -88,7 +90,7 @@ void show_restraints(Form& form, const Flange& f, const Flange_restraints& r)
     }
     // The list or the button may already show the span's value from the span shown before, and a control set
     // to the value it has runs no handler: the rows follow this span's own settings here.
-    Show_flange_factor_rows(form, f, !r.continuous);
+    Show_flange_factor_rows(form, f, r.checked);
 }
 }
 
@@ -120,9 +122,11 @@ void Optspanbuck_Click(int index)
 
     form.set_value("Cfactor", c_manual_on[s] ? 1 : 0);
     show_restraints(form, top_flange_controls,
-                    {c_typed_top[s], top_flange_restrained[s] != 0, ltb_restraints_top[s], cbo_top_locked, true});
+                    {c_typed_top[s], top_flange_restrained[s] != 0, ltb_restraints_top[s], cbo_top_locked, true,
+                     !Flange_held_unchecked(s, false)});
     show_restraints(form, bottom_flange_controls,
-                    {c_typed_bot[s], bot_flange_restrained[s] != 0, ltb_restraints_bot[s], cbo_bot_locked, false});
+                    {c_typed_bot[s], bot_flange_restrained[s] != 0, ltb_restraints_bot[s], cbo_bot_locked, false,
+                     !Flange_held_unchecked(s, true)});
 
     // The frame's notes and boxes from this span's settings, whichever handlers the controls above ran.
     Show_c_factor_frame(s);

@@ -13,6 +13,7 @@ list(APPEND ZOLM_UI_TESTS
   dialogs/buckling/buckling_input_window_test.cpp
   dialogs/buckling/buckling_pictures_screen_test.cpp
   dialogs/buckling/buckling_sketch_window_test.cpp
+  dialogs/buckling/held_overhang_window_test.cpp
   dialogs/buckling/stiffener_dialog_window_test.cpp
   dialogs/buckling/valid_diagrams_window_test.cpp
 )
