@@ -56,6 +56,16 @@ protected:
         Activate_by_user(*main().window());
         Click_through_window(*main().widget(name));
     }
+    // The user replaces the text of a box of the main window and leaves it with Tab.
+    void type_on_main(const char* box, const char* text)
+    {
+        Activate_by_user(*main().window());
+        main().set_focus(box);
+        QCoreApplication::processEvents();
+        Key_into_window(*main().window(), Qt::Key_A, Qt::ControlModifier);
+        Type_into_window(*main().window(), text);
+        Key_into_window(*main().window(), Qt::Key_Tab);
+    }
 
     static Qt_form& dialog() { return Screen_form(buckling_dialog_name); }
     static QWidget& control(const std::string& name)

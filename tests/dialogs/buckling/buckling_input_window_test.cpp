@@ -68,15 +68,6 @@ protected:
         system_.reset();
     }
 
-    void type_on_main(const char* box, const char* text)
-    {
-        Activate_by_user(*main().window());
-        main().set_focus(box);
-        QCoreApplication::processEvents();
-        Key_into_window(*main().window(), Qt::Key_A, Qt::ControlModifier);
-        Type_into_window(*main().window(), text);
-        Key_into_window(*main().window(), Qt::Key_Tab);
-    }
     // The user clicks into the box, replaces its text and, unless told not to, leaves it with Tab.
     void type(const char* box, const std::string& text, bool leave = true)
     {

@@ -38,15 +38,6 @@ protected:
         ASSERT_FLOAT_EQ(sec_h, 300.0f);
     }
 
-    void type_on_main(const char* box, const char* text)
-    {
-        Activate_by_user(*main().window());
-        main().set_focus(box);
-        QCoreApplication::processEvents();
-        Key_into_window(*main().window(), Qt::Key_A, Qt::ControlModifier);
-        Type_into_window(*main().window(), text);
-        Key_into_window(*main().window(), Qt::Key_Tab);
-    }
     // Picks row `row` of a support-type list of the main window the way the user does: a click on the row.
     void pick_row(const std::string& list_name, int row)
     {
