@@ -11,10 +11,16 @@
 namespace {
 
 // True when nothing along the span compresses the flange of the pass (a zero moment compresses neither
-// flange): read as its design moment is, so that the near side of a couple next to a support counts as it
-// does in the mirror image of the beam.
+// flange).
 bool Flange_never_compressed(int span, int pass)
 {
+    for (int j = 1; j <= readback_point_count[span]; ++j) {
+        const float m = readback_moment[span][j];
+        if (pass == 1 ? m > 0 : m < 0)
+            return false;
+    }
+    // No point does: the near side of a couple next to a support may, which no point holds. Read as the
+    // design moment is, so that it counts as it does in the mirror image of the beam.
     return pass == 1 ? !(Ltb_design_moment_bot(span) > 0) : !(Ltb_design_moment_top(span) < 0);
 }
 
