@@ -1,8 +1,10 @@
 // Finding a value of a project record that is no finite number, and the message that names it.
 #include "files/nonfinite_project_value.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "annex/setup_dialog_controls.h"
 #include "app/main_window_captions.h"
@@ -46,10 +48,14 @@ std::optional<Value_place> span_length_place(const R& r)
     for (int s = 1; s <= r.span_count; ++s) {
         if (std::isfinite(r.span_length[static_cast<size_t>(s)]))
             continue;
-        for (const Caption_row& row : Main_beam_captions())
-            if (std::strcmp(row.control, "Frafelt") == 0)
-                return Value_place{english() ? row.english : row.norwegian,
-                                   (english() ? "span " : "felt ") + std::to_string(s)};
+        // The frame of the span boxes, whose caption follows the language.
+        const auto& captions = Main_beam_captions();
+        const auto frame = std::find_if(captions.begin(), captions.end(), [](const Caption_row& row) {
+            return std::strcmp(row.control, "Frafelt") == 0;
+        });
+        Zolm_check(frame != captions.end(), "the main window captions the span boxes' frame");
+        return Value_place{english() ? frame->english : frame->norwegian,
+                           (english() ? "span " : "felt ") + std::to_string(s)};
     }
     return std::nullopt;
 }
@@ -83,9 +89,11 @@ std::optional<Value_place> user_factor_place(const R& r)
     for (const auto& [stored, model] : factors) {
         if (std::isfinite(r.*stored))
             continue;
-        for (const User_factor_box& box : User_factor_boxes())
-            if (box.factor == model)
-                return box_place(box);
+        const auto& boxes = User_factor_boxes();
+        const auto box = std::find_if(std::begin(boxes), std::end(boxes),
+                                      [model](const User_factor_box& b) { return b.factor == model; });
+        Zolm_check(box != std::end(boxes), "every user factor has its Setup box");
+        return box_place(*box);
     }
     return std::nullopt;
 }
