@@ -164,22 +164,21 @@ void lay_out_class_frames(const Form_placer& p)
     p.at("Lbl_kfi_2", 0.45 * cw, 0.75 * ch);
 }
 
-// One frame of user factors: the heads over their columns, the row heads, the boxes on their rows.
-void lay_out_user_factor_frame(const Form_placer& p, const char* frame, const User_factor_box* boxes, bool b)
+// One frame of user factors: the heads over their columns, the row heads, the boxes on their rows. The
+// first three boxes are the ULS column, the next three the SLS column, each G, Q1, Q2.
+void lay_out_user_factor_frame(const Form_placer& p, const char* frame, const User_factor_box* boxes)
 {
     const double w = p.width(frame), h = p.height(frame);
-    const char* uls_head = b ? "lbl_uls_b" : "Lbl_uls_a";
-    const char* sls_head = b ? "lbl_sls_b" : "lbl_sls_a";
+    const char* uls_head = boxes[0].column_head;
+    const char* sls_head = boxes[3].column_head;
     p.at(uls_head, 0.35 * w, 0.15 * h);
     p.at(sls_head, 0.66 * w, 0.15 * h);
-    const char* const row_heads[] = {b ? "Lbl_g_b" : "Lbl_g_a", b ? "lbl_v1_b" : "lbl_V1_a",
-                                     b ? "lbl_v2_b" : "lbl_v2_a"};
     const double row_tops[] = {0.3, 0.52, 0.735};
     for (int row = 0; row < 3; ++row) {
-        p.at(row_heads[row], 0.02 * w, row_tops[row] * h);
-        // The first three boxes are the ULS column, the next three the SLS column, each G, Q1, Q2.
-        p.at(boxes[row].box, 0.3 * w, p.top(row_heads[row]));
-        p.at(boxes[3 + row].box, p.left(sls_head) - 35, p.top(row_heads[row]));
+        const char* row_head = boxes[row].row_head;
+        p.at(row_head, 0.02 * w, row_tops[row] * h);
+        p.at(boxes[row].box, 0.3 * w, p.top(row_head));
+        p.at(boxes[3 + row].box, p.left(sls_head) - 35, p.top(row_head));
     }
 }
 
@@ -202,8 +201,8 @@ void lay_out_load_combination_frame(const Form_placer& p)
     p.place("Fra_uls_a", 0.02 * uw, 0.1 * uh, 0.4 * uw, 0.8 * uh);
     p.place("Fra_uls_b", p.right("Fra_uls_a") + 50, p.top("Fra_uls_a"), p.width("Fra_uls_a"), p.height("Fra_uls_a"));
     p.at("Cmd_user", 0.85 * uw, 0.45 * uh);
-    lay_out_user_factor_frame(p, "Fra_uls_a", User_factor_boxes(), false);
-    lay_out_user_factor_frame(p, "Fra_uls_b", User_factor_boxes() + 6, true);
+    lay_out_user_factor_frame(p, "Fra_uls_a", User_factor_boxes());
+    lay_out_user_factor_frame(p, "Fra_uls_b", User_factor_boxes() + 6);
 }
 
 void lay_out_material_frame(const Form_placer& p)

@@ -124,12 +124,18 @@ const Control_table& Example_window_controls()
 const User_factor_box (&User_factor_boxes())[12]
 {
     static const User_factor_box boxes[12] = {
-        {"TxtlfE_brudd_a", &user_factor_g_uls_a},   {"TxtlfN_brudd_a", &user_factor_q1_uls_a},
-        {"TxtlfN_2_brudd_a", &user_factor_q2_uls_a}, {"TxtlfE_bruk_a", &user_factor_g_sls_a},
-        {"TxtlfN_bruk_a", &user_factor_q1_sls_a},   {"TxtlfN_2_bruk_a", &user_factor_q2_sls_a},
-        {"TxtlfE_brudd_b", &user_factor_g_uls_b},   {"TxtlfN_brudd_b", &user_factor_q1_uls_b},
-        {"TxtlfN_2_brudd_b", &user_factor_q2_uls_b}, {"TxtlfE_bruk_b", &user_factor_g_sls_b},
-        {"TxtlfN_bruk_b", &user_factor_q1_sls_b},   {"TxtlfN_2_bruk_b", &user_factor_q2_sls_b},
+        {"TxtlfE_brudd_a", &user_factor_g_uls_a, "Lbl_uls_a", "Lbl_g_a"},
+        {"TxtlfN_brudd_a", &user_factor_q1_uls_a, "Lbl_uls_a", "lbl_V1_a"},
+        {"TxtlfN_2_brudd_a", &user_factor_q2_uls_a, "Lbl_uls_a", "lbl_v2_a"},
+        {"TxtlfE_bruk_a", &user_factor_g_sls_a, "lbl_sls_a", "Lbl_g_a"},
+        {"TxtlfN_bruk_a", &user_factor_q1_sls_a, "lbl_sls_a", "lbl_V1_a"},
+        {"TxtlfN_2_bruk_a", &user_factor_q2_sls_a, "lbl_sls_a", "lbl_v2_a"},
+        {"TxtlfE_brudd_b", &user_factor_g_uls_b, "lbl_uls_b", "Lbl_g_b"},
+        {"TxtlfN_brudd_b", &user_factor_q1_uls_b, "lbl_uls_b", "lbl_v1_b"},
+        {"TxtlfN_2_brudd_b", &user_factor_q2_uls_b, "lbl_uls_b", "lbl_v2_b"},
+        {"TxtlfE_bruk_b", &user_factor_g_sls_b, "lbl_sls_b", "Lbl_g_b"},
+        {"TxtlfN_bruk_b", &user_factor_q1_sls_b, "lbl_sls_b", "lbl_v1_b"},
+        {"TxtlfN_2_bruk_b", &user_factor_q2_sls_b, "lbl_sls_b", "lbl_v2_b"},
     };
     return boxes;
 }

@@ -11,9 +11,11 @@ const Control_table& Setup_dialog_controls();
 const Control_table& Example_window_controls();
 
 // The twelve user-factor boxes with the factor each shows, in the order of the frames (situation a, then b;
-// ULS, then SLS; G, Q1, Q2).
+// ULS, then SLS; G, Q1, Q2), and the labels that head the box's column and row.
 struct User_factor_box {
     const char* box;
     float* factor;
+    const char* column_head;
+    const char* row_head;
 };
 const User_factor_box (&User_factor_boxes())[12];

@@ -74,19 +74,31 @@ std::variant<Record_load_rows, Unkept_load_field> Grid_load_rows(Load_case load_
 std::string Unkept_load_field_text(const Unkept_load_field& field)
 {
     const bool english = language_code == "Eng";
-    const std::string where = case_name(field.load_case) + ", " + Load_kind_name(field.kind) +
-                              (english ? ", row " : ", rad ") + std::to_string(field.row + 1) + ": ";
-    const std::string quoted = "\"" + field.text + "\"";
+    const std::string where = Load_row_place(field.load_case, field.kind, field.row) + ": " +
+                              Load_field_name(field.load_case, field.kind, field.column) + " \"" + field.text +
+                              "\"";
     std::string wrong;
     if (field.column < 0)
-        wrong = english ? "the span " + quoted + " is no span number from 1 to " + std::to_string(max_spans) + "."
-                        : "feltet " + quoted + " er ikke et feltnummer fra 1 til " + std::to_string(max_spans) + ".";
+        wrong = english ? " is no span number from 1 to " + std::to_string(max_spans) + "."
+                        : " er ikke et feltnummer fra 1 til " + std::to_string(max_spans) + ".";
     else
-        wrong = heading_of(field.load_case, field.kind, field.column) + " " + quoted +
-                (english ? " is no number." : " er ikke et tall.");
+        wrong = english ? " is no number." : " er ikke et tall.";
     if (english)
         return "The project was not saved. " + where + wrong +
                " Correct the row in the load dialog, then save again. Nothing was written.";
     return "Prosjektet ble ikke lagret. " + where + wrong +
            " Rett raden i lastvinduet og lagre igjen. Ingenting ble skrevet.";
+}
+
+std::string Load_row_place(Load_case load_case, Load_kind kind, int row)
+{
+    return case_name(load_case) + ", " + Load_kind_name(kind) + (language_code == "Eng" ? ", row " : ", rad ") +
+           std::to_string(row + 1);
+}
+
+std::string Load_field_name(Load_case load_case, Load_kind kind, int column)
+{
+    if (column < 0)
+        return language_code == "Eng" ? "the span" : "feltet";
+    return heading_of(load_case, kind, column);
 }

@@ -25,7 +25,13 @@ struct Unkept_load_field {
 [[nodiscard]] std::variant<Record_load_rows, Unkept_load_field> Grid_load_rows(Load_case load_case,
                                                                                Load_kind kind);
 
-// Why Save stops at such a field, in the current language: the load case, the grid by its frame's name,
-// the row as counted on screen from 1, the field by its column's heading ("the span" for the span field),
-// its text and what is wrong with it, and that nothing was written.
+// Why Save stops at such a field, in the current language: where it stands (Load_row_place), the field
+// (Load_field_name), its text and what is wrong with it, and that nothing was written.
 [[nodiscard]] std::string Unkept_load_field_text(const Unkept_load_field& field);
+
+// Where a grid row stands as the messages about a field of it name it, in the current language: the load
+// case, the grid by its frame's name and the row as counted on screen from 1 ("G, Uniform loads, row 2").
+[[nodiscard]] std::string Load_row_place(Load_case load_case, Load_kind kind, int row);
+// A field of a grid row by its column's heading as the dialog shows it ("q", "x1"); the span field (column
+// -1) is "the span" ("feltet").
+[[nodiscard]] std::string Load_field_name(Load_case load_case, Load_kind kind, int column);

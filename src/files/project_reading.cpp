@@ -1,6 +1,7 @@
 // The check of a record and its two readers, in that order.
 #include "files/project_reading.h"
 
+#include "files/nonfinite_project_value.h"
 #include "files/project_model_reader.h"
 #include "files/project_record_check.h"
 #include "files/project_steel_reader.h"
@@ -11,7 +12,8 @@ bool Read_project(const Project_record& record)
     if (const auto refused = Refused_project_part(record)) {
         switch (*refused) {
         case Project_part::model:
-            Show_message(unreadable_project_text, "", Msg_icon::warning);
+            // A retry cannot mend a value that is no number: the user is told which one it is.
+            Show_message(Nonfinite_value_message(record).value_or(unreadable_project_text), "", Msg_icon::warning);
             break;
         case Project_part::steel:
             // 9: the run-time error of an index out of range, which such a field once raised.

@@ -4,6 +4,7 @@ list(APPEND ZOLM_CORE_SOURCES
   files/file_command_messages.cpp
   files/file_commands.cpp
   files/grid_load_rows.cpp
+  files/nonfinite_project_value.cpp
   files/project_model_reader.cpp
   files/project_reading.cpp
   files/project_record.cpp

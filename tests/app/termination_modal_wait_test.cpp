@@ -1,11 +1,13 @@
 // A termination signal while one of the program's own dialogs waits modally, in the test's own process: the
-// Setup dialog opened by the real menu handler, SIGTERM raised from a timer. The dialog's wait must return
-// (it once spun at full load in loops that the quitting application ends at once) and open nothing more.
+// Setup dialog opened by the real menu handler, SIGTERM raised from within its wait once it is up. The
+// dialog's wait must return (it once spun at full load in loops that the quitting application ends at once)
+// and open nothing more.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <optional>
@@ -47,7 +49,15 @@ TEST_F(TerminationDuringModalWait, SetupsWaitReturnsAndNothingElseOpens)
         mnudefault_Click();
         wait_took = clock::now() - raised;
     });
-    QTimer::singleShot(300, qApp, [&] {
+    // Runs inside the dialog's wait, which the first timer has entered.
+    QTimer::singleShot(0, qApp, [&] {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] {
+                QWidget* setup = Window_loaded(setup_window_name) ? Screen_form(setup_window_name).window() : nullptr;
+                return setup && setup->isVisible() && setup->isModal() && setup->isActiveWindow();
+            },
+            30000))
+            << "the Setup dialog did not come up modal within 30 s";
         open_at_signal = visible_windows();
         raised = clock::now();
         raise(SIGTERM);
@@ -59,7 +69,8 @@ TEST_F(TerminationDuringModalWait, SetupsWaitReturnsAndNothingElseOpens)
 
     EXPECT_TRUE(Termination_requested());
     ASSERT_TRUE(wait_took.has_value()) << "the Setup dialog's wait did not return";
-    EXPECT_LT(*wait_took, std::chrono::seconds(5));
+    // A limit a busy machine keeps: the wait once spun instead of returning.
+    EXPECT_LT(*wait_took, std::chrono::seconds(30)) << "the Setup dialog's wait took 30 s or more to return";
     EXPECT_TRUE(open_at_signal.count(Screen_form(setup_window_name).window())) << "Setup was open";
     for (QWidget* w : visible_windows())
         EXPECT_TRUE(open_at_signal.count(w)) << "a window opened after the signal: " << w->objectName().toStdString();

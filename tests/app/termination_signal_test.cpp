@@ -7,8 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -70,6 +73,36 @@ public:
         return folder;
     }
 
+    // Whether the program has a handler of its own for `signal`, as the kernel reports its caught signals: the
+    // mask SigCgt of /proc/<pid>/status, in hexadecimal, bit n - 1 for signal n.
+    bool catches(int signal) const
+    {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        const std::string key = "SigCgt:";
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind(key, 0) != 0)
+                continue;
+            const size_t first = line.find_first_not_of(" \t", key.size());
+            std::uint64_t mask = 0;
+            if (first == std::string::npos ||
+                std::from_chars(line.data() + first, line.data() + line.size(), mask, 16).ec != std::errc())
+                return false;
+            return (mask >> (signal - 1)) & 1u;
+        }
+        return false;
+    }
+
+    // Waits up to 30 s for the program to install its handler for `signal`; false when it did not.
+    bool wait_until_catching(int signal) const
+    {
+        for (const auto start = clock::now(); clock::now() - start < std::chrono::seconds(30);) {
+            if (catches(signal))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return catches(signal);
+    }
+
     // Sends `signal` and waits up to 30 s for the end; the wait status, or nullopt when it did not end.
     std::optional<int> end_by(int signal)
     {
@@ -125,7 +158,10 @@ INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignal,
                          [](const testing::TestParamInfo<Signal_case>& info) { return std::string(info.param.label); });
 
 // A start-up message box open when the signal arrives (here: a user defaults file that cannot be read)
-// closes, and the program ends instead of going on into its main loop.
+// closes, and the program ends instead of going on into its main loop. The signal goes as soon as the
+// program catches it: one that comes before the box opens waits in the program's pipe and is handled by the
+// box's own event loop, and one sent earlier still would end the program before it made anything, as it
+// ends any program.
 TEST(TerminationSignalDuringStartUp, EndsTheProgramFromAnOpenMessageBox)
 {
     const Fixture_folder home;
@@ -133,7 +169,8 @@ TEST(TerminationSignalDuringStartUp, EndsTheProgramFromAnOpenMessageBox)
     home.write_text("config/zolm-ec3/Zolm_EC3_Default.dat", "short");
     Program_run run(home);
     ASSERT_TRUE(run.started());
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(run.wait_until_catching(SIGTERM))
+        << "the program did not install its handler for SIGTERM within 30 s (SigCgt of /proc/<pid>/status)";
 
     expect_normal_end(run.end_by(SIGTERM));
     EXPECT_TRUE(fs::is_empty(run.tmp())) << "a scratch folder was left";

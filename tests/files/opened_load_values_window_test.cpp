@@ -5,8 +5,9 @@
 // field the user changes (a key, a paste, a cut, even where leaving it gives the same text back) and
 // "Remove all loads" forget them; Exit then asks before the change is lost. Moving through the fields,
 // selecting and copying change nothing: the project saved afterwards keeps every byte of its file (-0,
-// 0.004, a span number 2.4 shown "2"), and Exit asks nothing. In English and Norwegian, and on a comma
-// system. The dialog after each change goes to a PNG file in the build folder.
+// 0.004, a span number 2.4 shown "2"), and Exit asks nothing. Q1's and Q2's values go back alike, saved
+// unchanged or after "Remove all loads" in G. In English and Norwegian, and on a comma system. The dialog
+// after each change goes to a PNG file in the build folder.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include "files/file_menu_fixture.h"
 #include "files/record_loads.h"
 #include "files/unsaved_changes.h"
+#include "model/load_names.h"
 #include "platform/qt/qt_form.h"
 #include "platform/record_codec.h"
 #include "support/comma_system.h"
@@ -52,9 +54,10 @@ std::string two_shown()
 
 class Opened_values_fixture : public File_menu_fixture {
 protected:
-    // Two spans of 5 m with two G uniform and two G point loads, saved by the program; `change` then makes of
-    // the record what an older version or a hand made of it.
-    std::string project_file_changed(const std::function<void(Project_record&)>& change)
+    // Two spans of 5 m with two G uniform and two G point loads and the loads `more_loads` puts, saved by the
+    // program; `change` then makes of the record what an older version or a hand made of it.
+    std::string project_file_changed(const std::function<void(Project_record&)>& change,
+                                     const std::function<void()>& more_loads = [] {})
     {
         Set_beam({5.0f, 5.0f}, "R", "R");
         Clear_load_lists();
@@ -62,6 +65,7 @@ protected:
         Put_load(Load_case::g, Load_kind::uniform, 2, {2.0f});
         Put_load(Load_case::g, Load_kind::point, 1, {10.0f, 2.5f});
         Put_load(Load_case::g, Load_kind::point, 2, {10.0f, 1.5f});
+        more_loads();
         const std::string path = project_file("opened values.zec3", "Opened values");
         std::optional<Project_record> record = Decode_project_record(bytes_of(path));
         EXPECT_TRUE(record.has_value());
@@ -377,5 +381,119 @@ TEST_P(WalkedThroughOnCommaSystem, SavedUnchangedKeepsEveryByteAndExitAsksNothin
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WalkedThroughOnCommaSystem, testing::Values("Nor"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// A file whose values the grids show rounded in every load case, each case's differing from the others' so
+// that a value taken for another case's field shows as well: G's as above; Q1 uniform loads of 3.004 kN/m
+// on span 1 and 2.996 kN/m on a span stored as 2.4 (shown "2"), Q1 point loads of 0.004 and -0 kN; Q2 (whose
+// span numbers the file keeps whole) a uniform load of 1.004 kN/m and point loads of -0 and 0.004 kN.
+void loads_of_every_case_shown_rounded(Project_record& record)
+{
+    loads_shown_rounded(record);
+    const auto change = [&](Load_case load_case, Load_kind kind, const std::function<void(Record_load_rows&)>& edit) {
+        Record_load_rows rows = Record_load_rows_of(record, load_case, kind);
+        edit(rows);
+        Put_record_load_rows(record, load_case, kind, rows);
+    };
+    change(Load_case::q1, Load_kind::uniform, [](Record_load_rows& rows) {
+        rows.value[1][0] = 3.004f;
+        rows.span[2] = 2.4f;
+        rows.value[2][0] = 2.996f;
+    });
+    change(Load_case::q1, Load_kind::point, [](Record_load_rows& rows) {
+        rows.value[1][0] = 0.004f;
+        rows.value[2][0] = -0.0f;
+    });
+    change(Load_case::q2, Load_kind::uniform, [](Record_load_rows& rows) { rows.value[1][0] = 1.004f; });
+    change(Load_case::q2, Load_kind::point, [](Record_load_rows& rows) {
+        rows.value[1][0] = -0.0f;
+        rows.value[2][0] = 0.004f;
+    });
+}
+
+// Q1's and Q2's loads as the program's dialogs leave them, beside project_file_changed's G loads.
+void put_q1_and_q2_loads()
+{
+    Put_load(Load_case::q1, Load_kind::uniform, 1, {3.0f});
+    Put_load(Load_case::q1, Load_kind::uniform, 2, {3.0f});
+    Put_load(Load_case::q1, Load_kind::point, 2, {5.0f, 2.5f});
+    Put_load(Load_case::q1, Load_kind::point, 1, {5.0f, 2.0f});
+    Put_load(Load_case::q2, Load_kind::uniform, 2, {1.0f});
+    Put_load(Load_case::q2, Load_kind::point, 1, {5.0f, 2.0f});
+    Put_load(Load_case::q2, Load_kind::point, 2, {5.0f, 1.5f});
+}
+
+class EveryLoadCase : public Opened_values_fixture, public testing::WithParamInterface<const char*> {
+protected:
+    // Saved unchanged, the file keeps every byte; after Remove all in G and new G rows, Save writes Q1's and
+    // Q2's rows byte for byte as Open read them (only G's tables differ from the file).
+    void keeps_the_other_cases_values()
+    {
+        start(GetParam());
+        const std::string path = project_file_changed(loads_of_every_case_shown_rounded, put_q1_and_q2_loads);
+        const std::vector<uint8_t> file = bytes_of(path);
+        ASSERT_EQ(file.size(), project_record_length);
+        ASSERT_NO_FATAL_FAILURE(open(path));
+        const std::string zero = Format_number(0.0f, "0.00");
+        for (const Load_case load_case : {Load_case::q1, Load_case::q2})
+            for (const int row : {0, 1})
+                ASSERT_EQ(Screen_form(Load_dialog_of(load_case).window_name)
+                              .text(Load_grid_of(load_case, Load_kind::point).value_field(0, row)),
+                          zero)
+                    << case_name(load_case) << " point load " << row + 1;
+        ASSERT_EQ(Screen_form(Load_dialog_of(Load_case::q1).window_name)
+                      .text(Load_grid_of(Load_case::q1, Load_kind::uniform).span_field(1)),
+                  "2");
+
+        click("mnufileitem_2");
+        EXPECT_TRUE(shown().empty()) << testing::PrintToString(shown_texts());
+        EXPECT_TRUE(bytes_of(path) == file) << "the file saved unchanged keeps every byte";
+
+        const int passes = recalculation_pass_count;
+        in_g_dialog([&](Qt_form& g) {
+            remove_all_loads(g);
+            Type_over(span_field(g, 0), "1");
+            Type_over(q_field(g, 0), "2");
+            grab(g, "removed-and-typed");
+        });
+        EXPECT_EQ(recalculation_pass_count, passes + 1) << "OK's pass";
+        click("mnufileitem_2");
+        EXPECT_TRUE(shown().empty()) << testing::PrintToString(shown_texts());
+
+        // The file as read, with the G tables Save wrote: every other byte stays.
+        const std::optional<Project_record> saved = Decode_project_record(bytes_of(path));
+        std::optional<Project_record> expected = Decode_project_record(file);
+        ASSERT_TRUE(saved && expected);
+        expected->load_g_uniform = saved->load_g_uniform;
+        expected->n_load_g_uniform = saved->n_load_g_uniform;
+        expected->load_g_trap = saved->load_g_trap;
+        expected->n_load_g_trap = saved->n_load_g_trap;
+        expected->load_g_point = saved->load_g_point;
+        expected->n_load_g_point = saved->n_load_g_point;
+        expected->load_g_moment = saved->load_g_moment;
+        expected->n_load_g_moment = saved->n_load_g_moment;
+        EXPECT_EQ(Record_load_rows_of(*saved, Load_case::g, Load_kind::uniform).rows, 1);
+        EXPECT_EQ(Record_load_rows_of(*saved, Load_case::g, Load_kind::point).rows, 0);
+        EXPECT_EQ(Differing_offsets(*expected, *saved), std::vector<size_t>{})
+            << "bytes of Q1's or Q2's rows (or of anything else) changed";
+    }
+};
+
+TEST_P(EveryLoadCase, KeepsTheValuesOfTheCasesNotEdited)
+{
+    keeps_the_other_cases_values();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryLoadCase, testing::Values("Euc", "Nor"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+class EveryLoadCaseOnCommaSystem : public On_comma_system<EveryLoadCase> {};
+
+TEST_P(EveryLoadCaseOnCommaSystem, KeepsTheValuesOfTheCasesNotEdited)
+{
+    keeps_the_other_cases_values();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryLoadCaseOnCommaSystem, testing::Values("Nor"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 }

@@ -4,16 +4,21 @@
 // they were; a value inside opens. The bounds are those of the Setup dialog's and the main window's fields:
 // fy 50 to 2000 N/mm2, E from 1000 N/mm2, eta 1.0 to 1.2, gamma_M0 and gamma_M1 0.5 to 1.5, the user load
 // factors above 0.01, the design situation "610a" or "610b", the load level 1 to 4, the elastic-design flag
-// -1 or 0, the span lengths 0.001 to 1000 m (or 0, a length to type again).
+// -1 or 0, the span lengths 0.001 to 1000 m (or 0, a length to type again). A load, or a span length, that
+// is no finite number is refused with a message of its own that names it, and the file stays on disk as it
+// was.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/recalculation.h"
 #include "files/file_menu_fixture.h"
+#include "files/record_loads.h"
 #include "files/unsaved_changes.h"
 #include "input/load_grids.h"
 #include "platform/record_codec.h"
@@ -61,36 +66,84 @@ std::vector<std::string> load_dialog_fields()
     return texts;
 }
 
-class ProjectBounds : public File_menu_fixture, public testing::WithParamInterface<Bound_case> {};
+// A project file made of the program's start project under another name and opened through the File menu
+// over another project, whose results are shown.
+class Open_over_project : public File_menu_fixture {
+protected:
+    // The file, `change` made of the start project's record; the open project: two spans with the results of
+    // a complete pass, taken as just saved, so that Open asks no question before it reads the file.
+    std::string file_over_project(const std::function<void(Project_record&)>& change)
+    {
+        main().set_text("txtprosjekt", "File project");
+        Project_record record = Saved_record();
+        change(record);
+        const auto bytes = Encode_project_record(record);
+        EXPECT_TRUE(bytes.has_value());
+        file_ = bytes.value_or(std::vector<uint8_t>{});
+        folder.write_bytes("opened.zec3", file_);
+        const std::string path = path_of("opened.zec3");
+
+        main().set_text("txtprosjekt", "Current");
+        Recalculate_all();
+        EXPECT_FALSE(Main_form().text("Lbl_mom_1").empty()) << "span 2 shows a result";
+        before_ = Saved_record();
+        labels_before_ = result_labels();
+        fields_before_ = load_dialog_fields();
+        caption_before_ = main().caption();
+        file_name_before_ = file_name;
+        language_before_ = language_code;
+        passes_ = recalculation_pass_count;
+        Remember_project_as_saved();
+        Recorded_message_log().shown.clear();
+        return path;
+    }
+
+    void open(const std::string& path)
+    {
+        answer_dialog(path);
+        click("mnufileitem_1");
+    }
+
+    // The one message, and nothing of the file taken over: the project, its results and the load dialogs
+    // as they were, nothing recalculated, the file not listed and on disk as it was.
+    void expect_refused_with(const std::string& text, const std::string& path)
+    {
+        ASSERT_EQ(shown().size(), 1u) << testing::PrintToString(shown_texts());
+        EXPECT_EQ(shown()[0].text, text);
+        EXPECT_EQ(shown()[0].title, "") << "the program's title";
+        EXPECT_EQ(shown()[0].icon, Msg_icon::warning);
+        EXPECT_EQ(Differing_offsets(before_, Saved_record()), std::vector<size_t>{});
+        EXPECT_EQ(language_code, language_before_);
+        EXPECT_EQ(result_labels(), labels_before_);
+        EXPECT_EQ(load_dialog_fields(), fields_before_);
+        EXPECT_EQ(project_shown().substr(0, 7), "Current");
+        EXPECT_EQ(file_name, file_name_before_);
+        EXPECT_EQ(main().caption(), caption_before_);
+        EXPECT_EQ(recalculation_pass_count, passes_) << "nothing recalculated";
+        EXPECT_TRUE(stored_recent().empty()) << "a file that failed to open is not listed";
+        EXPECT_FALSE(busy);
+        EXPECT_TRUE(Read_file_bytes(path) == file_) << "the file on disk is unchanged";
+    }
+
+private:
+    std::vector<uint8_t> file_;
+    Project_record before_;
+    std::vector<std::string> labels_before_;
+    std::vector<std::string> fields_before_;
+    std::string caption_before_;
+    std::string file_name_before_;
+    std::string language_before_;
+    int passes_ = 0;
+};
+
+class ProjectBounds : public Open_over_project, public testing::WithParamInterface<Bound_case> {};
 
 TEST_P(ProjectBounds, OutsideIsRefusedWithNothingChangedInsideOpens)
 {
     const Bound_case& c = GetParam();
     start();
-    // The file: the program's start project under another name, with the value of the case.
-    main().set_text("txtprosjekt", "File project");
-    Project_record record = Saved_record();
-    c.change(record);
-    const auto bytes = Encode_project_record(record);
-    ASSERT_TRUE(bytes.has_value());
-    folder.write_bytes("bounds.zec3", *bytes);
-    const std::string path = path_of("bounds.zec3");
-
-    // The open project: two spans with the results of a complete pass on screen.
-    main().set_text("txtprosjekt", "Current");
-    Recalculate_all();
-    ASSERT_FALSE(Main_form().text("Lbl_mom_1").empty()) << "span 2 shows a result";
-    const Project_record before = Saved_record();
-    const std::vector<std::string> labels_before = result_labels();
-    const std::vector<std::string> fields_before = load_dialog_fields();
-    const std::string caption_before = main().caption();
-    const int passes = recalculation_pass_count;
-    // Taken as just saved, so that Open asks no question before it reads the file.
-    Remember_project_as_saved();
-    Recorded_message_log().shown.clear();
-    answer_dialog(path);
-
-    click("mnufileitem_1");
+    const std::string path = file_over_project(c.change);
+    open(path);
 
     if (!c.refused) {
         EXPECT_TRUE(shown().empty()) << testing::PrintToString(shown_texts());
@@ -100,18 +153,7 @@ TEST_P(ProjectBounds, OutsideIsRefusedWithNothingChangedInsideOpens)
         EXPECT_FALSE(busy);
         return;
     }
-    ASSERT_EQ(shown().size(), 1u) << testing::PrintToString(shown_texts());
-    EXPECT_EQ(shown()[0].text, *c.refused == Project_part::model ? model_part_message : steel_part_message);
-    EXPECT_EQ(shown()[0].icon, Msg_icon::warning);
-    EXPECT_TRUE(Differing_offsets(before, Saved_record()).empty());
-    EXPECT_EQ(result_labels(), labels_before);
-    EXPECT_EQ(load_dialog_fields(), fields_before);
-    EXPECT_EQ(project_shown().substr(0, 7), "Current");
-    EXPECT_EQ(file_name, "New File");
-    EXPECT_EQ(main().caption(), caption_before);
-    EXPECT_EQ(recalculation_pass_count, passes) << "nothing recalculated";
-    EXPECT_TRUE(stored_recent().empty()) << "a file that failed to open is not listed";
-    EXPECT_FALSE(busy);
+    expect_refused_with(*c.refused == Project_part::model ? model_part_message : steel_part_message, path);
 }
 
 constexpr auto steel = Project_part::steel;
@@ -169,5 +211,107 @@ INSTANTIATE_TEST_SUITE_P(
         Bound_case{"span 3e37 m", [](Project_record& r) { r.span_length[2] = 3e37f; }, model},
         Bound_case{"span -5 m", [](Project_record& r) { r.span_length[1] = -5.0f; }, model},
         Bound_case{"span 3e37 m beyond the span count", [](Project_record& r) { r.span_length[3] = 3e37f; }, opens}),
+    [](const auto& info) { return Test_name_of_label(info.param.label); });
+
+// A value that is no finite number where a window shows it: two loads in the grid (or the start project's two
+// spans), one field of the second holding NaN, +inf or -inf.
+struct Nonfinite_case {
+    const char* label;
+    std::function<void(Project_record&, float)> put;
+    const char* english;
+    const char* norwegian;
+};
+void PrintTo(const Nonfinite_case& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+// Two loads on spans 1 and 2, every value 1 but `column` of the second (-1: its span number), which is
+// `value`.
+Nonfinite_case second_load(const char* label, Load_case load_case, Load_kind kind, int column, const char* english,
+                           const char* norwegian)
+{
+    return {label,
+            [=](Project_record& r, float value) {
+                Record_load_rows rows = Record_load_rows_of(r, load_case, kind);
+                rows.count = 2;
+                rows.rows = 2;
+                for (int j = 1; j <= 2; ++j) {
+                    rows.span[j] = static_cast<float>(j);
+                    rows.value[j].fill(1.0f);
+                }
+                if (column < 0)
+                    rows.span[2] = value;
+                else
+                    rows.value[2][static_cast<size_t>(column)] = value;
+                Put_record_load_rows(r, load_case, kind, rows);
+            },
+            english, norwegian};
+}
+
+class NonfiniteValue : public Open_over_project, public testing::WithParamInterface<Nonfinite_case> {};
+
+// In the program's language, the file's own language (the other one) not taken over.
+TEST_P(NonfiniteValue, IsNamedAndNothingOfTheFileIsTakenOver)
+{
+    const Nonfinite_case& c = GetParam();
+    for (const char* annex : {"Euc", "Nor"})
+        for (const float value : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                  -std::numeric_limits<float>::infinity()}) {
+            SCOPED_TRACE(std::string(annex) + ", " + (std::isnan(value) ? "NaN" : value > 0 ? "+inf" : "-inf"));
+            Unload_all_windows();
+            start(annex);
+            const bool english = language_code == "Eng";
+            const std::string path = file_over_project([&](Project_record& r) {
+                r.language_code = english ? "Nor" : "Eng";
+                c.put(r, value);
+            });
+            open(path);
+            expect_refused_with(english ? c.english : c.norwegian, path);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryGridOfEveryCaseAndASpan, NonfiniteValue,
+    testing::Values(
+        second_load("G uniform q", Load_case::g, Load_kind::uniform, 0,
+                    "The file was not opened. G, Uniform loads, row 2: q is no finite number.",
+                    "Filen ble ikke åpnet. G, Jevn fordelte laster, rad 2: q er ikke et endelig tall."),
+        second_load("G trapezoid x2", Load_case::g, Load_kind::trapezoid, 3,
+                    "The file was not opened. G, Trapezoidal loads, row 2: x2 is no finite number.",
+                    "Filen ble ikke åpnet. G, Trapes laster, rad 2: x2 er ikke et endelig tall."),
+        second_load("G point P", Load_case::g, Load_kind::point, 0,
+                    "The file was not opened. G, Point loads, row 2: P is no finite number.",
+                    "Filen ble ikke åpnet. G, Punkt laster, rad 2: P er ikke et endelig tall."),
+        second_load("G moment span", Load_case::g, Load_kind::moment, -1,
+                    "The file was not opened. G, Moment loads, row 2: the span is no finite number.",
+                    "Filen ble ikke åpnet. G, Moment laster, rad 2: feltet er ikke et endelig tall."),
+        second_load("Q1 uniform span", Load_case::q1, Load_kind::uniform, -1,
+                    "The file was not opened. Q1, Uniform loads, row 2: the span is no finite number.",
+                    "Filen ble ikke åpnet. Q1, Jevn fordelte laster, rad 2: feltet er ikke et endelig tall."),
+        second_load("Q1 trapezoid q1", Load_case::q1, Load_kind::trapezoid, 0,
+                    "The file was not opened. Q1, Trapezoidal loads, row 2: q1 is no finite number.",
+                    "Filen ble ikke åpnet. Q1, Trapes laster, rad 2: q1 er ikke et endelig tall."),
+        second_load("Q1 point x", Load_case::q1, Load_kind::point, 1,
+                    "The file was not opened. Q1, Point loads, row 2: x is no finite number.",
+                    "Filen ble ikke åpnet. Q1, Punkt laster, rad 2: x er ikke et endelig tall."),
+        second_load("Q1 moment M", Load_case::q1, Load_kind::moment, 0,
+                    "The file was not opened. Q1, Moment loads, row 2: M is no finite number.",
+                    "Filen ble ikke åpnet. Q1, Moment laster, rad 2: M er ikke et endelig tall."),
+        second_load("Q2 uniform q", Load_case::q2, Load_kind::uniform, 0,
+                    "The file was not opened. Q2, Uniform loads, row 2: q is no finite number.",
+                    "Filen ble ikke åpnet. Q2, Jevn fordelte laster, rad 2: q er ikke et endelig tall."),
+        second_load("Q2 trapezoid q2", Load_case::q2, Load_kind::trapezoid, 1,
+                    "The file was not opened. Q2, Trapezoidal loads, row 2: q2 is no finite number.",
+                    "Filen ble ikke åpnet. Q2, Trapes laster, rad 2: q2 er ikke et endelig tall."),
+        second_load("Q2 point P", Load_case::q2, Load_kind::point, 0,
+                    "The file was not opened. Q2, Point loads, row 2: P is no finite number.",
+                    "Filen ble ikke åpnet. Q2, Punkt laster, rad 2: P er ikke et endelig tall."),
+        second_load("Q2 moment x", Load_case::q2, Load_kind::moment, 1,
+                    "The file was not opened. Q2, Moment loads, row 2: x is no finite number.",
+                    "Filen ble ikke åpnet. Q2, Moment laster, rad 2: x er ikke et endelig tall."),
+        Nonfinite_case{"span 2 length", [](Project_record& r, float value) { r.span_length[2] = value; },
+                       "The file was not opened. Length of spans (m): span 2 is no finite number.",
+                       "Filen ble ikke åpnet. Feltlengder (m): felt 2 er ikke et endelig tall."}),
     [](const auto& info) { return Test_name_of_label(info.param.label); });
 }

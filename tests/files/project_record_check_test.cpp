@@ -1,5 +1,6 @@
 // A project record that fails its check is refused as a whole before anything is read: one message, that of
-// the reader that takes the refused field, and the model and the windows as they were.
+// the reader that takes the refused field (or, for a value that is no finite number where a window shows it,
+// one that names it), and the model and the windows as they were.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,6 +23,7 @@ struct Refusal_case {
     const char* label;
     std::function<void(Project_record&)> damage;
     Project_part part;
+    const char* message = nullptr;  // nullptr: the message of the part's reader
 };
 
 void PrintTo(const Refusal_case& c, std::ostream* os)
@@ -71,7 +73,9 @@ TEST_P(RefusedRecord, ChangesNothing)
     EXPECT_FALSE(Read_project(file));
     ASSERT_EQ(Recorded_message_log().shown.size(), 1u);
     const auto& message = Recorded_message_log().shown[0];
-    EXPECT_EQ(message.text, c.part == Project_part::model ? model_part_message : steel_part_message);
+    EXPECT_EQ(message.text, c.message                        ? c.message
+                            : c.part == Project_part::model ? model_part_message
+                                                            : steel_part_message);
     EXPECT_EQ(message.title, "") << "the program's title";
     EXPECT_EQ(message.icon, Msg_icon::warning);
     EXPECT_FALSE(busy);
@@ -134,13 +138,27 @@ INSTANTIATE_TEST_SUITE_P(
                          r.reliability_class_nor = 3;
                      },
                      Project_part::model},
+        // A value that is no finite number is named where a window shows it; elsewhere the reader's message
+        // stays.
         Refusal_case{"a NaN span length", [](Project_record& r) { r.span_length[1] = not_a_number; },
+                     Project_part::model,
+                     "The file was not opened. Length of spans (m): span 1 is no finite number."},
+        Refusal_case{"a NaN span length beyond the span count",
+                     [](Project_record& r) { r.span_length[3] = not_a_number; }, Project_part::model},
+        Refusal_case{"a -inf user factor", [](Project_record& r) { r.user_factor_q2_sls_b = -infinity; },
+                     Project_part::model,
+                     "The file was not opened. User defined loadfactors, Lastfaktorer (b): SLS (Q2) is no finite "
+                     "number."},
+        Refusal_case{"a NaN national load factor", [](Project_record& r) { r.load_factor_q1_610a = not_a_number; },
+                     Project_part::model},
+        Refusal_case{"an infinite G load beyond the count", [](Project_record& r) { r.load_g_point(9, 1) = infinity; },
                      Project_part::model},
         Refusal_case{"a span of 1.2e-38 m", [](Project_record& r) { r.span_length[1] = 1.2e-38f; },
                      Project_part::model},
         Refusal_case{"a span of 3e37 m", [](Project_record& r) { r.span_length[2] = 3e37f; }, Project_part::model},
         Refusal_case{"an infinite load", [](Project_record& r) { r.load_q1_uniform(1, 1) = infinity; },
-                     Project_part::model},
+                     Project_part::model,
+                     "The file was not opened. Q1, Uniform loads, row 1: q is no finite number."},
         Refusal_case{"annex Xyz", [](Project_record& r) { r.annex_code = "Xyz"; }, Project_part::model},
         Refusal_case{"language Fra", [](Project_record& r) { r.language_code = "Fra"; }, Project_part::model},
         Refusal_case{"user_factor_g_uls_a 0 under Use",

@@ -161,7 +161,7 @@ TEST_F(BucklingDialogWindow, GeneralSectionLeavesTheLoadLevelsDisabled)
 }
 
 // A message box of the dialog's own, once answered, gives the dialog back without activating it again: the
-// span being worked on stays selected.
+// span being worked on stays selected once the dialog is the active window again.
 TEST_F(BucklingDialogWindow, ItsOwnMessageBoxClosingKeepsTheSpanShown)
 {
     open_dialog([&] {
@@ -172,7 +172,8 @@ TEST_F(BucklingDialogWindow, ItsOwnMessageBoxClosingKeepsTheSpanShown)
             Show_message(" 0.5 <= k  <= 2.0 ", "", Msg_icon::warning);
             ASSERT_EQ(boxes.texts.size(), 1u);
         }
-        QTest::qWait(50);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == dialog().window(); }, 30000))
+            << "the dialog was not the active window again within 30 s";
         EXPECT_EQ(buck_input_span, 2);
         EXPECT_EQ(dialog().value("Optspanbuck_1"), -1);
         EXPECT_EQ(dialog().caption(), "Lateral torsional buckling parameters, member :    2");
