@@ -90,6 +90,29 @@ void use_annex(Project_record& r)
     r.annex_code = "Use";
 }
 
+// The factors typed for span 2's bottom flange of a section of `type`, C3 infinite.
+std::function<void(Project_record&)> infinite_typed_c3(int16_t type)
+{
+    return [type](Project_record& r) {
+        r.section_type = type;
+        r.c_manual_on[2] = -1;
+        r.c_typed_bot[2] = -1;
+        r.c3_manual_bot[2] = infinity;
+    };
+}
+
+// A section of `type` with `value` in dimension slot index k and 100 in the others; a general section's class
+// option `class_option`.
+std::function<void(Project_record&)> section_slot(int16_t type, size_t k, float value, int16_t class_option = 0)
+{
+    return [=](Project_record& r) {
+        r.section_type = type;
+        r.general_class_option = class_option;
+        r.dimension_slot.fill(100.0f);
+        r.dimension_slot.at(k) = value;
+    };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Damaged, RefusedRecord,
     testing::Values(
@@ -230,23 +253,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "number."},
         Refusal_case{"a NaN k beyond the span count", [](Project_record& r) { r.ltb_k_bot[3] = not_a_number; },
                      Project_part::steel},
-        Refusal_case{"a typed C3 of the singly symmetric I",
-                     [](Project_record& r) {
-                         r.section_type = section_mono_i;
-                         r.c_manual_on[2] = -1;
-                         r.c_typed_bot[2] = -1;
-                         r.c3_manual_bot[2] = infinity;
-                     },
-                     Project_part::steel,
+        Refusal_case{"a typed C3 of the singly symmetric I", infinite_typed_c3(section_mono_i), Project_part::steel,
                      "The file was not opened. C-factors and Torsional buckling Capacity in (kNm), Bottom flange, "
                      "span 2: C3 is no finite number."},
-        Refusal_case{"a C3 of a doubly symmetric section",
-                     [](Project_record& r) {
-                         r.c_manual_on[2] = -1;
-                         r.c_typed_bot[2] = -1;
-                         r.c3_manual_bot[2] = infinity;
-                     },
-                     Project_part::steel},
+        Refusal_case{"a C3 of a doubly symmetric section", infinite_typed_c3(section_hea), Project_part::steel},
         Refusal_case{"a C1 of a flange whose factors were not typed",
                      [](Project_record& r) {
                          r.c_manual_on[1] = -1;
@@ -257,49 +267,21 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal_case{"an infinite stiffener spacing", [](Project_record& r) { r.web_stiffener_spacing[2] = infinity; },
                      Project_part::steel,
                      "The file was not opened. Vertical web stiffener, span 2: a is no finite number."},
-        Refusal_case{"a welded box's NaN a",
-                     [](Project_record& r) {
-                         r.section_type = section_welded_box;
-                         r.dimension_slot = {400.0f, 200.0f, 8.0f, 12.0f, not_a_number};
-                     },
-                     Project_part::steel, "The file was not opened. Box - Double symmetric: a is no finite number."},
-        Refusal_case{"an unequal hat section's b1",
-                     [](Project_record& r) {
-                         r.section_type = section_hat_box_unequal;
-                         r.dimension_slot[1] = -infinity;
-                     },
+        Refusal_case{"a welded box's NaN a", section_slot(section_welded_box, 4, not_a_number), Project_part::steel,
+                     "The file was not opened. Box - Double symmetric: a is no finite number."},
+        Refusal_case{"an unequal hat section's b1", section_slot(section_hat_box_unequal, 1, -infinity),
                      Project_part::steel,
                      "The file was not opened. HSQ - Non symmetric flanges: b1 is no finite number."},
-        Refusal_case{"a general section's -inf Iz",
-                     [](Project_record& r) {
-                         r.section_type = section_general;
-                         r.dimension_slot[6] = -infinity;
-                     },
-                     Project_part::steel, "The file was not opened. General profile (welded): Iz is no finite number."},
-        Refusal_case{"a general section's stored +inf Wel,y",
-                     [](Project_record& r) {
-                         r.section_type = section_general;
-                         r.general_class_option = 1;
-                         r.dimension_slot[8] = infinity;
-                         r.dimension_slot[9] = 2e6f;
-                     },
+        Refusal_case{"a general section's -inf Iz", section_slot(section_general, 6, -infinity), Project_part::steel,
+                     "The file was not opened. General profile (welded): Iz is no finite number."},
+        Refusal_case{"a general section's stored +inf Wel,y", section_slot(section_general, 8, infinity, 1),
                      Project_part::steel,
                      "The file was not opened. General profile (welded): Wel,y is no finite number."},
-        Refusal_case{"a general section's +inf Wel,y in the first layout",
-                     [](Project_record& r) {
-                         r.section_type = section_general;
-                         r.general_class_option = 0;
-                         r.dimension_slot[8] = infinity;
-                         r.dimension_slot[9] = 2e6f;
-                     },
+        Refusal_case{"a general section's +inf Wel,y in the first layout", section_slot(section_general, 8, infinity),
                      Project_part::steel},
-        Refusal_case{"a general section's NaN plate thickness",
-                     [](Project_record& r) {
-                         r.section_type = section_general;
-                         r.dimension_slot[0] = not_a_number;
-                     },
+        Refusal_case{"a general section's NaN plate thickness", section_slot(section_general, 0, not_a_number),
                      Project_part::steel},
-        Refusal_case{"a NaN in another family's slot", [](Project_record& r) { r.dimension_slot[0] = not_a_number; },
+        Refusal_case{"a NaN in another family's slot", section_slot(section_hea, 0, not_a_number),
                      Project_part::steel},
         Refusal_case{"a NaN hat section's share under another family",
                      [](Project_record& r) { r.hsq_load_share_pct = not_a_number; }, Project_part::steel,
@@ -307,8 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "number."},
         Refusal_case{"a welded box's NaN weld option",
                      [](Project_record& r) {
-                         r.section_type = section_welded_box;
-                         r.dimension_slot = {400.0f, 200.0f, 8.0f, 12.0f, 5.0f};
+                         section_slot(section_welded_box, 4, 5.0f)(r);
                          r.box_weld_option = not_a_number;
                      },
                      Project_part::steel,
