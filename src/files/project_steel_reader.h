@@ -22,5 +22,6 @@ void Read_project_steel_part(const Project_record& record);
 // model's.
 [[nodiscard]] bool Typed_c_factor_read(const Project_record& record, int s, bool top_flange, int factor);
 // The section input that the reader takes from dimension slot index k (slot k + 1), or nullptr where it takes
-// none: a slot of no family, a spare slot, or a general section's moduli in a file of its first layout.
+// none: a slot the record's family does not use, a spare slot, or a general section's moduli in a file of
+// its first layout.
 [[nodiscard]] float* Dimension_slot_read(const Project_record& record, size_t k);
