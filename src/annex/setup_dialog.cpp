@@ -55,26 +55,6 @@ int annex_index(const std::string& code)
 
 const char* const psi0_items[] = {"0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1.0"};
 
-struct Two_captions {
-    const char* control;
-    const char* english;
-    const char* norwegian;
-};
-// The captions that follow the language. The Norwegian class frame's caption follows the annex choice.
-const Two_captions language_captions[] = {
-    {"Fra_shear", "Shear acc to 6.2.6 (3)", "Skjær 6.2.6 (3)"},
-    {"Lbl_n", "Factor (n) =", "Faktor (n) ="},
-    {"Lbl_shear_text", "See : EN 1993-1-5 ch.5.1", "Ref : EN 1993-1-5 ch.5.1"},
-    {"Fra_part_fac", "Partial factors (ch.6.1)", "Partial faktorer(ch.6.1)"},
-    {"Lbl_sect_gamma0", "Section Control gm0 =", "Tverrsnitt kontrol gm0 ="},
-    {"Lbl_buck_gamma1", "Buckling Control gm1 =", "Lat. bule kontrol gm1 ="},
-    {"Fra_loadcomb", "Factors for Load combinations", "Faktorer for Lastkombinasjoner"},
-    {"Fra_psi0", "EN 1990 - Psi factors for Variable loads", "EN 1990 - Psi faktorer for variable laster"},
-    {"Lbl_psi0_1", "Load Q1", "Last Q1"},
-    {"Lbl_psi0_2", "Load Q2", "Last Q2"},
-    {"Cmd_save", "Save to file", "Lagre på fil"},
-};
-
 const char* const norway_class_options[] = {"Opt_class_nor_1", "Opt_class_nor_2_4"};
 const char* const shared_class_options[] = {"Opt_class1", "Opt_class2", "Opt_class3"};
 
@@ -285,7 +265,7 @@ void Form_Activate()
     Form& f = dialog();
     f.set_caption("Setup");
     const bool english = language_code == "Eng";
-    for (const Two_captions& c : language_captions)
+    for (const Caption_row& c : Setup_dialog_language_captions())
         f.set_text(c.control, english ? c.english : c.norwegian);
 
     f.set_list_index("Comb_country_annex", annex_index(annex_code));

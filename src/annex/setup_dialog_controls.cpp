@@ -121,6 +121,24 @@ const Control_table& Example_window_controls()
     return controls;
 }
 
+const std::vector<Caption_row>& Setup_dialog_language_captions()
+{
+    static const std::vector<Caption_row> captions = {
+        {"Fra_shear", "Shear acc to 6.2.6 (3)", "Skjær 6.2.6 (3)"},
+        {"Lbl_n", "Factor (n) =", "Faktor (n) ="},
+        {"Lbl_shear_text", "See : EN 1993-1-5 ch.5.1", "Ref : EN 1993-1-5 ch.5.1"},
+        {"Fra_part_fac", "Partial factors (ch.6.1)", "Partial faktorer(ch.6.1)"},
+        {"Lbl_sect_gamma0", "Section Control gm0 =", "Tverrsnitt kontrol gm0 ="},
+        {"Lbl_buck_gamma1", "Buckling Control gm1 =", "Lat. bule kontrol gm1 ="},
+        {"Fra_loadcomb", "Factors for Load combinations", "Faktorer for Lastkombinasjoner"},
+        {"Fra_psi0", "EN 1990 - Psi factors for Variable loads", "EN 1990 - Psi faktorer for variable laster"},
+        {"Lbl_psi0_1", "Load Q1", "Last Q1"},
+        {"Lbl_psi0_2", "Load Q2", "Last Q2"},
+        {"Cmd_save", "Save to file", "Lagre på fil"},
+    };
+    return captions;
+}
+
 const User_factor_box (&User_factor_boxes())[12]
 {
     static const User_factor_box boxes[12] = {

@@ -10,16 +10,11 @@
 bool Read_project(const Project_record& record)
 {
     if (const auto refused = Refused_project_part(record)) {
-        switch (*refused) {
-        case Project_part::model:
-            // A retry cannot mend a value that is no number: the user is told which one it is.
-            Show_message(Nonfinite_value_message(record).value_or(unreadable_project_text), "", Msg_icon::warning);
-            break;
-        case Project_part::steel:
-            // 9: the run-time error of an index out of range, which such a field once raised.
-            Show_message("Error to Open_NS , please retry. Error =9", "", Msg_icon::warning);
-            break;
-        }
+        // 9: the run-time error of an index out of range, which such a field once raised.
+        const char* reader_message =
+            *refused == Project_part::model ? unreadable_project_text : "Error to Open_NS , please retry. Error =9";
+        // A retry cannot mend a value that is no number: the user is told which one it is.
+        Show_message(Nonfinite_value_message(record, *refused).value_or(reader_message), "", Msg_icon::warning);
         return false;
     }
     Read_project_model_part(record);

@@ -105,22 +105,16 @@ void span_buckling_input(const Project_record& r, int s)
     c_manual_on[s] = on(r.c_manual_on[s]);
     c_typed_bot[s] = on(r.c_typed_bot[s]);
     c_typed_top[s] = on(r.c_typed_top[s]);
-    // The factors stand in the file only where they were typed, C3 for the singly symmetric I alone.
-    if (r.c_manual_on[s] == -1) {
-        const bool with_c3 = r.section_type == section_mono_i;
-        if (r.c_typed_bot[s] == -1) {
-            c1_manual_bot[s] = r.c1_manual_bot[s];
-            c2_manual_bot[s] = r.c2_manual_bot[s];
-            if (with_c3)
-                c3_manual_bot[s] = r.c3_manual_bot[s];
-        }
-        if (r.c_typed_top[s] == -1) {
-            c1_manual_top[s] = r.c1_manual_top[s];
-            c2_manual_top[s] = r.c2_manual_top[s];
-            if (with_c3)
-                c3_manual_top[s] = r.c3_manual_top[s];
-        }
-    }
+    const auto take = [&r, s](bool top_flange, int factor, float (&model)[max_spans + 1], const Span_singles& stored) {
+        if (Typed_c_factor_read(r, s, top_flange, factor))
+            model[s] = stored[s];
+    };
+    take(false, 1, c1_manual_bot, r.c1_manual_bot);
+    take(false, 2, c2_manual_bot, r.c2_manual_bot);
+    take(false, 3, c3_manual_bot, r.c3_manual_bot);
+    take(true, 1, c1_manual_top, r.c1_manual_top);
+    take(true, 2, c2_manual_top, r.c2_manual_top);
+    take(true, 3, c3_manual_top, r.c3_manual_top);
     ltb_k_option_top[s] = r.ltb_k_option_top[s];
     ltb_k_option_bot[s] = r.ltb_k_option_bot[s];
     ltb_k_top[s] = r.ltb_k_top[s];
@@ -151,11 +145,11 @@ void family_input(const Project_record& r)
     for (size_t k = 0; k < slots->selection.size(); ++k)
         if (int16_t* value = slots->selection[k].value)
             *value = r.selection_slot.at(slots->first_selection_slot - 1 + k);
+    for (size_t k = 0; k < r.dimension_slot.size(); ++k)
+        if (float* value = Dimension_slot_read(r, k))
+            *value = r.dimension_slot[k];
     const bool general = section_type == section_general;
     const bool moduli = general && general_moduli_stored(r);
-    for (size_t k = 0; k < slots->dimensions.size(); ++k)
-        if (float* value = slots->dimensions[k]; value && (!general || k < general_moduli_first_slot_index || moduli))
-            *value = r.dimension_slot.at(k);
     if (moduli)
         general_class_option = r.general_class_option;
     if (general)
@@ -202,6 +196,24 @@ void grade_and_fy(Form& main)
     else if (option_elastic_design == 0)
         main.set_value("CheckElastic", 0);
 }
+}
+
+bool Typed_c_factor_read(const Project_record& r, int s, bool top_flange, int factor)
+{
+    // The factors stand in the file only where they were typed, C3 for the singly symmetric I alone.
+    const int16_t typed = top_flange ? r.c_typed_top[s] : r.c_typed_bot[s];
+    return r.c_manual_on[s] == -1 && typed == -1 && (factor < 3 || r.section_type == section_mono_i);
+}
+
+float* Dimension_slot_read(const Project_record& r, size_t k)
+{
+    const Section_slots* slots = Section_slots_of(r.section_type);
+    if (!slots || k >= slots->dimensions.size())
+        return nullptr;
+    const bool moduli = k >= general_moduli_first_slot_index;
+    if (r.section_type == section_general && moduli && !general_moduli_stored(r))
+        return nullptr;
+    return slots->dimensions[k];
 }
 
 void Read_project_steel_part(const Project_record& r)

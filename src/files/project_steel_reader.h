@@ -1,6 +1,8 @@
 // Opening a project, its second half: the steel, buckling and stiffener options and the section of a
 // project record taken into the model and the steel part of the main window.
 #pragma once
+#include <cstddef>
+
 #include "files/project_record.h"
 
 // Takes the steel part of a record that Refused_project_part has passed, after Read_project_model_part
@@ -14,3 +16,12 @@
 // current ones); the welded box takes its weld option. The main window shows the design options, the
 // buckling summary (or "N/A" while the check is off), the grade and fy ("#00") and the buckling sketch.
 void Read_project_steel_part(const Project_record& record);
+
+// Whether the reader takes typed C factor `factor` (1 to 3) of span s's top or bottom flange from the record:
+// where the factors were typed for that flange, C3 for the singly symmetric I alone; the others keep the
+// model's.
+[[nodiscard]] bool Typed_c_factor_read(const Project_record& record, int s, bool top_flange, int factor);
+// The section input that the reader takes from dimension slot index k (slot k + 1), or nullptr where it takes
+// none: a slot the record's family does not use, a spare slot, or a general section's moduli in a file of
+// its first layout.
+[[nodiscard]] float* Dimension_slot_read(const Project_record& record, size_t k);

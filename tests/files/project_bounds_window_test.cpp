@@ -4,9 +4,9 @@
 // they were; a value inside opens. The bounds are those of the Setup dialog's and the main window's fields:
 // fy 50 to 2000 N/mm2, E from 1000 N/mm2, eta 1.0 to 1.2, gamma_M0 and gamma_M1 0.5 to 1.5, the user load
 // factors above 0.01, the design situation "610a" or "610b", the load level 1 to 4, the elastic-design flag
-// -1 or 0, the span lengths 0.001 to 1000 m (or 0, a length to type again). A load, or a span length, that
-// is no finite number is refused with a message of its own that names it, and the file stays on disk as it
-// was.
+// -1 or 0, the span lengths 0.001 to 1000 m (or 0, a length to type again). A load, a span length or a value
+// of the steel part that is no finite number is refused with a message of its own that names it, and the
+// file stays on disk as it was.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +21,7 @@
 #include "files/record_loads.h"
 #include "files/unsaved_changes.h"
 #include "input/load_grids.h"
+#include "model/section_types.h"
 #include "platform/record_codec.h"
 
 namespace {
@@ -313,5 +314,47 @@ INSTANTIATE_TEST_SUITE_P(
         Nonfinite_case{"span 2 length", [](Project_record& r, float value) { r.span_length[2] = value; },
                        "The file was not opened. Length of spans (m): span 2 is no finite number.",
                        "Filen ble ikke åpnet. Feltlengder (m): felt 2 er ikke et endelig tall."}),
+    [](const auto& info) { return Test_name_of_label(info.param.label); });
+
+// The steel part: a value of each window that shows one, named by its frames and label as that window shows
+// them in the program's language (the section dialogs are English in both).
+INSTANTIATE_TEST_SUITE_P(
+    AValueOfEachSteelWindow, NonfiniteValue,
+    testing::Values(
+        Nonfinite_case{"Setup gamma_M1", [](Project_record& r, float value) { r.gamma_m1_user = value; },
+                       "The file was not opened. En 1993-1-1 National Annex Settings, Partial factors (ch.6.1): "
+                       "Buckling Control gm1 is no finite number.",
+                       "Filen ble ikke åpnet. En 1993-1-1 National Annex Settings, Partial faktorer(ch.6.1): "
+                       "Lat. bule kontrol gm1 er ikke et endelig tall."},
+        Nonfinite_case{"main window fy", [](Project_record& r, float value) { r.steel_fy = value; },
+                       "The file was not opened. Steel data, Material (MPa): fyk is no finite number.",
+                       "Filen ble ikke åpnet. Stål data, Material (MPa): fyk er ikke et endelig tall."},
+        Nonfinite_case{"buckling k of span 2's bottom flange",
+                       [](Project_record& r, float value) { r.ltb_k_bot[2] = value; },
+                       "The file was not opened. Lateral Torsional buckling length, Bottom flange, span 2: k is no "
+                       "finite number.",
+                       "Filen ble ikke åpnet. Vippelengde, Bunn flens, felt 2: k er ikke et endelig tall."},
+        Nonfinite_case{"buckling C2 typed for span 2's top flange",
+                       [](Project_record& r, float value) {
+                           r.c_manual_on[2] = -1;
+                           r.c_typed_top[2] = -1;
+                           r.c1_manual_top[2] = 1.0f;
+                           r.c2_manual_top[2] = value;
+                       },
+                       "The file was not opened. C-factors and Torsional buckling Capacity in (kNm), Top flange, "
+                       "span 2: C2 is no finite number.",
+                       "Filen ble ikke åpnet. C - factors and vippekapasitet i (kNm), Top flens, felt 2: C2 er ikke "
+                       "et endelig tall."},
+        Nonfinite_case{"stiffener spacing of span 2",
+                       [](Project_record& r, float value) { r.web_stiffener_spacing[2] = value; },
+                       "The file was not opened. Vertical web stiffener, span 2: a is no finite number.",
+                       "Filen ble ikke åpnet. Vertikale steg stivere, felt 2: a er ikke et endelig tall."},
+        Nonfinite_case{"welded I tf",
+                       [](Project_record& r, float value) {
+                           r.section_type = section_welded_i;
+                           r.dimension_slot = {400.0f, 200.0f, 8.0f, value};
+                       },
+                       "The file was not opened. I - double symetric: tf is no finite number.",
+                       "Filen ble ikke åpnet. I - double symetric: tf er ikke et endelig tall."}),
     [](const auto& info) { return Test_name_of_label(info.param.label); });
 }

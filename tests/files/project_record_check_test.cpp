@@ -90,6 +90,29 @@ void use_annex(Project_record& r)
     r.annex_code = "Use";
 }
 
+// The factors typed for span 2's bottom flange of a section of `type`, C3 infinite.
+std::function<void(Project_record&)> infinite_typed_c3(int16_t type)
+{
+    return [type](Project_record& r) {
+        r.section_type = type;
+        r.c_manual_on[2] = -1;
+        r.c_typed_bot[2] = -1;
+        r.c3_manual_bot[2] = infinity;
+    };
+}
+
+// A section of `type` with `value` in dimension slot index k and 100 in the others; a general section's class
+// option `class_option`.
+std::function<void(Project_record&)> section_slot(int16_t type, size_t k, float value, int16_t class_option = 0)
+{
+    return [=](Project_record& r) {
+        r.section_type = type;
+        r.general_class_option = class_option;
+        r.dimension_slot.fill(100.0f);
+        r.dimension_slot.at(k) = value;
+    };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Damaged, RefusedRecord,
     testing::Values(
@@ -202,8 +225,78 @@ INSTANTIATE_TEST_SUITE_P(
                      Project_part::steel},
         Refusal_case{"7 restraint points", [](Project_record& r) { r.ltb_restraints_top[1] = 7; },
                      Project_part::steel},
+        // A steel value that is no finite number is named where a window shows it, as the reader would take
+        // it; one the reader passes over, or no window shows, keeps the reader's message.
         Refusal_case{"a NaN load level", [](Project_record& r) { r.load_level_z = not_a_number; },
+                     Project_part::steel,
+                     "The file was not opened. Load level (for all spans): z- distance from Cog (mm) is no finite "
+                     "number."},
+        Refusal_case{"an infinite eta", [](Project_record& r) { r.eta_user = infinity; }, Project_part::steel,
+                     "The file was not opened. En 1993-1-1 National Annex Settings, Shear acc to 6.2.6 (3): "
+                     "Factor (n) is no finite number."},
+        Refusal_case{"a NaN gamma_M0", [](Project_record& r) { r.gamma_m0_user = not_a_number; },
+                     Project_part::steel,
+                     "The file was not opened. En 1993-1-1 National Annex Settings, Partial factors (ch.6.1): "
+                     "Section Control gm0 is no finite number."},
+        Refusal_case{"a -inf E", [](Project_record& r) { r.steel_e_input = -infinity; }, Project_part::steel,
+                     "The file was not opened. Material: E-modulus is no finite number."},
+        Refusal_case{"a NaN fy before a NaN E",
+                     [](Project_record& r) {
+                         r.steel_fy = not_a_number;
+                         r.steel_e_input = not_a_number;
+                     },
+                     Project_part::steel,
+                     "The file was not opened. Steel data, Material (MPa): fyk is no finite number."},
+        Refusal_case{"a NaN k of span 1's top flange", [](Project_record& r) { r.ltb_k_top[1] = not_a_number; },
+                     Project_part::steel,
+                     "The file was not opened. Lateral Torsional buckling length, Top flange, span 1: k is no finite "
+                     "number."},
+        Refusal_case{"a NaN k beyond the span count", [](Project_record& r) { r.ltb_k_bot[3] = not_a_number; },
                      Project_part::steel},
+        Refusal_case{"a typed C3 of the singly symmetric I", infinite_typed_c3(section_mono_i), Project_part::steel,
+                     "The file was not opened. C-factors and Torsional buckling Capacity in (kNm), Bottom flange, "
+                     "span 2: C3 is no finite number."},
+        Refusal_case{"a C3 of a doubly symmetric section", infinite_typed_c3(section_hea), Project_part::steel},
+        Refusal_case{"a C1 of a flange whose factors were not typed",
+                     [](Project_record& r) {
+                         r.c_manual_on[1] = -1;
+                         r.c_typed_bot[1] = -1;
+                         r.c1_manual_top[1] = not_a_number;
+                     },
+                     Project_part::steel},
+        Refusal_case{"an infinite stiffener spacing", [](Project_record& r) { r.web_stiffener_spacing[2] = infinity; },
+                     Project_part::steel,
+                     "The file was not opened. Vertical web stiffener, span 2: a is no finite number."},
+        Refusal_case{"a welded box's NaN a", section_slot(section_welded_box, 4, not_a_number), Project_part::steel,
+                     "The file was not opened. Box - Double symmetric: a is no finite number."},
+        Refusal_case{"an unequal hat section's b1", section_slot(section_hat_box_unequal, 1, -infinity),
+                     Project_part::steel,
+                     "The file was not opened. HSQ - Non symmetric flanges: b1 is no finite number."},
+        Refusal_case{"a general section's -inf Iz", section_slot(section_general, 6, -infinity), Project_part::steel,
+                     "The file was not opened. General profile (welded): Iz is no finite number."},
+        Refusal_case{"a general section's stored +inf Wel,y", section_slot(section_general, 8, infinity, 1),
+                     Project_part::steel,
+                     "The file was not opened. General profile (welded): Wel,y is no finite number."},
+        Refusal_case{"a general section's +inf Wel,y in the first layout", section_slot(section_general, 8, infinity),
+                     Project_part::steel},
+        Refusal_case{"a general section's NaN plate thickness", section_slot(section_general, 0, not_a_number),
+                     Project_part::steel},
+        Refusal_case{"a NaN in another family's slot", section_slot(section_hea, 0, not_a_number),
+                     Project_part::steel},
+        Refusal_case{"a NaN hat section's share under another family",
+                     [](Project_record& r) { r.hsq_load_share_pct = not_a_number; }, Project_part::steel,
+                     "The file was not opened. HSQ -  symmetric flanges: Max loading on one flange (%) is no finite "
+                     "number."},
+        Refusal_case{"a welded box's NaN weld option",
+                     [](Project_record& r) {
+                         section_slot(section_welded_box, 4, 5.0f)(r);
+                         r.box_weld_option = not_a_number;
+                     },
+                     Project_part::steel,
+                     "The file was not opened. Box - Double symmetric: Weldsize (buckling curves) is no finite "
+                     "number."},
+        Refusal_case{"a NaN weld option of another section",
+                     [](Project_record& r) { r.box_weld_option = not_a_number; }, Project_part::steel},
         Refusal_case{"E 0", [](Project_record& r) { r.steel_e_input = 0; }, Project_part::steel},
         Refusal_case{"fy 0", [](Project_record& r) { r.steel_fy = 0; }, Project_part::steel},
         Refusal_case{"gamma_m0_user 0 under Use",

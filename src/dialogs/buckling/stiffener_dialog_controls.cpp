@@ -69,3 +69,18 @@ const Control_table& Stiffener_dialog_controls()
     static const Control_table controls = build();
     return controls;
 }
+
+const std::vector<Caption_row>& Stiffener_dialog_language_captions()
+{
+    static const std::vector<Caption_row> captions = {
+        {"oendstiff0", "Weak support stiffener", "Myk endestiver"},
+        {"oendstiff1", "Stiff support stiffener", "Stiv endestiver"},
+        {"fra_supp_stiff", "End support (EN 1993-1-5, ch.5.3)", "Endestivere (EN 1993-1-5, ch.5.3)"},
+        {"fra_web_stiff", "Vertical web stiffener", "Vertikale steg stivere "},
+        {"fra_spanweb", "Span no.", "Felt nr."},
+        {"Fra_capasitet", "Capacity (EN 1993-1-5, ch 5.2-5.4)", "Kapasitet (EN 1993-1-5, ch 5.2-5.4)"},
+        {"Lbl_plastikk", "(Plastic capacity)", "(Plastisk kapasitet)"},
+        {"Lbl_actuell", "(Actual capacity)", "(Aktuelll kapasitet)"},
+    };
+    return captions;
+}

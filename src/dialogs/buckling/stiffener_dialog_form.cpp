@@ -85,24 +85,6 @@ void refuse(const std::string& message)
 {
     Show_message(message, program_title, Msg_icon::warning);
 }
-
-struct Caption {
-    const char* control;
-    const char* english;
-    const char* norwegian;
-};
-
-const Caption captions[] = {
-    {"oendstiff0", "Weak support stiffener", "Myk endestiver"},
-    {"oendstiff1", "Stiff support stiffener", "Stiv endestiver"},
-    {"fra_supp_stiff", "End support (EN 1993-1-5, ch.5.3)", "Endestivere (EN 1993-1-5, ch.5.3)"},
-    {"fra_web_stiff", "Vertical web stiffener", "Vertikale steg stivere "},
-    {"fra_spanweb", "Span no.", "Felt nr."},
-    {"Fra_capasitet", "Capacity (EN 1993-1-5, ch 5.2-5.4)", "Kapasitet (EN 1993-1-5, ch 5.2-5.4)"},
-    {"Lbl_plastikk", "(Plastic capacity)", "(Plastisk kapasitet)"},
-    {"Lbl_actuell", "(Actual capacity)", "(Aktuelll kapasitet)"},
-};
-
 }
 
 void Show_stiffener_capacities()
@@ -149,7 +131,7 @@ void Stiffener_dialog_form_activate()
     }
     Optspanweb_Click(0);
     if (english() || norwegian())
-        for (const Caption& c : captions)
+        for (const Caption_row& c : Stiffener_dialog_language_captions())
             form.set_text(c.control, english() ? c.english : c.norwegian);
     for (int i = 0; i < max_spans; ++i)
         form.set_visible(Control_name("Optspanweb", i), i < span_count);
