@@ -1,6 +1,9 @@
 // Plate table sums, the stepping search of the plastic neutral axis and the plastic modulus about it.
 #include "sections/plate_table.h"
 
+#include <bit>
+#include <cstdint>
+
 float Weld_allowance(float tw)
 {
     const float r = static_cast<float>(0.4 * tw);
@@ -41,17 +44,38 @@ float top_of(const Plate& p)
     return static_cast<float>(static_cast<double>(p.z) + p.t);
 }
 
-float area_below(const Plate_table& table, float z)
+// Area of the plates below height z: a plate cut by z adds its part below, a plate whose top face lies at or
+// below z adds the whole of it. Sum is float or double, the running sum rounded to it after every plate.
+template <typename Sum>
+Sum area_below(const Plate_table& table, float z)
 {
-    float below = 0;
+    Sum below = 0;
     for (const Plate& p : table.plates()) {
         const float top = top_of(p);
         if (p.z < z && top > z)
-            below = static_cast<float>(below + static_cast<double>(p.w) * (static_cast<double>(z) - p.z));
+            below = static_cast<Sum>(below + static_cast<double>(p.w) * (static_cast<double>(z) - p.z));
         else if (top <= z)
-            below = static_cast<float>(below + static_cast<double>(p.w) * p.t);
+            below = static_cast<Sum>(below + static_cast<double>(p.w) * p.t);
     }
     return below;
+}
+
+// The lowest single-precision height in (low, high] at which the area below, summed in double, reaches half;
+// high itself where none does (an area that overflowed to infinity: no height holds half of it). Positive
+// floats order as their bit patterns, so halving the count of floats between the bounds ends after at most
+// 32 halvings, however far apart the bounds lie.
+float Lowest_height_reaching(const Plate_table& table, float half, float low, float high)
+{
+    const auto reaches = [&](float z) { return area_below<double>(table, z) >= half; };
+    if (!reaches(high))
+        return high;
+    auto below_bits = std::bit_cast<std::uint32_t>(low);
+    auto reaching_bits = std::bit_cast<std::uint32_t>(high);
+    while (reaching_bits - below_bits > 1) {
+        const std::uint32_t mid = below_bits + (reaching_bits - below_bits) / 2;
+        (reaches(std::bit_cast<float>(mid)) ? reaching_bits : below_bits) = mid;
+    }
+    return std::bit_cast<float>(reaching_bits);
 }
 }
 
@@ -63,8 +87,14 @@ float Plastic_axis_by_stepping(const Plate_table& table, float area, float h)
     // The top-face guard only matters for input that cannot form a section: once z passes the top every
     // plate lies below it, and the area below is the whole area.
     while (below < half && z < h) {
-        z = static_cast<float>(static_cast<double>(z) + 0.1);
-        below = area_below(table, z);
+        const float next = static_cast<float>(static_cast<double>(z) + 0.1);
+        // From 2^21 mm on a float's spacing is 0.25 and z + 0.1 rounds back to z: the steps would stand still
+        // for good (a depth of 5000000 typed for 500 froze the program). Above such a height the axis is found
+        // by halving instead; below it every figure stays the stepping's own.
+        if (next == z)
+            return Lowest_height_reaching(table, half, z, h);
+        z = next;
+        below = area_below<float>(table, z);
     }
     return z;
 }

@@ -35,7 +35,9 @@ private:
 // rounded to single precision, so the grid drifts from exact tenths) until the plate area below z reaches
 // half the section area. Returns the first grid height at or above the exact axis, never below 2.1 mm; the
 // search stops at the top face of the section whatever the areas are, and returns 2.0 when the area is not
-// positive.
+// positive. Where a step of 0.1 no longer moves the single-precision height (from 2^21 mm on), the result is
+// the lowest single-precision height at which the area below reaches half the area, or the top face where
+// none does (an area that overflowed): it ends for every input.
 float Plastic_axis_by_stepping(const Plate_table& table, float area, float h);
 
 // Plastic modulus about the axis at height z_pl: a plate cut by the axis adds the first moments of both
