@@ -135,18 +135,14 @@ void Build_flange_line(int s, bool bottom)
 {
     if (Flange_held_unchecked(s, bottom))
         return;
-    const int restraint_points = (bottom ? ltb_restraints_bot : ltb_restraints_top)[s];
     const bool with_restraints = Flange_checked_in_segments(s, bottom);
     const Flange_literals& flange_literals = bottom ? bottom_flange_literals : top_flange_literals;
     const Line_literals& literals = with_restraints ? flange_literals.restraints : flange_literals.free;
     const int c = (bottom ? uf_ltb_max_bot_comb : uf_ltb_max_top_comb)[s];
     Line_figures f;
-    float segment = 0;
-    if (Is_combination(c)) {
+    if (Is_combination(c))
         f = {std::fabs((bottom ? ltb_med_bot : ltb_med_top)[s][c]), (bottom ? ltb_mbrd_bot : ltb_mbrd_top)[s][c],
              std::fabs((bottom ? uf_ltb_bot : uf_ltb_top)[s][c]), false};
-        segment = (bottom ? ltb_seg_bot : ltb_seg_top)[s][c];
-    }
     Result_line_record& line = bottom ? detres_ltb_bot_line : detres_ltb_top_line;
     const bool flange_not_verifiable = (bottom ? ltb_bot_not_verifiable : ltb_top_not_verifiable)[s];
     if (span_not_verifiable[s] || flange_not_verifiable || !Figures_finite(f)) {
@@ -162,9 +158,7 @@ void Build_flange_line(int s, bool bottom)
         line.position = position;
         return;
     }
-    // Segments 1 to restraint points + 1, numbered from the span start.
-    const long seg = std::isfinite(segment) ? std::lround(segment) : 0;
-    if (f.resistance > 0 && seg >= 1 && seg <= restraint_points + 1) {
+    if (const int seg = Governing_segment(s, bottom, c); seg > 0) {
         line.position_label = segment_label;
         line.position = Format_number(static_cast<double>(seg), "0");
     }

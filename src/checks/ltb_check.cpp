@@ -2,6 +2,8 @@
 // restraints and loading.
 #include "checks/ltb_check.h"
 
+#include <cmath>
+
 #include "checks/cantilever_critical_moment.h"
 #include "checks/ltb_loaded_span.h"
 #include "checks/ltb_restrained_flange.h"
@@ -40,6 +42,18 @@ bool Flange_checked_in_segments(int span, bool bottom)
 bool Flange_held_unchecked(int span, bool bottom)
 {
     return !Cantilever(span) && (bottom ? bot_flange_restrained : top_flange_restrained)[span] != 0;
+}
+
+int Governing_segment(int span, bool bottom, int combination)
+{
+    if (!Flange_checked_in_segments(span, bottom) || combination < 1 || combination > max_combinations)
+        return 0;
+    const float segment = (bottom ? ltb_seg_bot : ltb_seg_top)[span][combination];
+    const float mb_rd = (bottom ? ltb_mbrd_bot : ltb_mbrd_top)[span][combination];
+    if (!(mb_rd > 0) || !std::isfinite(segment))
+        return 0;
+    const long n = std::lround(segment);
+    return n >= 1 && n <= (bottom ? ltb_restraints_bot : ltb_restraints_top)[span] + 1 ? static_cast<int>(n) : 0;
 }
 
 // The self-weight is a uniform transverse load too: a span carrying only its self-weight is a loaded span,

@@ -16,3 +16,8 @@ bool Span_carries_transverse_load(int span);
 // the holds held in the model, held or not.
 bool Flange_checked_in_segments(int span, bool bottom);
 bool Flange_held_unchecked(int span, bool bottom);
+
+// The restraint segment whose check governs a flange in `combination`, numbered 1 to restraint points + 1
+// from the span's start; 0 where the flange is not checked in segments or its check found none (nothing
+// compresses it there), so that no output names a segment the span does not have.
+int Governing_segment(int span, bool bottom, int combination);

@@ -243,9 +243,9 @@ Ltb_line_texts Flange_line(int s, bool bottom)
     line.utilisation = Format_number(uf, "0.00");
     line.note = Criterion_text(literals.note, uf);
     line.fails = Check_fails(uf);
-    if (segments) {
+    if (const int governing = Governing_segment(s, bottom, c); governing > 0) {
         line.segment_prefix = segment_prefix;
-        line.segment = Format_number(segment, "0");
+        line.segment = Format_number(static_cast<double>(governing), "0");
     }
     return line;
 }

@@ -5,11 +5,13 @@
 // Check results are set in the model, so every figure below is exact; blocks start at x = 15, Y0 = 100.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "checks/detailed_result_text.h"
 #include "checks/detailed_results_fixture.h"
 #include "checks/not_verifiable_reason.h"
 #include "checks/whole_beam_fixture.h"
@@ -321,8 +323,76 @@ INSTANTIATE_TEST_SUITE_P(
                                 "       >= 1.0 (  Ch 6.3.2.1 )  at   segment    3")},
         Flange_case{"top_without_restraint_points_failing", false, 0, {-70.3f, 70.3f, -1.0f, 0},
                     Flange_line("Top flange       :    IR     =   My,Ed/ Md,Rd    = 70.3 / 70.3", "1.00",
-                                "       >= 1.0   ( Ch 6.3.2.1 )")}),
+                                "       >= 1.0   ( Ch 6.3.2.1 )")},
+        // Nothing compresses the flange: its check found no segment, and a span has no segment 0.
+        Flange_case{"top_never_compressed_with_restraint_points", false, 2, {0, 0, 0, 0},
+                    Flange_line("Top flange      :    IR     =   My,Ed/ Md,Rd    = 0.0/0.0", "0.00",
+                                "        < 1.0  (  Ch 6.3.2.1 ) ")},
+        Flange_case{"bottom_never_compressed_with_restraint_points", true, 1, {0, 0, 0, 0},
+                    Flange_line("Bottom flange :    IR     =   My,Ed/ Md,Rd    = 0.0/0.0", "0.00",
+                                "       < 1.0  (  Ch 6.3.2.1 ) ")},
+        // Two restraint points make three segments: a stored 4 is none of them, a stored 3 the last.
+        Flange_case{"top_segment_past_the_last", false, 2, {-30.0f, 90.0f, -0.33f, 4.0f},
+                    Flange_line("Top flange      :    IR     =   My,Ed/ Md,Rd    = 30.0/90.0", "0.33",
+                                "        < 1.0  (  Ch 6.3.2.1 ) ")},
+        Flange_case{"top_last_segment", false, 2, {-30.0f, 90.0f, -0.33f, 3.0f},
+                    Flange_line("Top flange      :    IR     =   My,Ed/ Md,Rd    = 30.0/90.0", "0.33",
+                                "        < 1.0  (  Ch 6.3.2.1 )  at   segment    3")}),
     [](const testing::TestParamInfo<Flange_case>& info) { return std::string(info.param.name); });
+
+namespace {
+struct Segment_case {
+    const char* name;
+    const char* language;
+    const char* q;  // kN/m: downward compresses the top flange (a sagging moment is negative), upward the bottom
+    bool bottom_checked;
+};
+void PrintTo(const Segment_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MemberSegmentOfARecalculatedSpan : public MemberChecks, public testing::WithParamInterface<Segment_case> {};
+}
+
+// A simply supported 6 m span with both flanges held at 2 points and a uniform load: the middle third, where
+// the moment is largest and nearly uniform, governs the compressed flange, "at segment 2"; nothing compresses
+// the other flange, whose line names no segment, as the detailed results on screen show it.
+TEST_P(MemberSegmentOfARecalculatedSpan, OnlyTheCheckedFlangeNamesItsSegment)
+{
+    const Segment_case& c = GetParam();
+    Start_whole_beam({6}, "R", "R");
+    ltb_restraints_top[1] = 2;
+    ltb_restraints_bot[1] = 2;
+    Type_uniform_load(Load_case::g, 0, 1, c.q);
+    Recalculate_whole_beam();
+    language_code = c.language;
+    Build_ltb_result_text(1);
+
+    print();
+
+    const auto note_of = [this](double y) {
+        const std::vector<Placed_text> line = Line_at(page, y);
+        return line.empty() ? std::string() : line.back().text;
+    };
+    const std::string checked = note_of(c.bottom_checked ? bottom_flange_y : top_flange_y);
+    const std::string unchecked = note_of(c.bottom_checked ? top_flange_y : bottom_flange_y);
+    const std::string segment_2 = ")  at   segment    2";
+    EXPECT_EQ(checked.substr(checked.size() - std::min(checked.size(), segment_2.size())), segment_2) << checked;
+    EXPECT_EQ(unchecked.find("segment"), std::string::npos) << unchecked;
+    EXPECT_FALSE(unchecked.empty());
+    const Result_line_record& on_screen = c.bottom_checked ? detres_ltb_top_line : detres_ltb_bot_line;
+    EXPECT_EQ(on_screen.utilisation, "0.00");
+    EXPECT_EQ(on_screen.position, "");
+    EXPECT_EQ((c.bottom_checked ? detres_ltb_bot_line : detres_ltb_top_line).position, "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, MemberSegmentOfARecalculatedSpan,
+                         testing::Values(Segment_case{"downward", "Eng", "10", false},
+                                         Segment_case{"downward_norwegian", "Nor", "10", false},
+                                         Segment_case{"upward", "Eng", "-10", true},
+                                         Segment_case{"upward_norwegian", "Nor", "-10", true}),
+                         [](const testing::TestParamInfo<Segment_case>& info) { return std::string(info.param.name); });
 
 // Buckling on: the top flange at Y0 - 34, the bottom flange at Y0 - 38, the next member one line below.
 TEST_F(MemberChecks, BucklingLinesEndTheBlock)
