@@ -227,4 +227,108 @@ TEST(HeldOverhang, BottomFlangeAtTheWholeBeamsFactor)
     EXPECT_TRUE(Held_flange_note_due(2));
 }
 
+
+// Every flange listed at the model's load factor within 0.3 %, its Mcr over its own design moment, and checked
+// as Expect_load_factor checks it: holds that change the factor by about 1 % must show.
+void Expect_close_load_factor(double load_factor, const std::vector<Flange_expectation>& flanges)
+{
+    Expect_load_factor(load_factor, flanges);
+    for (const Flange_expectation& f : flanges) {
+        SCOPED_TRACE("span " + std::to_string(f.span) + (f.bottom ? " bottom" : " top"));
+        const double med = std::fabs((f.bottom ? ltb_med_bot : ltb_med_top)[f.span][1]);
+        ASSERT_GT(med, 0);
+        EXPECT_NEAR(Shown_mcr(f.span, f.bottom) / med, load_factor, 0.003 * load_factor);
+    }
+}
+
+struct Overhang_hold_case {
+    const char* name;
+    int points;  // 0 with all_along false: nothing held
+    bool all_along;
+    double load_factor;
+    bool mirror;  // spans 2 / 6 m, free at the start
+};
+
+void PrintTo(const Overhang_hold_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Overhang_own_holds : public testing::TestWithParam<Overhang_hold_case> {};
+
+// Spans 6 / 2 m, simple, simple, free, 40 kN/m on the overhang alone: 40 x 2^2 / 2 = 80 kNm hogging at the
+// support, the overhang's bottom flange compressed. An independent whole-beam eigenvalue solution gives the
+// overhang's load factor 1.7767 with nothing held, 3.5845 with its bottom flange held at 2 points and 3.7632
+// with it held all along; the mirror image (spans 2 / 6 m, free at the start) the same.
+TEST_P(Overhang_own_holds, BottomFlangeAtThePairsFactor)
+{
+    const Overhang_hold_case& c = GetParam();
+    if (c.mirror)
+        Start_whole_beam({2, 6}, "F", "R");
+    else
+        Start_whole_beam({6, 2}, "R", "F");
+    steel_grade_index = 0;
+    load_level_option = 1;
+    const int overhang = c.mirror ? 1 : 2;
+    Type_uniform_load(Load_case::g, 0, overhang, "40");
+    Hold(overhang, true, c.points, c.all_along);
+    Recalculate_whole_beam();
+    Expect_close_load_factor(c.load_factor, {{overhang, true, 80}});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, Overhang_own_holds,
+    testing::Values(Overhang_hold_case{"nothing_held", 0, false, 1.7767, false},
+                    Overhang_hold_case{"two_points", 2, false, 3.5845, false},
+                    Overhang_hold_case{"all_along", 0, true, 3.7632, false},
+                    Overhang_hold_case{"nothing_held_mirror", 0, false, 1.7767, true},
+                    Overhang_hold_case{"two_points_mirror", 2, false, 3.5845, true},
+                    Overhang_hold_case{"all_along_mirror", 0, true, 3.7632, true}),
+    [](const testing::TestParamInfo<Overhang_hold_case>& info) { return std::string(info.param.name); });
+
+struct Two_overhangs_case {
+    const char* name;
+    int first_points;  // span 1's bottom flange; 0 with first_all_along false: nothing held
+    bool first_all_along;
+    int second_points;  // span 3's bottom flange
+    bool second_all_along;
+    double load_factor;
+};
+
+void PrintTo(const Two_overhangs_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Two_overhangs_holds : public testing::TestWithParam<Two_overhangs_case> {};
+
+// Spans 2 / 6 / 2 m free at both ends, 10 kN/m on every span: 10 x 2^2 / 2 = 20 kNm hogging at each
+// support, each overhang's bottom flange compressed. An independent whole-beam eigenvalue solution gives
+// 2.8271 with nothing held, 2.8620 with one overhang's bottom flange held at 2 points, 2.8709 with it held
+// all along and 2.8938 with both held at 2 points; either overhang held gives the same. The beam buckles as
+// one, so both overhangs take its factor, whichever of them is held.
+TEST_P(Two_overhangs_holds, BothOverhangsAtTheWholeBeamsFactor)
+{
+    const Two_overhangs_case& c = GetParam();
+    Start_whole_beam({2, 6, 2}, "F", "F");
+    steel_grade_index = 0;
+    load_level_option = 1;
+    for (int span = 1; span <= 3; ++span)
+        Type_uniform_load(Load_case::g, span - 1, span, "10");
+    Hold(1, true, c.first_points, c.first_all_along);
+    Hold(3, true, c.second_points, c.second_all_along);
+    Recalculate_whole_beam();
+    Expect_close_load_factor(c.load_factor, {{1, true, 20}, {3, true, 20}});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, Two_overhangs_holds,
+    testing::Values(Two_overhangs_case{"nothing_held", 0, false, 0, false, 2.8271},
+                    Two_overhangs_case{"first_at_two_points", 2, false, 0, false, 2.8620},
+                    Two_overhangs_case{"second_at_two_points", 0, false, 2, false, 2.8620},
+                    Two_overhangs_case{"first_all_along", 0, true, 0, false, 2.8709},
+                    Two_overhangs_case{"second_all_along", 0, false, 0, true, 2.8709},
+                    Two_overhangs_case{"both_at_two_points", 2, false, 2, false, 2.8938}),
+    [](const testing::TestParamInfo<Two_overhangs_case>& info) { return std::string(info.param.name); });
+
 }
