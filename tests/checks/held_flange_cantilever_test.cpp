@@ -227,7 +227,6 @@ TEST(HeldOverhang, BottomFlangeAtTheWholeBeamsFactor)
     EXPECT_TRUE(Held_flange_note_due(2));
 }
 
-
 // Every flange listed at the model's load factor within 0.3 %, its Mcr over its own design moment, and checked
 // as Expect_load_factor checks it: holds that change the factor by about 1 % must show.
 void Expect_close_load_factor(double load_factor, const std::vector<Flange_expectation>& flanges)
