@@ -227,4 +227,49 @@ TEST(HeldOverhang, BottomFlangeAtTheWholeBeamsFactor)
     EXPECT_TRUE(Held_flange_note_due(2));
 }
 
+struct Between_nodes_case {
+    const char* name;
+    int top_points;
+    int bottom_points;
+    double load_factor;
+    double tolerance;  // share of the load factor
+    bool mirror;
+};
+
+void PrintTo(const Between_nodes_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Held_between_nodes : public testing::TestWithParam<Between_nodes_case> {};
+
+// The built-in cantilever of 3 m with 20 kN at its tip on the top flange (60 kNm at the root, the bottom flange
+// compressed), its restraint points between the nodes of an even mesh of its length (at L / 3, or L / 7 apart):
+// the hold acts at the restraint point itself, not at the node nearest to it. The references are an
+// independent whole-beam eigenvalue solution with a node at each restraint point: both flanges held at 2
+// points, 17.92 (a hold of both flanges at one place holds the twist there too); the compressed flange at 6
+// points, 2.9478. Its mirror image, free at its start, gives the same.
+TEST_P(Held_between_nodes, HoldAtTheRestraintPoint)
+{
+    const Between_nodes_case& c = GetParam();
+    Start_whole_beam({3}, c.mirror ? "F" : "I", c.mirror ? "I" : "F");
+    steel_grade_index = 0;
+    load_level_option = 1;
+    Hold(1, false, c.top_points);
+    Hold(1, true, c.bottom_points);
+    Type_point_load(Load_case::g, 0, 1, "20", c.mirror ? "0" : "3");
+    Recalculate_whole_beam();
+    Expect_load_factor(c.load_factor, {{1, true, 60}});
+    const double reference = c.load_factor * 60;
+    EXPECT_NEAR(Shown_mcr(1, true), reference, c.tolerance * reference);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RestraintPoints, Held_between_nodes,
+    testing::Values(Between_nodes_case{"both_flanges_at_two_points", 2, 2, 17.92, 0.01, false},
+                    Between_nodes_case{"both_flanges_at_two_points_mirror", 2, 2, 17.92, 0.01, true},
+                    Between_nodes_case{"compressed_flange_at_six_points", 0, 6, 2.9478, 0.003, false},
+                    Between_nodes_case{"compressed_flange_at_six_points_mirror", 0, 6, 2.9478, 0.003, true}),
+    [](const testing::TestParamInfo<Between_nodes_case>& info) { return std::string(info.param.name); });
+
 }
