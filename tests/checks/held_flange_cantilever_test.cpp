@@ -227,6 +227,115 @@ TEST(HeldOverhang, BottomFlangeAtTheWholeBeamsFactor)
     EXPECT_TRUE(Held_flange_note_due(2));
 }
 
+struct Between_nodes_case {
+    const char* name;
+    int top_points;
+    int bottom_points;
+    double load_factor;
+    double tolerance;  // share of the load factor
+    bool mirror;
+};
+
+void PrintTo(const Between_nodes_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Held_between_nodes : public testing::TestWithParam<Between_nodes_case> {};
+
+// The built-in cantilever of 3 m with 20 kN at its tip on the top flange (60 kNm at the root, the bottom flange
+// compressed), its restraint points between the nodes of an even mesh of its length (at L / 3, or L / 7 apart):
+// the hold acts at the restraint point itself, not at the node nearest to it. The references are an
+// independent whole-beam eigenvalue solution with a node at each restraint point: both flanges held at 2
+// points, 17.92 (a hold of both flanges at one place holds the twist there too); the compressed flange at 6
+// points, 2.9478. Its mirror image, free at its start, gives the same.
+TEST_P(Held_between_nodes, HoldAtTheRestraintPoint)
+{
+    const Between_nodes_case& c = GetParam();
+    Start_whole_beam({3}, c.mirror ? "F" : "I", c.mirror ? "I" : "F");
+    steel_grade_index = 0;
+    load_level_option = 1;
+    Hold(1, false, c.top_points);
+    Hold(1, true, c.bottom_points);
+    Type_point_load(Load_case::g, 0, 1, "20", c.mirror ? "0" : "3");
+    Recalculate_whole_beam();
+    Expect_load_factor(c.load_factor, {{1, true, 60}});
+    const double reference = c.load_factor * 60;
+    EXPECT_NEAR(Shown_mcr(1, true), reference, c.tolerance * reference);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RestraintPoints, Held_between_nodes,
+    testing::Values(Between_nodes_case{"both_flanges_at_two_points", 2, 2, 17.92, 0.01, false},
+                    Between_nodes_case{"both_flanges_at_two_points_mirror", 2, 2, 17.92, 0.01, true},
+                    Between_nodes_case{"compressed_flange_at_six_points", 0, 6, 2.9478, 0.003, false},
+                    Between_nodes_case{"compressed_flange_at_six_points_mirror", 0, 6, 2.9478, 0.003, true}),
+    [](const testing::TestParamInfo<Between_nodes_case>& info) { return std::string(info.param.name); });
+
+// Mcr (kNm) shown for a flange of the singly symmetric I: its C1 and C3 with that flange's zj in the
+// three-factor formula over the span length, C2 = 0.
+double Shown_singly_symmetric_mcr(int span, bool bottom)
+{
+    const double pi = 3.14159265358979;
+    const double c1 = (bottom ? ltb_c1_bot : ltb_c1_top)[span][1];
+    const double c3 = (bottom ? ltb_c3_bot : ltb_c3_top)[span][1];
+    const double zj = bottom ? static_cast<double>(sec_zj_botc) : sec_zj_topc;
+    const double e = steel_e_modulus, g = e / 2.6, l = 1000.0 * span_length[span];
+    const double x = sec_iw / sec_iz + l * l * g * sec_it / (pi * pi * e * sec_iz);
+    const double d = -c3 * zj;
+    return c1 * pi * pi * e * sec_iz / (l * l) * (std::sqrt(x + d * d) - d) / 1e6;
+}
+
+struct Singly_symmetric_case {
+    const char* name;
+    bool bottom_held;  // the compressed bottom flange, else the top (tension) flange
+    double ratio;      // the bottom flange's load factor over the one with nothing held
+    double tolerance;  // share of the ratio
+    bool mirror;
+};
+
+void PrintTo(const Singly_symmetric_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Held_singly_symmetric_cantilever : public testing::TestWithParam<Singly_symmetric_case> {};
+
+// The welded singly symmetric I 600 x 200 / 400 x 12 x 20 / 20 in S355 (the wide flange below), a cantilever
+// of 6 m built in at its start, 50 kN at its tip on the top flange: 300 kNm at the root, the wide bottom flange
+// compressed. The shear centre lies well below the centroid, near the wide flange, so a held flange's line is
+// its height above the shear centre. An independent whole-beam eigenvalue solution gives the bottom flange's
+// load factor with that flange held at 2 points 1.0262 times the one with nothing held; with the top (tension)
+// flange held at 2 points instead, 2.6453 times. Its mirror image, free at its start, gives the same.
+TEST_P(Held_singly_symmetric_cantilever, CompressedFlangeOverTheUnheldOne)
+{
+    const Singly_symmetric_case& c = GetParam();
+    Start_whole_beam({6}, c.mirror ? "F" : "I", c.mirror ? "I" : "F");
+    Set_mono_i_600();
+    load_level_option = 1;
+    Type_point_load(Load_case::g, 0, 1, "50", c.mirror ? "0" : "6");
+    Recalculate_whole_beam();
+    ASSERT_NEAR(std::fabs(ltb_med_bot[1][1]), 300, 0.3);
+    const double unheld = Shown_singly_symmetric_mcr(1, true) / 300;
+    ASSERT_GT(unheld, 0);
+    Hold(1, c.bottom_held, 2);
+    Recalculate_whole_beam();
+    EXPECT_NEAR(std::fabs(ltb_med_bot[1][1]), 300, 0.3);
+    EXPECT_EQ(ltb_seg_bot[1][1], 0);
+    EXPECT_FALSE(ltb_bot_not_verifiable[1]);
+    EXPECT_TRUE(Held_flange_note_due(1));
+    const double held = Shown_singly_symmetric_mcr(1, true) / 300;
+    EXPECT_NEAR(held / unheld, c.ratio, c.tolerance * c.ratio);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, Held_singly_symmetric_cantilever,
+    testing::Values(Singly_symmetric_case{"compressed_flange_at_two_points", true, 1.0262, 0.01, false},
+                    Singly_symmetric_case{"compressed_flange_at_two_points_mirror", true, 1.0262, 0.01, true},
+                    Singly_symmetric_case{"tension_flange_at_two_points", false, 2.6453, 0.02, false},
+                    Singly_symmetric_case{"tension_flange_at_two_points_mirror", false, 2.6453, 0.02, true}),
+    [](const testing::TestParamInfo<Singly_symmetric_case>& info) { return std::string(info.param.name); });
+
 // Every flange listed at the model's load factor within 0.3 %, its Mcr over its own design moment, and checked
 // as Expect_load_factor checks it: holds that change the factor by about 1 % must show.
 void Expect_close_load_factor(double load_factor, const std::vector<Flange_expectation>& flanges)
