@@ -248,7 +248,11 @@ class Held_between_nodes : public testing::TestWithParam<Between_nodes_case> {};
 // the hold acts at the restraint point itself, not at the node nearest to it. The references are an
 // independent whole-beam eigenvalue solution with a node at each restraint point: both flanges held at 2
 // points, 17.92 (a hold of both flanges at one place holds the twist there too); the compressed flange at 6
-// points, 2.9478. Its mirror image, free at its start, gives the same.
+// points, 2.9478. Where the two flanges are held at different points each hold stands at its own point, not
+// on a node that the other flange's nearby point already holds: top at 4 points (600, 1200, ... mm) and bottom
+// at 5 (500, 1000, ... mm), 91.882; top at 5 and bottom at 4, 83.454; top 2 and bottom 3, 25.304; top 3 and
+// bottom 2, 22.490; top 1 and bottom 2, 9.9577 (a second such solution, converged at 40 and 80 elements a
+// metre, exact constraints, a node at each point). Its mirror image, free at its start, gives the same.
 TEST_P(Held_between_nodes, HoldAtTheRestraintPoint)
 {
     const Between_nodes_case& c = GetParam();
@@ -269,7 +273,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Between_nodes_case{"both_flanges_at_two_points", 2, 2, 17.92, 0.01, false},
                     Between_nodes_case{"both_flanges_at_two_points_mirror", 2, 2, 17.92, 0.01, true},
                     Between_nodes_case{"compressed_flange_at_six_points", 0, 6, 2.9478, 0.003, false},
-                    Between_nodes_case{"compressed_flange_at_six_points_mirror", 0, 6, 2.9478, 0.003, true}),
+                    Between_nodes_case{"compressed_flange_at_six_points_mirror", 0, 6, 2.9478, 0.003, true},
+                    Between_nodes_case{"top_at_four_bottom_at_five", 4, 5, 91.882, 0.005, false},
+                    Between_nodes_case{"top_at_four_bottom_at_five_mirror", 4, 5, 91.882, 0.005, true},
+                    Between_nodes_case{"top_at_five_bottom_at_four", 5, 4, 83.454, 0.005, false},
+                    Between_nodes_case{"top_at_five_bottom_at_four_mirror", 5, 4, 83.454, 0.005, true},
+                    Between_nodes_case{"top_at_two_bottom_at_three", 2, 3, 25.304, 0.005, false},
+                    Between_nodes_case{"top_at_three_bottom_at_two", 3, 2, 22.490, 0.005, false},
+                    Between_nodes_case{"top_at_one_bottom_at_two", 1, 2, 9.9577, 0.005, false}),
     [](const testing::TestParamInfo<Between_nodes_case>& info) { return std::string(info.param.name); });
 
 // Mcr (kNm) shown for a flange of the singly symmetric I: its C1 and C3 with that flange's zj in the
