@@ -11,6 +11,7 @@
 #include "checks/detailed_result_text.h"
 #include "checks/detailed_results_fixture.h"
 #include "model/model.h"
+#include "report/built_in_cantilever.h"
 
 namespace {
 
@@ -456,3 +457,31 @@ TEST(ResultLines, LimitTakesTheSystemsDecimalMark)
     EXPECT_EQ(detres_mpos_line.clause, "        <  1,0  ( Ch. 6.2.5)    ");
     EXPECT_EQ(detres_mpos_line.utilisation, "0,82");
 }
+
+namespace {
+class Held_cantilever_line : public testing::TestWithParam<Held_cantilever_case> {};
+}
+
+// A held flange of a cantilever is checked whole: its line is that of a flange without restraint points, with
+// the figures of the cantilever's solution and no segment, in either language.
+TEST_P(Held_cantilever_line, BottomFlangeCheckedWhole)
+{
+    const Held_cantilever_case& c = GetParam();
+    Held_built_in_cantilever(c);
+    Recalculate_whole_beam();
+    language_code = c.language;
+
+    Build_ltb_result_text(1);
+
+    const Result_line_record& line = detres_ltb_bot_line;
+    EXPECT_EQ(line.heading, "IR  = My,Ed / Mb,Rd     =      ");
+    EXPECT_EQ(line.values, std::string(c.values) + "      =    ");
+    EXPECT_EQ(line.utilisation, "0.95");
+    EXPECT_EQ(line.colour, green);
+    EXPECT_EQ(line.clause, "        <  1.0  ( Ch 6.3.2.1 / 6.3.2.3 )");
+    EXPECT_EQ(line.position_label, "");
+    EXPECT_EQ(line.position, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, Held_cantilever_line, testing::ValuesIn(Held_cantilever_cases()),
+                         Held_cantilever_case_name);

@@ -667,6 +667,35 @@ TEST_F(MemberChecks, BuiltInCantileverFlangeLineShowsTheRootMoment)
 }
 
 namespace {
+class MemberHeldCantilever : public MemberChecks, public testing::WithParamInterface<Held_cantilever_case> {};
+}
+
+// A held flange of a cantilever is checked whole: its line is the bottom flange's line of a flange without
+// restraint points (" / " between the figures, no segment), never the sentence of a flange left unchecked, and
+// the root's statement follows it in the language of the report.
+TEST_P(MemberHeldCantilever, BottomFlangeLineWithoutSegment)
+{
+    const Held_cantilever_case& c = GetParam();
+    Held_built_in_cantilever(c);
+    Recalculate_whole_beam();
+    language_code = c.language;
+
+    print();
+
+    EXPECT_EQ(Line_at(page, bottom_flange_y),
+              Flange_line(std::string("Bottom flange :    IR     =   My,Ed/ Md,Rd    = ") + c.values, "0.95",
+                          "       <  1.0   ( Ch 6.3.2.1 )"));
+    EXPECT_EQ(Line_at(page, bottom_flange_y - 4),
+              (std::vector<Placed_text>{
+                  {15, c.language == std::string("Nor") ? cantilever_note_norwegian : cantilever_note_english, false}}));
+    for (const char* absent : {"segment", "N/A", "continuously", "kontinuerlig"})
+        EXPECT_FALSE(Printed_anywhere(page, absent)) << absent;
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, MemberHeldCantilever, testing::ValuesIn(Held_cantilever_cases()),
+                         Held_cantilever_case_name);
+
+namespace {
 // The y of member `member`'s "Member no. " row: the member number stands beside it at x = 40.
 double Member_row_y(const Recorded_printer_page& page, int member, int page_number)
 {
