@@ -12,6 +12,7 @@
 #include "checks/detailed_results_fixture.h"
 #include "model/model.h"
 #include "report/built_in_cantilever.h"
+#include "support/comma_locale.h"
 
 namespace {
 
@@ -485,3 +486,24 @@ TEST_P(Held_cantilever_line, BottomFlangeCheckedWhole)
 
 INSTANTIATE_TEST_SUITE_P(Holds, Held_cantilever_line, testing::ValuesIn(Held_cantilever_cases()),
                          Held_cantilever_case_name);
+
+// Checked under a process locale with a decimal comma, the figures are the same and written with the
+// program's own mark: a point, or the comma of a comma system.
+TEST(HeldCantileverLine, FiguresUnderACommaLocale)
+{
+    const Locale_for_test comma(norwegian_locale);
+    ASSERT_TRUE(comma.active());
+    const Held_cantilever_case c = Held_cantilever_cases().front();
+    Held_built_in_cantilever(c);
+    Recalculate_whole_beam();
+
+    Build_ltb_result_text(1);
+    EXPECT_EQ(detres_ltb_bot_line.values, "81.0 / 85.2      =    ");
+    EXPECT_EQ(detres_ltb_bot_line.utilisation, "0.95");
+
+    decimal_comma = 1;
+    Build_ltb_result_text(1);
+    EXPECT_EQ(detres_ltb_bot_line.values, "81,0 / 85,2      =    ");
+    EXPECT_EQ(detres_ltb_bot_line.utilisation, "0,95");
+    EXPECT_EQ(detres_ltb_bot_line.clause, "        <  1,0  ( Ch 6.3.2.1 / 6.3.2.3 )");
+}

@@ -411,22 +411,39 @@ INSTANTIATE_TEST_SUITE_P(Languages, DetailedResultsSegments, testing::Values("En
 namespace {
 class DetailedResultsHeldCantilever : public DetailedResultsScreen,
                                       public testing::WithParamInterface<Held_cantilever_case> {};
+
+// The loads of the project before cleared, as the load dialogs on screen keep their rows.
+void Clear_all_loads()
+{
+    Clear_loads_g();
+    Clear_loads_q1();
+    Clear_loads_q2();
+    load_input_error = false;
+}
 }
 
-// The held cantilever entered afresh (the load dialogs on screen keep the new project's rows) and checked,
-// in the window's language: its detailed results show the bottom flange's line with the cantilever's figures
-// and criterion, drawn in the window as its span button draws it, no segment and no sentence of a flange left
-// unchecked; the window runs no pass and names no control or window outside the tables. A screenshot of each
-// goes to the build folder.
+// The held cantilever entered afresh and checked, in the window's language: its detailed results show the
+// bottom flange's line with the cantilever's figures and criterion, drawn in the window as its span button
+// draws it, no segment and no sentence of a flange left unchecked; the window runs no pass and names no
+// control or window outside the tables. The window was opened before on a 6 m span lifted by 10 kN/m, its
+// compressed bottom flange held at 2 points and checked in segments, whose line kept its segment for the next
+// drawing. A screenshot of each goes to the build folder.
 TEST_P(DetailedResultsHeldCantilever, BottomFlangeLineWithoutSegment)
 {
     const Held_cantilever_case& c = GetParam();
     Expected_unknown_names unknown;
     start_program_under("Euc");
-    Clear_loads_g();
-    Clear_loads_q1();
-    Clear_loads_q2();
-    load_input_error = false;
+    Clear_all_loads();
+    Start_whole_beam({6}, "R", "R");
+    Type_uniform_load(Load_case::g, 0, 1, "-10");
+    ltb_restraints_bot[1] = 2;
+    Recalculate_all();
+    ASSERT_TRUE(with_window([](Qt_form&) {
+        ASSERT_EQ(detres_ltb_bot_line.position_label, "at segment ");
+        ASSERT_FALSE(detres_ltb_bot_line.position.empty());
+    }));
+
+    Clear_all_loads();
     Held_built_in_cantilever(c);
     const int passes_before = recalculation_pass_count;
     Recalculate_all();

@@ -97,8 +97,8 @@ TEST_P(LoadLevelOfAHeldCantilever, AvailableAfterEveryHold)
     Clear_loads_q1();
     Clear_loads_q2();
     load_input_error = false;
-    Held_built_in_cantilever(Held_cantilever_cases()[GetParam() ? 4 : 0]);
-    ltb_restraints_bot[1] = 0;
+    Held_built_in_cantilever({"nothing_held_yet", 0, GetParam(), "Eng", "", ""});
+    bot_flange_restrained[1] = 0;
     Recalculate_all();
     open_dialog([&] {
         ASSERT_EQ(buck_input_span, 1);
@@ -121,8 +121,9 @@ TEST_P(LoadLevelOfAHeldCantilever, AvailableAfterEveryHold)
             step.act();
             EXPECT_EQ(recalculation_pass_count, passes + 1) << step.name;
             expect_input_available(step.name);
-            if (std::string(step.name) == "bottom flange at 2 points")
+            if (std::string(step.name) == "bottom flange at 2 points") {
                 EXPECT_EQ(ltb_restraints_bot[1], 2);
+            }
         }
         EXPECT_EQ(bot_flange_restrained[1], -1);
         EXPECT_EQ(top_flange_restrained[1], -1);
