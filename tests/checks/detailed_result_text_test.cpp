@@ -1,6 +1,7 @@
 // The result lines of the detailed results built from result tables set by the tests: the fixed texts of
 // each kind of line, the figures and their colour, lines without a point of their kind, spans that could
-// not be verified, and tables that hold nothing sensible.
+// not be verified, and tables that hold nothing sensible; and the line of a cantilever's held flange, checked
+// whole.
 #include <gtest/gtest.h>
 
 #include <cmath>

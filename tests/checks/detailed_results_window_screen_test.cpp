@@ -1,7 +1,7 @@
 // The detailed-results window on the real main window (offscreen), opened by the main window's button and
 // used as a user does: span buttons clicked, the section changed through the icon button and its dialog,
-// OK. Its layout in pixels, its captions in both languages, what it draws, the passes, and a screenshot of
-// span 1 of the default project in the build folder.
+// OK. Its layout in pixels, its captions in both languages, what it draws (a cantilever's held flange among
+// it), the passes, and screenshots in the build folder.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>

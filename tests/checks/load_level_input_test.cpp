@@ -1,5 +1,6 @@
-// The load-level input of the buckling dialog: made available for a loaded span with a free flange, left as
-// it was otherwise, and fixed at the centroid for the general section.
+// The load-level input of the buckling dialog: made available for a loaded span with a free flange or a
+// cantilever whatever holds its flanges, left as it was otherwise, and fixed at the centroid for the general
+// section.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,7 +1,7 @@
 // The member check chapter in PDF files read back with the poppler tools: the columns of the section and
 // flange lines on A4, a failing check, the unverifiable member in both languages, the built-in cantilever's
-// note within the frame, and the default project's report (page 2 as a PNG in the build folder's
-// printed-pages folder, for a person to look at; five members reach page 3).
+// note within the frame, the line of a cantilever's held flange, and the default project's report (page 2 as a
+// PNG in the build folder's printed-pages folder, for a person to look at; five members reach page 3).
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,7 +1,8 @@
 // The member check chapter on the recorded page: the section lines of a member (labels, values, utilisation,
 // criterion and position, columns by section type), the rows and fonts of a block, the flange lines, a
 // failing check marked ">=", moment lines without a point of their sign, unverifiable members, the built-in
-// cantilever's root, a number format under a comma locale, and the default project recalculated.
+// cantilever's root, the line of a cantilever's held flange, a number format under a comma locale, and the
+// default project recalculated.
 // Check results are set in the model, so every figure below is exact; blocks start at x = 15, Y0 = 100.
 #include <gtest/gtest.h>
 
@@ -685,9 +686,8 @@ TEST_P(MemberHeldCantilever, BottomFlangeLineWithoutSegment)
     EXPECT_EQ(Line_at(page, bottom_flange_y),
               Flange_line(std::string("Bottom flange :    IR     =   My,Ed/ Md,Rd    = ") + c.values, "0.95",
                           "       <  1.0   ( Ch 6.3.2.1 )"));
-    EXPECT_EQ(Line_at(page, bottom_flange_y - 4),
-              (std::vector<Placed_text>{
-                  {15, c.language == std::string("Nor") ? cantilever_note_norwegian : cantilever_note_english, false}}));
+    const char* root = c.language == std::string("Nor") ? cantilever_note_norwegian : cantilever_note_english;
+    EXPECT_EQ(Line_at(page, bottom_flange_y - 4), (std::vector<Placed_text>{{15, root, false}}));
     for (const char* absent : {"segment", "N/A", "continuously", "kontinuerlig"})
         EXPECT_FALSE(Printed_anywhere(page, absent)) << absent;
 }
