@@ -660,6 +660,55 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Couple_note_case>& info) { return std::string(info.param.name); });
 
 namespace {
+class DetailedHeldCantilever : public testing::TestWithParam<Held_cantilever_case> {};
+}
+
+// A held flange of a cantilever is checked whole: under its label, its line with the cantilever's figures and
+// its criterion alone, never the sentence of a flange left unchecked nor a segment; under the flange lines the
+// root's statement, then the held flanges'. Drawn after a span whose bottom flange was checked in segments,
+// whose line kept its segment for the next drawing.
+TEST_P(DetailedHeldCantilever, BottomFlangeLineWithoutSegment)
+{
+    const Held_cantilever_case& c = GetParam();
+    Set_span_1_results();
+    ltb_restraints_bot[1] = 3;
+    Set_bottom_flange(1, 1, {75, 70, 0.5f, 2});
+    Drawn_detail(0);
+    ASSERT_EQ(detres_ltb_bot_line.position_label + detres_ltb_bot_line.position, "at segment 2");
+
+    Held_built_in_cantilever(c);
+    Recalculate_whole_beam();
+    language_code = c.language;
+    Recorded_picture picture;
+    Size_picture(picture);
+    Show_usage_factor_table(picture, 1);
+    Show_detailed_result(picture, 0);
+    const std::vector<Drawn> texts = Texts(picture);
+
+    const bool norwegian = c.language == std::string("Nor");
+    const Drawn* label = Find(texts, norwegian ? "Bunn flens: " : "Bottom flange: ");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(*label, (Drawn{2, 14.7, label->text, true, false, black}));
+    const auto after_label = texts.begin() + (label - texts.data()) + 1;
+    ASSERT_GE(texts.end() - after_label, 3);
+    const std::vector<Drawn> line(after_label, after_label + 3);
+    EXPECT_EQ(line, (std::vector<Drawn>{{2, 15.9, flange_heading + c.values + "      =    ", false, false, black},
+                                        {34, 15.9, "0.95", true, false, green},
+                                        {36, 15.9, flange_clause, false, false, black}}));
+    for (const Drawn& d : texts)
+        for (const char* absent : {"segment", "N/A", "continuously", "kontinuerlig"})
+            EXPECT_EQ(d.text.find(absent), std::string::npos) << d;
+    std::string statements;
+    for (const Drawn& d : Below_the_flange_lines(texts))
+        statements += (statements.empty() ? "" : " ") + d.text;
+    EXPECT_EQ(statements, std::string(norwegian ? cantilever_note_norwegian : cantilever_note_english) + " " +
+                              (norwegian ? held_note_norwegian : held_note_english));
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, DetailedHeldCantilever, testing::ValuesIn(Held_cantilever_cases()),
+                         Held_cantilever_case_name);
+
+namespace {
 class DefaultProject : public testing::Test {
 protected:
     Temp_config_folder config;

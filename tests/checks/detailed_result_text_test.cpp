@@ -1,6 +1,7 @@
 // The result lines of the detailed results built from result tables set by the tests: the fixed texts of
 // each kind of line, the figures and their colour, lines without a point of their kind, spans that could
-// not be verified, and tables that hold nothing sensible.
+// not be verified, and tables that hold nothing sensible; and the line of a cantilever's held flange, checked
+// whole.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,8 @@
 #include "checks/detailed_result_text.h"
 #include "checks/detailed_results_fixture.h"
 #include "model/model.h"
+#include "report/built_in_cantilever.h"
+#include "support/comma_locale.h"
 
 namespace {
 
@@ -455,4 +458,53 @@ TEST(ResultLines, LimitTakesTheSystemsDecimalMark)
     Build_section_result_text(1);
     EXPECT_EQ(detres_mpos_line.clause, "        <  1,0  ( Ch. 6.2.5)    ");
     EXPECT_EQ(detres_mpos_line.utilisation, "0,82");
+}
+
+namespace {
+class Held_cantilever_line : public testing::TestWithParam<Held_cantilever_case> {};
+}
+
+// A held flange of a cantilever is checked whole: its line is that of a flange without restraint points, with
+// the figures of the cantilever's solution and no segment, in either language.
+TEST_P(Held_cantilever_line, BottomFlangeCheckedWhole)
+{
+    const Held_cantilever_case& c = GetParam();
+    Held_built_in_cantilever(c);
+    Recalculate_whole_beam();
+    language_code = c.language;
+
+    Build_ltb_result_text(1);
+
+    const Result_line_record& line = detres_ltb_bot_line;
+    EXPECT_EQ(line.heading, "IR  = My,Ed / Mb,Rd     =      ");
+    EXPECT_EQ(line.values, std::string(c.values) + "      =    ");
+    EXPECT_EQ(line.utilisation, "0.95");
+    EXPECT_EQ(line.colour, green);
+    EXPECT_EQ(line.clause, "        <  1.0  ( Ch 6.3.2.1 / 6.3.2.3 )");
+    EXPECT_EQ(line.position_label, "");
+    EXPECT_EQ(line.position, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, Held_cantilever_line, testing::ValuesIn(Held_cantilever_cases()),
+                         Held_cantilever_case_name);
+
+// Checked under a process locale with a decimal comma, the figures are the same and written with the
+// program's own mark: a point, or the comma of a comma system.
+TEST(HeldCantileverLine, FiguresUnderACommaLocale)
+{
+    const Locale_for_test comma(norwegian_locale);
+    ASSERT_TRUE(comma.active());
+    const Held_cantilever_case c = Held_cantilever_cases().front();
+    Held_built_in_cantilever(c);
+    Recalculate_whole_beam();
+
+    Build_ltb_result_text(1);
+    EXPECT_EQ(detres_ltb_bot_line.values, "81.0 / 85.2      =    ");
+    EXPECT_EQ(detres_ltb_bot_line.utilisation, "0.95");
+
+    decimal_comma = 1;
+    Build_ltb_result_text(1);
+    EXPECT_EQ(detres_ltb_bot_line.values, "81,0 / 85,2      =    ");
+    EXPECT_EQ(detres_ltb_bot_line.utilisation, "0,95");
+    EXPECT_EQ(detres_ltb_bot_line.clause, "        <  1,0  ( Ch 6.3.2.1 / 6.3.2.3 )");
 }

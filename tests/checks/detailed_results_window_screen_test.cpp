@@ -1,7 +1,7 @@
 // The detailed-results window on the real main window (offscreen), opened by the main window's button and
 // used as a user does: span buttons clicked, the section changed through the icon button and its dialog,
-// OK. Its layout in pixels, its captions in both languages, what it draws, the passes, and a screenshot of
-// span 1 of the default project in the build folder.
+// OK. Its layout in pixels, its captions in both languages, what it draws (a cantilever's held flange among
+// it), the passes, and screenshots in the build folder.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -34,6 +34,7 @@
 #include "platform/qt/qt_picture.h"
 #include "platform/colors.h"
 #include "platform/windows.h"
+#include "report/built_in_cantilever.h"
 #include "support/comma_system.h"
 #include "support/frame_caption.h"
 #include "support/legibility_projects.h"
@@ -41,6 +42,7 @@
 #include "support/qt_test_windows.h"
 #include "support/shown_whole.h"
 #include "support/temp_config_folder.h"
+#include "support/unknown_name_checks.h"
 
 namespace {
 class DetailedResultsScreen : public Main_window_fixture {
@@ -405,6 +407,89 @@ TEST_P(DetailedResultsSegments, SegmentNumbersStandApartFromTheTable)
 
 INSTANTIATE_TEST_SUITE_P(Languages, DetailedResultsSegments, testing::Values("Eng", "Nor"),
                          [](const auto& info) { return std::string(info.param); });
+
+namespace {
+class DetailedResultsHeldCantilever : public DetailedResultsScreen,
+                                      public testing::WithParamInterface<Held_cantilever_case> {};
+
+// The loads of the project before cleared, as the load dialogs on screen keep their rows.
+void Clear_all_loads()
+{
+    Clear_loads_g();
+    Clear_loads_q1();
+    Clear_loads_q2();
+    load_input_error = false;
+}
+}
+
+// The held cantilever entered afresh and checked, in the window's language: its detailed results show the
+// bottom flange's line with the cantilever's figures and criterion, drawn in the window as its span button
+// draws it, no segment and no sentence of a flange left unchecked; the window runs no pass and names no
+// control or window outside the tables. The window was opened before on a 6 m span lifted by 10 kN/m, its
+// compressed bottom flange held at 2 points and checked in segments, whose line kept its segment for the next
+// drawing. A screenshot of each goes to the build folder.
+TEST_P(DetailedResultsHeldCantilever, BottomFlangeLineWithoutSegment)
+{
+    const Held_cantilever_case& c = GetParam();
+    Expected_unknown_names unknown;
+    start_program_under("Euc");
+    Clear_all_loads();
+    Start_whole_beam({6}, "R", "R");
+    Type_uniform_load(Load_case::g, 0, 1, "-10");
+    ltb_restraints_bot[1] = 2;
+    Recalculate_all();
+    ASSERT_TRUE(with_window([](Qt_form&) {
+        ASSERT_EQ(detres_ltb_bot_line.position_label, "at segment ");
+        ASSERT_FALSE(detres_ltb_bot_line.position.empty());
+    }));
+
+    Clear_all_loads();
+    Held_built_in_cantilever(c);
+    const int passes_before = recalculation_pass_count;
+    Recalculate_all();
+    const bool norwegian = c.language == std::string("Nor");
+    if (norwegian)
+        Cmd_nor_Click();
+    ASSERT_EQ(language_code, c.language);
+    EXPECT_EQ(recalculation_pass_count - passes_before, norwegian ? 2 : 1);
+    const int passes = recalculation_pass_count;
+    ASSERT_TRUE(with_window([&](Qt_form& f) {
+        EXPECT_EQ(detres_span, 1);
+        EXPECT_TRUE(checked(f, 0));
+        Measured_picture picture;
+        Place_widget_twips(picture, 0, 0, f.width("Pic_detailed"), f.height("Pic_detailed"));
+        picture.set_background(color_white);
+        Show_usage_factor_table(picture, 1);
+        Show_detailed_result(picture, 0);
+        ASSERT_EQ(drawn(f), picture.pixmap().toImage()) << "the window shows span 1 as drawn here";
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.window()->grab().save(QString(ZOLM_TEST_BUILD_DIR) +
+                                            "/zolm-ec3-detailed-results-held-cantilever-" + c.name + ".png"));
+
+        const std::string line = "IR  = My,Ed / Mb,Rd     =      " + std::string(c.values) + "      =    ";
+        int found = 0;
+        for (size_t i = 0; i < picture.drawn.size(); ++i) {
+            const std::string& text = picture.drawn[i].text;
+            for (const char* absent : {"segment", "N/A", "continuously", "kontinuerlig"})
+                EXPECT_EQ(text.find(absent), std::string::npos) << "\"" << text << "\"";
+            if (text != line)
+                continue;
+            ++found;
+            ASSERT_GE(i, 1u);
+            ASSERT_LT(i + 2, picture.drawn.size());
+            EXPECT_EQ(picture.drawn[i - 1].text, norwegian ? "Bunn flens: " : "Bottom flange: ");
+            EXPECT_EQ(picture.drawn[i + 1].text, "0.95");
+            EXPECT_EQ(picture.drawn[i + 2].text, "        <  1.0  ( Ch 6.3.2.1 / 6.3.2.3 )");
+        }
+        EXPECT_EQ(found, 1) << "the bottom flange's line " << line;
+        EXPECT_EQ(detres_ltb_bot_line.values, std::string(c.values) + "      =    ");
+    }));
+    EXPECT_EQ(recalculation_pass_count, passes);
+    EXPECT_EQ(unknown.seen(), std::vector<Unknown_name>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, DetailedResultsHeldCantilever, testing::ValuesIn(Held_cantilever_cases()),
+                         Held_cantilever_case_name);
 
 TEST_F(DetailedResultsScreen, ScreenshotOfSpanOneOfTheDefaultProject)
 {

@@ -1,5 +1,6 @@
-// The load-level input of the buckling dialog: made available for a loaded span with a free flange, left as
-// it was otherwise, and fixed at the centroid for the general section.
+// The load-level input of the buckling dialog: made available for a loaded span with a free flange or a
+// cantilever whatever holds its flanges, left as it was otherwise, and fixed at the centroid for the general
+// section.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -99,6 +100,62 @@ INSTANTIATE_TEST_SUITE_P(
                     Availability_case{"continuous_and_points", true, false, -1, 0, 0, 2, true},
                     Availability_case{"unloaded_with_points", false, false, 0, 1, 0, 6, false}),
     [](const testing::TestParamInfo<Availability_case>& info) { return std::string(info.param.name); });
+
+struct Cantilever_hold_case {
+    const char* name;
+    const char* start;
+    const char* end;
+    int16_t top_restrained, top_points;
+    int16_t bot_restrained, bot_points;
+    bool acts;
+};
+
+class Load_level_of_a_held_cantilever : public testing::TestWithParam<Cantilever_hold_case> {};
+
+// A cantilever's flanges are checked whole, held or not, and the height of the load enters each check (its
+// eigenvalue solution takes the load where it acts): the input is made available whatever holds them. Between
+// two supports a flange held all along is not checked, and with both so held the level cannot matter.
+TEST_P(Load_level_of_a_held_cantilever, AvailableWhateverHoldsItsFlanges)
+{
+    // Given one loaded span of an IPE 300 loaded at its top flange, with the windows' load-level input
+    // unavailable
+    const Cantilever_hold_case& c = GetParam();
+    span_count = 1;
+    n_nodes = 2;
+    node_support_code[1] = start_support_code = c.start;
+    node_support_code[2] = end_support_code = c.end;
+    section_type = 4;
+    sec_h = 300;
+    load_level_option = 1;
+    span_loaded[1] = true;
+    top_flange_restrained[1] = c.top_restrained;
+    ltb_restraints_top[1] = c.top_points;
+    bot_flange_restrained[1] = c.bot_restrained;
+    ltb_restraints_bot[1] = c.bot_points;
+    Set_input_unavailable();
+    // When the dialog asks for the load-level input of the span
+    Enable_load_level_input(1);
+    // Then a cantilever's input is available, with the top flange's level at z = 150 mm
+    EXPECT_EQ(!Input_unchanged(), c.acts);
+    if (c.acts) {
+        EXPECT_TRUE(Dialog().enabled("load1_level"));
+        EXPECT_EQ(Dialog().value("load1_level"), -1);
+        EXPECT_TRUE(Main().visible("Pic_loadlevel1"));
+        EXPECT_EQ(Main().text("Lbl_zdist_val"), "150");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, Load_level_of_a_held_cantilever,
+    testing::Values(Cantilever_hold_case{"bottom_at_two_points", "I", "F", 0, 0, 0, 2, true},
+                    Cantilever_hold_case{"bottom_all_along", "I", "F", 0, 0, -1, 0, true},
+                    Cantilever_hold_case{"both_all_along", "I", "F", -1, 0, -1, 0, true},
+                    Cantilever_hold_case{"top_all_along_bottom_at_two_points", "I", "F", -1, 0, 0, 2, true},
+                    Cantilever_hold_case{"bottom_at_two_points_mirror", "F", "I", 0, 0, 0, 2, true},
+                    Cantilever_hold_case{"bottom_all_along_mirror", "F", "I", 0, 0, -1, 0, true},
+                    Cantilever_hold_case{"both_all_along_mirror", "F", "I", -1, 0, -1, 0, true},
+                    Cantilever_hold_case{"span_between_supports_both_all_along", "R", "R", -1, 0, -1, 0, false}),
+    [](const testing::TestParamInfo<Cantilever_hold_case>& info) { return std::string(info.param.name); });
 
 struct Level_case {
     const char* name;

@@ -875,6 +875,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Root_case>& info) { return std::string(info.param.label); });
 
 namespace {
+class HeldCantileverFactors : public CheckedFactors, public testing::WithParamInterface<Held_cantilever_case> {};
+}
+
+// The held bottom flange of a cantilever takes the equivalent C1 of the cantilever's solution and C2 0, as a
+// flange checked whole does, never the factors of a restraint segment; C3 enters only for the singly symmetric
+// I. Under the table the root's statement, then the held flanges', in the language of the report.
+TEST_P(HeldCantileverFactors, EquivalentFactorsOfTheWholeFlange)
+{
+    const Held_cantilever_case& c = GetParam();
+    Held_built_in_cantilever(c);
+    Recalculate_whole_beam();
+    language_code = c.language;
+
+    print();
+
+    EXPECT_EQ(text_there(page, 71, first_row), " 1 ");
+    EXPECT_EQ(text_there(page, 106, first_row), std::to_string(c.points));
+    EXPECT_EQ(text_there(page, 137, first_row), c.c1);
+    EXPECT_EQ(text_there(page, 146, first_row), "0.000");
+    EXPECT_EQ(text_there(page, 155, first_row), "N/A");
+    const bool norwegian = c.language == std::string("Nor");
+    std::string statements;
+    for (const Page_item* line : italic_texts())
+        statements += (statements.empty() ? "" : " ") + line->text;
+    EXPECT_EQ(statements, std::string(norwegian ? cantilever_note_norwegian : cantilever_note_english) + " " +
+                              (norwegian ? held_note_norwegian : held_note_english));
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, HeldCantileverFactors, testing::ValuesIn(Held_cantilever_cases()),
+                         Held_cantilever_case_name);
+
+namespace {
 class SpanSolution : public CheckedFactors, public testing::WithParamInterface<Root_case> {};
 }
 

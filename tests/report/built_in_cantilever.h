@@ -123,3 +123,56 @@ inline void Built_in_cantilever_with_restraint_points()
     Built_in_cantilever();
     ltb_restraints_top[1] = ltb_restraints_bot[1] = 1;
 }
+
+// The held built-in cantilever: the welded I in S235 as one 3 m span built in at its start and free at its end
+// (mirrored: free at its start, built in at its end, the load at x 0), 20 kN at its tip on the top flange, the
+// Eurocode annex's factors, G only, no self-weight; its compressed bottom flange held at 2 points or all along.
+// A hold leaves the twist free: the flange is checked with the cantilever's load factor times its own design
+// moment, never in segments. By hand MEd = 1.35 x 20 kN x 3 m = 81.0 kNm at the root. The independent
+// whole-beam solution buckles at 2.9339 (2 points) and 2.9527 (all along) times the load, whose root moment is
+// 20 x 3 = 60 kNm: Mcr = 176.0 and 177.2 kNm. Against Mcr = 240.2 kNm of C1 = 1 over the 3 m by the
+// three-factor formula, C1 = 0.733 and 0.737. Wpl fy = 602 098 x 235 = 141.49 kNm (class 1, gamma_M1 1.0),
+// curve c: lambda = 0.8965 and 0.8937, chi = 0.6020 and 0.6037, Mb,Rd = 85.2 and 85.4 kNm, 0.95 either way.
+struct Held_cantilever_case {
+    const char* name;
+    int points;  // restraint points of the bottom flange; 0: held all along
+    bool mirror;
+    const char* language;
+    const char* values;  // MEd / Mb,Rd as the lines show them
+    const char* c1;      // the equivalent C1 of the bottom flange
+};
+inline void PrintTo(const Held_cantilever_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+inline std::string Held_cantilever_case_name(const testing::TestParamInfo<Held_cantilever_case>& info)
+{
+    return info.param.name;
+}
+
+// Before the recalculation.
+inline void Held_built_in_cantilever(const Held_cantilever_case& c)
+{
+    Start_whole_beam({3}, c.mirror ? "F" : "I", c.mirror ? "I" : "F");
+    steel_grade_index = 0;  // S235
+    annex_code = "Euc";
+    load_level_option = 1;
+    ltb_restraints_bot[1] = static_cast<int16_t>(c.points);
+    bot_flange_restrained[1] = c.points == 0 ? -1 : 0;
+    Type_point_load(Load_case::g, 0, 1, "20", c.mirror ? "0" : "3");
+}
+
+// 2 points and all along, in English and in Norwegian, and the mirror images.
+inline std::vector<Held_cantilever_case> Held_cantilever_cases()
+{
+    return {
+        {"two_points", 2, false, "Eng", "81.0 / 85.2", "0.733"},
+        {"two_points_norwegian", 2, false, "Nor", "81.0 / 85.2", "0.733"},
+        {"all_along", 0, false, "Eng", "81.0 / 85.4", "0.737"},
+        {"all_along_norwegian", 0, false, "Nor", "81.0 / 85.4", "0.737"},
+        {"two_points_mirror", 2, true, "Eng", "81.0 / 85.2", "0.733"},
+        {"two_points_mirror_norwegian", 2, true, "Nor", "81.0 / 85.2", "0.733"},
+        {"all_along_mirror", 0, true, "Eng", "81.0 / 85.4", "0.737"},
+        {"all_along_mirror_norwegian", 0, true, "Nor", "81.0 / 85.4", "0.737"},
+    };
+}

@@ -1,7 +1,7 @@
 // The member check chapter in PDF files read back with the poppler tools: the columns of the section and
 // flange lines on A4, a failing check, the unverifiable member in both languages, the built-in cantilever's
-// note within the frame, and the default project's report (page 2 as a PNG in the build folder's
-// printed-pages folder, for a person to look at; five members reach page 3).
+// note within the frame, the line of a cantilever's held flange, and the default project's report (page 2 as a
+// PNG in the build folder's printed-pages folder, for a person to look at; five members reach page 3).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -157,6 +157,39 @@ TEST(MemberChecksCantileverPdf, NoteWithinTheFrame)
         EXPECT_LT(note.back().x_max, A4_sheet_x(frame_right));
     }
 }
+
+namespace {
+class MemberChecksHeldCantileverPdf : public testing::TestWithParam<Held_cantilever_case> {};
+}
+
+// The held bottom flange of the cantilever on paper: its line with the figures of the cantilever's solution,
+// the utilisation in its column and the criterion alone, no segment; the root's statement below it.
+TEST_P(MemberChecksHeldCantileverPdf, BottomFlangeLineWithoutSegment)
+{
+    const Held_cantilever_case& c = GetParam();
+    Held_built_in_cantilever(c);
+    Recalculate_whole_beam();
+    language_code = c.language;
+    const QString pdf = Print_member_one(QString("member-checks-held-cantilever-%1").arg(c.name));
+    ASSERT_FALSE(pdf.isEmpty());
+    const std::vector<Pdf_word> words = Read_pdf_words(pdf);
+
+    const std::string values(c.values);
+    const std::vector<Pdf_word> bottom = Line_words(words, 62);
+    EXPECT_EQ(Texts(bottom), (std::vector<std::string>{"Bottom", "flange", ":", "IR", "=", "My,Ed/", "Md,Rd", "=",
+                                                       values.substr(0, 4), "/", values.substr(7), "=", "0.95", "<",
+                                                       "1.0", "(", "Ch", "6.3.2.1", ")"}));
+    Expect_word_at(bottom, "Bottom", 15);
+    Expect_word_at(bottom, "0.95", 100);
+    const std::vector<Pdf_word> note = Line_words(words, 58);
+    ASSERT_FALSE(note.empty());
+    Expect_word_at(note, c.language == std::string("Nor") ? "Utkrager:" : "Cantilever:", 15);
+    for (const char* absent : {"segment", "N/A"})
+        EXPECT_TRUE(Words_with_text(words, absent).empty()) << absent;
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, MemberChecksHeldCantileverPdf, testing::ValuesIn(Held_cantilever_cases()),
+                         Held_cantilever_case_name);
 
 namespace {
 class MemberChecksReportPdf : public testing::Test {

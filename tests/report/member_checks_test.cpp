@@ -1,7 +1,8 @@
 // The member check chapter on the recorded page: the section lines of a member (labels, values, utilisation,
 // criterion and position, columns by section type), the rows and fonts of a block, the flange lines, a
 // failing check marked ">=", moment lines without a point of their sign, unverifiable members, the built-in
-// cantilever's root, a number format under a comma locale, and the default project recalculated.
+// cantilever's root, the line of a cantilever's held flange, a number format under a comma locale, and the
+// default project recalculated.
 // Check results are set in the model, so every figure below is exact; blocks start at x = 15, Y0 = 100.
 #include <gtest/gtest.h>
 
@@ -735,6 +736,34 @@ TEST_F(MemberChecks, BuiltInCantileverFlangeLineShowsTheRootMoment)
     ASSERT_EQ(line.size(), 4u);
     EXPECT_EQ(line[0].text.rfind("Bottom flange :    IR     =   My,Ed/ Md,Rd    = 20.0 / ", 0), 0u) << line[0].text;
 }
+
+namespace {
+class MemberHeldCantilever : public MemberChecks, public testing::WithParamInterface<Held_cantilever_case> {};
+}
+
+// A held flange of a cantilever is checked whole: its line is the bottom flange's line of a flange without
+// restraint points (" / " between the figures, no segment), never the sentence of a flange left unchecked, and
+// the root's statement follows it in the language of the report.
+TEST_P(MemberHeldCantilever, BottomFlangeLineWithoutSegment)
+{
+    const Held_cantilever_case& c = GetParam();
+    Held_built_in_cantilever(c);
+    Recalculate_whole_beam();
+    language_code = c.language;
+
+    print();
+
+    EXPECT_EQ(Line_at(page, bottom_flange_y),
+              Flange_line(std::string("Bottom flange :    IR     =   My,Ed/ Md,Rd    = ") + c.values, "0.95",
+                          "       <  1.0   ( Ch 6.3.2.1 )"));
+    const char* root = c.language == std::string("Nor") ? cantilever_note_norwegian : cantilever_note_english;
+    EXPECT_EQ(Line_at(page, bottom_flange_y - 4), (std::vector<Placed_text>{{15, root, false}}));
+    for (const char* absent : {"segment", "N/A", "continuously", "kontinuerlig"})
+        EXPECT_FALSE(Printed_anywhere(page, absent)) << absent;
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, MemberHeldCantilever, testing::ValuesIn(Held_cantilever_cases()),
+                         Held_cantilever_case_name);
 
 namespace {
 // The y of member `member`'s "Member no. " row: the member number stands beside it at x = 40.
