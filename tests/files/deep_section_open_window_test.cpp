@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -64,17 +63,6 @@ protected:
         return found;
     }
 };
-
-// A label that shows a utilisation as a figure: "0.00" .. "99.99".
-bool Is_utilisation_figure(const std::string& text)
-{
-    if (text.size() < 4 || text[text.size() - 3] != '.')
-        return false;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (i != text.size() - 3 && !std::isdigit(static_cast<unsigned char>(text[i])))
-            return false;
-    return true;
-}
 }
 
 TEST_P(DeepSectionOpened, OpensRecalculatesAndShowsNoInfinity)
@@ -110,13 +98,13 @@ TEST_P(DeepSectionOpened, OpensRecalculatesAndShowsNoInfinity)
         for (const float figure : {sec_area, sec_iy, sec_wel_top, sec_wel_bot, sec_wpl_y, sec_z_elastic, sec_mass,
                                    sec_my_rd_topc, sec_my_rd_botc, sec_vz_rd_shown})
             EXPECT_TRUE(std::isfinite(figure)) << figure;
-        EXPECT_TRUE(Is_utilisation_figure(main().text("Lbl_mom_0"))) << main().text("Lbl_mom_0");
-        EXPECT_TRUE(Is_utilisation_figure(main().text("Lbl_tau_0"))) << main().text("Lbl_tau_0");
+        EXPECT_TRUE(Shows_utilisation_figure(main().text("Lbl_mom_0"))) << main().text("Lbl_mom_0");
+        EXPECT_TRUE(Shows_utilisation_figure(main().text("Lbl_tau_0"))) << main().text("Lbl_tau_0");
         for (const char* label : {"Lbl_vipp_top_0", "Lbl_vipp_bot_0"}) {
             if (closed)
                 EXPECT_EQ(main().text(label), "") << label << ": a closed section does not buckle laterally";
             else
-                EXPECT_TRUE(Is_utilisation_figure(main().text(label))) << label << ": " << main().text(label);
+                EXPECT_TRUE(Shows_utilisation_figure(main().text(label))) << label << ": " << main().text(label);
         }
     } else {
         EXPECT_FALSE(results_current);
@@ -146,7 +134,7 @@ TEST_P(DeepSectionOpened, OpensRecalculatesAndShowsNoInfinity)
     EXPECT_TRUE(results_current);
     EXPECT_TRUE(sec_valid);
     EXPECT_FLOAT_EQ(sec_area, family.normal_area);
-    EXPECT_TRUE(Is_utilisation_figure(main().text("Lbl_mom_0"))) << main().text("Lbl_mom_0");
+    EXPECT_TRUE(Shows_utilisation_figure(main().text("Lbl_mom_0"))) << main().text("Lbl_mom_0");
     EXPECT_EQ(nonfinite_main_window_texts(), std::vector<std::string>{});
 }
 

@@ -27,6 +27,11 @@ struct Deep_family {
     float z_plastic_5000000;     // mm above the lower face at the depth 5 000 000, by hand
 };
 
+inline void PrintTo(const Deep_family& family, std::ostream* os)
+{
+    *os << family.label;
+}
+
 // By hand at 5 000 000 mm, the areas summed in single precision as the section sums them, the axis the lowest
 // single-precision height (0.25 apart there) at which the plates below hold half of the stored area:
 // - singly symmetric I, b1 200 x tf1 12 on top, b2 150 x tf2 10 below, tw 8: A = 8 (h - 22) + 2400 + 1500
@@ -123,4 +128,11 @@ inline bool Shows_nonfinite(const std::string& text)
 {
     static const std::regex word("(^|[^a-z])(inf|infinity|nan|qnan)([^a-z]|$)|#ind", std::regex::icase);
     return std::regex_search(text, word);
+}
+
+// A label that shows a utilisation as a figure with two decimals and either decimal mark: "0.00", "12,34".
+inline bool Shows_utilisation_figure(const std::string& text)
+{
+    static const std::regex figure("[0-9]+[.,][0-9]{2}");
+    return std::regex_match(text, figure);
 }
