@@ -12,6 +12,7 @@ list(APPEND ZOLM_CORE_TESTS
   files/recent_files_test.cpp
 )
 list(APPEND ZOLM_UI_TESTS
+  files/deep_section_open_window_test.cpp
   files/file_commands_window_test.cpp
   files/opened_load_values_window_test.cpp
   files/project_bounds_window_test.cpp

@@ -2,6 +2,7 @@
 list(APPEND ZOLM_CORE_TESTS
   report/buckling_tables_test.cpp
   report/chapter_headings_test.cpp
+  report/deep_section_report_test.cpp
   report/general_data_test.cpp
   report/load_plots_test.cpp
   report/load_tables_test.cpp

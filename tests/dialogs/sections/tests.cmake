@@ -15,6 +15,7 @@ list(APPEND ZOLM_UI_TESTS
   dialogs/sections/box2_dialog_windows_test.cpp
   dialogs/sections/profile_dialogs_windows_test.cpp
   dialogs/sections/closed_section_windows_test.cpp
+  dialogs/sections/deep_section_dialog_windows_test.cpp
   dialogs/sections/dimension_entry_windows_test.cpp
   dialogs/sections/profile_pictures_screen_test.cpp
   dialogs/sections/section_display_windows_test.cpp
