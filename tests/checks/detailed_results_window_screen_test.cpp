@@ -85,6 +85,16 @@ protected:
         return static_cast<Qt_picture*>(f.widget("Pic_detailed"))->pixmap().toImage();
     }
 
+    // Span s (its button `index`) drawn on `picture`, cleared to the window's picture box, as the window draws
+    // it: the utilisation table, then the detailed results.
+    static void Draw_as_the_window(Measured_picture& picture, Qt_form& f, int s, int index)
+    {
+        Place_widget_twips(picture, 0, 0, f.width("Pic_detailed"), f.height("Pic_detailed"));
+        picture.set_background(color_white);
+        Show_usage_factor_table(picture, s);
+        Show_detailed_result(picture, index);
+    }
+
     // Span s drawn as the span button draws it on a picture box of the window's, cleared.
     static QImage span_drawn_alone(Qt_form& f, int s)
     {
@@ -367,10 +377,7 @@ TEST_P(DetailedResultsSegments, SegmentNumbersStandApartFromTheTable)
     ASSERT_TRUE(with_window([&](Qt_form& f) {
         click(f, "Optspandet_1");
         Measured_picture picture;
-        Place_widget_twips(picture, 0, 0, f.width("Pic_detailed"), f.height("Pic_detailed"));
-        picture.set_background(color_white);
-        Show_usage_factor_table(picture, 2);
-        Show_detailed_result(picture, 1);
+        Draw_as_the_window(picture, f, 2, 1);
         ASSERT_EQ(drawn(f), picture.pixmap().toImage()) << "the window shows span 2 as drawn here";
         EXPECT_TRUE(drawn(f).save(QString(ZOLM_TEST_BUILD_DIR) + "/zolm-ec3-detailed-results-segments-" +
                                   QString::fromStdString(language) + ".png"));
@@ -457,10 +464,7 @@ TEST_P(DetailedResultsHeldCantilever, BottomFlangeLineWithoutSegment)
         EXPECT_EQ(detres_span, 1);
         EXPECT_TRUE(checked(f, 0));
         Measured_picture picture;
-        Place_widget_twips(picture, 0, 0, f.width("Pic_detailed"), f.height("Pic_detailed"));
-        picture.set_background(color_white);
-        Show_usage_factor_table(picture, 1);
-        Show_detailed_result(picture, 0);
+        Draw_as_the_window(picture, f, 1, 0);
         ASSERT_EQ(drawn(f), picture.pixmap().toImage()) << "the window shows span 1 as drawn here";
         QCoreApplication::processEvents();
         EXPECT_TRUE(f.window()->grab().save(QString(ZOLM_TEST_BUILD_DIR) +
